@@ -31,7 +31,7 @@ public:
     // Called by the runtime once at the start of each frame.
     void begin_frame();
 
-    double realtime_since_startup() const { return m_real_now - m_real_start; }
+    double realtime_since_startup() const { return read_monotonic() - m_real_start; }  // live, not frame-stable
     double time() const { return m_time; }                      // scaled game time since start
     double unscaled_time() const { return m_unscaled_time; }
     float delta_time() const { return m_delta; }                // scaled, clamped

@@ -63,6 +63,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class LifeCycle;
+    friend class Template;
 
     GameObject* m_game_object = nullptr;
     bool m_enabled = true;
@@ -71,6 +72,7 @@ private:
     bool m_enable_called = false;  // OnEnable delivered without a matching OnDisable
     bool m_destroyed = false;
     bool m_in_start_queue = false;
+    int m_live_index = -1;  // slot in the runtime's list of live components
 };
 
 // Simple class name of a type, without namespaces ("Timer" for Morvik::Timer).

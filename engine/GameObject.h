@@ -12,6 +12,7 @@
 namespace engine {
 
 class Scene;
+class CloneMap;
 
 class GameObject final : public Object {
 public:
@@ -130,6 +131,7 @@ private:
     friend class Runtime;
     friend class Component;
     friend class LifeCycle;
+    friend class Template;
 
     GameObject(std::string name, bool ui);
     void attach_component(std::unique_ptr<Component> component);
@@ -141,7 +143,12 @@ private:
         for (T* t : get_components<T>()) out.push_back(t);
         for (const auto& child : m_children) child->collect_in_children<T>(out, include_inactive);
     }
-    static GameObject* clone_tree(const GameObject& original, GameObject* parent, Scene* scene);
+    static GameObject* clone_tree(const GameObject& original, GameObject* parent, CloneMap& map);
+    // Puts a detached tree under parent (or into the active scene) and wakes it.
+    static void attach_detached(std::unique_ptr<GameObject> tree, GameObject* parent);
+    void set_scene_recursive(Scene* scene);
+    void tear_down_tree();
+    void remove_component_now(Component* component);
 
     std::string m_tag = "Untagged";
     int m_layer = 0;

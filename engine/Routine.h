@@ -72,7 +72,7 @@ public:
     struct NestedAwaiter {
         Routine& inner;
         bool await_ready() const noexcept { return !inner; }
-        void await_suspend(Handle outer);
+        bool await_suspend(Handle outer);
         void await_resume() const noexcept {}
     };
     NestedAwaiter operator co_await() & { return NestedAwaiter{*this}; }

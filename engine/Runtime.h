@@ -30,6 +30,7 @@ namespace engine {
 class Component;
 class GameObject;
 class RoutineScheduler;
+class Object;
 
 struct RuntimeOptions {
     std::unique_ptr<Clock> clock;  // default: the system clock

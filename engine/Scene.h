@@ -16,7 +16,7 @@ class GameObject;
 
 class Scene {
 public:
-    explicit Scene(std::string name, int build_index = -1) : m_name(std::move(name)), m_build_index(build_index) {}
+    explicit Scene(std::string name, int build_index = -1);
     ~Scene();
 
     const std::string& name() const { return m_name; }

@@ -58,6 +58,9 @@ public:
     // Sets size_delta so that the rectangle gets this size along its anchors.
     void set_size(Vec2 size);
 
+    // Copies position, rotation, scale and the rectangle settings (for cloning).
+    void copy_layout_from(const Transform& other);
+
     // The rectangle in local space (pivot at the origin).
     Rect rect() const;
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.

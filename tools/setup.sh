@@ -10,7 +10,7 @@ packages=(
   fonts-wqy-microhei fontconfig
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libzip-dev libtinyxml2-dev libqrencode-dev libzbar-dev
-  xvfb xauth
+  xvfb xauth tzdata
 )
 
 missing=()

@@ -1,16 +1,29 @@
 #pragma once
 // The drawing backend. Two implementations: a headless one that draws into a
 // memory surface (screenshots without a display) and the SDL2 window.
-// Coordinates are pixels with the origin at the top-left of the screen.
+// Coordinates are pixels with the origin at the top-left of the screen;
+// angles are degrees clockwise on the screen.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 
 namespace engine {
 
 class Runtime;
+class Sprite;
+class Texture;
+
+enum class Flip { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+
+inline Flip operator^(Flip a, Flip b) { return static_cast<Flip>(static_cast<int>(a) ^ static_cast<int>(b)); }
+inline bool has_flip(Flip value, Flip bit) { return (static_cast<int>(value) & static_cast<int>(bit)) != 0; }
+
+enum class TextAlign { Left, Center, Right };
 
 class Renderer {
 public:
@@ -24,9 +37,35 @@ public:
 
     // Writes the last finished frame as a PNG; false (and a log line) on failure.
     virtual bool save_png(const std::filesystem::path& path) = 0;
+
+    // Drawing; a backend that does not draw may ignore all of these.
+    virtual void fill_rect(const Rect& /*rect*/, Color /*color*/) {}
+    // A convex quad, corners in drawing order.
+    virtual void fill_quad(const std::array<Vec2, 4>& /*corners*/, Color /*color*/) {}
+    // Part src (texture pixels, top-left origin) of a texture into dest,
+    // rotated about the centre of dest. A null texture draws the missing
+    // placeholder labelled with name.
+    virtual void draw_texture(const Texture* /*texture*/, const Rect& /*src*/, const Rect& /*dest*/,
+                              Color /*tint*/ = Color::white(), float /*angle*/ = 0, Flip /*flip*/ = Flip::None,
+                              std::string_view /*name*/ = {}) {}
+    void draw_sprite(const Sprite& sprite, const Rect& dest, Color tint = Color::white(), float angle = 0,
+                     Flip flip = Flip::None);
+
+    // Text, UTF-8, size in pixels. A multi-line text ("\n") aligns each line
+    // about position.x: its left end, centre or right end; position.y is the top.
+    virtual Vec2 measure_text(std::string_view text, int size);
+    // One advance per code point (a line break advances 0).
+    virtual std::vector<float> char_advances(std::string_view text, int size);
+    virtual float line_height(int size);
+    virtual void draw_text(std::string_view /*text*/, Vec2 /*position*/, int /*size*/, Color /*color*/,
+                           TextAlign /*align*/ = TextAlign::Left) {}
+
+protected:
+    // Height of one line of glyphs (a line's box, without the gap to the next).
+    virtual float glyph_height(int size) { return static_cast<float>(size); }
 };
 
-// Draws the loaded scenes through their cameras and canvases.
+// Draws the loaded scenes through the main camera, then the UI canvases.
 void render_scene(Runtime& runtime, Renderer& renderer);
 
 }  // namespace engine
