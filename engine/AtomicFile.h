@@ -1,0 +1,36 @@
+#pragma once
+// Whole-file writes that never leave a half-written file behind.
+//
+// write() puts the bytes into a temporary file beside the target, flushes and
+// syncs it, renames it over the target and syncs the folder, so after a crash
+// the target holds either the old bytes or the new ones. On failure the old
+// file is untouched and the temporary file is removed; the one exception is
+// a failed sync of the folder after the rename, reported with the new bytes
+// already in place. The folder must exist: creating folders is the caller's
+// decision. A replaced file keeps its permissions.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct [[nodiscard]] FileWriteResult {
+    bool ok = false;
+    std::string error;  // empty when ok
+
+    explicit operator bool() const { return ok; }
+};
+
+class AtomicFile {
+public:
+    static FileWriteResult write(const std::filesystem::path& path, std::string_view bytes);
+    static FileWriteResult write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+    // The whole content of a regular file; null when it is missing or cannot be read.
+    static std::optional<std::string> read(const std::filesystem::path& path);
+};
+
+}  // namespace engine
