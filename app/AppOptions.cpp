@@ -1,0 +1,112 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string_view>
+
+namespace Tallowin::App {
+namespace {
+
+constexpr int kMaxScreenSide = 8192;
+
+template <typename N>
+bool parse_number(std::string_view text, N& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parse_size(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    return parse_number(text.substr(0, x), width) && parse_number(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= kMaxScreenSide && height <= kMaxScreenSide;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "Usage: tallowin [OPTION]...\n"
+           "Play Tallowin Farm.\n"
+           "\n"
+           "  --headless          run without a window (draws into memory)\n"
+           "  --frames N          stop after N frames; a headless run then steps a\n"
+           "                      fixed 1/60 s per frame\n"
+           "  --screenshot FILE   write the last frame as a PNG at the end\n"
+           "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/tallowin\n"
+           "                      or ~/.local/share/tallowin)\n"
+           "  --time-scale X      game time runs X times as fast\n"
+           "  --script FILE       input commands to play, one a line\n"
+           "  --settings FILE     settings file\n"
+           "  --size WxH          screen size in pixels (default 720x1280)\n"
+           "  --help              show this help and exit\n";
+}
+
+std::filesystem::path default_data_dir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "tallowin";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tallowin";
+    return "data";
+}
+
+ParsedOptions parse_options(const std::vector<std::string>& args) {
+    AppOptions options;
+    ParsedOptions result;
+    auto fail = [&](std::string error) {
+        result.error = std::move(error);
+        return result;
+    };
+    // Options that take a value, and how each reads it; false means a bad value.
+    using Reader = std::function<bool(const std::string&)>;
+    const std::vector<std::pair<std::string_view, Reader>> valued = {
+        {"--frames", [&](const std::string& v) { return parse_number(v, options.frames) && options.frames > 0; }},
+        {"--screenshot", [&](const std::string& v) { options.screenshot = v; return !v.empty(); }},
+        {"--data-dir", [&](const std::string& v) { options.data_dir = v; return !v.empty(); }},
+        {"--time-scale",
+         [&](const std::string& v) {
+             return parse_number(v, options.time_scale) && std::isfinite(options.time_scale) && options.time_scale >= 0;
+         }},
+        {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
+        {"--settings", [&](const std::string& v) { options.settings = v; return !v.empty(); }},
+        {"--size", [&](const std::string& v) { return parse_size(v, options.width, options.height); }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (arg == "--help") {
+            options.help = true;
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const Reader* reader = nullptr;
+        for (const auto& [option, read] : valued)
+            if (name == option) reader = &read;
+        if (!reader) {
+            if (name == "--headless" || name == "--help") return fail("option '" + name + "' takes no value");
+            if (arg.rfind("--", 0) == 0) return fail("unknown option '" + name + "'");
+            return fail("unexpected argument '" + arg + "'");
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return fail("option '" + name + "' needs a value");
+        }
+        if (!(*reader)(value)) return fail("bad value '" + value + "' for option '" + name + "'");
+    }
+    if (options.data_dir.empty()) options.data_dir = default_data_dir();
+    result.options = std::move(options);
+    return result;
+}
+
+}  // namespace Tallowin::App

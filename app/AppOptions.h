@@ -1,0 +1,36 @@
+#pragma once
+// Command-line options of the tallowin executable, GNU style: "--name value"
+// or "--name=value".
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tallowin::App {
+
+struct AppOptions {
+    bool headless = false;
+    std::int64_t frames = 0;  // 0: no limit
+    std::filesystem::path screenshot;
+    std::filesystem::path data_dir;
+    float time_scale = 1;
+    std::filesystem::path script;
+    std::filesystem::path settings;  // kept for the settings loader
+    int width = 720;
+    int height = 1280;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    std::optional<AppOptions> options;  // null on a bad command line
+    std::string error;                  // one line, when options is null
+};
+
+// args excludes the program name.
+ParsedOptions parse_options(const std::vector<std::string>& args);
+std::string usage();
+// $XDG_DATA_HOME/tallowin, else ~/.local/share/tallowin, else ./data.
+std::filesystem::path default_data_dir();
+
+}  // namespace Tallowin::App

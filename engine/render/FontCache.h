@@ -1,0 +1,66 @@
+#pragma once
+// Fonts by pixel size and white glyph textures by (size, code point) for one
+// SDL renderer. Glyphs are tinted at draw time, so one texture serves every
+// colour.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class FontCache {
+public:
+    struct Glyph {
+        SDL_Texture* texture = nullptr;  // null for blank glyphs (spaces)
+        int width = 0;
+        int height = 0;
+        int offset_x = 0;  // where the texture starts relative to the pen
+        float advance = 0;
+    };
+
+    FontCache(SDL_Renderer* renderer, std::optional<std::filesystem::path> font_path);
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // False when no font file was found or it cannot be opened.
+    bool has_font() const { return m_font_path.has_value() && !m_open_failed; }
+    const std::optional<std::filesystem::path>& font_path() const { return m_font_path; }
+
+    // Null when there is no font; sizes are clamped to a sane range.
+    TTF_Font* font(int size);
+    // Metrics only (no texture is made); null without a font. A pointer is
+    // good until the next call.
+    const Glyph* metrics(char32_t code_point, int size);
+    // Metrics and texture.
+    const Glyph* glyph(char32_t code_point, int size);
+    float font_height(int size);
+    float line_skip(int size);
+
+    static int clamp_size(int size);
+
+private:
+    Glyph* entry(char32_t code_point, int size, bool need_texture);
+    void drop_glyphs();
+
+    static constexpr std::size_t kMaxGlyphs = 8192;
+
+    SDL_Renderer* m_renderer;
+    std::optional<std::filesystem::path> m_font_path;
+    bool m_open_failed = false;
+    bool m_ttf_started = false;
+    std::map<int, TTF_Font*> m_fonts;
+    struct Cached {
+        Glyph glyph;
+        bool rendered = false;
+    };
+    std::unordered_map<std::uint64_t, Cached> m_glyphs;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/render/RenderComponents.h"
+
+#include <mutex>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Runtime.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+namespace {
+
+// A sprite field names an image file; a relative path is inside the package.
+bool set_sprite_path(SpriteRenderer& renderer, const nlohmann::json& value, std::string& error) {
+    if (value.is_null()) {
+        renderer.set_sprite(nullptr);
+        return true;
+    }
+    if (!value.is_string()) {
+        error = "expected an image path";
+        return false;
+    }
+    std::filesystem::path path = value.get<std::string>();
+    if (path.is_relative())
+        if (Runtime* runtime = Runtime::current()) path = runtime->application().package_path() / path;
+    renderer.load_sprite(path);
+    return true;
+}
+
+}  // namespace
+
+void register_render_components() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ComponentRegistry::register_type<SpriteRenderer>(
+            "SpriteRenderer", {custom<SpriteRenderer>("sprite", set_sprite_path),
+                               property("color", &SpriteRenderer::set_color),
+                               property("flip_x", &SpriteRenderer::set_flip_x),
+                               property("flip_y", &SpriteRenderer::set_flip_y),
+                               property("sorting_order", &Drawable::set_sorting_order)});
+        ComponentRegistry::register_type<ShapeRenderer>(
+            "ShapeRenderer", {property("size", &ShapeRenderer::set_size), property("color", &ShapeRenderer::set_color),
+                              property("pivot", &ShapeRenderer::set_pivot),
+                              property("sorting_order", &Drawable::set_sorting_order)});
+        ComponentRegistry::register_type<TextRenderer>(
+            "TextRenderer", {property("text", &TextRenderer::set_text),
+                             property("font_size", &TextRenderer::set_font_size),
+                             property("color", &TextRenderer::set_color),
+                             property("alignment", &TextRenderer::set_alignment),
+                             property("sorting_order", &Drawable::set_sorting_order)});
+    });
+}
+
+}  // namespace engine

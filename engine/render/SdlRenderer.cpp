@@ -1,0 +1,439 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "engine/LogSink.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/FontLocator.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kWindowTitle = "Tallowin Farm";
+constexpr int kMaxSide = 16384;
+// No alpha channel: a screen is opaque, and screenshots should be too.
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_RGB888;
+
+void log_error(const std::string& what) { LogSink::write(LogKind::Error, what + ": " + SDL_GetError()); }
+
+Uint8 byte(float v) { return Color::to_byte(v); }
+
+void set_draw_color(SDL_Renderer* renderer, Color c) {
+    SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+void set_tint(SDL_Texture* texture, Color c) {
+    SDL_SetTextureColorMod(texture, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(texture, byte(c.a));
+}
+
+// The largest of a few round factors that fits the desktop (with a margin for
+// the window frame and panels), so a phone-sized screen shows at half size on
+// a common monitor.
+float fit_scale(int width, int height) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return 1.0f;
+    const float fit = std::min(0.92f * static_cast<float>(bounds.w) / static_cast<float>(width),
+                               0.92f * static_cast<float>(bounds.h) / static_cast<float>(height));
+    for (float nice : {1.0f, 0.75f, 0.5f, 0.375f, 0.25f})
+        if (nice <= fit) return nice;
+    return std::max(fit, 0.05f);
+}
+
+struct Line {
+    std::size_t begin = 0, end = 0;  // code point range, without the line break
+    float width = 0;
+};
+
+std::vector<Line> split_lines(const std::vector<char32_t>& chars, const std::vector<float>& advances) {
+    std::vector<Line> lines(1);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == '\n') {
+            lines.back().end = i;
+            lines.push_back(Line{i + 1, i + 1, 0});
+            continue;
+        }
+        lines.back().width += advances[i];
+        lines.back().end = i + 1;
+    }
+    return lines;
+}
+
+float line_start(float x, float width, TextAlign align) {
+    switch (align) {
+        case TextAlign::Left: return x;
+        case TextAlign::Center: return x - width / 2;
+        case TextAlign::Right: return x - width;
+    }
+    return x;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 4> FrameImage::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+SdlRenderer::SdlRenderer(int width, int height) : m_width(width), m_height(height) {}
+
+SdlRenderer::~SdlRenderer() {
+    m_fonts.reset();  // its textures belong to m_renderer
+    for (auto& [id, upload] : m_uploads) SDL_DestroyTexture(upload.texture);
+    if (m_target) SDL_DestroyTexture(m_target);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create_headless(int width, int height, RendererOptions options) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        LogSink::write(LogKind::Error, "Bad screen size " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(width, height));
+    if (!renderer->init_headless(options)) return nullptr;
+    return renderer;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create_window(int width, int height, RendererOptions options) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        LogSink::write(LogKind::Error, "Bad screen size " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(width, height));
+    if (!renderer->init_window(options)) return nullptr;
+    return renderer;
+}
+
+bool SdlRenderer::video_available(std::string* reason) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (reason) *reason = SDL_GetError();
+        return false;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+bool SdlRenderer::init_headless(const RendererOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, kTargetFormat);
+    if (!m_surface) {
+        log_error("Cannot create the frame surface");
+        return false;
+    }
+    m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    if (!m_renderer) {
+        log_error("Cannot create the software renderer");
+        return false;
+    }
+    init_fonts(options);
+    return true;
+}
+
+bool SdlRenderer::init_window(const RendererOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log_error("Cannot start SDL video");
+        return false;
+    }
+    m_video_started = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const float scale = options.window_scale > 0 ? options.window_scale : fit_scale(m_width, m_height);
+    const int window_w = std::max(1, static_cast<int>(std::lround(m_width * scale)));
+    const int window_h = std::max(1, static_cast<int>(std::lround(m_height * scale)));
+    m_window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w, window_h,
+                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!m_window) {
+        log_error("Cannot open the window");
+        return false;
+    }
+    // Accelerated first; the software renderer works everywhere else.
+    for (bool software : {options.software, true}) {
+        const Uint32 flags = (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE;
+        m_renderer = SDL_CreateRenderer(m_window, -1, flags);
+        if (m_renderer) {
+            m_target = SDL_CreateTexture(m_renderer, kTargetFormat, SDL_TEXTUREACCESS_TARGET, m_width, m_height);
+            if (m_target) break;
+            SDL_DestroyRenderer(m_renderer);
+            m_renderer = nullptr;
+        }
+        if (software) break;
+    }
+    if (!m_renderer) {
+        log_error("Cannot create a renderer for the window");
+        return false;
+    }
+    // Letterboxes the screen in a resized window and maps mouse positions
+    // back to screen pixels.
+    SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
+    init_fonts(options);
+    return true;
+}
+
+void SdlRenderer::init_fonts(const RendererOptions& options) {
+    m_fonts = std::make_unique<FontCache>(m_renderer, find_cjk_font(options.font_path));
+}
+
+bool SdlRenderer::has_font() const { return m_fonts && m_fonts->has_font(); }
+
+bool SdlRenderer::font_ready(int size) { return has_font() && m_fonts->font(size) != nullptr; }
+
+void SdlRenderer::begin_frame(Color clear) {
+    if (m_target) SDL_SetRenderTarget(m_renderer, m_target);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    set_draw_color(m_renderer, clear);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_in_frame = true;
+}
+
+void SdlRenderer::end_frame() {
+    if (!m_in_frame) return;
+    m_in_frame = false;
+    m_has_frame = true;
+    ++m_frames;
+    m_captured_frame = m_capture && read_target(m_captured);
+    if (m_target) {
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_RenderCopy(m_renderer, m_target, nullptr, nullptr);
+        SDL_RenderPresent(m_renderer);
+    } else {
+        SDL_RenderFlush(m_renderer);
+    }
+    if (m_frames % 600 == 0) sweep_uploads();
+}
+
+bool SdlRenderer::read_target(std::vector<std::uint8_t>& rgba) {
+    rgba.resize(static_cast<std::size_t>(m_width) * m_height * 4);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), m_width * 4) != 0) {
+        log_error("Cannot read the frame");
+        return false;
+    }
+    return true;
+}
+
+std::optional<FrameImage> SdlRenderer::last_frame() {
+    FrameImage image;
+    image.width = m_width;
+    image.height = m_height;
+    if (m_captured_frame) {
+        image.rgba = m_captured;
+        return image;
+    }
+    if (!m_has_frame) {
+        LogSink::write(LogKind::Error, "No finished frame to read yet");
+        return std::nullopt;
+    }
+    // The memory surface still holds the last frame until the next one clears it.
+    if (headless() && !m_in_frame) {
+        if (!read_target(image.rgba)) return std::nullopt;
+        return image;
+    }
+    LogSink::write(LogKind::Error, "The last frame was not kept; turn on frame capture before it is drawn");
+    return std::nullopt;
+}
+
+bool SdlRenderer::save_png(const std::filesystem::path& path) {
+    std::optional<FrameImage> frame = last_frame();
+    if (!frame) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame->rgba.data(), frame->width, frame->height, 32,
+                                                              frame->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log_error("Cannot write screenshot '" + path.string() + "'");
+        return false;
+    }
+    // Written beside the target and renamed, so a reader never sees half a file.
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    const bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!written) {
+        LogSink::write(LogKind::Error, "Cannot write screenshot '" + path.string() + "': " + IMG_GetError());
+        std::error_code ec;
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        LogSink::write(LogKind::Error, "Cannot write screenshot '" + path.string() + "': " + ec.message());
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+void SdlRenderer::fill_rect(const Rect& rect, Color color) {
+    if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
+    set_draw_color(m_renderer, color);
+    SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRectF(m_renderer, &r);
+}
+
+void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
+    if (color.a <= 0) return;
+    const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, c, SDL_FPoint{0, 0}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, nullptr, vertices, 4, kIndices, 6);
+}
+
+SDL_Texture* SdlRenderer::upload(const Texture& texture) {
+    auto it = m_uploads.find(texture.id());
+    if (it != m_uploads.end()) return it->second.texture;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(m_renderer, texture.surface());
+    if (!made) {
+        log_error("Cannot upload image '" + texture.name() + "'");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    m_uploads.emplace(texture.id(), Upload{texture.weak_from_this(), made});
+    return made;
+}
+
+void SdlRenderer::sweep_uploads() {
+    for (auto it = m_uploads.begin(); it != m_uploads.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_uploads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Rect& dest, Color tint, float angle,
+                               Flip flip, std::string_view name) {
+    if (dest.width <= 0 || dest.height <= 0) return;
+    SDL_Texture* sdl_texture = texture ? upload(*texture) : nullptr;
+    if (!sdl_texture) {
+        draw_placeholder(dest, name.empty() && texture ? std::string_view(texture->name()) : name);
+        return;
+    }
+    set_tint(sdl_texture, tint);
+    const SDL_Rect source{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                          static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
+    const SDL_FRect target{dest.x, dest.y, dest.width, dest.height};
+    SDL_RenderCopyExF(m_renderer, sdl_texture, &source, &target, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(static_cast<int>(flip)));
+}
+
+void SdlRenderer::draw_placeholder(const Rect& dest, std::string_view name) {
+    log_missing_image_once(name.empty() ? std::string_view("(unnamed)") : name, {});
+    // Whole-pixel cells: fractional ones leave gaps where the edges round.
+    const int cell = std::max(8, static_cast<int>(std::lround(std::min(dest.width, dest.height) / 8.0f)));
+    const SDL_Rect clip{static_cast<int>(std::floor(dest.x)), static_cast<int>(std::floor(dest.y)),
+                        static_cast<int>(std::ceil(dest.x + dest.width)) - static_cast<int>(std::floor(dest.x)),
+                        static_cast<int>(std::ceil(dest.y + dest.height)) - static_cast<int>(std::floor(dest.y))};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    for (int row = 0; row * cell < clip.h; ++row)
+        for (int column = 0; column * cell < clip.w; ++column) {
+            const bool magenta = (row + column) % 2 == 0;
+            const SDL_Rect cell_rect{clip.x + column * cell, clip.y + row * cell, cell, cell};
+            set_draw_color(m_renderer, magenta ? Color(1, 0, 1, 1) : Color::black());
+            SDL_RenderFillRect(m_renderer, &cell_rect);
+        }
+    if (has_font() && !name.empty()) {
+        // A path is labelled by its file name: the rest rarely fits.
+        const std::size_t slash = name.find_last_of('/');
+        const std::string_view label = slash == std::string_view::npos ? name : name.substr(slash + 1);
+        const int size = static_cast<int>(std::clamp(dest.height / 4.0f, 8.0f, 16.0f));
+        fill_rect(Rect(dest.x, dest.y, std::min(dest.width, measure_text(label, size).x + 4), line_height(size)),
+                  Color(0, 0, 0, 0.7f));
+        draw_text(label, {dest.x + 2, dest.y}, size, Color::white());
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+std::vector<float> SdlRenderer::char_advances(std::string_view text, int size) {
+    if (!font_ready(size)) return Renderer::char_advances(text, size);
+    std::vector<float> out;
+    for (char32_t c : decode_utf8(text)) {
+        const FontCache::Glyph* glyph = c == '\n' || c == '\r' ? nullptr : m_fonts->metrics(c, size);
+        out.push_back(glyph ? glyph->advance : 0.0f);
+    }
+    return out;
+}
+
+float SdlRenderer::line_height(int size) {
+    if (!font_ready(size)) return Renderer::line_height(size);
+    return m_fonts->line_skip(size);
+}
+
+float SdlRenderer::glyph_height(int size) {
+    if (!font_ready(size)) return Renderer::glyph_height(size);
+    return m_fonts->font_height(size);
+}
+
+Vec2 SdlRenderer::measure_text(std::string_view text, int size) { return Renderer::measure_text(text, size); }
+
+void SdlRenderer::note_missing_font() {
+    if (m_font_missing_logged) return;
+    m_font_missing_logged = true;
+    LogSink::write(LogKind::Error,
+                   "No font for text: install fonts-wqy-microhei or set TALLOWIN_FONT to a TrueType font file");
+}
+
+void SdlRenderer::draw_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align) {
+    if (text.empty() || color.a <= 0) return;
+    if (!font_ready(size)) {
+        draw_missing_font_text(text, position, size, color, align);
+        return;
+    }
+    const std::vector<char32_t> chars = decode_utf8(text);
+    const std::vector<float> advances = char_advances(text, size);
+    const float skip = line_height(size);
+    // Whole pixels: glyphs placed between pixels come out blurred.
+    float top = std::round(position.y);
+    for (const Line& line : split_lines(chars, advances)) {
+        float pen = std::round(line_start(position.x, line.width, align));
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            if (const FontCache::Glyph* glyph = m_fonts->glyph(chars[i], size); glyph && glyph->texture) {
+                set_tint(glyph->texture, color);
+                const SDL_FRect target{pen + static_cast<float>(glyph->offset_x), top,
+                                       static_cast<float>(glyph->width), static_cast<float>(glyph->height)};
+                SDL_RenderCopyF(m_renderer, glyph->texture, nullptr, &target);
+            }
+            pen += advances[i];
+        }
+        top += skip;
+    }
+}
+
+// One outlined box per character, so missing text is visible and takes the
+// room the layout gave it.
+void SdlRenderer::draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color,
+                                         TextAlign align) {
+    note_missing_font();
+    const std::vector<char32_t> chars = decode_utf8(text);
+    const std::vector<float> advances = Renderer::char_advances(text, size);
+    const float skip = Renderer::line_height(size);
+    const float em = static_cast<float>(size);
+    set_draw_color(m_renderer, color);
+    float top = position.y;
+    for (const Line& line : split_lines(chars, advances)) {
+        float pen = line_start(position.x, line.width, align);
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            if (chars[i] != ' ' && chars[i] != '\t' && advances[i] > 2) {
+                const SDL_FRect box{pen + 1, top + em * 0.1f, advances[i] - 2, em * 0.85f};
+                SDL_RenderDrawRectF(m_renderer, &box);
+            }
+            pen += advances[i];
+        }
+        top += skip;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+// The SDL_Renderer backend, headless or in a window.
+//
+// Headless: a software renderer drawing into a memory surface of the screen
+// size; it needs no display and no SDL video driver. Window: a window titled
+// "Tallowin Farm" (accelerated renderer, or software when asked or when no
+// accelerated one works). The window draws each frame into a target texture
+// of the screen size and shows it scaled to the window, so screenshots have
+// the screen size whatever the window's size.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class FontCache;
+
+struct RendererOptions {
+    // The font for text; when set, no other font is looked for.
+    std::optional<std::filesystem::path> font_path;
+    // Window only: use the software renderer.
+    bool software = false;
+    // Window only: size of the window relative to the screen; 0 fits the desktop.
+    float window_scale = 0;
+};
+
+// The pixels of a finished frame, RGBA, rows top to bottom.
+struct FrameImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::array<std::uint8_t, 4> pixel(int x, int y) const;
+};
+
+class SdlRenderer final : public Renderer {
+public:
+    static std::unique_ptr<SdlRenderer> create_headless(int width, int height, RendererOptions options = {});
+    // Null (logged) when no window can be made.
+    static std::unique_ptr<SdlRenderer> create_window(int width, int height, RendererOptions options = {});
+    // Whether a window could be opened at all; reason says why not.
+    static bool video_available(std::string* reason = nullptr);
+
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+    bool headless() const { return m_window == nullptr; }
+    SDL_Window* window() const { return m_window; }
+    bool has_font() const;
+
+    void begin_frame(Color clear) override;
+    void end_frame() override;
+    bool save_png(const std::filesystem::path& path) override;
+
+    // Keeps a copy of every finished frame. A window needs it for screenshots
+    // (its back buffer is gone once shown); a headless renderer can read its
+    // surface between frames without it.
+    void set_capture_frames(bool on) { m_capture = on; }
+    // The last finished frame; null (logged) when there is none to read.
+    std::optional<FrameImage> last_frame();
+
+    void fill_rect(const Rect& rect, Color color) override;
+    void fill_quad(const std::array<Vec2, 4>& corners, Color color) override;
+    void draw_texture(const Texture* texture, const Rect& src, const Rect& dest, Color tint = Color::white(),
+                      float angle = 0, Flip flip = Flip::None, std::string_view name = {}) override;
+
+    Vec2 measure_text(std::string_view text, int size) override;
+    std::vector<float> char_advances(std::string_view text, int size) override;
+    float line_height(int size) override;
+    void draw_text(std::string_view text, Vec2 position, int size, Color color,
+                   TextAlign align = TextAlign::Left) override;
+
+protected:
+    float glyph_height(int size) override;
+
+private:
+    SdlRenderer(int width, int height);
+    // True when text of this size can be drawn with the font (opens it).
+    bool font_ready(int size);
+    bool init_headless(const RendererOptions& options);
+    bool init_window(const RendererOptions& options);
+    void init_fonts(const RendererOptions& options);
+
+    SDL_Texture* upload(const Texture& texture);
+    void sweep_uploads();
+    void draw_placeholder(const Rect& dest, std::string_view name);
+    void draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align);
+    void note_missing_font();
+    bool read_target(std::vector<std::uint8_t>& rgba);
+
+    int m_width;
+    int m_height;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_surface = nullptr;  // headless target
+    SDL_Texture* m_target = nullptr;   // window target
+    bool m_video_started = false;
+    std::unique_ptr<FontCache> m_fonts;
+    bool m_font_missing_logged = false;
+
+    bool m_in_frame = false;
+    bool m_has_frame = false;
+    bool m_capture = false;
+    std::vector<std::uint8_t> m_captured;  // valid when m_captured_frame
+    bool m_captured_frame = false;
+    std::int64_t m_frames = 0;
+
+    struct Upload {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+    };
+    std::unordered_map<std::uint64_t, Upload> m_uploads;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+
+#include "engine/LogSink.h"
+
+namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> s_next_texture_id{1};
+
+struct TextureCache {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> by_path;
+};
+
+TextureCache& cache() {
+    static TextureCache c;
+    return c;
+}
+
+struct MissingNames {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> logged;
+};
+
+MissingNames& missing_names() {
+    static MissingNames m;
+    return m;
+}
+
+// Every texture holds RGBA32 so uploads and pixel reads need no per-format code.
+SDL_Surface* to_rgba(SDL_Surface* loaded) {
+    if (!loaded) return nullptr;
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+}  // namespace
+
+void log_missing_image_once(std::string_view name, std::string_view reason) {
+    MissingNames& m = missing_names();
+    {
+        std::lock_guard lock(m.mutex);
+        if (!m.logged.emplace(name).second) return;
+    }
+    std::string line = "Missing sprite '" + std::string(name) + "'";
+    if (!reason.empty()) line += ": " + std::string(reason);
+    LogSink::write(LogKind::Error, line);
+}
+
+Texture::Texture(std::string name, SDL_Surface* rgba_surface)
+    : m_name(std::move(name)),
+      m_surface(rgba_surface),
+      m_width(rgba_surface->w),
+      m_height(rgba_surface->h),
+      m_id(s_next_texture_id.fetch_add(1, std::memory_order_relaxed)) {}
+
+Texture::~Texture() { SDL_FreeSurface(m_surface); }
+
+std::shared_ptr<Texture> Texture::adopt(std::string name, SDL_Surface* surface) {
+    SDL_Surface* rgba = to_rgba(surface);
+    if (!rgba) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(std::move(name), rgba));
+}
+
+std::shared_ptr<Texture> Texture::load(const std::filesystem::path& path) {
+    const std::string key = path.lexically_normal().string();
+    TextureCache& c = cache();
+    {
+        std::lock_guard lock(c.mutex);
+        auto it = c.by_path.find(key);
+        if (it != c.by_path.end())
+            if (auto live = it->second.lock()) return live;
+    }
+    auto texture = adopt(key, IMG_Load(key.c_str()));
+    if (!texture) {
+        log_missing_image_once(key, IMG_GetError());
+        return nullptr;
+    }
+    std::lock_guard lock(c.mutex);
+    // Another thread may have loaded it meanwhile; keep the first copy.
+    auto& slot = c.by_path[key];
+    if (auto live = slot.lock()) return live;
+    slot = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::from_memory(std::string name, std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        LogSink::write(LogKind::Error, "Cannot decode image '" + name + "': bad size");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    auto texture = rw ? adopt(name, IMG_Load_RW(rw, 1)) : nullptr;
+    if (!texture) LogSink::write(LogKind::Error, "Cannot decode image '" + name + "': " + IMG_GetError());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::from_rgba(std::string name, int width, int height,
+                                            std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
+        LogSink::write(LogKind::Error, "Bad pixel data for image '" + name + "'");
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogSink::write(LogKind::Error, "Cannot create image '" + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y)
+        SDL_memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+                   rgba.data() + static_cast<std::size_t>(y) * width * 4, static_cast<std::size_t>(width) * 4);
+    return adopt(std::move(name), surface);
+}
+
+}  // namespace engine

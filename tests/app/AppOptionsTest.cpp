@@ -1,0 +1,72 @@
+// The tallowin command line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/AppOptions.h"
+
+namespace {
+
+using Tallowin::App::parse_options;
+
+TEST(AppOptionsTest, ReadsEveryOptionInBothForms) {
+    const auto parsed = parse_options({"--headless", "--frames", "10", "--screenshot=shot.png", "--data-dir", "/tmp/d",
+                                       "--time-scale", "2.5", "--script", "s.txt", "--settings=set.json",
+                                       "--size", "360x640"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const auto& o = *parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.data_dir, "/tmp/d");
+    EXPECT_FLOAT_EQ(o.time_scale, 2.5f);
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.settings, "set.json");
+    EXPECT_EQ(o.width, 360);
+    EXPECT_EQ(o.height, 640);
+    EXPECT_FALSE(o.help);
+}
+
+TEST(AppOptionsTest, DefaultsArePortraitPhoneWithNoFrameLimit) {
+    const auto parsed = parse_options({});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_FALSE(parsed.options->headless);
+    EXPECT_EQ(parsed.options->frames, 0);
+    EXPECT_EQ(parsed.options->width, 720);
+    EXPECT_EQ(parsed.options->height, 1280);
+    EXPECT_FLOAT_EQ(parsed.options->time_scale, 1);
+    EXPECT_FALSE(parsed.options->data_dir.empty());
+    EXPECT_TRUE(parse_options({"--help"}).options->help);
+}
+
+TEST(AppOptionsTest, RefusesBadCommandLines) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},           {"stray"},           {"--frames"},          {"--frames", "0"},
+        {"--frames", "-3"},    {"--frames", "1e3"}, {"--frames", "ten"},   {"--time-scale", "-1"},
+        {"--time-scale", "1,5"}, {"--time-scale", "nan"}, {"--size", "720"}, {"--size", "0x10"},
+        {"--size", "720x"},    {"--size", "99999x10"}, {"--screenshot="}, {"--headless=yes"},
+    };
+    for (const auto& args : cases) {
+        const auto parsed = parse_options(args);
+        EXPECT_FALSE(parsed.options) << args[0] << (args.size() > 1 ? " " + args[1] : "");
+        EXPECT_FALSE(parsed.error.empty());
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(AppOptionsTest, DataFolderFollowsXdgThenHome) {
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_xdg = old_xdg ? old_xdg : "", saved_home = old_home ? old_home : "";
+    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(Tallowin::App::default_data_dir(), "/xdg/data/tallowin");
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);  // not absolute: ignored, as XDG says
+    EXPECT_EQ(Tallowin::App::default_data_dir(), "/home/player/.local/share/tallowin");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Tallowin::App::default_data_dir(), "/home/player/.local/share/tallowin");
+    old_xdg ? ::setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    old_home ? ::setenv("HOME", saved_home.c_str(), 1) : ::unsetenv("HOME");
+}
+
+}  // namespace
