@@ -104,7 +104,7 @@ std::optional<DateTime> DateTime::Add(TimeSpan span) const {
 
 std::string DateTime::ToDateText() const {
     const Civil c = CivilOf(m_Ticks);
-    char text[16];
+    char text[40];  // room for any int, which the compiler cannot rule out
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", c.year, c.month, c.day);
     return text;
 }

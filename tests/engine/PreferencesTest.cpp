@@ -43,7 +43,7 @@ TEST_F(PreferencesTest, ValuesAndTheirTypesSurviveReopen) {
                             std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()};
-    for (std::size_t i = 0; i < std::size(floats); ++i) Preferences::set_float("f" + std::to_string(i), floats[i]);
+    for (std::size_t i = 0; i < std::size(floats); ++i) Preferences::set_float(std::string("f").append(std::to_string(i)), floats[i]);
     Preferences::set_int("min", std::numeric_limits<int>::min());
     Preferences::set_int("max", std::numeric_limits<int>::max());
     const std::string text = "中文 \"quoted\"\n\ttab \\ and a \0 byte"s;
@@ -55,7 +55,7 @@ TEST_F(PreferencesTest, ValuesAndTheirTypesSurviveReopen) {
     reopen();  // no explicit save: the end of the runtime writes the store
 
     for (std::size_t i = 0; i < std::size(floats); ++i) {
-        float read = Preferences::get_float("f" + std::to_string(i), 42);
+        float read = Preferences::get_float(std::string("f").append(std::to_string(i)), 42);
         EXPECT_TRUE(same_bits(read, floats[i]) || (std::isnan(read) && std::isnan(floats[i])))
             << "f" << i << ": " << read;
     }

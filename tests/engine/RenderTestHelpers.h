@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 // Helpers shared by the render tests: image files written with SDL, and a
 // runtime with a small headless renderer.
 #include <SDL2/SDL.h>
@@ -43,8 +44,9 @@ inline bool near(Rgba actual, Rgba expected, int tolerance = 3) {
 }
 
 inline std::string show(Rgba c) {
-    return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + "," +
-           std::to_string(c[3]) + ")";
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d,%d,%d,%d)", c[0], c[1], c[2], c[3]);
+    return text;
 }
 
 constexpr Rgba kBackground{20, 40, 60, 255};
