@@ -203,7 +203,7 @@ void GameObject::destroy(GameObject* object) {
     Runtime* rt = Runtime::current();
     if (!rt) return;
     object->mark_destroy_requested();
-    rt->m_destroy_queue.push_back(object);
+    rt->m_destroy_queue.push_back({object, object->liveness()});
 }
 
 void GameObject::destroy(Component* component) {
@@ -211,7 +211,7 @@ void GameObject::destroy(Component* component) {
     Runtime* rt = Runtime::current();
     if (!rt) return;
     component->mark_destroy_requested();
-    rt->m_destroy_queue.push_back(component);
+    rt->m_destroy_queue.push_back({component, component->liveness()});
 }
 
 void GameObject::tear_down_tree() {

@@ -120,16 +120,13 @@ void Runtime::run_updates(bool late) {
 void Runtime::flush_destroy_queue() {
     // Destroying may queue more (OnDestroy destroying others): drain until empty.
     while (!m_destroy_queue.empty()) {
-        std::vector<Object*> batch;
+        std::vector<PendingDestroy> batch;
         batch.swap(m_destroy_queue);
-        std::vector<std::shared_ptr<detail::LivenessToken>> tokens;
-        tokens.reserve(batch.size());
-        for (Object* o : batch) tokens.push_back(o->liveness());
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            if (!tokens[i]->alive) continue;  // went with an ancestor already
-            if (auto* go = dynamic_cast<GameObject*>(batch[i])) {
+        for (const PendingDestroy& pending : batch) {
+            if (!pending.token->alive) continue;  // went with an ancestor already
+            if (auto* go = dynamic_cast<GameObject*>(pending.object)) {
                 GameObject::destroy_immediate(go);
-            } else if (auto* c = dynamic_cast<Component*>(batch[i])) {
+            } else if (auto* c = dynamic_cast<Component*>(pending.object)) {
                 if (GameObject* owner = c->game_object()) owner->remove_component_now(c);
             }
         }

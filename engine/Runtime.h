@@ -22,6 +22,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
+#include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/render/Renderer.h"
 
@@ -115,7 +116,11 @@ private:
 
     std::vector<Component*> m_live;         // awoken, not destroyed; null slots are compacted at frame end
     std::vector<Component*> m_start_queue;  // awoken, not started
-    std::vector<Object*> m_destroy_queue;
+    struct PendingDestroy {
+        Object* object;
+        std::shared_ptr<detail::LivenessToken> token;  // taken when queued: the object may die first
+    };
+    std::vector<PendingDestroy> m_destroy_queue;
     bool m_live_has_holes = false;
     bool m_in_frame = false;
     bool m_shutting_down = false;

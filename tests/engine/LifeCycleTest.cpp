@@ -126,6 +126,21 @@ TEST_F(LifeCycleTest, DestroyingAComponentKeepsItsObject) {
     EXPECT_EQ(GameObject::find("A"), go);
 }
 
+TEST_F(LifeCycleTest, DestroyQueuedWhileATreeIsTornDownIsSafe) {
+    struct DestroysOther : engine::Component {
+        engine::Component* other = nullptr;
+        void OnDestroy() override { GameObject::destroy(other); }
+    };
+    GameObject* parent = GameObject::create("Parent");
+    GameObject* child = GameObject::create("Child", parent);
+    auto* victim = child->add_component<Recorder>("victim");
+    parent->add_component<DestroysOther>()->other = victim;
+    GameObject::destroy(parent);
+    step();  // the queued destroy finds its component already gone with the tree
+    step();
+    EXPECT_EQ(GameObject::find("Parent"), nullptr);
+}
+
 TEST_F(LifeCycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     struct Spawner : engine::Component {
         bool spawned = false;

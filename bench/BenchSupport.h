@@ -1,0 +1,81 @@
+#pragma once
+// Shared by the benchmark programs: a heap-allocation counter and a main()
+// that prints, after the usual table, the ratio of each benchmark "X" to its
+// plain baseline "X_Baseline".
+//
+// Include this header from exactly one source file of a program: it replaces
+// the global operator new.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace bench_support {
+inline std::atomic<long long> g_allocations{0};
+inline long long allocations() { return g_allocations.load(std::memory_order_relaxed); }
+}  // namespace bench_support
+
+// Not inlined, so the compiler never pairs a visible malloc() or free() with new or delete.
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    bench_support::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace bench_support {
+
+// Reports allocations per iteration made between the two calls.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : m_state(state), m_start(allocations()) {}
+    ~AllocationCounter() {
+        m_state.counters["allocs/iter"] =
+            benchmark::Counter(static_cast<double>(allocations() - m_start), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& m_state;
+    long long m_start;
+};
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios(double goal) const {
+        for (const auto& [name, time] : m_times) {
+            auto baseline = m_times.find(name + "_Baseline");
+            if (baseline == m_times.end() || baseline->second <= 0) continue;
+            double ratio = time / baseline->second;
+            std::printf("ratio %-28s %6.2f x baseline (goal <= %.0f)%s\n", name.c_str(), ratio, goal,
+                        ratio <= goal ? "" : "  OVER GOAL");
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+inline int RunWithRatios(int argc, char** argv, double goal = 3.0) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(goal);
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace bench_support

@@ -1,0 +1,10 @@
+#pragma once
+// Empty engine-component bases of clients and servers.
+#include "engine/Component.h"
+
+namespace Morvik {
+
+class AbstractClient : public engine::Component {};
+class AbstractServer : public engine::Component {};
+
+}  // namespace Morvik
