@@ -1,0 +1,17 @@
+#pragma once
+// Deployment settings: the environment variable TALLOWIN_<NAME> first, then
+// the member <name> of "settings.json" in the persistent data folder, then
+// the built-in default. Values may be secrets, so nothing here logs a value.
+#include <string>
+#include <string_view>
+
+namespace Morvik {
+
+class Settings {
+public:
+    // name is lower case with underscores ("save_cipher_key"); the
+    // environment variable is its upper-case form with the TALLOWIN_ prefix.
+    static std::string Get(std::string_view name, std::string_view fallback);
+};
+
+}  // namespace Morvik
