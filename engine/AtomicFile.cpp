@@ -19,8 +19,9 @@ FileWriteResult failure(std::string text) { return {false, std::move(text)}; }
 // Unique within the process and across processes sharing the folder.
 std::filesystem::path temp_path_for(const std::filesystem::path& target) {
     static std::atomic<std::uint64_t> counter{0};
-    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(".tmp-").append(std::to_string(::getpid())).append("-");
+    name.append(std::to_string(counter.fetch_add(1, std::memory_order_relaxed)));
     return target.parent_path() / name;
 }
 

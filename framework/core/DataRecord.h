@@ -57,7 +57,7 @@ public:
         void set_stringValue(std::string value) { m_Value = std::move(value); }
         // True only for the text "1".
         bool boolValue() const { return m_Value == "1"; }
-        void set_boolValue(bool value) { m_Value = value ? "1" : "0"; }
+        void set_boolValue(bool value) { m_Value.assign(1, value ? '1' : '0'); }
         // 0 for an empty text; fallback when the text is not a number.
         int intValue(int fallback = 0) const;
         void set_intValue(int value);
