@@ -7,6 +7,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldView.h"
+#include "engine/ui/CanvasRenderer.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,7 @@ void draw_world(Runtime& runtime, Renderer& renderer) {
 
 void render_scene(Runtime& runtime, Renderer& renderer) {
     draw_world(runtime, renderer);
-    // UI canvases are drawn here, over the world, by their sorting order.
+    draw_canvases(runtime, renderer);  // over the world, by sorting order
 }
 
 }  // namespace engine

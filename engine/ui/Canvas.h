@@ -1,0 +1,80 @@
+#pragma once
+// A screen-space canvas: the root of a UI tree drawn over the world.
+//
+// A root canvas (no canvas above it) lays its rectangle over the whole
+// screen: the rectangle is the screen size divided by the scale factor (see
+// CanvasScaler), scaled back up, so world positions of UI objects are screen
+// pixels with the origin bottom-left, the same space as Input.
+//
+// Sorting: canvases draw in ascending sorting order, equal orders in scene
+// order. A nested canvas without override_sorting draws as part of its parent
+// canvas and answers the parent's order; with override_sorting it draws on
+// its own at its own order.
+//
+// Layers: a canvas whose object is on the parking layer (10) is neither drawn
+// nor hit, with everything under it; any other layer (the UI layer is 5) is
+// drawn. A graphic object on the parking layer inside a drawn canvas is not
+// drawn but still takes hits (an invisible hit area).
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+constexpr int kUiLayer = 5;
+constexpr int kParkedUiLayer = 10;
+
+constexpr bool is_drawn_ui_layer(int layer) { return layer != kParkedUiLayer; }
+
+class Canvas : public Component {
+public:
+    // Every canvas draws over the screen; there is no camera or world-space mode.
+    enum class RenderMode { ScreenSpaceOverlay };
+
+    Canvas() = default;
+    Canvas(const Canvas&) = default;
+
+    RenderMode render_mode() const { return RenderMode::ScreenSpaceOverlay; }
+
+    // The effective order: a nested canvas without override answers its parent's.
+    int sorting_order() const;
+    int own_sorting_order() const { return m_sorting_order; }
+    void set_sorting_order(int order) { m_sorting_order = order; }
+    bool override_sorting() const { return m_override_sorting; }
+    void set_override_sorting(bool on) { m_override_sorting = on; }
+    // Kept for templates and panel code; drawing is never pixel-snapped.
+    bool pixel_perfect() const { return m_pixel_perfect; }
+    void set_pixel_perfect(bool on) { m_pixel_perfect = on; }
+
+    bool is_root_canvas() const { return parent_canvas() == nullptr; }
+    // The nearest canvas on an ancestor object; null for a root canvas.
+    Canvas* parent_canvas() const;
+    Canvas* root_canvas();
+    // Draws on its own (a root canvas, or a nested one with override sorting).
+    bool is_sorting_root() const { return is_root_canvas() || m_override_sorting; }
+
+    // The root canvas's scale from the screen to the layout size (1 without a scaler).
+    float scale_factor() const;
+    // Active, enabled and on a drawn layer, with every canvas above it the same.
+    bool is_drawn() const;
+
+    // Lays a root canvas over the screen; nested canvases are left alone.
+    void update_layout();
+    // update_layout for every root canvas of the loaded scenes.
+    static void force_update_canvases();
+
+protected:
+    void Awake() override { update_layout(); }
+    void OnEnable() override { update_layout(); }
+
+private:
+    int m_sorting_order = 0;
+    bool m_override_sorting = false;
+    bool m_pixel_perfect = false;
+};
+
+// A screen point and UI rectangles (screen points: pixels, origin bottom-left).
+bool rectangle_contains_screen_point(const Transform& rect, Vec2 screen_point);
+// The screen point in the rectangle's local space (pivot at the origin).
+Vec2 screen_point_to_local_point(const Transform& rect, Vec2 screen_point);
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+
+Canvas* Graphic::canvas() const { return game_object() ? game_object()->get_component_in_parent<Canvas>() : nullptr; }
+
+Rect Graphic::rect() const { return transform().rect(); }
+
+bool Graphic::contains_screen_point(Vec2 screen_point) const {
+    return rectangle_contains_screen_point(transform(), screen_point);
+}
+
+std::array<Vec2, 4> Graphic::pixel_quad(const UiPainter& painter, const Rect& local) const {
+    const Affine2D m = transform().world_matrix();
+    const Vec2 lo = local.min(), hi = local.max();
+    return {painter.to_pixels(m.apply({lo.x, lo.y, 0})), painter.to_pixels(m.apply({hi.x, lo.y, 0})),
+            painter.to_pixels(m.apply({hi.x, hi.y, 0})), painter.to_pixels(m.apply({lo.x, hi.y, 0}))};
+}
+
+float Graphic::pixels_per_unit(const UiPainter& painter) const {
+    const Affine2D m = transform().world_matrix();
+    return Vec2(m.c, m.d).length() * painter.pixel_scale().y;
+}
+
+void Graphic::draw_with_effects(UiPainter& painter) const {
+    const Affine2D m = transform().world_matrix();
+    for (const Shadow* effect : game_object()->get_components<Shadow>()) {
+        if (!effect->is_active_and_enabled()) continue;
+        for (Vec2 distance : effect->offsets()) {
+            const Vec2 world = m.apply_vector(distance);
+            const Vec2 pixels(world.x * painter.pixel_scale().x, -world.y * painter.pixel_scale().y);
+            painter.set_effect(effect->effect_color(), pixels, effect->use_graphic_alpha());
+            draw(painter);
+        }
+    }
+    painter.set_effect(std::nullopt, {}, true);
+    draw(painter);
+}
+
+}  // namespace engine

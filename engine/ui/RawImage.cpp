@@ -1,0 +1,45 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/ui/UiPainter.h"
+
+namespace engine {
+
+void RawImage::load_texture(const std::filesystem::path& path_in) {
+    std::filesystem::path path = path_in;
+    if (path.is_relative())
+        if (Runtime* runtime = Runtime::current()) path = runtime->application().package_path() / path;
+    m_texture = Texture::load(path);
+}
+
+float RawImage::preferred_width() const {
+    return m_texture ? static_cast<float>(m_texture->width()) * m_uv_rect.width : 0;
+}
+
+float RawImage::preferred_height() const {
+    return m_texture ? static_cast<float>(m_texture->height()) * m_uv_rect.height : 0;
+}
+
+void RawImage::set_native_size() {
+    if (!m_texture || !game_object()) return;
+    Transform& t = transform();
+    t.set_anchor_max(t.anchor_min());
+    t.set_size_delta({preferred_width(), preferred_height()});
+}
+
+void RawImage::draw(UiPainter& painter) const {
+    const Rect r = rect();
+    if (r.width <= 0 || r.height <= 0) return;
+    const auto quad = pixel_quad(painter, r);
+    if (!m_texture) {
+        painter.fill(quad, drawn_color());
+        return;
+    }
+    const float w = static_cast<float>(m_texture->width()), h = static_cast<float>(m_texture->height());
+    const Rect src(m_uv_rect.x * w, (1 - m_uv_rect.y - m_uv_rect.height) * h, m_uv_rect.width * w,
+                   m_uv_rect.height * h);
+    painter.draw_image(m_texture.get(), src, quad, drawn_color(), m_texture->name());
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// A UI text: UTF-8, laid out in the object's rectangle (see TextLayout.h) and
+// drawn with the renderer's font. font_size is in canvas units. Glyphs are
+// always drawn upright: a rotated text places each character where the
+// rotation puts it without turning it.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+class Renderer;
+
+class Text : public Graphic {
+public:
+    enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+    Text() = default;
+    Text(const Text& other);
+
+    const std::string& text() const { return m_text; }
+    void set_text(std::string text) { m_text = std::move(text); }
+    int font_size() const { return m_font_size; }
+    void set_font_size(int size) { m_font_size = size; }
+    FontStyle font_style() const { return m_font_style; }
+    void set_font_style(FontStyle style) { m_font_style = style; }
+    TextAnchor alignment() const { return m_alignment; }
+    void set_alignment(TextAnchor alignment) { m_alignment = alignment; }
+    HorizontalWrapMode horizontal_overflow() const { return m_horizontal_overflow; }
+    void set_horizontal_overflow(HorizontalWrapMode mode) { m_horizontal_overflow = mode; }
+    VerticalWrapMode vertical_overflow() const { return m_vertical_overflow; }
+    void set_vertical_overflow(VerticalWrapMode mode) { m_vertical_overflow = mode; }
+    bool support_rich_text() const { return m_rich_text; }
+    void set_support_rich_text(bool on) { m_rich_text = on; }
+    float line_spacing() const { return m_line_spacing; }
+    void set_line_spacing(float spacing) { m_line_spacing = spacing; }
+
+    // The layout in the rectangle as it is now, measured with the runtime's renderer.
+    const TextLayout& layout() const { return layout_with(ui_text_metrics()); }
+    int character_count() const { return static_cast<int>(layout().characters.size()); }
+    int line_count() const { return static_cast<int>(layout().lines.size()); }
+
+    // The width of the text without wrapping, and the height it takes wrapped at the current width.
+    float preferred_width() const override;
+    float preferred_height() const override;
+
+    void draw(UiPainter& painter) const override;
+
+private:
+    TextSettings settings() const;
+    const TextLayout& layout_with(Renderer& metrics) const;
+
+    std::string m_text;
+    int m_font_size = 14;
+    FontStyle m_font_style = FontStyle::Normal;
+    TextAnchor m_alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode m_horizontal_overflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode m_vertical_overflow = VerticalWrapMode::Truncate;
+    bool m_rich_text = true;
+    float m_line_spacing = 1;
+
+    // The last layout, and what it was made from.
+    struct Cache {
+        const Renderer* metrics = nullptr;
+        std::string text;
+        TextSettings settings;
+        TextLayout layout;
+        bool valid = false;
+    };
+    mutable Cache m_cache;
+};
+
+}  // namespace engine

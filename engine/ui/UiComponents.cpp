@@ -1,0 +1,295 @@
+#include "engine/ui/UiComponents.h"
+
+#include <array>
+#include <cctype>
+#include <mutex>
+#include <string>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+namespace {
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// An enumeration given by member name (any case) or by number.
+template <typename C, typename E, std::size_t N>
+Field enum_property(std::string name, void (C::*setter)(E), const std::array<const char*, N>& names) {
+    Field f;
+    f.name = std::move(name);
+    f.set = [setter, names](Component& c, const nlohmann::json& v, const ReferenceResolver&, std::string& error) {
+        int index = -1;
+        if (v.is_number_integer()) {
+            index = v.get<int>();
+        } else if (v.is_string()) {
+            for (std::size_t i = 0; i < N; ++i)
+                if (same_name(v.get<std::string>(), names[i])) index = static_cast<int>(i);
+        }
+        if (index < 0 || index >= static_cast<int>(N)) {
+            error = "expected one of";
+            for (const char* n : names) error += std::string(" ") + n;
+            return false;
+        }
+        (static_cast<C&>(c).*setter)(static_cast<E>(index));
+        return true;
+    };
+    return f;
+}
+
+void add_fields(FieldTable& table, FieldTable more) {
+    for (auto& f : more) table.push_back(std::move(f));
+}
+
+FieldTable graphic_fields() {
+    return {property("color", &Graphic::set_color), property("raycastTarget", &Graphic::set_raycast_target)};
+}
+
+bool set_image_sprite(Image& image, const nlohmann::json& value, std::string& error) {
+    if (value.is_null()) {
+        image.set_sprite(nullptr);
+        return true;
+    }
+    if (!value.is_string()) {
+        error = "expected an image path";
+        return false;
+    }
+    image.load_sprite(value.get<std::string>());
+    return true;
+}
+
+bool set_raw_texture(RawImage& image, const nlohmann::json& value, std::string& error) {
+    if (value.is_null()) {
+        image.set_texture(nullptr);
+        return true;
+    }
+    if (!value.is_string()) {
+        error = "expected an image path";
+        return false;
+    }
+    image.load_texture(value.get<std::string>());
+    return true;
+}
+
+bool set_slice_border(Image& image, const nlohmann::json& value, std::string& error) {
+    if (!value.is_array() || value.size() != 4) {
+        error = "expected [left, bottom, right, top]";
+        return false;
+    }
+    for (const auto& v : value)
+        if (!v.is_number()) {
+            error = "expected numbers";
+            return false;
+        }
+    image.set_slice_border({value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()});
+    return true;
+}
+
+constexpr std::array<const char*, 9> kTextAnchors{"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                  "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                  "LowerLeft",  "LowerCenter",  "LowerRight"};
+
+FieldTable image_fields() {
+    FieldTable t = graphic_fields();
+    add_fields(t, {
+        custom<Image>("sprite", set_image_sprite),
+        enum_property("imageType", &Image::set_type, std::array<const char*, 4>{"Simple", "Sliced", "Tiled", "Filled"}),
+        enum_property("fillMethod", &Image::set_fill_method,
+                      std::array<const char*, 5>{"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}),
+        property("fillOrigin", &Image::set_fill_origin),
+        property("fillAmount", &Image::set_fill_amount),
+        property("fillClockwise", &Image::set_fill_clockwise),
+        property("fillCenter", &Image::set_fill_center),
+        property("preserveAspect", &Image::set_preserve_aspect),
+        custom<Image>("sliceBorder", set_slice_border),
+    });
+    return t;
+}
+
+FieldTable raw_image_fields() {
+    FieldTable t = graphic_fields();
+    add_fields(t, {custom<RawImage>("texture", set_raw_texture), property("uvRect", &RawImage::set_uv_rect)});
+    return t;
+}
+
+FieldTable text_fields() {
+    FieldTable t = graphic_fields();
+    add_fields(t, {
+        property("text", &Text::set_text),
+        property("fontSize", &Text::set_font_size),
+        enum_property("fontStyle", &Text::set_font_style,
+                      std::array<const char*, 4>{"Normal", "Bold", "Italic", "BoldAndItalic"}),
+        enum_property("alignment", &Text::set_alignment, kTextAnchors),
+        enum_property("horizontalOverflow", &Text::set_horizontal_overflow, std::array<const char*, 2>{"Wrap", "Overflow"}),
+        enum_property("verticalOverflow", &Text::set_vertical_overflow, std::array<const char*, 2>{"Truncate", "Overflow"}),
+        property("richText", &Text::set_support_rich_text),
+        property("lineSpacing", &Text::set_line_spacing),
+    });
+    return t;
+}
+
+FieldTable shadow_fields() {
+    return {property("effectColor", &Shadow::set_effect_color), property("effectDistance", &Shadow::set_effect_distance),
+            property("useGraphicAlpha", &Shadow::set_use_graphic_alpha)};
+}
+
+// One colour of a selectable's colour block.
+Field color_block_field(std::string name, Color Selectable::ColorBlock::*member) {
+    Field f;
+    f.name = std::move(name);
+    f.set = [member](Component& c, const nlohmann::json& v, const ReferenceResolver& r, std::string& error) {
+        Color color;
+        if (!fields::read(v, color, r, error)) return false;
+        auto& s = static_cast<Selectable&>(c);
+        Selectable::ColorBlock block = s.colors();
+        block.*member = color;
+        s.set_colors(block);
+        return true;
+    };
+    return f;
+}
+
+bool set_color_multiplier(Selectable& s, const nlohmann::json& v, std::string& error) {
+    if (!v.is_number()) {
+        error = "expected a number";
+        return false;
+    }
+    Selectable::ColorBlock block = s.colors();
+    block.color_multiplier = v.get<float>();
+    s.set_colors(block);
+    return true;
+}
+
+}  // namespace
+
+FieldTable Selectable::ui_fields() {
+    return {
+        property("interactable", &Selectable::set_interactable),
+        enum_property("transition", &Selectable::set_transition, std::array<const char*, 2>{"None", "ColorTint"}),
+        field("targetGraphic", &Selectable::m_target_graphic),
+        color_block_field("normalColor", &ColorBlock::normal),
+        color_block_field("highlightedColor", &ColorBlock::highlighted),
+        color_block_field("pressedColor", &ColorBlock::pressed),
+        color_block_field("selectedColor", &ColorBlock::selected),
+        color_block_field("disabledColor", &ColorBlock::disabled),
+        custom<Selectable>("colorMultiplier", set_color_multiplier),
+    };
+}
+
+FieldTable Toggle::ui_fields() {
+    FieldTable t = Selectable::ui_fields();
+    add_fields(t, {field("isOn", &Toggle::m_is_on), field("graphic", &Toggle::m_graphic),
+                           field("group", &Toggle::m_group)});
+    return t;
+}
+
+FieldTable Slider::ui_fields() {
+    FieldTable t = Selectable::ui_fields();
+    add_fields(t, {
+        field("minValue", &Slider::m_min),
+        field("maxValue", &Slider::m_max),
+        field("value", &Slider::m_value),
+        field("wholeNumbers", &Slider::m_whole_numbers),
+        enum_property("direction", &Slider::set_direction,
+                      std::array<const char*, 4>{"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}),
+        field("fillRect", &Slider::m_fill_rect),
+        field("handleRect", &Slider::m_handle_rect),
+    });
+    return t;
+}
+
+FieldTable ScrollRect::ui_fields() {
+    return {
+        field("content", &ScrollRect::m_content),
+        field("viewport", &ScrollRect::m_viewport),
+        property("horizontal", &ScrollRect::set_horizontal),
+        property("vertical", &ScrollRect::set_vertical),
+        enum_property("movementType", &ScrollRect::set_movement_type,
+                      std::array<const char*, 3>{"Unrestricted", "Elastic", "Clamped"}),
+        property("elasticity", &ScrollRect::set_elasticity),
+        property("inertia", &ScrollRect::set_inertia),
+        property("decelerationRate", &ScrollRect::set_deceleration_rate),
+        property("scrollSensitivity", &ScrollRect::set_scroll_sensitivity),
+    };
+}
+
+FieldTable InputField::ui_fields() {
+    FieldTable t = Selectable::ui_fields();
+    add_fields(t, {
+        field("text", &InputField::m_text),
+        field("textComponent", &InputField::m_text_component),
+        field("placeholder", &InputField::m_placeholder),
+        field("characterLimit", &InputField::m_character_limit),
+        enum_property("contentType", &InputField::set_content_type,
+                      std::array<const char*, 6>{"Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric",
+                                                 "Password", "Pin"}),
+        enum_property("lineType", &InputField::set_line_type,
+                      std::array<const char*, 3>{"SingleLine", "MultiLineSubmit", "MultiLineNewline"}),
+        property("readOnly", &InputField::set_read_only),
+    });
+    return t;
+}
+
+void register_ui_components() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ComponentRegistry::register_type<Canvas>(
+            "Canvas", {property("sortingOrder", &Canvas::set_sorting_order),
+                       property("overrideSorting", &Canvas::set_override_sorting),
+                       property("pixelPerfect", &Canvas::set_pixel_perfect)});
+        ComponentRegistry::register_type<CanvasScaler>(
+            "CanvasScaler",
+            {enum_property("uiScaleMode", &CanvasScaler::set_ui_scale_mode,
+                           std::array<const char*, 2>{"ConstantPixelSize", "ScaleWithScreenSize"}),
+             property("referenceResolution", &CanvasScaler::set_reference_resolution),
+             enum_property("screenMatchMode", &CanvasScaler::set_screen_match_mode,
+                           std::array<const char*, 3>{"MatchWidthOrHeight", "Expand", "Shrink"}),
+             property("matchWidthOrHeight", &CanvasScaler::set_match_width_or_height),
+             property("scaleFactor", &CanvasScaler::set_constant_scale_factor)});
+        ComponentRegistry::register_type<CanvasGroup>(
+            "CanvasGroup", {property("alpha", &CanvasGroup::set_alpha),
+                            property("interactable", &CanvasGroup::set_interactable),
+                            property("blocksRaycasts", &CanvasGroup::set_blocks_raycasts),
+                            property("ignoreParentGroups", &CanvasGroup::set_ignore_parent_groups)});
+        ComponentRegistry::register_type<GraphicRaycaster>("GraphicRaycaster");
+        ComponentRegistry::register_type<EventSystem>(
+            "EventSystem", {property("pixelDragThreshold", &EventSystem::set_pixel_drag_threshold)});
+        ComponentRegistry::register_type<Graphic>("RaycastTarget", graphic_fields());
+        ComponentRegistry::register_type<Image>("Image", image_fields());
+        ComponentRegistry::register_type<RawImage>("RawImage", raw_image_fields());
+        ComponentRegistry::register_type<Text>("Text", text_fields());
+        ComponentRegistry::register_type<Shadow>("Shadow", shadow_fields());
+        ComponentRegistry::register_type<Outline>("Outline", shadow_fields());
+        ComponentRegistry::register_type<Mask>("Mask", {property("showMaskGraphic", &Mask::set_show_mask_graphic)});
+        ComponentRegistry::register_type<RectMask2D>("RectMask2D");
+        ComponentRegistry::register_type<Button>("Button", Selectable::ui_fields());
+        ComponentRegistry::register_type<Toggle>("Toggle", Toggle::ui_fields());
+        ComponentRegistry::register_type<ToggleGroup>(
+            "ToggleGroup", {property("allowSwitchOff", &ToggleGroup::set_allow_switch_off)});
+        ComponentRegistry::register_type<Slider>("Slider", Slider::ui_fields());
+        ComponentRegistry::register_type<ScrollRect>("ScrollRect", ScrollRect::ui_fields());
+        ComponentRegistry::register_type<InputField>("InputField", InputField::ui_fields());
+    });
+}
+
+}  // namespace engine

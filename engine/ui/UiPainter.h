@@ -1,0 +1,63 @@
+#pragma once
+// Draws UI graphics through the renderer: maps screen points (origin
+// bottom-left, the application's screen) to renderer pixels (origin
+// top-left, the renderer's size), multiplies the alpha of canvas groups,
+// and clips to the rectangle of the enclosing masks.
+//
+// The renderer has no clip call, so clipping is done here: rectangles and
+// unrotated images are cut exactly (an image's source rectangle is cut with
+// its destination); rotated images are drawn whole when they touch the clip;
+// quads are cut as polygons; a text glyph is drawn when its centre is inside.
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Texture;
+
+class UiPainter {
+public:
+    UiPainter(Renderer& renderer, Vec2 screen_size);
+
+    Renderer& renderer() { return m_renderer; }
+    // Renderer pixels per screen pixel.
+    Vec2 pixel_scale() const { return m_scale; }
+    Vec2 to_pixels(Vec3 screen) const;
+
+    void set_alpha(float alpha) { m_alpha = alpha; }
+    // The clip rectangle in screen space; none draws everywhere.
+    void set_clip(std::optional<Rect> screen_rect);
+    // A pass of a shadow effect: every colour becomes colour (alpha times the
+    // graphic's alpha when asked) and everything moves by offset pixels.
+    void set_effect(std::optional<Color> color, Vec2 pixel_offset, bool use_graphic_alpha);
+
+    // The colour actually drawn for a graphic's colour.
+    Color resolve(Color color) const;
+
+    // Corners in renderer pixels: bottom-left, bottom-right, top-right, top-left of the local rectangle.
+    using Quad = std::array<Vec2, 4>;
+    void fill(const Quad& quad, Color color);
+    void draw_image(const Texture* texture, const Rect& src, const Quad& quad, Color color,
+                    std::string_view name = {});
+    // advance: the glyph's width in pixels, to tell whether it lies inside the clip.
+    void draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size, float advance, Color color);
+
+private:
+    Quad shifted(const Quad& quad) const;
+    bool outside_clip(const Quad& quad) const;
+
+    Renderer& m_renderer;
+    Vec2 m_screen;
+    Vec2 m_scale;
+    float m_alpha = 1;
+    std::optional<Rect> m_clip;  // renderer pixels
+    std::optional<Color> m_effect_color;
+    Vec2 m_effect_offset;
+    bool m_effect_uses_alpha = true;
+};
+
+}  // namespace engine
