@@ -13,10 +13,11 @@
 #include "engine/GameObject.h"
 #include "engine/LogSink.h"
 #include "engine/Runtime.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "framework/resources/res/StartupApplication.h"
 
 namespace Tallowin::App {
 namespace {
@@ -93,7 +94,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
         renderer->set_capture_frames(true);
     runtime.set_renderer(std::move(made));
 
-    engine::register_render_components();
+    engine::register_engine_components();
     build_first_scene(runtime);
 
     StopSignals signals;
@@ -120,6 +121,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
 
 void build_first_scene(engine::Runtime& runtime) {
     (void)runtime;
+    Morvik::StartupApplicationMgr::S();  // the framework's start-up: application base and start process
     engine::GameObject* title = engine::GameObject::create("Title");
     auto* text = title->add_component<engine::TextRenderer>();
     text->set_text("Tallowin Farm");
