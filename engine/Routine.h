@@ -12,6 +12,12 @@
 //
 // A routine ends when its body returns, when its component or object is
 // destroyed or deactivated, or when it is stopped.
+//
+// g++ 12 destroys a temporary awaitable twice when it is built inside the
+// co_await expression. When a predicate captures anything with a destructor
+// (a shared_ptr, a string), name the wait first:
+//   engine::WaitUntil ready{[state] { return state->done; }};
+//   co_await ready;
 #include <coroutine>
 #include <cstdint>
 #include <exception>
