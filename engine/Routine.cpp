@@ -23,6 +23,7 @@ bool Routine::NestedAwaiter::await_suspend(Handle outer) {
     Component* owner = RoutineScheduler::current_owner();
     if (!owner) {
         LogSink::write(LogKind::Error, "A routine awaited another routine outside of a running routine");
+        if (Handle h = inner.release()) h.destroy();  // leave the temporary empty (see the g++ 12 note)
         return false;
     }
     RoutineScheduler& scheduler = Runtime::get().routines();
