@@ -1,0 +1,76 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 (an ephemeral port) for tests of web
+// clients. It records every request it received and answers through a
+// handler the test sets; without one it answers 404. A handler may hold its
+// reply until the test releases it (for time-outs); stopping the server
+// releases every held reply.
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace testing_support {
+
+struct LoopbackRequest {
+    std::string method;
+    std::string path;    // as received, still percent-encoded
+    std::string target;  // path and query
+    std::map<std::string, std::string> headers;  // names in lower case
+    std::string body;
+};
+
+struct LoopbackReply {
+    int status = 200;
+    std::string body;
+    std::string content_type = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+class LoopbackServer {
+public:
+    using Handler = std::function<LoopbackReply(const LoopbackRequest&)>;
+
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // "http://127.0.0.1:<port>"
+    std::string url() const;
+    int port() const { return m_port; }
+    bool running() const { return m_port > 0; }
+
+    void set_handler(Handler handler);
+    // Every reply waits until release() (or the server stops).
+    void hold_replies(bool hold);
+    void release();
+
+    std::vector<LoopbackRequest> requests() const;
+    int request_count() const;
+
+    // An address on 127.0.0.1 where nothing listens (a port just freed).
+    static std::string refused_url();
+
+private:
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    Handler m_handler;
+    std::vector<LoopbackRequest> m_requests;
+    bool m_hold = false;
+    bool m_stopping = false;
+    int m_release_generation = 0;
+};
+
+}  // namespace testing_support
