@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 // A small UI scene for the UI tests: a runtime on a manual clock whose
 // screen is drawn by a headless renderer, canvases and widgets placed by
 // screen rectangles (origin bottom-left), input taps and drags, and pixel
@@ -33,7 +34,9 @@ inline bool near(Rgba actual, Rgba expected, int tolerance = 6) {
 }
 
 inline std::string show(Rgba c) {
-    return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")";
+    char text[24];
+    std::snprintf(text, sizeof text, "(%d,%d,%d)", c[0], c[1], c[2]);
+    return text;
 }
 
 constexpr Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},

@@ -37,8 +37,8 @@ float AudioUnit::GetAudioClipLength(const engine::AudioClip& clip) {
 }
 
 void AudioUnit::ForgetAll() {
-    std::map<int, AudioUnit*> units;
-    units.swap(s_AudioUnitMap);
+    std::map<int, AudioUnit*> units = std::move(s_AudioUnitMap);
+    s_AudioUnitMap.clear();
     for (auto& [id, unit] : units) {
         unit->m_ID = -1;
         unit->m_TimeItemID = -1;  // its timer goes with the runtime's timer
