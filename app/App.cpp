@@ -17,6 +17,7 @@
 #include "engine/render/SdlEvents.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "framework/ui/TestPanel.h"
 #include "framework/resources/res/StartupApplication.h"
 
 namespace Tallowin::App {
@@ -96,6 +97,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
 
     engine::register_engine_components();
     build_first_scene(runtime);
+    if (options.panel_demo) Morvik::TestPanel::ShowDemo();
 
     StopSignals signals;
     ScriptRunner script(std::move(commands));

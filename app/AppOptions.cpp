@@ -42,6 +42,7 @@ std::string usage() {
            "  --script FILE       input commands to play, one a line\n"
            "  --settings FILE     settings file\n"
            "  --size WxH          screen size in pixels (default 720x1280)\n"
+           "  --panel-demo        open the test panel\n"
            "  --help              show this help and exit\n";
 }
 
@@ -84,13 +85,18 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
+        if (arg == "--panel-demo") {
+            options.panel_demo = true;
+            continue;
+        }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const Reader* reader = nullptr;
         for (const auto& [option, read] : valued)
             if (name == option) reader = &read;
         if (!reader) {
-            if (name == "--headless" || name == "--help") return fail("option '" + name + "' takes no value");
+            if (name == "--headless" || name == "--help" || name == "--panel-demo")
+                return fail("option '" + name + "' takes no value");
             if (arg.rfind("--", 0) == 0) return fail("unknown option '" + name + "'");
             return fail("unexpected argument '" + arg + "'");
         }

@@ -20,6 +20,7 @@ struct AppOptions {
     int width = 720;
     int height = 1280;
     bool help = false;
+    bool panel_demo = false;  // opens the test panel
 };
 
 struct ParsedOptions {
