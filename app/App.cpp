@@ -13,7 +13,9 @@
 #include "engine/GameObject.h"
 #include "engine/LogSink.h"
 #include "engine/Runtime.h"
+#include "bridges/DesktopBridges.h"
 #include "engine/EngineComponents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -79,6 +81,8 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     runtime_options.data_dir = options.data_dir;
     runtime_options.screen_width = options.width;
     runtime_options.screen_height = options.height;
+    // Sound only in a window: a headless run (tests, CI) never needs a sound card.
+    engine::AudioSystem::set_use_real_device(!options.headless);
     engine::Runtime runtime(std::move(runtime_options));
     runtime.clock().set_time_scale(options.time_scale);
 
@@ -96,6 +100,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     runtime.set_renderer(std::move(made));
 
     engine::register_engine_components();
+    const bridges::DesktopBridges installed = bridges::InstallDesktopBridges();
     build_first_scene(runtime);
     if (options.panel_demo) Morvik::TestPanel::ShowDemo();
 
@@ -116,6 +121,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
         code = 1;
     }
     runtime.send_application_quit();
+    bridges::UninstallDesktopBridges(installed);
     return code;
 }
 
