@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "framework/core/EventSystem.h"
+#include "framework/core/events/EventSystem.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "framework/core/TaskLoop.h"
+#include "framework/core/threads/TaskLoop.h"
 
 namespace {
 

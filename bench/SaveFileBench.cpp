@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "framework/core/DataClassHandler.h"
-#include "framework/core/SerializeHelper.h"
+#include "framework/core/persistence/DataClassHandler.h"
+#include "framework/core/persistence/SerializeHelper.h"
 
 namespace {
 

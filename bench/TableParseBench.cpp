@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/FileMgr.h"
 #include "framework/resources/tables/TDTable.h"
 #include "framework/resources/tables/TableMgr.h"

@@ -7,7 +7,7 @@
 #include "bench/BenchSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "framework/core/Timer.h"
+#include "framework/core/time/Timer.h"
 
 namespace {
 

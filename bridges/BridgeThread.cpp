@@ -1,6 +1,6 @@
 #include "bridges/BridgeThread.h"
 
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 
 namespace bridges {
 

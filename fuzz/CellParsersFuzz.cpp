@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/core/Helper.h"
-#include "framework/core/Log.h"
+#include "framework/core/helpers/Helper.h"
+#include "framework/core/log/Log.h"
 
 using Morvik::Helper;
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/tables/TDTable.h"
 #include "framework/resources/tables/TxtReader.h"
 

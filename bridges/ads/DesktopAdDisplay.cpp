@@ -1,8 +1,8 @@
 #include "bridges/ads/DesktopAdDisplay.h"
 
 #include "engine/Runtime.h"
-#include "framework/core/Log.h"
-#include "framework/core/MainThreadHandler.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/threads/MainThreadHandler.h"
 
 namespace bridges {
 

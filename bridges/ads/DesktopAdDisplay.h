@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/AdDisplayService.h"
+#include "framework/core/services/AdDisplayService.h"
 
 namespace bridges {
 

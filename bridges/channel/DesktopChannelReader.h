@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/SplitAppHandler.h"
+#include "framework/core/services/SplitAppHandler.h"
 
 namespace bridges {
 

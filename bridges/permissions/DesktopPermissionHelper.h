@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bridges/BridgeThread.h"
-#include "framework/core/AndroidPermissionsManager.h"
+#include "framework/core/services/AndroidPermissionsManager.h"
 
 namespace bridges {
 

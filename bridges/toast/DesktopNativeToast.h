@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bridges/BridgeThread.h"
-#include "framework/core/NativeToast.h"
+#include "framework/core/services/NativeToast.h"
 
 namespace bridges {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "framework/core/CustomVibration.h"
+#include "framework/core/services/CustomVibration.h"
 
 namespace bridges {
 

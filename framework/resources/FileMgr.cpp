@@ -7,8 +7,8 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Runtime.h"
-#include "framework/core/Log.h"
-#include "framework/core/SerializeHelper.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/persistence/SerializeHelper.h"
 #include "framework/resources/FilePath.h"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/TSingleton.h"
+#include "framework/core/singletons/TSingleton.h"
 #include "framework/resources/PackageReader.h"
 
 namespace Morvik {

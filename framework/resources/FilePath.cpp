@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "framework/core/ApplicationPaths.h"
-#include "framework/core/Log.h"
+#include "framework/core/app/ApplicationPaths.h"
+#include "framework/core/log/Log.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "engine/AtomicFile.h"
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 
 namespace fs = std::filesystem;
 

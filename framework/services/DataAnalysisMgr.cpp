@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 
 namespace Morvik {
 

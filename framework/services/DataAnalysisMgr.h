@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/AnalyticsHub.h"
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/services/AnalyticsHub.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/services/IDataAnalysisAdapter.h"
 
 namespace Morvik {

@@ -4,8 +4,8 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"
-#include "framework/core/ERunner.h"
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/events/ERunner.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/resources/res/ResLoader.h"
 #include "framework/ui/UIDataTable.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
-#include "framework/core/ERunner.h"
+#include "framework/core/events/ERunner.h"
 #include "framework/ui/SortingOrderObserver.h"
 
 namespace Morvik {

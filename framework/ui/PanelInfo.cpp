@@ -1,6 +1,6 @@
 #include "framework/ui/PanelInfo.h"
 
-#include "framework/core/ERunner.h"
+#include "framework/core/events/ERunner.h"
 #include "framework/resources/res/ResLoader.h"
 #include "framework/ui/UIDataTable.h"
 #include "framework/ui/UIRoot.h"

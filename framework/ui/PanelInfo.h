@@ -6,7 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "framework/core/ObjectPool.h"
+#include "framework/core/pools/ObjectPool.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/UIMgr.h"
 

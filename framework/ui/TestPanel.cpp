@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "engine/ComponentRegistry.h"
-#include "framework/core/TextFormat.h"
+#include "framework/core/log/TextFormat.h"
 #include "framework/ui/UIComponents.h"
 #include "framework/ui/UIDataTable.h"
 

@@ -1,7 +1,7 @@
 #include "framework/ui/UIDataTable.h"
 
-#include "framework/core/Log.h"
-#include "framework/core/TextFormat.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/log/TextFormat.h"
 #include "framework/resources/FilePath.h"
 
 namespace Morvik {

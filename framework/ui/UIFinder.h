@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "engine/GameObject.h"
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 
 namespace Morvik {
 

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "engine/resources/Asset.h"
-#include "framework/core/ERunner.h"
-#include "framework/core/EngineEventID.h"
-#include "framework/core/KeyCodeTracker.h"
-#include "framework/core/ProjectPathConfig.h"
+#include "framework/core/events/ERunner.h"
+#include "framework/core/events/EngineEventID.h"
+#include "framework/core/input/KeyCodeTracker.h"
+#include "framework/core/app/ProjectPathConfig.h"
 #include "framework/resources/res/ResLoader.h"
 #include "framework/resources/res/ResMgr.h"
 #include "framework/ui/PanelEventRecorder.h"

@@ -22,9 +22,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/resources/Asset.h"
-#include "framework/core/EventSystem.h"
-#include "framework/core/MonoSingleton.h"
-#include "framework/core/Run.h"
+#include "framework/core/events/EventSystem.h"
+#include "framework/core/singletons/MonoSingleton.h"
+#include "framework/core/events/Run.h"
 #include "framework/ui/UIDefine.h"
 
 namespace Morvik {

@@ -2,8 +2,8 @@
 
 #include "bridges/DesktopBridges.h"
 #include "engine/Preferences.h"
-#include "framework/core/CustomExtensions.h"
-#include "framework/core/UtilityMgr.h"
+#include "framework/core/helpers/CustomExtensions.h"
+#include "framework/core/helpers/UtilityMgr.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "bridges/permissions/DesktopPermissionHelper.h"
-#include "framework/core/CustomExtensions.h"
-#include "framework/core/MainThreadHandler.h"
-#include "framework/core/ThreadMgr.h"
+#include "framework/core/helpers/CustomExtensions.h"
+#include "framework/core/threads/MainThreadHandler.h"
+#include "framework/core/threads/ThreadMgr.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "bridges/ads/DesktopAdDisplay.h"
-#include "framework/core/CustomExtensions.h"
-#include "framework/core/MainThreadHandler.h"
-#include "framework/core/ThreadMgr.h"
-#include "framework/core/ToastService.h"
+#include "framework/core/helpers/CustomExtensions.h"
+#include "framework/core/threads/MainThreadHandler.h"
+#include "framework/core/threads/ThreadMgr.h"
+#include "framework/core/services/ToastService.h"
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/services/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"

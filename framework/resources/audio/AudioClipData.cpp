@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
-#include "framework/core/RandomHelper.h"
+#include "framework/core/helpers/RandomHelper.h"
 
 namespace Morvik {
 namespace {

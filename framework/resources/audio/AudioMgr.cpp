@@ -3,7 +3,7 @@
 #include "engine/Preferences.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/audio/AudioUnit.h"
 
 namespace Morvik {

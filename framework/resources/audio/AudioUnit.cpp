@@ -6,9 +6,9 @@
 #include "engine/Runtime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "framework/core/EventSystem.h"
-#include "framework/core/Log.h"
-#include "framework/core/Timer.h"
+#include "framework/core/events/EventSystem.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/time/Timer.h"
 #include "framework/resources/res/ResLoader.h"
 
 namespace Morvik {

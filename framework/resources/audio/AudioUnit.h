@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "framework/core/ObjectPool.h"
-#include "framework/core/Run.h"
+#include "framework/core/pools/ObjectPool.h"
+#include "framework/core/events/Run.h"
 
 namespace engine {
 class AudioClip;

@@ -1,6 +1,6 @@
 #include "framework/resources/res/ABUnit.h"
 
-#include "framework/core/TextFormat.h"
+#include "framework/core/log/TextFormat.h"
 
 namespace Morvik {
 

@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "engine/resources/AssetDecoder.h"
-#include "framework/core/Log.h"
-#include "framework/core/ProjectPathConfig.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/app/ProjectPathConfig.h"
 #include "framework/resources/FileMgr.h"
 #include "framework/resources/res/AssetDataTable.h"
 #include "framework/resources/res/ResLoaderStrategy.h"

@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "engine/AtomicFile.h"
-#include "framework/core/Log.h"
-#include "framework/core/ProjectPathConfig.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/app/ProjectPathConfig.h"
 #include "framework/resources/FileMgr.h"
 
 namespace Morvik {

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "engine/resources/AssetDecoder.h"
-#include "framework/core/Log.h"
-#include "framework/core/ProjectPathConfig.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/app/ProjectPathConfig.h"
 
 namespace Morvik {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/TSingleton.h"
+#include "framework/core/singletons/TSingleton.h"
 #include "framework/resources/res/AssetDataPackage.h"
 
 namespace Morvik {

@@ -1,7 +1,7 @@
 #include "framework/resources/res/AssetRes.h"
 
 #include "engine/resources/AssetBundle.h"
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/res/AssetBundleRes.h"
 #include "framework/resources/res/AssetDataTable.h"
 #include "framework/resources/res/ResLoaderStrategy.h"

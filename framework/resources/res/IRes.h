@@ -7,9 +7,9 @@
 
 #include "engine/Routine.h"
 #include "engine/resources/Asset.h"
-#include "framework/core/ObjectPool.h"
-#include "framework/core/RefCounter.h"
-#include "framework/core/Run.h"
+#include "framework/core/pools/ObjectPool.h"
+#include "framework/core/actor/RefCounter.h"
+#include "framework/core/events/Run.h"
 
 namespace Morvik {
 

@@ -1,7 +1,7 @@
 #include "framework/resources/res/InternalRes.h"
 
 #include "engine/resources/Resources.h"
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/res/ResLoaderStrategy.h"
 #include "framework/resources/res/ResMgr.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/render/Texture.h"
-#include "framework/core/Vector2Int.h"
+#include "framework/core/helpers/Vector2Int.h"
 
 namespace Morvik {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/res/AssetBundleRes.h"
 #include "framework/resources/res/AssetDataTable.h"
 #include "framework/resources/res/AssetRes.h"

@@ -1,6 +1,6 @@
 #include "framework/resources/res/ResHolder.h"
 
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/res/ResLoader.h"
 
 namespace Morvik {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/resources/Shader.h"
-#include "framework/core/TSingleton.h"
+#include "framework/core/singletons/TSingleton.h"
 #include "framework/resources/res/IRes.h"
 
 namespace Morvik {

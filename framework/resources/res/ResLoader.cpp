@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/core/Log.h"
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/resources/res/ResMgr.h"
 
 namespace Morvik {

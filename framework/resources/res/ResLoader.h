@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/AssetLoader.h"
-#include "framework/core/DisposableObject.h"
+#include "framework/core/app/AssetLoader.h"
+#include "framework/core/actor/DisposableObject.h"
 #include "framework/resources/res/IRes.h"
 #include "framework/resources/res/ResLoaderStrategy.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/Preferences.h"
-#include "framework/core/AssetLoader.h"
-#include "framework/core/Log.h"
-#include "framework/core/MemoryMgr.h"
-#include "framework/core/ProjectPathConfig.h"
-#include "framework/core/TimeDebugger.h"
+#include "framework/core/app/AssetLoader.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/debug/MemoryMgr.h"
+#include "framework/core/app/ProjectPathConfig.h"
+#include "framework/core/debug/TimeDebugger.h"
 #include "framework/resources/FileMgr.h"
 #include "framework/resources/FilePath.h"
 #include "framework/resources/res/AssetBundleRes.h"

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/core/MonoSingleton.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/resources/res/IRes.h"
 
 namespace Morvik {

@@ -1,6 +1,6 @@
 #include "framework/resources/res/SceneMgr.h"
 
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/res/AssetDataTable.h"
 #include "framework/resources/res/ResLoader.h"
 

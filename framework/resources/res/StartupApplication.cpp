@@ -1,10 +1,10 @@
 #include "framework/resources/res/StartupApplication.h"
 
 #include "engine/GameObject.h"
-#include "framework/core/AppConfig.h"
-#include "framework/core/DebugLogger.h"
-#include "framework/core/Log.h"
-#include "framework/core/SceneComponents.h"
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/debug/DebugLogger.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/debug/SceneComponents.h"
 #include "framework/resources/res/AsyncTexture.h"
 #include "framework/resources/res/ResMgr.h"
 

@@ -4,9 +4,9 @@
 // starts the resource manager (the bundle index and the new-install check),
 // then the application configuration (the log level) and, outside release
 // mode, the debug logger. The game's own manager and nodes build on this.
-#include "framework/core/AbstractActor.h"
-#include "framework/core/AbstractApplicationMgr.h"
-#include "framework/core/AbstractStartProcess.h"
+#include "framework/core/actor/AbstractActor.h"
+#include "framework/core/app/AbstractApplicationMgr.h"
+#include "framework/core/app/AbstractStartProcess.h"
 
 namespace Morvik {
 

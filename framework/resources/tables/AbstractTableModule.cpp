@@ -1,8 +1,8 @@
 #include "framework/resources/tables/AbstractTableModule.h"
 
-#include "framework/core/AbstractActor.h"
-#include "framework/core/EngineEventID.h"
-#include "framework/core/Log.h"
+#include "framework/core/actor/AbstractActor.h"
+#include "framework/core/events/EngineEventID.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/tables/TableMgr.h"
 
 namespace Morvik {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "framework/core/AbstractCom.h"
-#include "framework/core/EventSystem.h"
-#include "framework/core/Run.h"
+#include "framework/core/actor/AbstractCom.h"
+#include "framework/core/events/EventSystem.h"
+#include "framework/core/events/Run.h"
 #include "framework/resources/tables/TDTableMetaData.h"
 
 namespace Morvik {

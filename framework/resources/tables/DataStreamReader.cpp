@@ -6,8 +6,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "framework/core/Helper.h"
-#include "framework/core/Log.h"
+#include "framework/core/helpers/Helper.h"
+#include "framework/core/log/Log.h"
 
 namespace Morvik {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/resources/tables/TDAppConfig.h"
 
 #include "engine/Runtime.h"
-#include "framework/core/RandomHelper.h"
+#include "framework/core/helpers/RandomHelper.h"
 
 namespace Morvik {
 

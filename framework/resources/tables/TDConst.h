@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/core/EnumNames.h"
-#include "framework/core/Helper.h"
+#include "framework/core/events/EnumNames.h"
+#include "framework/core/helpers/Helper.h"
 #include "framework/resources/tables/TDTable.h"
 
 namespace Morvik {

@@ -48,7 +48,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/tables/DataStreamReader.h"
 #include "framework/resources/tables/TDTableMetaData.h"
 

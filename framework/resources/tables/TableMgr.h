@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "framework/core/Run.h"
-#include "framework/core/TSingleton.h"
+#include "framework/core/events/Run.h"
+#include "framework/core/singletons/TSingleton.h"
 #include "framework/resources/tables/TDTableMetaData.h"
 #include "framework/resources/tables/TableReadThreadWork.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <mutex>
 
-#include "framework/core/Log.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/FileMgr.h"
 #include "framework/resources/tables/TableHelper.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "framework/core/SerializeHelper.h"
+#include "framework/core/persistence/SerializeHelper.h"
 #include "framework/resources/FilePath.h"
 #include "tests/support/TestSupport.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Preferences.h"
-#include "framework/core/MonoSingleton.h"
-#include "framework/core/ProjectPathConfig.h"
+#include "framework/core/singletons/MonoSingleton.h"
+#include "framework/core/app/ProjectPathConfig.h"
 #include "framework/resources/FileMgr.h"
 #include "framework/resources/res/AssetDataTable.h"
 #include "framework/resources/res/AssetIndexFile.h"

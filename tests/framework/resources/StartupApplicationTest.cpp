@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/AppConfig.h"
-#include "framework/core/AssetLoader.h"
-#include "framework/core/DebugLogger.h"
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/app/AssetLoader.h"
+#include "framework/core/debug/DebugLogger.h"
 #include "framework/resources/res/ResLoader.h"
 #include "framework/resources/res/StartupApplication.h"
 #include "tests/framework/resources/ResTestSupport.h"

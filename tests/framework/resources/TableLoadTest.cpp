@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "framework/core/AbstractModuleMgr.h"
-#include "framework/core/EngineEventID.h"
+#include "framework/core/actor/AbstractModuleMgr.h"
+#include "framework/core/events/EngineEventID.h"
 #include "framework/resources/tables/AbstractTableModule.h"
 #include "framework/resources/FileMgr.h"
 #include "framework/resources/tables/TableMgr.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "framework/core/AbstractCom.h"
-#include "framework/core/AbstractActor.h"
-#include "framework/core/EnumNames.h"
+#include "framework/core/actor/AbstractCom.h"
+#include "framework/core/actor/AbstractActor.h"
+#include "framework/core/events/EnumNames.h"
 #include "framework/resources/tables/TDAppConfig.h"
 #include "framework/resources/tables/TDConst.h"
 #include "framework/resources/tables/TDTable.h"

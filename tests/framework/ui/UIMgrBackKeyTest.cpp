@@ -1,5 +1,5 @@
 // The back key walks the open panels from the top down.
-#include "framework/core/KeyCodeTracker.h"
+#include "framework/core/input/KeyCodeTracker.h"
 #include "tests/framework/ui/PanelTestSupport.h"
 
 namespace panel_test {

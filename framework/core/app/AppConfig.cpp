@@ -1,0 +1,116 @@
+#include "framework/core/app/AppConfig.h"
+
+#include <limits>
+
+#include "engine/resources/Asset.h"
+#include "framework/core/app/AssetLoader.h"
+#include "framework/core/app/ProjectPathConfig.h"
+
+namespace Morvik {
+namespace {
+
+constexpr EnumMember<LogLevel> kLogLevelMembers[] = {{LogLevel::None, "None"},       {LogLevel::Exception, "Exception"},
+                                                      {LogLevel::Error, "Error"},     {LogLevel::Warning, "Warning"},
+                                                      {LogLevel::Normal, "Normal"},   {LogLevel::Max, "Max"}};
+
+void Warn(const std::string& member) { Log::w("AppConfig: ignored a bad value of " + member); }
+
+void ReadText(const nlohmann::json& json, const char* member, std::string& out) {
+    auto it = json.find(member);
+    if (it == json.end() || it->is_null()) return;
+    if (it->is_string()) out = it->get<std::string>();
+    else Warn(member);
+}
+
+void ReadBool(const nlohmann::json& json, const char* member, bool& out) {
+    auto it = json.find(member);
+    if (it == json.end()) return;
+    if (it->is_boolean()) out = it->get<bool>();
+    else Warn(member);
+}
+
+// A member given as its number or its name; values outside the list are refused.
+template <typename E, std::size_t N>
+void ReadEnum(const nlohmann::json& json, const char* member, const EnumMember<E> (&members)[N], E& out) {
+    auto it = json.find(member);
+    if (it == json.end()) return;
+    for (const auto& candidate : members) {
+        if ((it->is_number_integer() && it->get<long long>() == static_cast<long long>(candidate.value)) ||
+            (it->is_string() && it->get<std::string>() == candidate.name)) {
+            out = candidate.value;
+            return;
+        }
+    }
+    Warn(member);
+}
+
+std::shared_ptr<engine::ConfigAsset> FindAppConfig(IAssetLoader& loader, const std::string& name) {
+    auto config = std::dynamic_pointer_cast<engine::ConfigAsset>(loader.LoadSync(name));
+    return config && config->type() == "AppConfig" ? config : nullptr;
+}
+
+}  // namespace
+
+AppConfig* AppConfig::S() {
+    if (!s_Instance) LoadInstance();
+    return s_Instance.get();
+}
+
+void AppConfig::Reset() { s_Instance.reset(); }
+
+AppConfig* AppConfig::LoadInstance() {
+    IAssetLoader* loader = AssetLoaders::Allocate("AppConfig");
+    std::shared_ptr<engine::ConfigAsset> asset = FindAppConfig(*loader, ProjectPathConfig::appConfigPath());
+    if (!asset) {
+        Log::w("Not Find App Config, Will Use Default App Config.");
+        loader->ReleaseAllRes();
+        asset = FindAppConfig(*loader, kDefaultAppConfigPath);
+        if (!asset) {
+            Log::e("Not Find Default App Config File!");
+            loader->Recycle2Cache();
+            return nullptr;
+        }
+    }
+    auto instance = std::make_unique<AppConfig>();
+    instance->LoadFromJson(asset->data());
+    loader->Recycle2Cache();
+    s_Instance = std::move(instance);
+    return s_Instance.get();
+}
+
+bool AppConfig::LoadFromJson(const nlohmann::json& json) {
+    if (!json.is_object()) return false;
+    ReadText(json, "m_ServerIp", m_ServerIp);
+    if (auto it = json.find("m_ServerPort"); it != json.end()) {
+        if (it->is_number_unsigned() && it->get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max())
+            m_ServerPort = it->get<std::uint32_t>();
+        else
+            Warn("m_ServerPort");
+    }
+    ReadEnum(json, "m_ServerMode", kServerModeMembers, m_ServerMode);
+    ReadEnum(json, "m_AppMode", kAppModeMembers, m_AppMode);
+    if (auto it = json.find("m_DebugSetting"); it != json.end()) {
+        if (it->is_object()) {
+            ReadText(*it, "m_DumpPath", m_DebugSetting.m_DumpPath);
+            ReadBool(*it, "m_DumpToScreen", m_DebugSetting.m_DumpToScreen);
+            ReadBool(*it, "m_DumpToFile", m_DebugSetting.m_DumpToFile);
+        } else {
+            Warn("m_DebugSetting");
+        }
+    }
+    ReadEnum(json, "m_LogLevel", kLogLevelMembers, m_LogLevel);
+    ReadBool(json, "m_IsGuideActive", m_IsGuideActive);
+    ReadBool(json, "m_IsResUpdateActive", m_IsResUpdateActive);
+    ReadText(json, "m_ResUpdateVersion", m_ResUpdateVersion);
+    ReadText(json, "m_WeMobAppKey", m_WeMobAppKey);
+    ReadText(json, "m_WeMobChannelID", m_WeMobChannelID);
+    ReadText(json, "m_SupportMail", m_SupportMail);
+    return true;
+}
+
+void AppConfig::InitAppConfig() {
+    Log::i("Init[AppConfig]");
+    Log::set_Level(m_LogLevel);
+}
+
+}  // namespace Morvik

@@ -1,0 +1,29 @@
+#pragma once
+// Framework-wide text defaults: font, colour and the default code
+// namespace, from the configuration asset "Config/ProjectDefaultConfig".
+#include <string>
+
+#include "engine/Math.h"
+#include "framework/core/singletons/TScriptableObjectSingleton.h"
+
+namespace Morvik {
+
+class ProjectDefaultConfig : public TScriptableObjectSingleton<ProjectDefaultConfig> {
+public:
+    static constexpr const char* BUILT_IN_FONT = "Arial.ttf";
+
+    std::string m_DefaultTextFont;  // empty: none configured
+    engine::Color m_DefaultTextColor = engine::Color::white();
+    std::string m_DefaultNameSpace = "Game.Logic";
+
+    bool LoadFromJson(const nlohmann::json& json) override;
+
+    // The configured font, else the engine's built-in one.
+    static std::string defaultTextFont();
+    static void set_defaultTextFont(const std::string& font);
+    static engine::Color defaultTextColor();
+    // "Game.Logic" when the asset is missing.
+    static std::string defaultNameSpace();
+};
+
+}  // namespace Morvik

@@ -1,0 +1,100 @@
+#include "framework/core/debug/MemoryMgr.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/LogSink.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/log/TextFormat.h"
+
+namespace Morvik {
+namespace {
+
+MemoryMgr::Readings ProcessReadings() {
+    MemoryMgr::Readings readings;
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t pages = 0, resident = 0;
+    if (statm >> pages >> resident) {
+        const std::int64_t page = sysconf(_SC_PAGESIZE);
+        readings.reserved = pages * page;
+        readings.allocated = resident * page;
+    }
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 info = mallinfo2();
+    readings.heapSize = static_cast<std::int64_t>(info.arena + info.hblkhd);
+    readings.heapUsed = static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+#endif
+    return readings;
+}
+
+std::function<MemoryMgr::Readings()>& ReadingsSource() {
+    static auto* source = new std::function<MemoryMgr::Readings()>();
+    return *source;
+}
+
+std::function<MemoryMgr::ResCounts()>& ResCounter() {
+    static auto* counter = new std::function<MemoryMgr::ResCounts()>();
+    return *counter;
+}
+
+}  // namespace
+
+void MemoryMgr::set_readings(std::function<Readings()> source) { ReadingsSource() = std::move(source); }
+void MemoryMgr::set_resCounter(std::function<ResCounts()> counter) { ResCounter() = std::move(counter); }
+
+MemoryMgr::Readings MemoryMgr::CurrentReadings() {
+    const auto& source = ReadingsSource();
+    return source ? source() : ProcessReadings();
+}
+
+MemoryMgr::ResCounts MemoryMgr::CurrentResCounts() {
+    const auto& counter = ResCounter();
+    return counter ? counter() : ResCounts{};
+}
+
+void MemoryMgr::Init() { Log::i("InitMrmoryMgr"); }
+
+void MemoryMgr::MonitorMemorySize() {
+    const Readings now = CurrentReadings();
+    if (ByteToM(now.reserved) > 0.7f * static_cast<float>(m_MaxMemoryUse)) {
+        s_isFreeMemory = true;
+        if (ByteToM(now.heapSize) > static_cast<float>(m_MaxMemoryUse)) {
+            if (!s_isFreeMemory2) {
+                s_isFreeMemory2 = true;
+                engine::LogSink::write(engine::LogKind::Error,
+                                       "总内存超标告警 ！当前总内存使用量： " + RealToText(ByteToM(now.allocated)) + "M");
+            }
+        } else {
+            s_isFreeMemory2 = false;
+        }
+    } else {
+        s_isFreeMemory = false;
+    }
+    if (ByteToM(now.heapUsed) > 0.7f * static_cast<float>(m_MaxHeapMemoryUse)) {
+        s_isFreeHeapMemory = true;
+        if (ByteToM(now.heapUsed) > static_cast<float>(m_MaxHeapMemoryUse)) {
+            if (!s_isFreeHeapMemory2) {
+                s_isFreeHeapMemory2 = true;
+                engine::LogSink::write(engine::LogKind::Error,
+                                       "堆内存超标告警 ！当前堆内存使用量： " + RealToText(ByteToM(now.heapUsed)) + "M");
+            }
+        } else {
+            s_isFreeHeapMemory2 = false;
+        }
+    } else {
+        s_isFreeHeapMemory = false;
+    }
+}
+
+std::vector<std::string> MemoryMgr::ScreenLines() const {
+    if (!m_DisplayOnGUI) return {};
+    const Readings now = CurrentReadings();
+    const ResCounts counts = CurrentResCounts();
+    return {Format("Reserved：{0}M, TotalAllocated:{1}M", ByteToM(now.reserved), ByteToM(now.allocated)),
+            Format("Heap：{0}M, HeadUsed:{1}M", ByteToM(now.heapSize), ByteToM(now.heapUsed)),
+            Format("ResLoader:{0}, Res:{1}, AB:{2}", counts.loaders, counts.resources, counts.bundles)};
+}
+
+}  // namespace Morvik

@@ -1,0 +1,54 @@
+#pragma once
+// Memory and resource counters for developers: three screen lines, and a
+// warning written once per excursion above each limit.
+//
+// Readings come from a replaceable source (the process's figures by
+// default: virtual size as reserved, resident size as allocated, the C
+// heap's arena and its part in use as the heap). The resource counters are
+// supplied by the resource layer, which sits above the core.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/core/singletons/MonoSingleton.h"
+
+namespace Morvik {
+
+class MemoryMgr : public TMonoSingleton<MemoryMgr> {
+public:
+    struct Readings {
+        std::int64_t reserved = 0;   // bytes
+        std::int64_t allocated = 0;
+        std::int64_t heapSize = 0;
+        std::int64_t heapUsed = 0;
+    };
+    struct ResCounts {
+        int loaders = 0;
+        int resources = 0;
+        int bundles = 0;
+    };
+
+    int m_MaxMemoryUse = 170;      // MB
+    int m_MaxHeapMemoryUse = 50;   // MB
+    bool m_DisplayOnGUI = true;
+
+    static inline bool s_isFreeMemory = false;
+    static inline bool s_isFreeMemory2 = false;
+    static inline bool s_isFreeHeapMemory = false;
+    static inline bool s_isFreeHeapMemory2 = false;
+
+    void Init();
+    void MonitorMemorySize();
+    static float ByteToM(std::int64_t byteCount) { return static_cast<float>(byteCount) / 1048576.0f; }
+    // The three lines of the screen pass (none when m_DisplayOnGUI is off).
+    std::vector<std::string> ScreenLines() const;
+
+    // An empty function restores the default source.
+    static void set_readings(std::function<Readings()> source);
+    static void set_resCounter(std::function<ResCounts()> counter);
+    static Readings CurrentReadings();
+    static ResCounts CurrentResCounts();
+};
+
+}  // namespace Morvik

@@ -1,0 +1,133 @@
+#include "framework/core/events/EventSystem.h"
+
+namespace Morvik {
+
+const EventParams EventSystem::s_EmptyParam;
+
+EventSystem::EventSystem() { m_AllListenerMap.reserve(50); }
+
+EventSystem::~EventSystem() {
+    for (auto& [key, wrap] : m_AllListenerMap) {
+        for (ListenerNode* node = wrap.head; node;) {
+            ListenerNode* next = node->next;
+            delete node;
+            node = next;
+        }
+    }
+    for (ListenerNode* node : m_Unlinked) delete node;
+    for (ListenerNode* node : m_FreeNodes) delete node;
+}
+
+EventSystem::ListenerNode* EventSystem::NewNode(const OnEvent& fun) {
+    ListenerNode* node;
+    if (!m_FreeNodes.empty()) {
+        node = m_FreeNodes.back();
+        m_FreeNodes.pop_back();
+    } else {
+        node = new ListenerNode();
+    }
+    node->listener = fun;
+    node->prev = nullptr;
+    node->next = nullptr;
+    node->linked = true;
+    return node;
+}
+
+void EventSystem::Release(ListenerNode* node) {
+    node->listener = OnEvent();  // drops a functor now, not when the node is reused
+    m_FreeNodes.push_back(node);
+}
+
+bool EventSystem::AddListener(int key, const OnEvent& fun) {
+    ListenerWrap& wrap = m_AllListenerMap[key];
+    for (ListenerNode* node = wrap.head; node; node = node->next)
+        if (node->listener == fun) return false;
+    ListenerNode* node = NewNode(fun);
+    node->prev = wrap.tail;
+    if (wrap.tail)
+        wrap.tail->next = node;
+    else
+        wrap.head = node;
+    wrap.tail = node;
+    ++wrap.count;
+    return true;
+}
+
+void EventSystem::Unlink(ListenerWrap& wrap, ListenerNode* node) {
+    if (node->prev)
+        node->prev->next = node->next;
+    else
+        wrap.head = node->next;
+    if (node->next)
+        node->next->prev = node->prev;
+    else
+        wrap.tail = node->prev;
+    --wrap.count;
+    node->linked = false;
+    // node->next is kept: a send standing on this node goes on from there.
+    if (m_SendDepth > 0)
+        m_Unlinked.push_back(node);
+    else
+        Release(node);
+}
+
+void EventSystem::RemoveListener(int key, const OnEvent& fun) {
+    auto it = m_AllListenerMap.find(key);
+    if (it == m_AllListenerMap.end()) return;
+    for (ListenerNode* node = it->second.head; node; node = node->next) {
+        if (node->listener == fun) {
+            Unlink(it->second, node);
+            return;
+        }
+    }
+}
+
+void EventSystem::EndSend() {
+    if (--m_SendDepth > 0) return;
+    for (ListenerNode* node : m_Unlinked) Release(node);
+    m_Unlinked.clear();
+}
+
+bool EventSystem::SendInt(int key, const EventParams& param) {
+    auto it = m_AllListenerMap.find(key);
+    if (it == m_AllListenerMap.end()) return false;
+    ListenerNode* node = it->second.head;
+    if (!node) return true;
+
+    ++m_SendDepth;
+    struct SendScope {
+        EventSystem* bus;
+        ~SendScope() { bus->EndSend(); }
+    } scope{this};
+
+    while (node) {
+        ListenerNode* remembered = node->next;
+        node->listener(key, param);
+        ListenerNode* following = (node->linked && node->next) ? node->next : remembered;
+        while (following && !following->linked) following = following->next;
+        node = following;
+    }
+    return true;
+}
+
+int EventSystem::CountInt(int key) const {
+    auto it = m_AllListenerMap.find(key);
+    return it == m_AllListenerMap.end() ? 0 : it->second.count;
+}
+
+void EventSystem::OnCacheReset() {
+    for (auto& [key, wrap] : m_AllListenerMap) {
+        for (ListenerNode* node = wrap.head; node;) {
+            ListenerNode* next = node->next;
+            node->linked = false;
+            if (m_SendDepth > 0)
+                m_Unlinked.push_back(node);
+            else
+                Release(node);
+            node = next;
+        }
+    }
+    m_AllListenerMap.clear();
+}
+
+}  // namespace Morvik

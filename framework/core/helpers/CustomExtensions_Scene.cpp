@@ -1,0 +1,176 @@
+#include <deque>
+
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Toggle.h"
+#include "framework/core/helpers/CustomExtensions.h"
+
+namespace Morvik {
+namespace {
+
+engine::Transform* PlacementOf(engine::GameObject* object) { return object ? &object->transform() : nullptr; }
+
+// Moves uiTarget onto the UI-world point of a viewport point and flattens its local z.
+void PlaceAtViewport(const engine::Camera* uiCam, engine::Vec3 viewport, engine::Transform* uiTarget) {
+    uiTarget->set_position(uiCam->viewport_to_world_point(viewport));
+    engine::Vec3 local = uiTarget->local_position();
+    uiTarget->set_local_position({local.x, local.y, 0});
+}
+
+}  // namespace
+
+void CustomExtensions::ResetTrans(engine::Transform* placement, float scaleRate, bool /*local*/) {
+    if (!placement) return;
+    placement->set_local_position({0, 0, 0});
+    placement->set_local_rotation(0);
+    placement->set_local_scale(engine::Vec3::one() * scaleRate);
+}
+
+void CustomExtensions::ResetTrs(engine::GameObject* object) { ResetTrans(PlacementOf(object)); }
+
+void CustomExtensions::ResetLocalAngle(engine::GameObject* object) {
+    if (object) object->transform().set_local_rotation(0);
+}
+
+void CustomExtensions::ResetLocalPos(engine::GameObject* object) {
+    if (object) object->transform().set_local_position({0, 0, 0});
+}
+
+void CustomExtensions::SetLocalPos(engine::GameObject* object, engine::Vec3 value) {
+    if (object) object->transform().set_local_position(value);
+}
+
+void CustomExtensions::SetPos(engine::GameObject* object, engine::Vec3 value) {
+    if (object) object->transform().set_position(value);
+}
+
+void CustomExtensions::SetAngle(engine::GameObject* object, engine::Vec3 value) {
+    if (object) object->transform().set_local_rotation(value.z);
+}
+
+void CustomExtensions::SetX(engine::Transform* placement, float value) {
+    if (!placement) return;
+    engine::Vec3 p = placement->position();
+    placement->set_position({value, p.y, p.z});
+}
+
+void CustomExtensions::SetY(engine::Transform* placement, float value) {
+    if (!placement) return;
+    engine::Vec3 p = placement->position();
+    placement->set_position({p.x, value, p.z});
+}
+
+void CustomExtensions::SetZ(engine::Transform* placement, float value) {
+    if (!placement) return;
+    engine::Vec3 p = placement->position();
+    placement->set_position({p.x, p.y, value});
+}
+
+void CustomExtensions::SetLocalX(engine::Transform* placement, float value) {
+    if (!placement) return;
+    engine::Vec3 p = placement->local_position();
+    placement->set_local_position({value, p.y, p.z});
+}
+
+void CustomExtensions::SetLocalY(engine::Transform* placement, float value) {
+    if (!placement) return;
+    engine::Vec3 p = placement->local_position();
+    placement->set_local_position({p.x, value, p.z});
+}
+
+void CustomExtensions::SetLocalZ(engine::Transform* placement, float value) {
+    if (!placement) return;
+    engine::Vec3 p = placement->local_position();
+    placement->set_local_position({p.x, p.y, value});
+}
+
+std::vector<engine::Transform*> CustomExtensions::GetChildTrsList(engine::Transform* placement) {
+    std::vector<engine::Transform*> children;
+    if (!placement) return children;
+    engine::GameObject& object = placement->game_object();
+    children.reserve(static_cast<std::size_t>(object.child_count()));
+    for (int i = 0; i < object.child_count(); ++i) children.push_back(&object.child(i)->transform());
+    return children;
+}
+
+void CustomExtensions::IterateSceneObject(engine::GameObject* object,
+                                          const std::function<void(engine::GameObject*)>& handler) {
+    if (!object) return;
+    std::deque<engine::GameObject*> queue{object};
+    while (!queue.empty()) {
+        engine::GameObject* current = queue.front();
+        queue.pop_front();
+        for (int i = 0; i < current->child_count(); ++i) queue.push_back(current->child(i));
+        if (handler) handler(current);
+    }
+}
+
+void CustomExtensions::SetAllLayer(engine::GameObject* object, int layer) {
+    IterateSceneObject(object, [layer](engine::GameObject* o) { o->set_layer(layer); });
+}
+
+engine::Toggle* CustomExtensions::GetActive(const engine::ToggleGroup* toggleGroup) {
+    if (!toggleGroup) return nullptr;
+    std::vector<engine::Toggle*> on = toggleGroup->active_toggles();
+    return on.empty() ? nullptr : on.front();
+}
+
+void CustomExtensions::SetColliderEnable(engine::GameObject* object, bool state) {
+    if (!object) return;
+    for (engine::Collider2D* collider : object->get_components_in_children<engine::Collider2D>(false))
+        collider->set_enabled(state);
+}
+
+void CustomExtensions::ScreenPosition2UIPosition(const engine::Camera* sceneCam, const engine::Camera* uiCam,
+                                                 engine::Vec3 screenPos, engine::Transform* uiTarget) {
+    if (!sceneCam || !uiCam || !uiTarget) return;
+    PlaceAtViewport(uiCam, sceneCam->screen_to_viewport_point(screenPos), uiTarget);
+}
+
+void CustomExtensions::ScenePosition2UIPosition(const engine::Camera* sceneCam, const engine::Camera* uiCam,
+                                                engine::Vec3 scenePos, engine::Transform* uiTarget) {
+    if (!sceneCam || !uiCam || !uiTarget) return;
+    PlaceAtViewport(uiCam, sceneCam->world_to_viewport_point(scenePos), uiTarget);
+}
+
+engine::Vec3 CustomExtensions::GetScreenPosition2UIPosition(const engine::Camera* sceneCam, const engine::Camera* uiCam,
+                                                            engine::Vec3 screenPos, engine::Transform* uiTarget) {
+    if (!sceneCam || !uiCam || !uiTarget) return {};
+    engine::Vec3 former = uiTarget->position();
+    PlaceAtViewport(uiCam, sceneCam->screen_to_viewport_point(screenPos), uiTarget);
+    engine::Vec3 local = uiTarget->local_position();
+    uiTarget->set_position(former);
+    return {local.x, local.y, 0};
+}
+
+engine::Vec3 CustomExtensions::GetScenePosition2UIPosition(const engine::Camera* sceneCam, const engine::Camera* uiCam,
+                                                           engine::Vec3 scenePos, engine::Transform* uiTarget) {
+    if (!sceneCam || !uiCam || !uiTarget) return {};
+    engine::Vec3 former = uiTarget->position();
+    PlaceAtViewport(uiCam, sceneCam->world_to_viewport_point(scenePos), uiTarget);
+    engine::Vec3 local = uiTarget->local_position();
+    uiTarget->set_position(former);
+    return {local.x, local.y, 0};
+}
+
+engine::Vec3 CustomExtensions::UIPosToScenePos(const engine::Camera* sceneCam, const engine::Camera* uiCam,
+                                               engine::Vec3 uiPos) {
+    if (!sceneCam || !uiCam) return {};
+    engine::Vec3 world = sceneCam->viewport_to_world_point(uiCam->world_to_viewport_point(uiPos));
+    return {world.x, world.y, 0};
+}
+
+float CustomExtensions::Pixel2DP(float pixel) {
+    engine::Runtime* runtime = engine::Runtime::current();
+    float dpi = runtime ? runtime->application().screen_dpi() : 160.0f;
+    return pixel * 160.0f / dpi;
+}
+
+float CustomExtensions::DP2Pixel(float dp) {
+    engine::Runtime* runtime = engine::Runtime::current();
+    float dpi = runtime ? runtime->application().screen_dpi() : 160.0f;
+    return dpi / 160.0f * dp;
+}
+
+}  // namespace Morvik

@@ -1,0 +1,251 @@
+#include <cmath>
+
+#include "engine/Preferences.h"
+#include "engine/Runtime.h"
+#include "engine/net/WebClient.h"
+#include "framework/core/services/AdDisplayService.h"
+#include "framework/core/services/AnalyticsHub.h"
+#include "framework/core/services/AndroidPermissionsManager.h"
+#include "framework/core/helpers/CustomExtensions.h"
+#include "framework/core/services/CustomVibration.h"
+#include "framework/core/helpers/Helper.h"
+#include "framework/core/services/NativeToast.h"
+#include "framework/core/services/RemoteConfResponse.h"
+#include "framework/core/app/Settings.h"
+#include "framework/core/services/SplitAppHandler.h"
+#include "framework/core/services/ToastService.h"
+
+namespace Morvik {
+namespace {
+
+constexpr const char* kLoadingVideoToast = "正在加载视频，请稍后再试";
+constexpr const char* kMainRewardPlacement = "MainReward";
+constexpr double kRemoteConfDefaultTimeout = 15;
+constexpr int kRemoteConfRetries = 3;
+constexpr double kRemoteConfRetryDelay = 5;
+
+std::string TrimLower(std::string_view text) {
+    std::size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos) return {};
+    std::size_t end = text.find_last_not_of(" \t\r\n");
+    std::string out(text.substr(begin, end - begin + 1));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// RFC 3986 unreserved characters stay; every other byte becomes %XX.
+std::string PercentEncode(std::string_view segment) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : segment) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0x0F]);
+        }
+    }
+    return out;
+}
+
+double RemoteConfTimeout() {
+    std::string text = Settings::Get("remote_conf_timeout_seconds", "15");
+    double seconds = 0;
+    if (!Helper::TryParseDouble(text, seconds) || !(seconds > 0) || !std::isfinite(seconds)) {
+        Log::w("remote_conf_timeout_seconds is not a positive number; using 15");
+        return kRemoteConfDefaultTimeout;
+    }
+    return seconds;
+}
+
+void RunIfSet(const Run<>& callback) {
+    if (callback) callback();
+}
+
+}  // namespace
+
+bool CustomExtensions::IsAdReady(const std::string& adInterface) {
+    auto ads = AdDisplayService::Get();
+    return ads && ads->IsAdReady(adInterface);
+}
+
+bool CustomExtensions::IsMixViewAdReady(const std::string& adPlacement) {
+    auto ads = AdDisplayService::Get();
+    if (!ads) return false;
+    bool timeOk = !ads->HasPlacement(adPlacement) || ads->IsTimeShowAble(adPlacement);
+    return timeOk && ads->IsPlacementAdReady(adPlacement, 0);
+}
+
+void CustomExtensions::SetAdCommonCallback(Run<> callback) { m_AdShowCommonCallback = std::move(callback); }
+
+void CustomExtensions::PlayAd(const std::string& tag, Run<bool> callBack, Run<> failCallback, const std::string& inter,
+                              const std::string& pId) {
+    AnalyticsHub::CustomEvent(Format("ads_show_ylhm_{0}", inter), IsAdReady(inter) ? "success" : "defeat");
+    if (!IsAdReady(inter)) {
+        if (pId == kMainRewardPlacement) ToastService::ShowToast(kLoadingVideoToast);
+        RunIfSet(failCallback);
+        return;
+    }
+    AdDisplayRequest request;
+    request.placementId = pId;
+    request.forceShow = true;
+    request.onAdShowResult = [tag, callBack, failCallback](bool shown, bool rewarded, bool clicked, std::string,
+                                                           std::string) {
+        if (!(shown && rewarded)) {
+            RunIfSet(failCallback);
+            return;
+        }
+        if (callBack) callBack(clicked);
+        RunIfSet(m_AdShowCommonCallback);
+        AnalyticsHub::CorvaneEvt_ADReward(tag);
+    };
+    AdDisplayService::Get()->Show(std::move(request), tag);
+}
+
+void CustomExtensions::PlayAd(const std::string& tag, Run<bool, std::string> callBack, Run<> failCallback,
+                              const std::string& inter, const std::string& pId) {
+    if (!IsAdReady(inter)) {
+        ToastService::ShowToast(kLoadingVideoToast);
+        RunIfSet(failCallback);
+        return;
+    }
+    AdDisplayRequest request;
+    request.placementId = pId;
+    request.forceShow = true;
+    request.onAdShowResult = [tag, callBack, failCallback](bool shown, bool rewarded, bool clicked, std::string,
+                                                           std::string transactionId) {
+        if (!(shown && rewarded)) {
+            RunIfSet(failCallback);
+            return;
+        }
+        if (callBack) callBack(clicked, transactionId);
+        RunIfSet(m_AdShowCommonCallback);
+        AnalyticsHub::CorvaneEvt_ADReward(tag);
+    };
+    AdDisplayService::Get()->Show(std::move(request), tag);
+}
+
+bool CustomExtensions::IsPermissionGranted(const std::string& permission) {
+    return AndroidPermissionsManager::IsPermissionGranted(permission);
+}
+
+void CustomExtensions::RequestPermission(const std::string& permission, Run<std::string> onGrantedCallback,
+                                         Run<std::string> onDeniedCallback,
+                                         Run<std::string> onDeniedAndDontAskAgainCallback) {
+    if (IsPermissionGranted(permission)) return;
+    AndroidPermissionsManager::RequestPermission(
+        {permission}, std::make_shared<AndroidPermissionCallback>(std::move(onGrantedCallback), std::move(onDeniedCallback),
+                                                                  std::move(onDeniedAndDontAskAgainCallback)));
+}
+
+void CustomExtensions::RequestPermission(const std::string& permission, Run<std::string> onGrantedCallback,
+                                         Run<std::string> onDeniedCallback,
+                                         Run<std::string> onDeniedAndDontAskAgainCallback, Run<> grantedCallback) {
+    if (IsPermissionGranted(permission)) {
+        RunIfSet(grantedCallback);
+        return;
+    }
+    RequestPermission(permission, std::move(onGrantedCallback), std::move(onDeniedCallback),
+                      std::move(onDeniedAndDontAskAgainCallback));
+}
+
+void CustomExtensions::RequestPermissions(const std::vector<std::string>& permissions, Run<std::string> onGrantedCallback,
+                                          Run<std::string> onDeniedCallback,
+                                          Run<std::string> onDeniedAndDontAskAgainCallback) {
+    std::vector<std::string> missing;
+    for (const std::string& permission : permissions)
+        if (!IsPermissionGranted(permission)) missing.push_back(permission);
+    if (missing.empty()) {
+        if (onGrantedCallback) onGrantedCallback(std::string());
+        return;
+    }
+    AndroidPermissionsManager::RequestPermission(
+        missing, std::make_shared<AndroidPermissionCallback>(std::move(onGrantedCallback), std::move(onDeniedCallback),
+                                                             std::move(onDeniedAndDontAskAgainCallback)));
+}
+
+void CustomExtensions::RequestSensitivePermissions(Run<std::string> grantedCallback) {
+    RequestPermission("android.permission.READ_PHONE_STATE", std::move(grantedCallback), nullptr, nullptr);
+    RequestPermission("android.permission.WRITE_EXTERNAL_STORAGE", nullptr, nullptr, nullptr);
+    RequestPermission("android.permission.ACCESS_COARSE_LOCATION", nullptr, nullptr, nullptr);
+}
+
+std::string CustomExtensions::GetSDKChannel() {
+    std::optional<std::string> id = SplitAppHandler::GetChannelId();
+    Log::i("channel id: " + id.value_or(""));
+    if (id && !id->empty()) return *id;
+    auto ads = AdDisplayService::Get();
+    return ads ? ads->GetChannel() : std::string();
+}
+
+std::optional<engine::WebRequest> CustomExtensions::GetRequestHelper_GetRemoteConf(
+    const std::string& appName, const std::string& key, const std::string& channelId, const std::string& baseUrl,
+    const std::map<std::string, std::string>& headers) {
+    for (const std::string* segment : {&appName, &channelId, &key}) {
+        if (segment->find('/') != std::string::npos || segment->find("..") != std::string::npos) {
+            Log::e("remote conf : refused path segment \"" + *segment + "\"");
+            return std::nullopt;
+        }
+    }
+    engine::WebRequest request;
+    request.method = "GET";
+    request.url = baseUrl + Format("/v1/kv/{0}/{1}/{2}", PercentEncode(appName), PercentEncode(channelId), PercentEncode(key));
+    request.timeout_seconds = RemoteConfTimeout();
+    request.content_type = "application/json";
+    for (const auto& [name, value] : headers) request.headers.emplace_back(name, value);
+    request.retries = kRemoteConfRetries;
+    request.retry_delay_seconds = kRemoteConfRetryDelay;
+    return request;
+}
+
+void CustomExtensions::FetchRemoteConfParams(const std::string& appName, const std::string& key,
+                                             Run<std::string> responseCallback, Run<> failedCallback,
+                                             const std::string& channelId, const std::string& baseUrl,
+                                             const std::map<std::string, std::string>& headers) {
+    std::optional<engine::WebRequest> request = GetRequestHelper_GetRemoteConf(appName, key, channelId, baseUrl, headers);
+    if (!request || !engine::Runtime::current()) {
+        if (request) Log::e("remote conf : no runtime to send the request");
+        RunIfSet(failedCallback);
+        return;
+    }
+    engine::WebClient::get().send(std::move(*request), [responseCallback, failedCallback](const engine::WebResponse& reply) {
+        try {
+            if (!reply.has_reply()) {
+                RunIfSet(failedCallback);
+                Log::e(reply.error);
+                return;
+            }
+            if (reply.status != 200 || !reply.error.empty()) {
+                RunIfSet(failedCallback);
+                Log::e("{0} >>> {1}", reply.status, reply.error);
+                return;
+            }
+            std::optional<RemoteConfResponse> answer = RemoteConfResponse::FromJson(reply.text());
+            if (answer && answer->success() && answer->data() && !answer->data()->v().empty()) {
+                if (responseCallback) responseCallback(answer->data()->v());
+            } else {
+                RunIfSet(failedCallback);
+            }
+        } catch (const std::exception& e) {
+            Log::e(std::string("remote conf :") + e.what());
+        } catch (...) {
+            Log::e("remote conf :unknown failure");
+        }
+    });
+}
+
+void CustomExtensions::ShowToast(const std::string& text) { NativeToast::ShowToast(text); }
+
+void CustomExtensions::DoBuzz(std::int64_t milliseconds) {
+    if (engine::Preferences::get_int("BuzzState", 1) > 0) CustomVibration::Vibrate(milliseconds);
+}
+
+bool CustomExtensions::IsAfNonOrganic() {
+    return TrimLower(engine::Preferences::get_string("AppsFlyerAttr", "")) == "non-organic";
+}
+
+}  // namespace Morvik

@@ -1,0 +1,175 @@
+#include <chrono>
+#include <map>
+
+#include "engine/Routine.h"
+#include "engine/Runtime.h"
+#include "engine/render/Utf8.h"
+#include "engine/resources/SpriteAtlas.h"
+#include "framework/core/helpers/CustomExtensions.h"
+
+namespace Morvik {
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The byte length of the UTF-8 sequence that starts with lead.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;  // a stray continuation byte counts as one character
+}
+
+std::map<std::string, CustomExtensions::HandlerFactory, std::less<>>& HandlerClasses() {
+    static auto* classes = new std::map<std::string, CustomExtensions::HandlerFactory, std::less<>>();
+    return *classes;
+}
+
+engine::Routine DelayRoutine(std::function<void()> action, float delay) {
+    if (delay <= 0) {
+        co_await engine::NextFrame{};
+    } else {
+        engine::Clock& clock = engine::Runtime::get().clock();
+        double start = clock.realtime_since_startup();
+        do {
+            co_await engine::NextFrame{};
+        } while (clock.realtime_since_startup() - start < delay);
+    }
+    if (action) action();
+}
+
+}  // namespace
+
+std::optional<engine::Color> CustomExtensions::HexToColor(std::string_view hex, bool alpha) {
+    std::size_t digits = alpha ? 8 : 6;
+    int bytes[4] = {0, 0, 0, 255};
+    bool valid = hex.size() >= digits;
+    for (std::size_t i = 0; valid && i < digits; i += 2) {
+        int high = HexDigit(hex[i]);
+        int low = HexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) valid = false;
+        bytes[i / 2] = high * 16 + low;
+    }
+    if (!valid) {
+        Log::e("HexToColor: not a colour: " + std::string(hex));
+        return std::nullopt;
+    }
+    return engine::Color{bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
+}
+
+std::optional<engine::Color> CustomExtensions::StringToColor(std::string_view text) {
+    if (text.empty()) return engine::Color::clear();
+    std::uint64_t value = 0;
+    bool valid = text.size() <= 16;
+    for (char c : text) {
+        int digit = HexDigit(c);
+        if (digit < 0) valid = false;
+        value = value * 16 + static_cast<std::uint64_t>(digit < 0 ? 0 : digit);
+    }
+    if (!valid) {
+        Log::e("StringToColor: not a hexadecimal integer: " + std::string(text));
+        return std::nullopt;
+    }
+    return IntToColor(static_cast<std::int64_t>(value));
+}
+
+engine::Color CustomExtensions::IntToColor(std::int64_t value) {
+    auto byte = [value](int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255.0f; };
+    return engine::Color{byte(16), byte(8), byte(0), 1};
+}
+
+std::string CustomExtensions::TrimHeadChar(std::string_view text, std::string_view item) {
+    if (item.empty() || SequenceLength(static_cast<unsigned char>(item[0])) != item.size()) return std::string(text);
+    while (!text.empty() && text.substr(0, item.size()) == item) text.remove_prefix(item.size());
+    return std::string(text);
+}
+
+std::vector<std::string> CustomExtensions::MySplit(std::string_view text, int count) {
+    std::vector<std::string> pieces;
+    if (count < 1) {
+        Log::e("MySplit: the piece length must be at least 1, not {0}", count);
+        return pieces;
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        for (int n = 0; n < count && end < text.size(); ++n)
+            end = std::min(text.size(), end + SequenceLength(static_cast<unsigned char>(text[end])));
+        pieces.emplace_back(text.substr(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
+std::string CustomExtensions::StringForMultiLine(std::string_view target, int lineByteCount) {
+    std::vector<std::string> pieces = MySplit(target, lineByteCount);
+    if (pieces.size() <= 1) return std::string(target);
+    std::string joined = pieces.front();
+    for (std::size_t i = 1; i < pieces.size(); ++i) joined += "\n" + pieces[i];
+    return joined;
+}
+
+engine::RoutineId CustomExtensions::CallWithDelay(engine::Component* host, std::function<void()> action, float delay) {
+    if (!host) return {};
+    return host->start_routine(DelayRoutine(std::move(action), delay));
+}
+
+void CustomExtensions::ProcessFuncRunTime(std::string_view tag, const std::function<void()>& action) {
+    auto begin = std::chrono::steady_clock::now();
+    if (action) action();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    Log::i("{0} 运行用时 : {1} ", tag, ms);
+}
+
+std::shared_ptr<engine::Sprite> CustomExtensions::FindSprite(IAssetLoader* loader, const std::string& assetName,
+                                                            const std::string& spriteName) {
+    if (!loader) return nullptr;
+    if (auto image = engine::asset_cast<engine::ImageAsset>(loader->LoadSync(spriteName))) return image->sprite();
+    if (auto atlas = engine::asset_cast<engine::SpriteAtlas>(loader->LoadSync(assetName))) {
+        m_GlobalSprHandler = atlas;
+        return atlas->find(spriteName);
+    }
+    return nullptr;
+}
+
+bool CustomExtensions::RegisterHandlerClass(std::string fullName, HandlerFactory factory) {
+    if (fullName.empty() || !factory) {
+        Log::e("Invalid Handler Class Registration:" + fullName);
+        return false;
+    }
+    auto [it, added] = HandlerClasses().emplace(std::move(fullName), std::move(factory));
+    if (!added) Log::e("Handler Class Already Registered:" + it->first);
+    return added;
+}
+
+std::unique_ptr<ICustomHandler> CustomExtensions::CreateHandlerObject(std::string_view className) {
+    if (className.empty()) return nullptr;
+    auto it = HandlerClasses().find(className);
+    if (it == HandlerClasses().end()) {
+        Log::e("Not Find Handler Class:" + std::string(className));
+        return nullptr;
+    }
+    try {
+        return it->second();
+    } catch (const std::exception& e) {
+        Log::e("Create Handler Class " + std::string(className) + " failed: " + e.what());
+    } catch (...) {
+        Log::e("Create Handler Class " + std::string(className) + " failed");
+    }
+    return nullptr;
+}
+
+unsigned CustomExtensions::ShuffleSeed() {
+    static unsigned counter = 0;
+    engine::Runtime* runtime = engine::Runtime::current();
+    auto ms = runtime ? runtime->clock().utc_now_ms() : 0;
+    return static_cast<unsigned>(ms) ^ (++counter * 2654435761u);
+}
+
+}  // namespace Morvik

@@ -1,0 +1,137 @@
+#include "framework/core/persistence/DataClassFiles.h"
+#include "framework/core/log/Log.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "framework/core/app/ApplicationPaths.h"
+
+namespace fs = std::filesystem;
+
+namespace Morvik {
+namespace {
+
+constexpr std::size_t kDamagedCopiesKept = 3;
+
+// UTF-8 to UTF-16 code units; broken sequences become U+FFFD.
+std::vector<std::uint16_t> Utf16Units(std::string_view text) {
+    std::vector<std::uint16_t> units;
+    units.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        std::uint32_t code = 0xFFFD;
+        std::size_t length = 1;
+        if (c < 0x80) {
+            code = c;
+        } else {
+            std::size_t need = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+            if (need > 0 && c < 0xF8 && i + need <= text.size()) {
+                std::uint32_t value = c & (need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07);
+                bool ok = true;
+                for (std::size_t k = 1; k < need; ++k) {
+                    unsigned char next = static_cast<unsigned char>(text[i + k]);
+                    if ((next & 0xC0) != 0x80) {
+                        ok = false;
+                        break;
+                    }
+                    value = (value << 6) | (next & 0x3F);
+                }
+                bool overlong = (need == 3 && value < 0x800) || (need == 4 && value < 0x10000);
+                bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+                if (ok && !overlong && !surrogate && value <= 0x10FFFF) {
+                    code = value;
+                    length = need;
+                }
+            }
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            units.push_back(static_cast<std::uint16_t>(0xD800 + (code >> 10)));
+            units.push_back(static_cast<std::uint16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            units.push_back(static_cast<std::uint16_t>(code));
+        }
+        i += length;
+    }
+    return units;
+}
+
+std::string CompactUtc(std::int64_t utc_ms) {
+    engine::DateTime t = engine::to_utc_date_time(utc_ms);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second, t.millisecond);
+    return text;
+}
+
+}  // namespace
+
+int DataClassFiles::GetStringHash(std::string_view text) {
+    std::uint32_t h1 = 5381;
+    std::uint32_t h2 = 5381;
+    std::vector<std::uint16_t> units = Utf16Units(text);
+    for (std::size_t i = 0; i < units.size(); i += 2) {
+        if (units[i] == 0) break;
+        h1 = (h1 * 33u) ^ units[i];
+        if (i + 1 >= units.size() || units[i + 1] == 0) break;
+        h2 = (h2 * 33u) ^ units[i + 1];
+    }
+    return static_cast<int>(h1 + h2 * 1566083941u);
+}
+
+std::string DataClassFiles::SaveFolder() {
+    std::string folder = ApplicationPaths::Persistent() + "cache/";
+    EnsureFolder(folder);
+    return folder;
+}
+
+bool DataClassFiles::EnsureFolder(const std::string& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        Log::e("Cannot create the save folder {0}: {1}", folder, ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::string DataClassFiles::FilePathFor(std::string_view fullTypeName, bool encry) {
+    std::string name = encry ? std::to_string(GetStringHash(fullTypeName)) : std::string(fullTypeName);
+    return SaveFolder() + name;
+}
+
+std::string DataClassFiles::SetAsideDamaged(const std::string& path) {
+    fs::path original(path);
+    fs::path folder = original.parent_path();
+    std::string prefix = original.filename().string() + ".damaged-";
+    engine::Runtime* runtime = engine::Runtime::current();
+    std::string stamp = runtime ? CompactUtc(runtime->clock().utc_now_ms()) : std::string("unknown");
+
+    std::error_code ec;
+    fs::path target = folder / (prefix + stamp);
+    for (int n = 1; fs::exists(target, ec); ++n) target = folder / (prefix + stamp + "-" + std::to_string(n));
+    fs::rename(original, target, ec);
+    if (ec) {
+        Log::e("Cannot move the damaged save file {0} aside: {1}", path, ec.message());
+        return {};
+    }
+
+    std::vector<fs::path> copies;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (it->path().filename().string().starts_with(prefix)) copies.push_back(it->path());
+    // Time stamps of fixed width: name order is age order.
+    std::sort(copies.begin(), copies.end());
+    for (std::size_t i = 0; i + kDamagedCopiesKept < copies.size(); ++i) {
+        std::error_code removal;
+        fs::remove(copies[i], removal);
+    }
+    return target.string();
+}
+
+}  // namespace Morvik

@@ -1,0 +1,474 @@
+#pragma once
+// Object mapping for saved records. A class that is written to JSON, XML or
+// the binary form lists its members once, in the order they are written:
+//
+//     struct PlotData : Morvik::DataDirtyHandler {
+//         int m_Id = 0;
+//         std::vector<int> m_Crops;
+//         static const Morvik::FieldTable<PlotData>& Fields() {
+//             static const Morvik::FieldTable<PlotData> table{
+//                 {"m_Id", &PlotData::m_Id},
+//                 {"m_Crops", &PlotData::m_Crops},
+//             };
+//             return table;
+//         }
+//     };
+//
+// Reading creates the object with its parameterless constructor, sets the
+// members found in the input, skips members it does not know and leaves
+// missing ones at their constructor values. Members may be bool, integers,
+// float, double, std::string, enums (as integers), std::vector, std::map
+// with text or integer keys, std::optional, std::unique_ptr / shared_ptr
+// (null allowed) and other mapped classes.
+#include <tinyxml2.h>
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "framework/core/persistence/JsonReader.h"
+#include "framework/core/persistence/JsonWriter.h"
+
+namespace Morvik {
+
+template <typename T>
+class FieldTable;
+
+template <typename T>
+concept MappedClass = requires {
+    { T::Fields() } -> std::convertible_to<const FieldTable<T>&>;
+};
+
+// Why a read failed: a path to the member and what was wrong.
+struct MappingError {
+    std::string message;
+};
+
+namespace mapping {
+
+inline bool Fail(MappingError& error, std::string message) {
+    error.message = std::move(message);
+    return false;
+}
+
+inline const char* XmlText(const tinyxml2::XMLElement* element) {
+    const char* text = element->GetText();
+    return text ? text : "";
+}
+
+inline bool IsNil(const tinyxml2::XMLElement* element) { return element->BoolAttribute("nil", false); }
+
+template <typename N>
+bool ParseNumber(std::string_view text, N& value) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && !text.empty();
+}
+
+template <typename N>
+std::string NumberText(N value) {
+    char buffer[40];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace mapping
+
+// How one value type is written and read. Specialised below per kind.
+template <typename V>
+struct ValueCodec;
+
+template <>
+struct ValueCodec<bool> {
+    static void ToJson(bool value, JsonWriter& out) { out.Bool(value); }
+    static bool FromJson(const JsonValue& in, bool& value, MappingError& error) {
+        if (!in.is_boolean()) return mapping::Fail(error, "expected true or false");
+        value = in.get_bool();
+        return true;
+    }
+    static void ToXml(bool value, tinyxml2::XMLElement* element) { element->SetText(value ? "true" : "false"); }
+    static bool FromXml(const tinyxml2::XMLElement* element, bool& value, MappingError& error) {
+        std::string_view text = mapping::XmlText(element);
+        if (text == "true") value = true;
+        else if (text == "false") value = false;
+        else return mapping::Fail(error, "expected true or false");
+        return true;
+    }
+};
+
+template <typename V>
+    requires(std::integral<V> && !std::same_as<V, bool>)
+struct ValueCodec<V> {
+    static void ToJson(V value, JsonWriter& out) {
+        if constexpr (std::is_signed_v<V>) out.Int(value);
+        else out.UInt(value);
+    }
+    static bool FromJson(const JsonValue& in, V& value, MappingError& error) {
+        if (in.is_number_integer()) {
+            if (in.is_number_unsigned()) {
+                auto v = in.get_uint64();
+                if (v > static_cast<std::uint64_t>(std::numeric_limits<V>::max()))
+                    return mapping::Fail(error, "integer out of range");
+                value = static_cast<V>(v);
+            } else {
+                auto v = in.get_int64();
+                if (v < static_cast<std::int64_t>(std::numeric_limits<V>::min()) ||
+                    (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<V>::max())))
+                    return mapping::Fail(error, "integer out of range");
+                value = static_cast<V>(v);
+            }
+            return true;
+        }
+        if (in.is_number_float()) {
+            double v = in.get_double();
+            if (std::trunc(v) != v || v < static_cast<double>(std::numeric_limits<V>::min()) ||
+                v > static_cast<double>(std::numeric_limits<V>::max()))
+                return mapping::Fail(error, "expected an integer");
+            value = static_cast<V>(v);
+            return true;
+        }
+        return mapping::Fail(error, "expected an integer");
+    }
+    static void ToXml(V value, tinyxml2::XMLElement* element) { element->SetText(mapping::NumberText(value).c_str()); }
+    static bool FromXml(const tinyxml2::XMLElement* element, V& value, MappingError& error) {
+        if (!mapping::ParseNumber(mapping::XmlText(element), value)) return mapping::Fail(error, "expected an integer");
+        return true;
+    }
+};
+
+template <typename V>
+    requires std::floating_point<V>
+struct ValueCodec<V> {
+    static void ToJson(V value, JsonWriter& out) {
+        if constexpr (std::same_as<V, float>) out.Float(value);
+        else out.Double(static_cast<double>(value));
+    }
+    static bool FromJson(const JsonValue& in, V& value, MappingError& error) {
+        if (!in.is_number()) return mapping::Fail(error, "expected a number");
+        value = static_cast<V>(in.get_double());
+        return true;
+    }
+    static void ToXml(V value, tinyxml2::XMLElement* element) { element->SetText(mapping::NumberText(value).c_str()); }
+    static bool FromXml(const tinyxml2::XMLElement* element, V& value, MappingError& error) {
+        if (!mapping::ParseNumber(mapping::XmlText(element), value)) return mapping::Fail(error, "expected a number");
+        return true;
+    }
+};
+
+template <>
+struct ValueCodec<std::string> {
+    static void ToJson(const std::string& value, JsonWriter& out) { out.String(value); }
+    static bool FromJson(const JsonValue& in, std::string& value, MappingError& error) {
+        if (in.is_null()) {
+            value.clear();
+            return true;
+        }
+        if (!in.is_string()) return mapping::Fail(error, "expected a text");
+        value = std::string(in.str());
+        return true;
+    }
+    static void ToXml(const std::string& value, tinyxml2::XMLElement* element) { element->SetText(value.c_str()); }
+    static bool FromXml(const tinyxml2::XMLElement* element, std::string& value, MappingError&) {
+        value = mapping::XmlText(element);
+        return true;
+    }
+};
+
+template <typename V>
+    requires std::is_enum_v<V>
+struct ValueCodec<V> {
+    using Underlying = std::underlying_type_t<V>;
+    static void ToJson(V value, JsonWriter& out) { ValueCodec<Underlying>::ToJson(static_cast<Underlying>(value), out); }
+    static bool FromJson(const JsonValue& in, V& value, MappingError& error) {
+        Underlying raw{};
+        if (!ValueCodec<Underlying>::FromJson(in, raw, error)) return false;
+        value = static_cast<V>(raw);
+        return true;
+    }
+    static void ToXml(V value, tinyxml2::XMLElement* element) {
+        ValueCodec<Underlying>::ToXml(static_cast<Underlying>(value), element);
+    }
+    static bool FromXml(const tinyxml2::XMLElement* element, V& value, MappingError& error) {
+        Underlying raw{};
+        if (!ValueCodec<Underlying>::FromXml(element, raw, error)) return false;
+        value = static_cast<V>(raw);
+        return true;
+    }
+};
+
+template <typename E, typename A>
+struct ValueCodec<std::vector<E, A>> {
+    static void ToJson(const std::vector<E, A>& value, JsonWriter& out) {
+        out.BeginArray();
+        for (const auto& item : value) ValueCodec<E>::ToJson(item, out);
+        out.EndArray();
+    }
+    static bool FromJson(const JsonValue& in, std::vector<E, A>& value, MappingError& error) {
+        value.clear();
+        if (in.is_null()) return true;
+        if (!in.is_array()) return mapping::Fail(error, "expected an array");
+        value.reserve(in.size());
+        std::size_t index = 0;
+        for (JsonValue item : in.children()) {
+            E element{};
+            if (!ValueCodec<E>::FromJson(item, element, error)) {
+                error.message = "[" + std::to_string(index) + "]: " + error.message;
+                return false;
+            }
+            value.push_back(std::move(element));
+            ++index;
+        }
+        return true;
+    }
+    static void ToXml(const std::vector<E, A>& value, tinyxml2::XMLElement* element) {
+        for (const auto& item : value) {
+            tinyxml2::XMLElement* child = element->InsertNewChildElement("item");
+            ValueCodec<E>::ToXml(item, child);
+        }
+    }
+    static bool FromXml(const tinyxml2::XMLElement* element, std::vector<E, A>& value, MappingError& error) {
+        value.clear();
+        for (auto* child = element->FirstChildElement("item"); child; child = child->NextSiblingElement("item")) {
+            E item{};
+            if (!ValueCodec<E>::FromXml(child, item, error)) return false;
+            value.push_back(std::move(item));
+        }
+        return true;
+    }
+};
+
+namespace mapping {
+
+// Map keys are written as texts (integer keys in decimal).
+template <typename K>
+std::string KeyText(const K& key) {
+    if constexpr (std::same_as<K, std::string>) return key;
+    else if constexpr (std::is_enum_v<K>) return NumberText(static_cast<std::underlying_type_t<K>>(key));
+    else return NumberText(key);
+}
+
+template <typename K>
+bool KeyFromText(std::string_view text, K& key) {
+    if constexpr (std::same_as<K, std::string>) {
+        key = std::string(text);
+        return true;
+    } else if constexpr (std::is_enum_v<K>) {
+        std::underlying_type_t<K> raw{};
+        if (!ParseNumber(text, raw)) return false;
+        key = static_cast<K>(raw);
+        return true;
+    } else {
+        return ParseNumber(text, key);
+    }
+}
+
+}  // namespace mapping
+
+template <typename Map>
+struct MapCodec {
+    using K = typename Map::key_type;
+    using V = typename Map::mapped_type;
+    static void ToJson(const Map& value, JsonWriter& out) {
+        out.BeginObject();
+        for (const auto& [key, item] : value) {
+            out.Key(mapping::KeyText(key));
+            ValueCodec<V>::ToJson(item, out);
+        }
+        out.EndObject();
+    }
+    static bool FromJson(const JsonValue& in, Map& value, MappingError& error) {
+        value.clear();
+        if (in.is_null()) return true;
+        if (!in.is_object()) return mapping::Fail(error, "expected an object");
+        for (JsonValue item : in.children()) {
+            std::string_view name = item.key();
+            K key{};
+            if (!mapping::KeyFromText(name, key)) return mapping::Fail(error, "bad key " + std::string(name));
+            V element{};
+            if (!ValueCodec<V>::FromJson(item, element, error)) {
+                error.message = std::string(name) + ": " + error.message;
+                return false;
+            }
+            value.insert_or_assign(std::move(key), std::move(element));
+        }
+        return true;
+    }
+    static void ToXml(const Map& value, tinyxml2::XMLElement* element) {
+        for (const auto& [key, item] : value) {
+            tinyxml2::XMLElement* child = element->InsertNewChildElement("item");
+            child->SetAttribute("key", mapping::KeyText(key).c_str());
+            ValueCodec<V>::ToXml(item, child);
+        }
+    }
+    static bool FromXml(const tinyxml2::XMLElement* element, Map& value, MappingError& error) {
+        value.clear();
+        for (auto* child = element->FirstChildElement("item"); child; child = child->NextSiblingElement("item")) {
+            const char* name = child->Attribute("key");
+            K key{};
+            if (!name || !mapping::KeyFromText(name, key)) return mapping::Fail(error, "bad map key");
+            V item{};
+            if (!ValueCodec<V>::FromXml(child, item, error)) return false;
+            value.insert_or_assign(std::move(key), std::move(item));
+        }
+        return true;
+    }
+};
+
+template <typename K, typename V, typename C, typename A>
+struct ValueCodec<std::map<K, V, C, A>> : MapCodec<std::map<K, V, C, A>> {};
+template <typename K, typename V, typename H, typename E, typename A>
+struct ValueCodec<std::unordered_map<K, V, H, E, A>> : MapCodec<std::unordered_map<K, V, H, E, A>> {};
+
+// Nullable holders: null in JSON, nil="true" in XML.
+template <typename Holder, typename E>
+struct NullableCodec {
+    static void ToJson(const Holder& value, JsonWriter& out) {
+        if (!value) out.Null();
+        else ValueCodec<E>::ToJson(*value, out);
+    }
+    static bool FromJson(const JsonValue& in, Holder& value, MappingError& error) {
+        if (in.is_null()) {
+            value = Holder{};
+            return true;
+        }
+        E item{};
+        if (!ValueCodec<E>::FromJson(in, item, error)) return false;
+        Assign(value, std::move(item));
+        return true;
+    }
+    static void ToXml(const Holder& value, tinyxml2::XMLElement* element) {
+        if (!value) element->SetAttribute("nil", true);
+        else ValueCodec<E>::ToXml(*value, element);
+    }
+    static bool FromXml(const tinyxml2::XMLElement* element, Holder& value, MappingError& error) {
+        if (mapping::IsNil(element)) {
+            value = Holder{};
+            return true;
+        }
+        E item{};
+        if (!ValueCodec<E>::FromXml(element, item, error)) return false;
+        Assign(value, std::move(item));
+        return true;
+    }
+    static void Assign(Holder& value, E&& item) {
+        if constexpr (std::same_as<Holder, std::optional<E>>) value = std::move(item);
+        else if constexpr (std::same_as<Holder, std::unique_ptr<E>>) value = std::make_unique<E>(std::move(item));
+        else value = std::make_shared<E>(std::move(item));
+    }
+};
+
+template <typename E>
+struct ValueCodec<std::optional<E>> : NullableCodec<std::optional<E>, E> {};
+template <typename E>
+struct ValueCodec<std::unique_ptr<E>> : NullableCodec<std::unique_ptr<E>, E> {};
+template <typename E>
+struct ValueCodec<std::shared_ptr<E>> : NullableCodec<std::shared_ptr<E>, E> {};
+
+// The member list of one class: name and the four conversions of each member.
+template <typename T>
+class FieldTable {
+public:
+    struct Entry {
+        template <typename C, typename M>
+            requires std::is_base_of_v<C, T>
+        Entry(const char* member_name, M C::*member) : name(member_name) {
+            to_json = [member](const T& object, JsonWriter& out) {
+                ValueCodec<M>::ToJson(static_cast<const C&>(object).*member, out);
+            };
+            from_json = [member](const JsonValue& in, T& object, MappingError& error) {
+                return ValueCodec<M>::FromJson(in, static_cast<C&>(object).*member, error);
+            };
+            to_xml = [member](const T& object, tinyxml2::XMLElement* element) {
+                ValueCodec<M>::ToXml(static_cast<const C&>(object).*member, element);
+            };
+            from_xml = [member](const tinyxml2::XMLElement* element, T& object, MappingError& error) {
+                return ValueCodec<M>::FromXml(element, static_cast<C&>(object).*member, error);
+            };
+        }
+
+        std::string name;
+        std::function<void(const T&, JsonWriter&)> to_json;
+        std::function<bool(const JsonValue&, T&, MappingError&)> from_json;
+        std::function<void(const T&, tinyxml2::XMLElement*)> to_xml;
+        std::function<bool(const tinyxml2::XMLElement*, T&, MappingError&)> from_xml;
+    };
+
+    FieldTable(std::initializer_list<Entry> entries) : m_Entries(entries) {
+        for (std::size_t i = 0; i < m_Entries.size(); ++i) m_Index.emplace(m_Entries[i].name, i);
+    }
+
+    const std::vector<Entry>& entries() const { return m_Entries; }
+    const Entry* Find(std::string_view name) const {
+        auto it = m_Index.find(name);
+        return it == m_Index.end() ? nullptr : &m_Entries[it->second];
+    }
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::vector<Entry> m_Entries;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_Index;
+};
+
+template <typename T>
+    requires MappedClass<T>
+struct ValueCodec<T> {
+    static void ToJson(const T& value, JsonWriter& out) {
+        out.BeginObject();
+        for (const auto& entry : T::Fields().entries()) {
+            out.Key(entry.name);
+            entry.to_json(value, out);
+        }
+        out.EndObject();
+    }
+    static bool FromJson(const JsonValue& in, T& value, MappingError& error) {
+        if (in.is_null()) return true;  // a value member cannot be null: keep the constructor's value
+        if (!in.is_object()) return mapping::Fail(error, "expected an object");
+        const FieldTable<T>& table = T::Fields();
+        for (JsonValue item : in.children()) {
+            const auto* entry = table.Find(item.key());
+            if (!entry) continue;
+            if (!entry->from_json(item, value, error)) {
+                error.message = std::string(item.key()) + ": " + error.message;
+                return false;
+            }
+        }
+        return true;
+    }
+    static void ToXml(const T& value, tinyxml2::XMLElement* element) {
+        for (const auto& entry : T::Fields().entries()) {
+            tinyxml2::XMLElement* child = element->InsertNewChildElement(entry.name.c_str());
+            entry.to_xml(value, child);
+        }
+    }
+    static bool FromXml(const tinyxml2::XMLElement* element, T& value, MappingError& error) {
+        const FieldTable<T>& table = T::Fields();
+        for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+            const auto* entry = table.Find(child->Name());
+            if (!entry) continue;
+            if (!entry->from_xml(child, value, error)) {
+                error.message = std::string(child->Name()) + "." + error.message;
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace Morvik

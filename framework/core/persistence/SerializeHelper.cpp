@@ -1,0 +1,160 @@
+#include "framework/core/persistence/SerializeHelper.h"
+
+#include <filesystem>
+#include <iterator>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AtomicFile.h"
+#include "framework/core/persistence/EncryptUtil.h"
+#include "framework/core/app/Settings.h"
+
+namespace Morvik {
+namespace {
+
+std::mutex& ReaderLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+SerializeHelper::RelativeFileReader& Reader() {
+    static SerializeHelper::RelativeFileReader reader;
+    return reader;
+}
+
+bool WriteWhole(const std::string& path, std::string_view bytes, const char* what) {
+    engine::FileWriteResult result = engine::AtomicFile::write(path, bytes);
+    if (!result) {
+        Log::e("{0}: {1}", what, result.error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SerializeHelper::CipherKey() { return Settings::Get("save_cipher_key", "nulfrabdetq"); }
+std::string SerializeHelper::CipherIV() { return Settings::Get("save_cipher_iv", "pmrtqhlvbgo"); }
+
+void SerializeHelper::SetRelativeFileReader(RelativeFileReader reader) {
+    std::lock_guard lock(ReaderLock());
+    Reader() = std::move(reader);
+}
+
+std::optional<std::vector<std::uint8_t>> SerializeHelper::ReadRelative(const std::string& path) {
+    RelativeFileReader reader;
+    {
+        std::lock_guard lock(ReaderLock());
+        reader = Reader();
+    }
+    if (!reader) {
+        Log::e("DeserializeJson: no file manager to read {0}", path);
+        return std::nullopt;
+    }
+    return reader(path);
+}
+
+std::optional<std::string> SerializeHelper::EncodeContent(const std::string& json, bool encry) {
+    if (!encry) return json;
+    return EncryptUtil::AesStr(json, CipherKey(), CipherIV());
+}
+
+std::optional<std::string> SerializeHelper::DecodeContent(std::string_view content, bool encry) {
+    if (!encry) return std::string(content);
+    return EncryptUtil::UnAesStr(content, CipherKey(), CipherIV());
+}
+
+bool SerializeHelper::WriteJsonText(const std::string& path, const std::string& json, bool encry) {
+    std::optional<std::string> content = EncodeContent(json, encry);
+    if (!content) {
+        Log::e("SerializeJson: cannot encipher the record for {0}", path);
+        return false;
+    }
+    return WriteWhole(path, *content, "SerializeJson");
+}
+
+JsonFileStatus SerializeHelper::ReadJsonFileText(const std::string& path, bool encry,
+                                                 std::optional<std::string>& text) {
+    if (!IsFile(path)) return JsonFileStatus::Missing;
+    std::optional<std::string> content = ReadFile(path);
+    if (!content) {
+        Log::e("DeserializeJson: cannot read {0}", path);
+        Log::w("DeserializeJson Failed!");
+        return JsonFileStatus::Damaged;
+    }
+    if (content->empty()) return JsonFileStatus::Empty;
+    text = DecodeContent(*content, encry);
+    if (!text) {
+        Log::w("DeserializeJson Failed!");
+        return JsonFileStatus::Damaged;
+    }
+    return JsonFileStatus::Loaded;
+}
+
+std::optional<JsonDocument> SerializeHelper::ParseJson(std::string_view text) {
+    std::string error;
+    std::optional<JsonDocument> document = JsonDocument::Parse(text, &error);
+    if (!document) Log::e("DeserializeJson: the text is not valid JSON ({0})", error);
+    return document;
+}
+
+// CBOR is decoded by nlohmann and read back through the one JSON reader, so
+// both forms share the mapping code.
+std::optional<JsonDocument> SerializeHelper::ParseCbor(const std::string& bytes, std::string& problem) {
+    nlohmann::json tree = nlohmann::json::from_cbor(bytes.begin(), bytes.end(), true, false);
+    if (tree.is_discarded()) {
+        problem = "not a binary record";
+        return std::nullopt;
+    }
+    std::string text = tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::optional<JsonDocument> document = JsonDocument::Parse(text, &problem);
+    return document;
+}
+
+bool SerializeHelper::WriteBinaryFromJson(const std::string& path, const std::string& json) {
+    nlohmann::json tree = nlohmann::json::parse(json, nullptr, false);
+    if (tree.is_discarded()) {
+        Log::e("SerializeBinary: cannot encode the record");
+        return false;
+    }
+    std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(tree);
+    return WriteWhole(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                      "SerializeBinary");
+}
+
+bool SerializeHelper::WriteXml(const std::string& path, tinyxml2::XMLDocument& document) {
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    // CStrSize counts the terminating zero.
+    std::string_view text(printer.CStr(), printer.CStrSize() > 0 ? static_cast<std::size_t>(printer.CStrSize() - 1) : 0);
+    return WriteWhole(path, text, "SerializeXML");
+}
+
+bool SerializeHelper::LoadXml(const std::string& path, tinyxml2::XMLDocument& document, std::string& problem) {
+    std::optional<std::string> text = ReadFile(path);
+    if (!text) {
+        problem = "the file cannot be read";
+        return false;
+    }
+    if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
+        problem = document.ErrorStr() ? document.ErrorStr() : "bad XML";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> SerializeHelper::ReadStream(std::istream& stream) {
+    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (stream.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> SerializeHelper::ReadFile(const std::string& path) { return engine::AtomicFile::read(path); }
+
+bool SerializeHelper::IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace Morvik

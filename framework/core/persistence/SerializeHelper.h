@@ -1,0 +1,281 @@
+#pragma once
+// Objects to files and back: JSON (optionally enciphered), a binary form and
+// XML, all driven by the class's FieldTable.
+//
+// Enciphered JSON files hold Base64(AES-128-CBC(UTF-8 compact JSON)) with the
+// key and IV derived from the save-file cipher settings; see EncryptUtil.
+// Every write replaces the file atomically: the old content stays in place
+// until the new one is complete on disk.
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/persistence/FieldTable.h"
+#include "framework/core/log/Log.h"
+
+namespace Morvik {
+
+// What reading a JSON file found.
+enum class JsonFileStatus { Loaded, Missing, Empty, Damaged };
+
+template <typename T>
+struct JsonFileResult {
+    JsonFileStatus status = JsonFileStatus::Missing;
+    std::unique_ptr<T> object;  // set only when Loaded
+};
+
+class SerializeHelper {
+public:
+    // The save-file cipher texts: settings "save_cipher_key" and
+    // "save_cipher_iv" (see Settings), defaulting to the shipped values so
+    // existing files stay readable.
+    static std::string CipherKey();
+    static std::string CipherIV();
+
+    // Reads a path relative to the resource root (persistent copy first, then
+    // the installed package). The resource layer installs it when its file
+    // manager starts.
+    using RelativeFileReader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string&)>;
+    static void SetRelativeFileReader(RelativeFileReader reader);
+
+    template <MappedClass T>
+    static std::string ToJsonText(const T& obj) {
+        JsonWriter writer;
+        ValueCodec<T>::ToJson(obj, writer);
+        return writer.TakeText();
+    }
+
+    // Null (after a log line naming the problem) when text is not a T.
+    template <MappedClass T>
+    static std::unique_ptr<T> FromJsonText(std::string_view text) {
+        std::optional<JsonDocument> tree = ParseJson(text);
+        if (!tree) return nullptr;
+        auto object = std::make_unique<T>();
+        MappingError error;
+        if (!ValueCodec<T>::FromJson(tree->root(), *object, error)) {
+            Log::e("JSON does not match the record: {0}", error.message);
+            return nullptr;
+        }
+        return object;
+    }
+
+    template <MappedClass T>
+    static bool SerializeJson(const std::string& path, const T* obj, bool encry) {
+        if (path.empty()) {
+            Log::w("SerializeJson Without Valid Path.");
+            return false;
+        }
+        if (!obj) {
+            Log::w("SerializeJson obj is Null.");
+            return false;
+        }
+        return WriteJsonText(path, ToJsonText(*obj), encry);
+    }
+    template <MappedClass T>
+    static bool SerializeJson(const std::string& path, const T& obj, bool encry) {
+        return SerializeJson(path, &obj, encry);
+    }
+
+    // The file, told apart: missing, empty, damaged (logged) or loaded.
+    template <MappedClass T>
+    static JsonFileResult<T> ReadJsonFile(const std::string& path, bool encry) {
+        JsonFileResult<T> result;
+        std::optional<std::string> text;
+        result.status = ReadJsonFileText(path, encry, text);
+        if (result.status != JsonFileStatus::Loaded) return result;
+        result.object = FromJsonText<T>(*text);
+        if (!result.object) {
+            Log::w("DeserializeJson Failed!");
+            result.status = JsonFileStatus::Damaged;
+        }
+        return result;
+    }
+
+    template <MappedClass T>
+    static std::unique_ptr<T> DeserializeJson(const std::string& path, bool encry) {
+        if (path.empty()) {
+            Log::w("DeserializeJson Without Valid Path.");
+            return nullptr;
+        }
+        return ReadJsonFile<T>(path, encry).object;
+    }
+
+    // Reads the whole stream and closes it.
+    template <MappedClass T>
+    static std::unique_ptr<T> DeserializeJson(std::unique_ptr<std::istream> stream, bool encry) {
+        if (!stream) {
+            Log::w("DeserializeJson Failed!");
+            return nullptr;
+        }
+        std::optional<std::string> bytes = ReadStream(*stream);
+        stream.reset();
+        if (!bytes) {
+            Log::e("DeserializeJson: the stream cannot be read");
+            Log::w("DeserializeJson Failed!");
+            return nullptr;
+        }
+        return FromContent<T>(*bytes, encry);
+    }
+
+    template <MappedClass T>
+    static std::unique_ptr<T> DeserializeJsonRelativePath(const std::string& path, bool encry) {
+        if (path.empty()) {
+            Log::w("DeserializeJson Without Valid Path.");
+            return nullptr;
+        }
+        std::optional<std::vector<std::uint8_t>> bytes = ReadRelative(path);
+        if (!bytes) return nullptr;
+        return FromContent<T>(std::string(bytes->begin(), bytes->end()), encry);
+    }
+
+    // Binary form: CBOR of the same members as the JSON form.
+    template <MappedClass T>
+    static bool SerializeBinary(const std::string& path, const T* obj) {
+        if (path.empty()) {
+            Log::w("SerializeBinary Without Valid Path.");
+            return false;
+        }
+        if (!obj) {
+            Log::w("SerializeBinary obj is Null.");
+            return false;
+        }
+        return WriteBinaryFromJson(path, ToJsonText(*obj));
+    }
+
+    template <MappedClass T>
+    static std::unique_ptr<T> DeserializeBinary(std::unique_ptr<std::istream> stream) {
+        std::optional<std::string> bytes = stream ? ReadStream(*stream) : std::nullopt;
+        stream.reset();
+        std::string problem;
+        auto object = bytes ? FromBinary<T>(*bytes, problem) : nullptr;
+        if (!object) {
+            Log::e(problem.empty() ? std::string("the stream cannot be read") : problem);
+            Log::w("DeserializeBinary Failed!");
+        }
+        return object;
+    }
+
+    template <MappedClass T>
+    static std::unique_ptr<T> DeserializeBinary(const std::string& path) {
+        if (path.empty()) {
+            Log::w("DeserializeBinary Without Valid Path.");
+            return nullptr;
+        }
+        if (!IsFile(path)) {
+            Log::w("DeserializeBinary File Not Exit.");
+            return nullptr;
+        }
+        std::optional<std::string> bytes = ReadFile(path);
+        std::string problem = bytes ? std::string() : std::string("the file cannot be read");
+        auto object = bytes ? FromBinary<T>(*bytes, problem) : nullptr;
+        if (!object) Log::w("DeserializeBinary Failed:{0}", problem);
+        return object;
+    }
+
+    // XML: one element per member, list and map items as <item> (map items
+    // with a key attribute), null holders as nil="true".
+    template <MappedClass T>
+    static bool SerializeXML(const std::string& path, const T* obj) {
+        if (path.empty()) {
+            Log::w("SerializeXML Without Valid Path.");
+            return false;
+        }
+        if (!obj) {
+            Log::w("SerializeXML obj is Null.");
+            return false;
+        }
+        tinyxml2::XMLDocument document;
+        document.InsertEndChild(document.NewDeclaration());
+        tinyxml2::XMLElement* root = document.NewElement(XmlRootName<T>().c_str());
+        document.InsertEndChild(root);
+        ValueCodec<T>::ToXml(*obj, root);
+        return WriteXml(path, document);
+    }
+
+    template <MappedClass T>
+    static std::unique_ptr<T> DeserializeXML(const std::string& path) {
+        if (path.empty()) {
+            Log::w("DeserializeXML Without Valid Path.");
+            return nullptr;
+        }
+        if (!IsFile(path)) {
+            Log::w("DeserializeXML File Not Exit.");
+            return nullptr;
+        }
+        tinyxml2::XMLDocument document;
+        std::string problem;
+        std::unique_ptr<T> object;
+        if (!LoadXml(path, document, problem)) {
+            // problem says why
+        } else if (!document.RootElement()) {
+            problem = "no root element";
+        } else {
+            object = std::make_unique<T>();
+            MappingError error;
+            if (!ValueCodec<T>::FromXml(document.RootElement(), *object, error)) {
+                problem = error.message;
+                object.reset();
+            }
+        }
+        if (!object) Log::w("DeserializeXML Failed:{0}", problem);
+        return object;
+    }
+
+    // File content of a JSON text: enciphered Base64 or the text itself.
+    [[nodiscard]] static std::optional<std::string> EncodeContent(const std::string& json, bool encry);
+    // The JSON text of a file content; null (logged) when it cannot be deciphered.
+    [[nodiscard]] static std::optional<std::string> DecodeContent(std::string_view content, bool encry);
+
+private:
+    template <typename T>
+    static std::string XmlRootName() {
+        if constexpr (requires { T::TYPE_NAME; }) {
+            std::string_view name = T::TYPE_NAME;
+            auto dot = name.rfind('.');
+            return std::string(dot == std::string_view::npos ? name : name.substr(dot + 1));
+        } else {
+            return "Object";
+        }
+    }
+
+    template <MappedClass T>
+    static std::unique_ptr<T> FromContent(const std::string& content, bool encry) {
+        if (content.empty()) return nullptr;
+        std::optional<std::string> text = DecodeContent(content, encry);
+        std::unique_ptr<T> object = text ? FromJsonText<T>(*text) : nullptr;
+        if (!object) Log::w("DeserializeJson Failed!");
+        return object;
+    }
+
+    template <MappedClass T>
+    static std::unique_ptr<T> FromBinary(const std::string& bytes, std::string& problem) {
+        std::optional<JsonDocument> tree = ParseCbor(bytes, problem);
+        if (!tree) return nullptr;
+        auto object = std::make_unique<T>();
+        MappingError error;
+        if (!ValueCodec<T>::FromJson(tree->root(), *object, error)) {
+            problem = error.message;
+            return nullptr;
+        }
+        return object;
+    }
+
+    static bool WriteJsonText(const std::string& path, const std::string& json, bool encry);
+    static JsonFileStatus ReadJsonFileText(const std::string& path, bool encry, std::optional<std::string>& text);
+    static std::optional<JsonDocument> ParseJson(std::string_view text);
+    static std::optional<JsonDocument> ParseCbor(const std::string& bytes, std::string& problem);
+    static bool WriteBinaryFromJson(const std::string& path, const std::string& json);
+    static bool WriteXml(const std::string& path, tinyxml2::XMLDocument& document);
+    static bool LoadXml(const std::string& path, tinyxml2::XMLDocument& document, std::string& problem);
+    static std::optional<std::string> ReadStream(std::istream& stream);
+    static std::optional<std::string> ReadFile(const std::string& path);
+    static std::optional<std::vector<std::uint8_t>> ReadRelative(const std::string& path);
+    static bool IsFile(const std::string& path);
+};
+
+}  // namespace Morvik

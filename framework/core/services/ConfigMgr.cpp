@@ -1,0 +1,54 @@
+#include "framework/core/services/ConfigMgr.h"
+
+#include <string>
+
+#include "engine/Preferences.h"
+#include "framework/core/helpers/CustomExtensions.h"
+#include "framework/core/helpers/Helper.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/services/RemoteConfigTable.h"
+
+namespace Morvik {
+namespace {
+
+std::string TrimLower(std::string_view text) {
+    std::size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos) return {};
+    std::size_t end = text.find_last_not_of(" \t\r\n");
+    std::string out(text.substr(begin, end - begin + 1));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+void StoreNow(std::int64_t& ticks) {
+    ticks = Helper::GetCurrentTimeSecond();
+    engine::Preferences::set_string(ConfigMgr::STARTTIMEKEY, std::to_string(ticks));
+}
+
+}  // namespace
+
+void ConfigMgr::OnSingletonInit() {
+    std::string stored = engine::Preferences::get_string(STARTTIMEKEY, "");
+    if (stored.empty()) {
+        StoreNow(m_FirstOpenTimeTicks);
+        return;
+    }
+    if (!Helper::TryParseInt64(stored, m_FirstOpenTimeTicks)) {
+        // Only another writer could store this; start counting from now.
+        Log::w("ConfigMgr: the stored first-start time is not a number; storing now");
+        StoreNow(m_FirstOpenTimeTicks);
+    }
+}
+
+bool ConfigMgr::isBigBoomOpen() const { return CustomExtensions::IsAfNonOrganic(); }
+
+bool ConfigMgr::GetBigBoomStateByTime(std::int64_t /*ticks*/) const { return true; }
+
+bool ConfigMgr::isAppOnline() const {
+    std::optional<RemoteConfigRow> row = RemoteConfigTable::GetData(APPSTATEKEY);
+    if (!row) return true;
+    return TrimLower(row->Value) == "online";
+}
+
+}  // namespace Morvik

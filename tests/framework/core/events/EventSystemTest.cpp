@@ -1,0 +1,262 @@
+#include "framework/core/events/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "framework/core/events/EngineEventID.h"
+#include "framework/core/events/EventRegisterHelper.h"
+#include "tests/support/TestSupport.h"
+
+// Counts heap allocations so a test can prove that a send allocates nothing.
+static std::atomic<long> g_allocations{0};
+// Not inlined, so the compiler never pairs a visible malloc() or free() with new or delete.
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Morvik::CallableToken;
+using Morvik::EngineEventID;
+using Morvik::EventParams;
+using Morvik::EventSystem;
+using Morvik::OnEvent;
+
+// A listener object that writes its name into a shared trace when called, and
+// can run one extra action on its first call.
+struct Recorder {
+    std::string name;
+    std::vector<std::string>* trace;
+    std::function<void()> once;
+    void Handle(int /*key*/, const EventParams& /*param*/) {
+        trace->push_back(name);
+        if (once) {
+            auto action = std::move(once);
+            once = nullptr;
+            action();
+        }
+    }
+    OnEvent listener() { return OnEvent(this, &Recorder::Handle); }
+};
+
+class EventSystemTest : public ::testing::Test {
+public:
+    EventSystem bus;
+    std::vector<std::string> trace;
+    testing_support::LogCapture log;
+    std::vector<std::unique_ptr<Recorder>> recorders;
+
+    Recorder& add(const std::string& name, int key = 7) {
+        recorders.push_back(std::make_unique<Recorder>(Recorder{name, &trace, nullptr}));
+        EXPECT_TRUE(bus.Register(key, recorders.back()->listener()));
+        return *recorders.back();
+    }
+    std::string sendTrace(int key = 7) {
+        trace.clear();
+        bus.Send(key);
+        std::string out;
+        for (auto& n : trace) out += n;
+        return out;
+    }
+};
+
+TEST_F(EventSystemTest, DuplicateRegistrationWarnsOnceWithTheKeyText) {
+    Recorder& a = add("A");
+    EXPECT_FALSE(bus.Register(7, a.listener()));
+    EXPECT_EQ(sendTrace(), "A");
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "Already Register Same Event:7"), 1);
+
+    EXPECT_TRUE(bus.Register(EngineEventID::OnDateUpdate, a.listener()));
+    EXPECT_FALSE(bus.Register(EngineEventID::OnDateUpdate, a.listener()));
+    EXPECT_FALSE(bus.Register(1000012, a.listener()));  // same key given as an int
+    EXPECT_EQ(log.count("Already Register Same Event:OnDateUpdate"), 1);
+    EXPECT_EQ(log.count("Already Register Same Event:1000012"), 1);
+}
+
+TEST_F(EventSystemTest, ListenerIdentity) {
+    Recorder one{"1", &trace, nullptr}, two{"2", &trace, nullptr};
+    EXPECT_TRUE(bus.Register(7, one.listener()));
+    EXPECT_TRUE(bus.Register(7, two.listener()));  // same method, other object
+    static std::vector<std::string>* s_trace = &trace;
+    auto freeFn = +[](int, const EventParams&) { s_trace->push_back("F"); };
+    EXPECT_TRUE(bus.Register(7, OnEvent(freeFn)));
+    EXPECT_FALSE(bus.Register(7, OnEvent(freeFn)));
+    int token = 0;
+    EXPECT_TRUE(bus.Register(7, OnEvent(CallableToken(&token), [&](int, const EventParams&) { trace.push_back("T"); })));
+    EXPECT_EQ(sendTrace(), "12FT");
+    // Any functor under the same token names that listener.
+    bus.UnRegister(7, OnEvent(CallableToken(&token), [](int, const EventParams&) {}));
+    bus.UnRegister(7, OnEvent(freeFn));
+    bus.UnRegister(7, one.listener());
+    EXPECT_EQ(sendTrace(), "2");
+}
+
+TEST_F(EventSystemTest, SendResultAndKeys) {
+    EXPECT_FALSE(bus.Send(99));
+    Recorder& a = add("A", 5);
+    EXPECT_TRUE(bus.Register(6, a.listener()));
+    std::vector<int> keys;
+    int token = 0;
+    bus.Register(6, OnEvent(CallableToken(&token), [&](int key, const EventParams& p) {
+        keys.push_back(key);
+        EXPECT_EQ(std::any_cast<int>(p.at(0)), 42);
+        EXPECT_EQ(std::any_cast<std::string>(p.at(1)), "x");
+    }));
+    EXPECT_TRUE(bus.Send(6, 42, std::string("x")));
+    EXPECT_EQ(keys, std::vector<int>{6});
+    EXPECT_EQ(sendTrace(5), "A");
+    bus.UnRegister(5, a.listener());
+    EXPECT_TRUE(bus.Send(5));  // known key, no listeners left
+    EXPECT_EQ(bus.ListenerCount(5), 0);
+}
+
+TEST_F(EventSystemTest, EnumAndIntKeysMeet) {
+    add("A", 1000012);
+    trace.clear();
+    EXPECT_TRUE(bus.Send(EngineEventID::OnDateUpdate));
+    EXPECT_EQ(trace, std::vector<std::string>{"A"});
+}
+
+// What a send does when its listeners change during it.
+TEST_F(EventSystemTest, ChangesDuringASend) {
+    struct Case {
+        const char* what;
+        std::function<void(EventSystemTest&)> setup;
+        const char* first;
+        const char* second;
+    };
+    std::vector<Case> cases = {
+        {"self removal keeps the walk going",
+         [](EventSystemTest& t) {
+             t.add("A");
+             Recorder& b = t.add("B");
+             b.once = [&t, &b] { t.bus.UnRegister(7, b.listener()); };
+             t.add("C");
+         },
+         "ABC", "AC"},
+        {"a listener added during the send runs at its end",
+         [](EventSystemTest& t) {
+             Recorder& a = t.add("A");
+             t.add("B");
+             t.recorders.push_back(std::make_unique<Recorder>(Recorder{"D", &t.trace, nullptr}));
+             Recorder* d = t.recorders.back().get();
+             a.once = [&t, d] { t.bus.Register(7, d->listener()); };
+         },
+         "ABD", "ABD"},
+        {"a later listener removed during the send is not called",
+         [](EventSystemTest& t) {
+             Recorder& a = t.add("A");
+             t.add("B");
+             Recorder& c = t.add("C");
+             a.once = [&t, &c] { t.bus.UnRegister(7, c.listener()); };
+         },
+         "AB", "AB"},
+        {"removing the very next one when it is the last",
+         [](EventSystemTest& t) {
+             Recorder& a = t.add("A");
+             Recorder& b = t.add("B");
+             a.once = [&t, &b] { t.bus.UnRegister(7, b.listener()); };
+         },
+         "A", "A"},
+        {"removing itself and the next one",
+         [](EventSystemTest& t) {
+             Recorder& a = t.add("A");
+             Recorder& b = t.add("B");
+             t.add("C");
+             a.once = [&t, &a, &b] {
+                 t.bus.UnRegister(7, a.listener());
+                 t.bus.UnRegister(7, b.listener());
+             };
+         },
+         "AC", "C"},
+        {"a nested send of the same key",
+         [](EventSystemTest& t) {
+             Recorder& a = t.add("A");
+             Recorder& b = t.add("B");
+             a.once = [&t, &a, &b] {
+                 t.bus.UnRegister(7, b.listener());
+                 t.bus.Send(7);
+                 t.bus.UnRegister(7, a.listener());
+             };
+         },
+         "AA", ""},
+        {"a reset of the whole bus during a send",
+         [](EventSystemTest& t) {
+             Recorder& a = t.add("A");
+             t.add("B");
+             a.once = [&t] { t.bus.OnCacheReset(); };
+         },
+         "A", ""},
+    };
+    for (auto& c : cases) {
+        EventSystemTest& t = *this;
+        t.bus.OnCacheReset();
+        t.recorders.clear();
+        c.setup(t);
+        EXPECT_EQ(sendTrace(), c.first) << c.what;
+        EXPECT_EQ(sendTrace(), c.second) << c.what;
+    }
+}
+
+TEST_F(EventSystemTest, ListenerExceptionEndsTheSendAndKeepsTheBusUsable) {
+    Recorder& a = add("A");
+    add("B");
+    a.once = [] { throw std::runtime_error("boom"); };
+    EXPECT_THROW(bus.Send(7), std::runtime_error);
+    EXPECT_EQ(sendTrace(), "AB");
+}
+
+TEST_F(EventSystemTest, SendAllocatesNothing) {
+    for (int i = 0; i < 10; ++i) add(std::string(1, char('a' + i)));
+    EventParams param{1, 2};
+    bus.Send(7, param);
+    trace.clear();
+    trace.reserve(1000);
+    long before = g_allocations.load();
+    for (int i = 0; i < 50; ++i) bus.Send(7, param);
+    long during = g_allocations.load() - before;
+    // Only the recorders' trace strings allocate, and they fit the small-string buffer.
+    EXPECT_EQ(during, 0);
+    trace.clear();
+}
+
+TEST_F(EventSystemTest, RegisterHelperDropsOnlyItsOwnRegistrations) {
+    Recorder& mine = add("M");  // registered earlier by someone else
+    Recorder other{"O", &trace, nullptr};
+    Morvik::EventRegisterHelper helper(&bus);
+    EXPECT_FALSE(helper.Register(7, mine.listener()));
+    EXPECT_TRUE(helper.Register(7, other.listener()));
+    EXPECT_TRUE(helper.Register(EngineEventID::OnPanelUpdate, other.listener()));
+    EXPECT_EQ(helper.registeredCount(), 2);
+    helper.OnCacheReset();
+    EXPECT_EQ(helper.eventSystem(), nullptr);
+    EXPECT_EQ(sendTrace(), "M");
+    EXPECT_EQ(bus.ListenerCount(EngineEventID::OnPanelUpdate), 0);
+
+    Morvik::EventRegisterHelper unbound;
+    EXPECT_FALSE(unbound.Register(7, other.listener()));
+    EXPECT_EQ(log.count(engine::LogKind::Error, "EventRegisterHelper"), 1);
+}
+
+TEST(EngineEventIDTest, NamesReadBothWays) {
+    EXPECT_EQ(Morvik::EnumName(EngineEventID::OnRealNameRemoteConfFetched), "OnRealNameRemoteConfFetched");
+    EXPECT_EQ(static_cast<int>(EngineEventID::OnRealNameRemoteConfFetched), 1000023);
+    EXPECT_EQ(Morvik::EnumParse<EngineEventID>("BackKeyDown"), EngineEventID::BackKeyDown);
+    EXPECT_FALSE(Morvik::EnumParse<EngineEventID>("NoSuchKey").has_value());
+    EXPECT_EQ(Morvik::KeyText(static_cast<EngineEventID>(5)), "5");
+    // Every member of the range has its name, in value order.
+    int expected = 1000000;
+    for (const auto& member : Morvik::kEngineEventIDMembers) EXPECT_EQ(static_cast<int>(member.value), expected++);
+    EXPECT_EQ(expected, 1000024);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Toggle.h"
+#include "framework/core/helpers/CustomExtensions.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using Morvik::CustomExtensions;
+
+class Host final : public engine::Component {};
+
+class CustomExtensionsSceneTest : public testing_support::RuntimeTest {};
+
+void ExpectNear(Vec3 got, Vec3 want) {
+    EXPECT_NEAR(got.x, want.x, 1e-4);
+    EXPECT_NEAR(got.y, want.y, 1e-4);
+    EXPECT_NEAR(got.z, want.z, 1e-4);
+}
+
+TEST_F(CustomExtensionsSceneTest, WalksTheTreeBreadthFirstInChildOrder) {
+    GameObject* root = GameObject::create("root");
+    GameObject* a = GameObject::create("A", root);
+    GameObject* b = GameObject::create("B", root);
+    GameObject::create("A1", a);
+    GameObject* a2 = GameObject::create("A2", a);
+    GameObject::create("B1", b);
+    a2->set_active(false);  // inactive objects are visited too
+
+    std::vector<std::string> order;
+    CustomExtensions::IterateSceneObject(root, [&](GameObject* o) { order.push_back(o->name()); });
+    EXPECT_EQ(order, (std::vector<std::string>{"root", "A", "B", "A1", "A2", "B1"}));
+
+    CustomExtensions::SetAllLayer(root, 5);
+    CustomExtensions::IterateSceneObject(root, [](GameObject* o) { EXPECT_EQ(o->layer(), 5) << o->name(); });
+
+    auto children = CustomExtensions::GetChildTrsList(&root->transform());
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(&children[1]->game_object(), b);
+    CustomExtensions::IterateSceneObject(nullptr, [](GameObject*) { FAIL(); });
+}
+
+TEST_F(CustomExtensionsSceneTest, PlacementOperations) {
+    GameObject* parent = GameObject::create("parent");
+    parent->transform().set_position({10, 20, 0});
+    GameObject* child = GameObject::create("child", parent);
+    child->transform().set_local_position({1, 2, 3});
+    child->transform().set_local_rotation(30);
+    child->transform().set_local_scale({2, 2, 2});
+
+    CustomExtensions::SetX(&child->transform(), 5);
+    ExpectNear(child->transform().position(), {5, 22, 3});
+    CustomExtensions::SetLocalY(&child->transform(), -1);
+    ExpectNear(child->transform().local_position(), {-5, -1, 3});
+
+    CustomExtensions::ResetTrans(&child->transform(), 0.5f);
+    ExpectNear(child->transform().local_position(), {0, 0, 0});
+    EXPECT_FLOAT_EQ(child->transform().local_rotation(), 0);
+    ExpectNear(child->transform().local_scale(), {0.5f, 0.5f, 0.5f});
+
+    CustomExtensions::SetAngle(child, {0, 0, 45});
+    EXPECT_FLOAT_EQ(child->transform().local_rotation(), 45);
+    CustomExtensions::ResetTrs(child);
+    ExpectNear(child->transform().local_scale(), {1, 1, 1});
+    EXPECT_FLOAT_EQ(child->transform().local_rotation(), 0);
+
+    EXPECT_EQ(CustomExtensions::AddMissingComponent<Host>(child), CustomExtensions::AddMissingComponent<Host>(child));
+    EXPECT_EQ(child->get_components<Host>().size(), 1u);
+}
+
+TEST_F(CustomExtensionsSceneTest, CollidersOfActiveObjectsAreSwitched) {
+    GameObject* root = GameObject::create("root");
+    auto* own = root->add_component<engine::BoxCollider2D>();
+    GameObject* hidden = GameObject::create("hidden", root);
+    auto* parked = hidden->add_component<engine::BoxCollider2D>();
+    hidden->set_active(false);
+
+    CustomExtensions::SetColliderEnable(root, false);
+    EXPECT_FALSE(own->enabled());
+    EXPECT_TRUE(parked->enabled());
+}
+
+TEST_F(CustomExtensionsSceneTest, UIPositionsGoThroughTheViewport) {
+    runtime().application().set_screen(720, 1280, 320);
+    GameObject* sceneCamObject = GameObject::create("sceneCam");
+    auto* sceneCam = sceneCamObject->add_component<engine::Camera>();
+    sceneCam->set_orthographic_size(10);
+    GameObject* uiCamObject = GameObject::create("uiCam");
+    uiCamObject->transform().set_position({100, 0, -10});
+    auto* uiCam = uiCamObject->add_component<engine::Camera>();
+    uiCam->set_orthographic_size(5);
+
+    GameObject* panel = GameObject::create("panel");
+    panel->transform().set_position({100, 0, 0});
+    GameObject* target = GameObject::create("target", panel);
+    target->transform().set_position({101, 1, 7});
+
+    // The scene camera's centre maps to the UI camera's centre.
+    Vec3 scenePoint{0, 0, 0};
+    Vec3 viewport = sceneCam->world_to_viewport_point(scenePoint);
+    Vec3 expected = uiCam->viewport_to_world_point(viewport);
+    Vec3 local = CustomExtensions::GetScenePosition2UIPosition(sceneCam, uiCam, scenePoint, &target->transform());
+    ExpectNear(local, {expected.x - 100, expected.y, 0});
+    ExpectNear(target->transform().position(), {101, 1, 7});  // left where it was
+
+    CustomExtensions::ScenePosition2UIPosition(sceneCam, uiCam, scenePoint, &target->transform());
+    ExpectNear(target->transform().local_position(), local);
+
+    Vec3 screen = sceneCam->world_to_screen_point({3, 4, 0});
+    Vec3 fromScreen = CustomExtensions::GetScreenPosition2UIPosition(sceneCam, uiCam, screen, &target->transform());
+    Vec3 fromScene = CustomExtensions::GetScenePosition2UIPosition(sceneCam, uiCam, {3, 4, 0}, &target->transform());
+    ExpectNear(fromScreen, fromScene);
+
+    Vec3 back = CustomExtensions::UIPosToScenePos(sceneCam, uiCam, uiCam->viewport_to_world_point(sceneCam->world_to_viewport_point({3, 4, 0})));
+    ExpectNear(back, {3, 4, 0});
+
+    EXPECT_FLOAT_EQ(CustomExtensions::Pixel2DP(640), 320);
+    EXPECT_FLOAT_EQ(CustomExtensions::DP2Pixel(320), 640);
+}
+
+TEST_F(CustomExtensionsSceneTest, TheActiveToggleOfAGroup) {
+    GameObject* root = GameObject::create_ui("tabs");
+    auto* group = root->add_component<engine::ToggleGroup>();
+    group->set_allow_switch_off(true);
+    std::vector<engine::Toggle*> toggles;
+    for (const char* name : {"a", "b", "c"}) {
+        auto* toggle = GameObject::create_ui(name, root)->add_component<engine::Toggle>();
+        toggle->set_group(group);
+        toggles.push_back(toggle);
+    }
+    EXPECT_EQ(CustomExtensions::GetActive(group), nullptr);
+    toggles[2]->set_is_on(true);
+    EXPECT_EQ(CustomExtensions::GetActive(group), toggles[2]);
+    toggles[1]->set_is_on(true);  // turns c off
+    EXPECT_EQ(CustomExtensions::GetActive(group), toggles[1]);
+    EXPECT_EQ(CustomExtensions::GetActive(nullptr), nullptr);
+}
+
+TEST_F(CustomExtensionsSceneTest, CallWithDelayRunsOnceAfterRealTime) {
+    clock().set_frame_step(0.1);
+    Host* host = GameObject::create("host")->add_component<Host>();
+    step();
+
+    int soon = 0;
+    CustomExtensions::CallWithDelay(host, [&] { ++soon; }, 0);
+    EXPECT_EQ(soon, 0);  // not at once
+    step();
+    EXPECT_EQ(soon, 1);
+
+    clock().set_time_scale(0);  // real time still runs
+    int later = 0;
+    CustomExtensions::CallWithDelay(host, [&] { ++later; }, 0.45f);
+    step(4);
+    EXPECT_EQ(later, 0);
+    step();
+    EXPECT_EQ(later, 1);
+    step(10);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(soon, 1);
+
+    EXPECT_FALSE(CustomExtensions::CallWithDelay(nullptr, [] {}, 0));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "framework/core/helpers/DisplayMetricsUtil.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/core/helpers/DisplayMetricsAndroid.h"
+#include "tests/support/TestSupport.h"
+
+using Morvik::AndroidDisplayMetrics;
+using Morvik::DisplayMetricsAndroid;
+using Morvik::DisplayMetricsUtil;
+using Size = Morvik::DisplayMetricsUtil::ScreenSize;
+using Resolution = Morvik::DisplayMetricsUtil::ResolutionType;
+
+class DisplayMetricsUtilTest : public testing_support::RuntimeTest {
+protected:
+    DisplayMetricsUtilTest() {
+        DisplayMetricsUtil::ResetScreenSizeCache();
+        DisplayMetricsAndroid::SetReader(nullptr);
+    }
+    ~DisplayMetricsUtilTest() override { DisplayMetricsAndroid::SetReader(nullptr); }
+
+    void OnAndroid(int densityDpi) {
+        runtime().application().set_platform("Android");
+        DisplayMetricsAndroid::SetReader([densityDpi] {
+            AndroidDisplayMetrics metrics;
+            metrics.DensityDPI = densityDpi;
+            return metrics;
+        });
+    }
+};
+
+TEST_F(DisplayMetricsUtilTest, UnknownDpiOffAndroidMeansOnePointPerPixel) {
+    for (float dpi : {0.0f, -5.0f}) {
+        runtime().application().set_screen(720, 1280, dpi);
+        EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetDPI(), 160);
+        EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetScale(), 1);
+        EXPECT_EQ(DisplayMetricsUtil::DpToPixel(10), 10);
+    }
+}
+
+TEST_F(DisplayMetricsUtilTest, AndroidDensityWinsOverTheEngineDpi) {
+    runtime().application().set_screen(1080, 1920, 320);
+    OnAndroid(480);
+    EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetScale(), 3);
+    EXPECT_EQ(DisplayMetricsUtil::DpToPixel(10), 30);
+    EXPECT_EQ(DisplayMetricsUtil::DpToPixel(10.1f), 30);
+    EXPECT_EQ(DisplayMetricsUtil::GetShortSideInDP(), 359);
+    EXPECT_EQ(DisplayMetricsUtil::GetScreenSize(), Size::smartphone);
+    EXPECT_EQ(DisplayMetricsUtil::GetResolutionType(), Resolution::xhdpi);
+}
+
+TEST_F(DisplayMetricsUtilTest, EngineDpiWhenTheAndroidValueIsMissingOrNotOnAndroid) {
+    runtime().application().set_screen(720, 1280, 240);
+    OnAndroid(0);
+    EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetDPI(), 240);
+
+    runtime().application().set_platform("LinuxPlayer");
+    DisplayMetricsAndroid::SetReader([] {
+        AndroidDisplayMetrics metrics;
+        metrics.DensityDPI = 480;
+        return metrics;
+    });
+    EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetDPI(), 240);
+    EXPECT_EQ(DisplayMetricsAndroid::DensityDPI(), 0);
+}
+
+TEST_F(DisplayMetricsUtilTest, ScreenSizeClassesAtScaleTwo) {
+    struct Case {
+        int shortSide;
+        int dp;
+        Size size;
+    };
+    const Case cases[] = {
+        {720, 359, Size::smartphone},  {1000, 499, Size::smartphone},     {1002, 500, Size::smartphone},
+        {1004, 501, Size::tablet},     {600, 299, Size::smartphoneSmall}, {602, 300, Size::smartphone},
+        {0, 0, Size::smartphoneSmall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shortSide);
+        DisplayMetricsUtil::ResetScreenSizeCache();
+        runtime().application().set_screen(2000, c.shortSide, 320);
+        EXPECT_EQ(DisplayMetricsUtil::PixelToDp(c.shortSide), c.dp);
+        EXPECT_EQ(DisplayMetricsUtil::GetScreenSize(), c.size);
+    }
+}
+
+TEST_F(DisplayMetricsUtilTest, ScreenSizeIsComputedOnce) {
+    EXPECT_EQ(DisplayMetricsUtil::GetScreenSize_DEBUG(), Size::smartphoneSmall);
+    runtime().application().set_screen(1600, 2560, 160);
+    EXPECT_EQ(DisplayMetricsUtil::GetScreenSize(), Size::tablet);
+    EXPECT_TRUE(DisplayMetricsUtil::IsScreenSizeTablet());
+    runtime().application().set_screen(480, 800, 320);  // a later change is not seen
+    EXPECT_EQ(DisplayMetricsUtil::GetScreenSize(), Size::tablet);
+    EXPECT_EQ(DisplayMetricsUtil::GetScreenSize_DEBUG(), Size::tablet);
+    EXPECT_FALSE(DisplayMetricsUtil::IsScreenSizeSmartphone());
+}
+
+TEST_F(DisplayMetricsUtilTest, ResolutionTypeThresholds) {
+    struct Case {
+        float dpi;
+        Resolution type;
+    };
+    const Case cases[] = {{120, Resolution::ldpi}, {121, Resolution::mdpi},  {160, Resolution::mdpi},
+                          {161, Resolution::hdpi}, {240, Resolution::hdpi},  {241, Resolution::xhdpi}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        runtime().application().set_screen(720, 1280, c.dpi);
+        EXPECT_EQ(DisplayMetricsUtil::GetResolutionType(), c.type);
+    }
+}
+
+TEST_F(DisplayMetricsUtilTest, SidesInPhysicalUnits) {
+    runtime().application().set_screen(1280, 720, 320);
+    EXPECT_EQ(DisplayMetricsUtil::GetShortSide(), 720);
+    EXPECT_EQ(DisplayMetricsUtil::GetLongSide(), 1280);
+    EXPECT_FALSE(DisplayMetricsUtil::isScreenPortrait());
+    EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetShortSideInInch(), 2.2f);  // 2.25: the half goes to the even neighbour
+    EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetLongSideInInch(), 4.0f);
+    EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetShortSideInCentimeters(), 5.7f);
+    EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetLongSideInCentimeters(), 10.2f);
+    EXPECT_EQ(DisplayMetricsUtil::GetLongSideInDP(), 639);
+    runtime().application().set_screen(720, 1280, 320);
+    EXPECT_TRUE(DisplayMetricsUtil::isScreenPortrait());
+}

@@ -1,0 +1,68 @@
+#include "framework/core/singletons/TScriptableObjectSingleton.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class DemoConfig : public Morvik::TScriptableObjectSingleton<DemoConfig> {
+public:
+    bool LoadFromJson(const nlohmann::json& json) override {
+        if (!json.is_object() || !json.contains("level")) return false;
+        level = json["level"].get<int>();
+        return true;
+    }
+    int level = 0;
+};
+
+class TScriptableObjectSingletonTest : public ::testing::Test {
+protected:
+    TScriptableObjectSingletonTest() {
+        Morvik::ConfigAssets::set_reader([this](std::string_view path) -> std::optional<std::string> {
+            ++reads;
+            auto it = files.find(std::string(path));
+            if (it == files.end()) return std::nullopt;
+            return it->second;
+        });
+        DemoConfig::Unload();
+    }
+    ~TScriptableObjectSingletonTest() override {
+        Morvik::ConfigAssets::set_reader(nullptr);
+        DemoConfig::Unload();
+    }
+    std::map<std::string, std::string> files;
+    int reads = 0;
+    testing_support::LogCapture log;
+};
+
+TEST_F(TScriptableObjectSingletonTest, MissingAssetIsLoggedAndTriedAgain) {
+    EXPECT_EQ(DemoConfig::PROJECT_CONFIG_PATH(), "Resources/Config/DemoConfig");
+    EXPECT_EQ(DemoConfig::S(), nullptr);
+    EXPECT_EQ(log.count(engine::LogKind::Error, "#Not Find Config File"), 1);
+    files["Config/DemoConfig"] = R"({"level": 3})";
+    DemoConfig* config = DemoConfig::S();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->level, 3);
+    EXPECT_EQ(log.count(engine::LogKind::Info, "Success LoadDemoConfig Config."), 1);
+    EXPECT_EQ(DemoConfig::S(), config);
+    EXPECT_EQ(reads, 2);  // loaded once, then kept
+}
+
+TEST_F(TScriptableObjectSingletonTest, AFileThatIsNotTheTypeGivesNull) {
+    files["Config/DemoConfig"] = R"(["not", "a", "config"])";
+    EXPECT_EQ(DemoConfig::S(), nullptr);
+    files["Config/DemoConfig"] = "{ broken";
+    EXPECT_EQ(DemoConfig::S(), nullptr);
+    EXPECT_EQ(log.errors(), 0);
+}
+
+TEST(ConfigAssetsTest, StripsTheResourcesPrefix) {
+    EXPECT_EQ(DemoConfig::ResourcesPath2Path("Resources/Config/X"), "Config/X");
+    EXPECT_EQ(DemoConfig::ResourcesPath2Path("short"), "");
+}
+
+}  // namespace
