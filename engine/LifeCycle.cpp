@@ -7,22 +7,10 @@
 #include "engine/Runtime.h"
 
 namespace engine {
-namespace {
 
-// Hooks are user code: an exception ends that hook, is logged, and the
-// engine carries on with the next component.
-template <typename Fn>
-void guarded(Component& c, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        LogSink::write(LogKind::Exception, c.type_name() + "." + hook + ": " + e.what());
-    } catch (...) {
-        LogSink::write(LogKind::Exception, c.type_name() + "." + hook + ": unknown exception");
-    }
+void log_hook_exception(Component& c, const char* hook, const char* what) {
+    LogSink::write(LogKind::Exception, c.type_name() + "." + hook + ": " + what);
 }
-
-}  // namespace
 
 void LifeCycle::awake(Component& c, Runtime& rt) {
     if (c.m_awoken) return;
@@ -31,7 +19,7 @@ void LifeCycle::awake(Component& c, Runtime& rt) {
     rt.m_live.push_back(&c);
     c.m_in_start_queue = true;
     rt.m_start_queue.push_back(&c);
-    guarded(c, "Awake", [&] { c.Awake(); });
+    LifeCycle::guarded(c, "Awake", [&] { c.Awake(); });
 }
 
 void LifeCycle::added(Component& c) {
@@ -41,7 +29,7 @@ void LifeCycle::added(Component& c) {
     awake(c, *rt);
     if (c.m_enabled && !c.m_enable_called && !c.m_destroyed && go->active_in_hierarchy()) {
         c.m_enable_called = true;
-        guarded(c, "OnEnable", [&] { c.OnEnable(); });
+        LifeCycle::guarded(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
 
@@ -69,19 +57,19 @@ void LifeCycle::enable(Component& c) {
     }
     if (c.m_enable_called) return;
     c.m_enable_called = true;
-    guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    LifeCycle::guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void LifeCycle::disable(Component& c) {
     if (!c.m_enable_called) return;
     c.m_enable_called = false;
-    guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    LifeCycle::guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void LifeCycle::tear_down(Component& c) {
     Runtime* rt = Runtime::current();
     disable(c);
-    if (c.m_awoken) guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.m_awoken) LifeCycle::guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     c.m_destroyed = true;
     if (rt) {
         rt->routines().stop_for_component(c);

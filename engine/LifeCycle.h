@@ -1,5 +1,6 @@
 #pragma once
 // The one dispatch point of component life-cycle calls (internal to the engine).
+#include <exception>
 namespace engine {
 
 class Component;
@@ -20,8 +21,26 @@ public:
     // OnDisable / OnDestroy, removal from the runtime's lists, routines stopped.
     static void tear_down(Component& component);
 
+    // Runs one hook of a component; an exception is logged with the hook's
+    // name and the engine carries on with the next component.
+    template <typename Fn>
+    static void guarded(Component& component, const char* hook, Fn&& fn);
+
 private:
     static void awake(Component& component, Runtime& runtime);
 };
+
+void log_hook_exception(Component& component, const char* hook, const char* what);
+
+template <typename Fn>
+void LifeCycle::guarded(Component& component, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        log_hook_exception(component, hook, e.what());
+    } catch (...) {
+        log_hook_exception(component, hook, "unknown exception");
+    }
+}
 
 }  // namespace engine

@@ -14,16 +14,6 @@ namespace engine {
 namespace {
 Runtime* s_current = nullptr;
 
-template <typename Fn>
-void guarded_call(Component& c, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        LogSink::write(LogKind::Exception, c.type_name() + "." + hook + ": " + e.what());
-    } catch (...) {
-        LogSink::write(LogKind::Exception, c.type_name() + "." + hook + ": unknown exception");
-    }
-}
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) {
@@ -94,7 +84,7 @@ void Runtime::run_starts() {
                 continue;
             }
             c->m_started = true;
-            guarded_call(*c, "Start", [&] { c->Start(); });
+            LifeCycle::guarded(*c, "Start", [&] { c->Start(); });
         }
         bool progress = false;
         for (Component* c : m_start_queue)
@@ -111,9 +101,9 @@ void Runtime::run_updates(bool late) {
         if (!c || !c->m_started || !c->m_enabled || c->m_destroyed || c->destroy_requested()) continue;
         if (!c->m_game_object->m_active_in_hierarchy) continue;
         if (late)
-            guarded_call(*c, "LateUpdate", [&] { c->LateUpdate(); });
+            LifeCycle::guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
         else
-            guarded_call(*c, "Update", [&] { c->Update(); });
+            LifeCycle::guarded(*c, "Update", [&] { c->Update(); });
     }
 }
 
@@ -192,15 +182,15 @@ static void for_each_awake_component(Runtime& rt, Fn&& fn) {
 }
 
 void Runtime::send_application_pause(bool paused) {
-    for_each_awake_component(*this, [&](Component& c) { guarded_call(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    for_each_awake_component(*this, [&](Component& c) { LifeCycle::guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
 }
 
 void Runtime::send_application_focus(bool focused) {
-    for_each_awake_component(*this, [&](Component& c) { guarded_call(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+    for_each_awake_component(*this, [&](Component& c) { LifeCycle::guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
 }
 
 void Runtime::send_application_quit() {
-    for_each_awake_component(*this, [&](Component& c) { guarded_call(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    for_each_awake_component(*this, [&](Component& c) { LifeCycle::guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "engine/net/WebClient.h"
+#include "framework/core/helpers/TextCase.h"
 #include "framework/core/services/AdDisplayService.h"
 #include "framework/core/services/AnalyticsHub.h"
 #include "framework/core/services/AndroidPermissionsManager.h"
@@ -24,15 +25,6 @@ constexpr double kRemoteConfDefaultTimeout = 15;
 constexpr int kRemoteConfRetries = 3;
 constexpr double kRemoteConfRetryDelay = 5;
 
-std::string TrimLower(std::string_view text) {
-    std::size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string_view::npos) return {};
-    std::size_t end = text.find_last_not_of(" \t\r\n");
-    std::string out(text.substr(begin, end - begin + 1));
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 // RFC 3986 unreserved characters stay; every other byte becomes %XX.
 std::string PercentEncode(std::string_view segment) {

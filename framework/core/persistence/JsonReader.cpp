@@ -1,4 +1,5 @@
 #include "framework/core/persistence/JsonReader.h"
+#include "framework/core/persistence/JsonWriter.h"
 
 #include <charconv>
 #include <cstring>
@@ -284,34 +285,6 @@ private:
         }
     }
 
-    // Length of the valid UTF-8 sequence at i, or 0.
-    std::size_t Utf8Length(std::size_t i) const {
-        unsigned char c = static_cast<unsigned char>(m_Text[i]);
-        std::size_t length;
-        std::uint32_t code;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            code = c & 0x07;
-        } else {
-            return 0;
-        }
-        if (i + length > m_Text.size()) return 0;
-        for (std::size_t k = 1; k < length; ++k) {
-            unsigned char next = static_cast<unsigned char>(m_Text[i + k]);
-            if ((next & 0xC0) != 0x80) return 0;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) return 0;
-        if (length == 4 && (code < 0x10000 || code > 0x10FFFF)) return 0;
-        return length;
-    }
-
     // Decodes the string at the current '"' into the text buffer.
     bool ParseString(std::uint32_t& offset, std::uint32_t& length) {
         std::string& out = m_Document.m_Texts;
@@ -335,7 +308,7 @@ private:
             }
             if (c < 0x20) return Fail("control character in a text");
             if (c >= 0x80) {
-                std::size_t sequence = Utf8Length(m_Position);
+                std::size_t sequence = Utf8SequenceLength(m_Text, m_Position);
                 if (sequence == 0) return Fail("invalid UTF-8 in a text");
                 out.append(m_Text.data() + m_Position, sequence);
                 m_Position += sequence;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace Morvik {
-namespace {
 
 // Length of the valid UTF-8 sequence starting at text[i], or 0.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
@@ -34,6 +33,9 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     if (length == 4 && (code < 0x10000 || code > 0x10FFFF)) return 0;
     return length;
 }
+
+namespace {
+
 
 }  // namespace
 

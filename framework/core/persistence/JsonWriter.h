@@ -10,6 +10,9 @@
 
 namespace Morvik {
 
+// Length of the valid UTF-8 sequence starting at text[i] (1 for ASCII), or 0.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
+
 class JsonWriter {
 public:
     void BeginObject();

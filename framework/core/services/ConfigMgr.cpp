@@ -5,21 +5,13 @@
 #include "engine/Preferences.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/helpers/Helper.h"
+#include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/services/RemoteConfigTable.h"
 
 namespace Morvik {
 namespace {
 
-std::string TrimLower(std::string_view text) {
-    std::size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string_view::npos) return {};
-    std::size_t end = text.find_last_not_of(" \t\r\n");
-    std::string out(text.substr(begin, end - begin + 1));
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 void StoreNow(std::int64_t& ticks) {
     ticks = Helper::GetCurrentTimeSecond();

@@ -1,0 +1,18 @@
+#pragma once
+// ASCII trimming and lower-casing for comparing setting texts.
+#include <string>
+#include <string_view>
+
+namespace Morvik {
+
+inline std::string TrimLower(std::string_view text) {
+    std::size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos) return {};
+    std::size_t end = text.find_last_not_of(" \t\r\n");
+    std::string out(text.substr(begin, end - begin + 1));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace Morvik
