@@ -35,11 +35,11 @@ std::string group_thousands(const std::string& number) {
     return out;
 }
 
-int spec_digits(std::string_view spec, int fallback) {
-    if (spec.size() < 2) return fallback;
+int specifier_digits(std::string_view specifier, int fallback) {
+    if (specifier.size() < 2) return fallback;
     int value = 0;
-    auto [ptr, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), value);
-    if (ec != std::errc() || ptr != spec.data() + spec.size() || value < 0 || value > 99) return fallback;
+    auto [ptr, ec] = std::from_chars(specifier.data() + 1, specifier.data() + specifier.size(), value);
+    if (ec != std::errc() || ptr != specifier.data() + specifier.size() || value < 0 || value > 99) return fallback;
     return value;
 }
 
@@ -63,37 +63,37 @@ std::string RealToText(float value) {
     return std::string(buffer, ptr);
 }
 
-std::string FormatArg::text(std::string_view spec) const {
+std::string FormatArg::text(std::string_view specifier) const {
     switch (m_Kind) {
         case Kind::Text: return m_Text;
         case Kind::Boolean: return m_Integer ? "True" : "False";
         case Kind::Integer:
         case Kind::Unsigned: {
             std::string digits = m_Kind == Kind::Integer ? std::to_string(m_Integer) : std::to_string(m_Unsigned);
-            if (spec.empty()) return digits;
-            char code = static_cast<char>(spec[0] | 0x20);
-            if (code == 'd') return pad_left(digits, static_cast<std::size_t>(spec_digits(spec, 0)));
+            if (specifier.empty()) return digits;
+            char code = static_cast<char>(specifier[0] | 0x20);
+            if (code == 'd') return pad_left(digits, static_cast<std::size_t>(specifier_digits(specifier, 0)));
             if (code == 'x') {
                 char buffer[32];
-                std::snprintf(buffer, sizeof buffer, spec[0] == 'X' ? "%llX" : "%llx",
+                std::snprintf(buffer, sizeof buffer, specifier[0] == 'X' ? "%llX" : "%llx",
                               static_cast<unsigned long long>(m_Kind == Kind::Integer ? static_cast<std::uint64_t>(m_Integer) : m_Unsigned));
-                return pad_left(buffer, static_cast<std::size_t>(spec_digits(spec, 0)));
+                return pad_left(buffer, static_cast<std::size_t>(specifier_digits(specifier, 0)));
             }
             double real = m_Kind == Kind::Integer ? static_cast<double>(m_Integer) : static_cast<double>(m_Unsigned);
-            if (code == 'f') return fixed(real, spec_digits(spec, 2));
-            if (code == 'n') return group_thousands(fixed(real, spec_digits(spec, 2)));
+            if (code == 'f') return fixed(real, specifier_digits(specifier, 2));
+            if (code == 'n') return group_thousands(fixed(real, specifier_digits(specifier, 2)));
             return digits;
         }
         case Kind::Real: {
-            if (spec.empty()) return RealToText(m_Real);
-            char code = static_cast<char>(spec[0] | 0x20);
-            if (code == 'f') return fixed(m_Real, spec_digits(spec, 2));
-            if (code == 'n') return group_thousands(fixed(m_Real, spec_digits(spec, 2)));
-            if (code == 'd') return pad_left(std::to_string(static_cast<long long>(m_Real)), static_cast<std::size_t>(spec_digits(spec, 0)));
+            if (specifier.empty()) return RealToText(m_Real);
+            char code = static_cast<char>(specifier[0] | 0x20);
+            if (code == 'f') return fixed(m_Real, specifier_digits(specifier, 2));
+            if (code == 'n') return group_thousands(fixed(m_Real, specifier_digits(specifier, 2)));
+            if (code == 'd') return pad_left(std::to_string(static_cast<long long>(m_Real)), static_cast<std::size_t>(specifier_digits(specifier, 0)));
             // Custom patterns such as "0.00": count the decimals after the point.
-            std::size_t dot = spec.find('.');
-            if (spec.find_first_not_of("0#.,") == std::string_view::npos) {
-                int decimals = dot == std::string_view::npos ? 0 : static_cast<int>(spec.size() - dot - 1);
+            std::size_t dot = specifier.find('.');
+            if (specifier.find_first_not_of("0#.,") == std::string_view::npos) {
+                int decimals = dot == std::string_view::npos ? 0 : static_cast<int>(specifier.size() - dot - 1);
                 return fixed(m_Real, decimals);
             }
             return RealToText(m_Real);
@@ -130,10 +130,10 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
         }
         std::string_view inside = format.substr(i + 1, close - i - 1);
         std::string_view number = inside;
-        std::string_view spec;
+        std::string_view specifier;
         if (std::size_t colon = inside.find(':'); colon != std::string_view::npos) {
             number = inside.substr(0, colon);
-            spec = inside.substr(colon + 1);
+            specifier = inside.substr(colon + 1);
         }
         if (std::size_t comma = number.find(','); comma != std::string_view::npos) number = number.substr(0, comma);
         while (!number.empty() && number.front() == ' ') number.remove_prefix(1);
@@ -143,7 +143,7 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
         if (number.empty() || ec != std::errc() || ptr != number.data() + number.size() || index >= args.size()) {
             out.append(format.substr(i, close - i + 1));  // left as written
         } else {
-            out += args[index].text(spec);
+            out += args[index].text(specifier);
         }
         i = close + 1;
     }

@@ -35,7 +35,7 @@ public:
 
     Kind kind() const { return m_Kind; }
     // The text form with an optional .NET-style specifier ("D2", "F1", "N0", "X").
-    std::string text(std::string_view spec = {}) const;
+    std::string text(std::string_view specifier = {}) const;
 
 private:
     Kind m_Kind;
@@ -49,7 +49,7 @@ private:
 std::string RealToText(double value);
 std::string RealToText(float value);
 
-// Fills "{N}" and "{N:spec}" placeholders; "{{" and "}}" are literal braces.
+// Fills "{N}" and "{N:specifier}" placeholders; "{{" and "}}" are literal braces.
 std::string FormatText(std::string_view format, const std::vector<FormatArg>& args);
 
 template <typename... Args>
