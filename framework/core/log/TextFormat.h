@@ -34,7 +34,7 @@ public:
     FormatArg(E value) : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
 
     Kind kind() const { return m_Kind; }
-    // The text form with an optional .NET-style specifier ("D2", "F1", "N0", "X").
+    // The text form with an optional numeric specifier ("D2", "F1", "N0", "X").
     std::string text(std::string_view specifier = {}) const;
 
 private:
