@@ -79,6 +79,13 @@ void Input::queue_text(std::string text) {
     queue(std::move(e));
 }
 
+void Input::queue_scroll(Vec2 delta) {
+    InputEvent e;
+    e.type = InputEvent::Type::Scroll;
+    e.scroll = delta;
+    queue(std::move(e));
+}
+
 void Input::begin_frame() {
     m_frame_events.clear();
     {
@@ -92,8 +99,10 @@ void Input::begin_frame() {
     m_pointer_up_frame = false;
     m_down.clear();
     m_up.clear();
-    for (const auto& e : m_frame_events) {
-        if (e.type == InputEvent::Type::Pointer) {
+    for (auto& e : m_frame_events) {
+        if (e.type == InputEvent::Type::Scroll) {
+            e.pointer.position = m_pointer_position;
+        } else if (e.type == InputEvent::Type::Pointer) {
             m_pointer_position = e.pointer.position;
             if (e.pointer.phase == PointerPhase::Down) {
                 m_pointer_pressed = true;

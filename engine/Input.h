@@ -38,10 +38,11 @@ struct KeyEvent {
 };
 
 struct InputEvent {
-    enum class Type { Pointer, Key, Text } type = Type::Pointer;
-    PointerEvent pointer;
+    enum class Type { Pointer, Key, Text, Scroll } type = Type::Pointer;
+    PointerEvent pointer;  // Scroll: position is where the pointer was
     KeyEvent key;
-    std::string text;  // Type::Text: UTF-8 typed text
+    std::string text;      // Type::Text: UTF-8 typed text
+    Vec2 scroll;           // Type::Scroll: wheel steps, y up
 };
 
 class Input {
@@ -52,6 +53,8 @@ public:
     void queue_key(Key key, bool down);
     void queue_tap(Vec2 position);  // down now, up in the next frame
     void queue_text(std::string text);
+    // A wheel turn at the pointer's last position.
+    void queue_scroll(Vec2 delta);
 
     // Called by the runtime at the start of a frame.
     void begin_frame();

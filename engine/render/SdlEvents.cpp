@@ -46,6 +46,13 @@ void apply_sdl_event(const SDL_Event& event, Input& input, int screen_height, bo
                 input.queue_key(key, event.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT: input.queue_text(event.text.text); break;
+        case SDL_MOUSEWHEEL: {
+            // One notch scrolls about a line of text.
+            constexpr float kPixelsPerNotch = 40.0f;
+            const float sign = (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f) * kPixelsPerNotch;
+            input.queue_scroll(Vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * sign);
+            break;
+        }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: result.changes.push_back(WindowChange::FocusGained); break;

@@ -43,8 +43,10 @@ void PointerInputModule::process(Runtime& runtime) {
     const double now = runtime.clock().unscaled_time();
     // Copied: a handler may queue input, and a long frame must not see its own events twice.
     const std::vector<InputEvent> events = runtime.input().events();
-    for (const InputEvent& e : events)
+    for (const InputEvent& e : events) {
         if (e.type == InputEvent::Type::Pointer) handle(e.pointer, now);
+        if (e.type == InputEvent::Type::Scroll) process_scroll(e.pointer.position, e.scroll);
+    }
 }
 
 void PointerInputModule::handle(const PointerEvent& event, double now) {
