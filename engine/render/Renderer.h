@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ public:
                               std::string_view /*name*/ = {}) {}
     void draw_sprite(const Sprite& sprite, const Rect& dest, Color tint = Color::white(), float angle = 0,
                      Flip flip = Flip::None);
+
+    // Limits drawing to a rectangle of pixels (none: the whole target). True
+    // when the backend clips; false tells the caller to cut shapes itself.
+    virtual bool set_clip(std::optional<Rect> /*pixels*/) { return false; }
 
     // Text, UTF-8, size in pixels. A multi-line text ("\n") aligns each line
     // about position.x: its left end, centre or right end; position.y is the top.

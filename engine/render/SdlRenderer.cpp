@@ -196,7 +196,23 @@ void SdlRenderer::begin_frame(Color clear) {
     m_in_frame = true;
 }
 
+bool SdlRenderer::set_clip(std::optional<Rect> pixels) {
+    if (!pixels) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return true;
+    }
+    // An empty clip would mean "no clip" to SDL: keep one pixel off-screen instead.
+    const int x0 = static_cast<int>(std::floor(pixels->x)), y0 = static_cast<int>(std::floor(pixels->y));
+    const int x1 = static_cast<int>(std::ceil(pixels->x + pixels->width)),
+              y1 = static_cast<int>(std::ceil(pixels->y + pixels->height));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(m_renderer, &r);
+    return true;
+}
+
 void SdlRenderer::end_frame() {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
     if (!m_in_frame) return;
     m_in_frame = false;
     m_has_frame = true;

@@ -81,6 +81,7 @@ public:
     Vec2 measure_text(std::string_view text, int size) override;
     std::vector<float> char_advances(std::string_view text, int size) override;
     float line_height(int size) override;
+    bool set_clip(std::optional<Rect> pixels) override;
     void draw_text(std::string_view text, Vec2 position, int size, Color color,
                    TextAlign align = TextAlign::Left) override;
 

@@ -17,6 +17,7 @@ void draw_canvases(Runtime& runtime, Renderer& renderer) {
             painter.set_clip(entry.clip);
             entry.graphic->draw_with_effects(painter);
         }
+    painter.set_clip(std::nullopt);
 }
 
 }  // namespace engine

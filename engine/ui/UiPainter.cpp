@@ -75,10 +75,11 @@ Vec2 UiPainter::to_pixels(Vec3 screen) const { return {screen.x * m_scale.x, (m_
 void UiPainter::set_clip(std::optional<Rect> screen_rect) {
     if (!screen_rect) {
         m_clip.reset();
-        return;
+    } else {
+        const Vec2 a = to_pixels(Vec3(screen_rect->min())), b = to_pixels(Vec3(screen_rect->max()));
+        m_clip = Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
     }
-    const Vec2 a = to_pixels(Vec3(screen_rect->min())), b = to_pixels(Vec3(screen_rect->max()));
-    m_clip = Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    m_backend_clips = m_renderer.set_clip(m_clip);
 }
 
 void UiPainter::set_effect(std::optional<Color> color, Vec2 pixel_offset, bool use_graphic_alpha) {
@@ -172,7 +173,7 @@ void UiPainter::draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size,
     const Color c = resolve(color);
     if (c.a <= 0 || pixel_size <= 0) return;
     const Vec2 at = top_left + m_effect_offset;
-    if (m_clip) {
+    if (m_clip && !m_backend_clips) {  // without the backend's clip, a glyph is shown whole or not at all
         const Vec2 centre = at + Vec2(advance / 2, static_cast<float>(pixel_size) / 2);
         if (!m_clip->contains(centre)) return;
     }

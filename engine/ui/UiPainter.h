@@ -55,6 +55,7 @@ private:
     Vec2 m_scale;
     float m_alpha = 1;
     std::optional<Rect> m_clip;  // renderer pixels
+    bool m_backend_clips = false;
     std::optional<Color> m_effect_color;
     Vec2 m_effect_offset;
     bool m_effect_uses_alpha = true;

@@ -217,6 +217,21 @@ TEST_F(UiCanvasTest, MasksClipDrawingAndHitsOfTheirChildren) {
     }
 }
 
+TEST_F(UiCanvasTest, MasksCutRotatedImagesAtTheirEdge) {
+    GameObject* canvas = make_canvas("Canvas");
+    GameObject* window = make_node("Window", canvas, Rect(40, 40, 60, 60));
+    window->add_component<engine::RectMask2D>();
+    engine::Image* square = make_image("Square", window, Rect(0, 0, 60, 60), Color::white());
+    square->set_sprite(halves_sprite(60, 60));
+    // Turned about its bottom-left corner (40, 40): a diamond reaching past the window's left and top.
+    square->transform().set_local_rotation(45);
+    const engine::FrameImage frame = draw();
+    EXPECT_FALSE(near(pixel(frame, 45, 60), kBlack)) << show(pixel(frame, 45, 60));
+    // Inside the diamond but outside the window.
+    EXPECT_TRUE(near(pixel(frame, 37, 80), kBlack)) << show(pixel(frame, 37, 80));
+    EXPECT_TRUE(near(pixel(frame, 45, 103), kBlack)) << show(pixel(frame, 45, 103));
+}
+
 TEST_F(UiCanvasTest, MaskCanHideItsOwnGraphic) {
     GameObject* canvas = make_canvas("Canvas");
     engine::Image* window = make_image("Window", canvas, Rect(0, 0, 100, 100), Color::red());
