@@ -141,4 +141,17 @@ TEST_F(UiScrollRectTest, DragOverAnItemScrollsWithoutClickingIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiScrollRectTest, AWheelTurnOverTheViewScrollsIt) {
+    m_scroll->set_movement_type(ScrollRect::MovementType::Clamped);
+    runtime().input().queue_pointer(PointerPhase::Move, {70, 70});
+    runtime().input().queue_scroll({0, -1});  // towards the user: show what lies below
+    step();
+    EXPECT_GT(content_y(), 0);
+    float after_one = content_y();
+    runtime().input().queue_pointer(PointerPhase::Move, {300, 300});  // outside the view
+    runtime().input().queue_scroll({0, -1});
+    step();
+    EXPECT_FLOAT_EQ(content_y(), after_one);
+}
+
 }  // namespace
