@@ -20,6 +20,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "framework/ui/TestPanel.h"
+#include "framework/core/app/Settings.h"
 #include "framework/resources/res/StartupApplication.h"
 
 namespace Tallowin::App {
@@ -81,6 +82,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     runtime_options.data_dir = options.data_dir;
     runtime_options.screen_width = options.width;
     runtime_options.screen_height = options.height;
+    if (!options.settings.empty()) Morvik::Settings::SetFile(options.settings);
     // Sound only in a window: a headless run (tests, CI) never needs a sound card.
     engine::AudioSystem::set_use_real_device(!options.headless);
     engine::Runtime runtime(std::move(runtime_options));

@@ -16,7 +16,7 @@ struct AppOptions {
     std::filesystem::path data_dir;
     float time_scale = 1;
     std::filesystem::path script;
-    std::filesystem::path settings;  // kept for the settings loader
+    std::filesystem::path settings;  // replaces the data folder's settings.json
     int width = 720;
     int height = 1280;
     bool help = false;

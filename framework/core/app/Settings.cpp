@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -17,31 +18,69 @@ std::string EnvironmentName(std::string_view name) {
     return out;
 }
 
+// The parsed file, parsed again only when its bytes change.
+struct SettingsFile {
+    std::mutex lock;
+    std::filesystem::path explicit_file;
+    std::filesystem::path path;
+    std::string bytes;
+    nlohmann::json root;
+    bool valid = false;
+};
+
+SettingsFile& Cache() {
+    static SettingsFile cache;
+    return cache;
+}
+
+std::filesystem::path CurrentFile(const SettingsFile& cache) {
+    if (!cache.explicit_file.empty()) return cache.explicit_file;
+    engine::Runtime* runtime = engine::Runtime::current();
+    if (!runtime) return {};
+    return runtime->application().persistent_data_path() / "settings.json";
+}
+
 }  // namespace
+
+void Settings::SetFile(std::filesystem::path file) {
+    SettingsFile& cache = Cache();
+    std::lock_guard guard(cache.lock);
+    cache.explicit_file = std::move(file);
+    cache.path.clear();
+    cache.valid = false;
+}
 
 std::string Settings::Get(std::string_view name, std::string_view fallback) {
     if (const char* value = std::getenv(EnvironmentName(name).c_str())) return value;
 
-    engine::Runtime* runtime = engine::Runtime::current();
-    if (runtime) {
-        std::filesystem::path file = runtime->application().persistent_data_path() / "settings.json";
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) {
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-            if (root.is_discarded() || !root.is_object()) {
-                Log::e("Settings: settings.json is not a JSON object; using built-in values");
-            } else {
-                auto it = root.find(std::string(name));
-                if (it != root.end()) {
-                    if (it->is_string()) return it->get<std::string>();
-                    Log::e("Settings: {0} in settings.json is not a text; using the built-in value", name);
-                }
-            }
+    SettingsFile& cache = Cache();
+    std::lock_guard guard(cache.lock);
+    const std::filesystem::path file = CurrentFile(cache);
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
+        if (!cache.explicit_file.empty() && file == cache.explicit_file && cache.path != file) {
+            Log::e("Settings: cannot read {0}; using built-in values", file.string());
+            cache.path = file;  // say it once
+            cache.valid = false;
         }
+        return std::string(fallback);
     }
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string bytes = std::move(text).str();
+    if (file != cache.path || bytes != cache.bytes) {
+        cache.path = file;
+        cache.bytes = std::move(bytes);
+        cache.root = nlohmann::json::parse(cache.bytes, nullptr, false);
+        cache.valid = !cache.root.is_discarded() && cache.root.is_object();
+        if (!cache.valid) Log::e("Settings: {0} is not a JSON object; using built-in values", file.filename().string());
+    }
+    if (!cache.valid) return std::string(fallback);
+    auto it = cache.root.find(std::string(name));
+    if (it == cache.root.end()) return std::string(fallback);
+    if (it->is_string()) return it->get<std::string>();
+    Log::e("Settings: {0} in the settings file is not a text; using the built-in value", name);
     return std::string(fallback);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Deployment settings: the environment variable TALLOWIN_<NAME> first, then
-// the member <name> of "settings.json" in the persistent data folder, then
-// the built-in default. Values may be secrets, so nothing here logs a value.
+// the member <name> of the settings file ("settings.json" in the persistent
+// data folder, or the file given with SetFile), then the built-in default.
+// Values may be secrets, so nothing here logs a value.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,10 @@ public:
     // name is lower case with underscores ("save_cipher_key"); the
     // environment variable is its upper-case form with the TALLOWIN_ prefix.
     static std::string Get(std::string_view name, std::string_view fallback);
+
+    // Reads settings from this file instead of the data folder's; empty
+    // goes back to the data folder's.
+    static void SetFile(std::filesystem::path file);
 };
 
 }  // namespace Morvik
