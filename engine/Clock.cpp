@@ -58,7 +58,7 @@ DateTime to_local_date_time(std::int64_t utc_ms, std::optional<int> fixed_offset
     return from_tm(tm, ms, static_cast<int>(tm.tm_gmtoff));
 }
 
-std::int64_t utc_ms_from_date(int year, int month, int day, int hour, int minute, int second, int ms) {
+static std::tm calendar_tm(int year, int month, int day, int hour, int minute, int second) {
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -66,18 +66,17 @@ std::int64_t utc_ms_from_date(int year, int month, int day, int hour, int minute
     tm.tm_hour = hour;
     tm.tm_min = minute;
     tm.tm_sec = second;
+    tm.tm_isdst = -1;  // let the zone decide for local times; timegm ignores it
+    return tm;
+}
+
+std::int64_t utc_ms_from_date(int year, int month, int day, int hour, int minute, int second, int ms) {
+    std::tm tm = calendar_tm(year, month, day, hour, minute, second);
     return static_cast<std::int64_t>(timegm(&tm)) * 1000 + ms;
 }
 
 std::int64_t utc_ms_from_local_date(int year, int month, int day, int hour, int minute, int second) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
+    std::tm tm = calendar_tm(year, month, day, hour, minute, second);
     return static_cast<std::int64_t>(std::mktime(&tm)) * 1000;
 }
 

@@ -190,6 +190,14 @@ int UIMgr::CountRecords(int uiID) const {
 
 // ---- opening ----
 
+// A loaded panel shows at the next re-sort; one still loading opens when its template arrives.
+void UIMgr::QueueOpen(PanelInfo& info, PanelOpenCallback listener) {
+    const bool loaded = info.panel() != nullptr;
+    if (loaded) m_PanelSortingOrderDirty = true;
+    info.AddOpenCallback(listener);
+    if (!loaded) info.LoadPanelResAsync();
+}
+
 void UIMgr::DoOpenPanel(int uiID, PanelType panelType, PanelOpenCallback listener, EventParams args) {
     OperationScope scope(*this);
     if (!m_UIRoot) {
@@ -200,13 +208,7 @@ void UIMgr::DoOpenPanel(int uiID, PanelType panelType, PanelOpenCallback listene
     if (!info) return;
     info->m_SortIndex = m_UIRoot->RequireNextPanelSortingOrder(panelType);
     info->AddMaster(info->m_PanelID, 0, std::move(args));
-    if (info->panel()) {
-        m_PanelSortingOrderDirty = true;
-        info->AddOpenCallback(listener);
-    } else {
-        info->AddOpenCallback(listener);
-        info->LoadPanelResAsync();
-    }
+    QueueOpen(*info, std::move(listener));
 }
 
 void UIMgr::DoOpenDependPanel(int panelID, int uiID, PanelOpenCallback listener, int sortIndexOffset,
@@ -233,13 +235,7 @@ void UIMgr::OpenDependPanelOf(PanelInfo* master, int uiID, PanelOpenCallback lis
     PanelInfo* info = LoadPanelInfo(uiID);
     if (!info) return;
     info->AddMaster(master->m_PanelID, sortIndexOffset, std::move(args));
-    if (info->panel()) {
-        m_PanelSortingOrderDirty = true;
-        info->AddOpenCallback(listener);
-    } else {
-        info->AddOpenCallback(listener);
-        info->LoadPanelResAsync();
-    }
+    QueueOpen(*info, std::move(listener));
 }
 
 void UIMgr::RegisterPrepareDynamicResource(std::type_index panelClass, PrepareDynamicResourceHook hook) {

@@ -181,6 +181,7 @@ private:
     void FindOrLoadUIRoot();
     void DoOpenPanel(int uiID, PanelType panelType, PanelOpenCallback listener, EventParams args);
     void DoOpenDependPanel(int panelID, int uiID, PanelOpenCallback listener, int sortIndexOffset, EventParams args);
+    void QueueOpen(PanelInfo& info, PanelOpenCallback listener);
     void OpenDependPanelOf(PanelInfo* master, int uiID, PanelOpenCallback listener, int sortIndexOffset,
                            EventParams args);
     PanelInfo* LoadPanelInfo(int uiID);

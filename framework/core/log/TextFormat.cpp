@@ -45,7 +45,9 @@ int specifier_digits(std::string_view specifier, int fallback) {
 
 }  // namespace
 
-std::string RealToText(double value) {
+// Shortest text for the value's own width, so a float prints as "0.1", not "0.10000000149".
+template <typename Real>
+static std::string ShortestText(Real value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[64];
@@ -54,14 +56,8 @@ std::string RealToText(double value) {
     return std::string(buffer, ptr);
 }
 
-std::string RealToText(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc()) return "0";
-    return std::string(buffer, ptr);
-}
+std::string RealToText(double value) { return ShortestText(value); }
+std::string RealToText(float value) { return ShortestText(value); }
 
 std::string FormatArg::text(std::string_view specifier) const {
     switch (m_Kind) {

@@ -142,7 +142,8 @@ void JsonWriter::UInt(std::uint64_t value) {
     m_Text.append(buffer, result.ptr);
 }
 
-void JsonWriter::Double(double value) {
+template <typename Number>
+void JsonWriter::RealNumber(Number value) {
     if (!std::isfinite(value)) {
         Null();
         return;
@@ -153,16 +154,8 @@ void JsonWriter::Double(double value) {
     m_Text.append(buffer, result.ptr);
 }
 
-void JsonWriter::Float(float value) {
-    if (!std::isfinite(value)) {
-        Null();
-        return;
-    }
-    BeforeValue();
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    m_Text.append(buffer, result.ptr);
-}
+void JsonWriter::Double(double value) { RealNumber(value); }
+void JsonWriter::Float(float value) { RealNumber(value); }
 
 void JsonWriter::String(std::string_view value) {
     BeforeValue();

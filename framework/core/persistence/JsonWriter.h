@@ -35,6 +35,8 @@ public:
 
 private:
     void BeforeValue();
+    template <typename Number>
+    void RealNumber(Number value);
 
     std::string m_Text;
     // One entry per open container: whether it already holds a value.
