@@ -20,7 +20,7 @@ PlatformKind Kind(const engine::Application& application) {
 
 }  // namespace
 
-std::string GGlobalFun::GetWritePath() {
+std::string GGlobalFunPaths::GetWritePath() {
     const engine::Application& application = engine::Runtime::get().application();
     std::string path = application.persistent_data_path().string() + "/";
     if (Kind(application) == PlatformKind::Desktop) {
@@ -31,7 +31,7 @@ std::string GGlobalFun::GetWritePath() {
     return path;
 }
 
-std::string GGlobalFun::GetInsidePath() {
+std::string GGlobalFunPaths::GetInsidePath() {
     const engine::Application& application = engine::Runtime::get().application();
     std::string package = application.package_path().string();
     switch (Kind(application)) {
@@ -42,7 +42,7 @@ std::string GGlobalFun::GetInsidePath() {
     return "file://" + package + "/";
 }
 
-std::string GGlobalFun::GetPlatform() {
+std::string GGlobalFunPaths::GetPlatform() {
     switch (Kind(engine::Runtime::get().application())) {
         case PlatformKind::IPhone: return "ios";
         case PlatformKind::Android: return "android";
@@ -51,7 +51,7 @@ std::string GGlobalFun::GetPlatform() {
     return "window";
 }
 
-std::string GGlobalFun::GetDeviceCode() {
+std::string GGlobalFunPaths::GetDeviceCode() {
     std::ifstream in("/etc/machine-id");
     std::string machine;
     std::getline(in, machine);

@@ -1,11 +1,12 @@
 #pragma once
 // Where the application may write and where its packaged data lies, by
-// platform. Other helpers of this class live beside these.
+// platform. GGlobalFun (framework/core/helpers) adds the other helpers on
+// top, so these read as GGlobalFun::GetWritePath and so on.
 #include <string>
 
 namespace Morvik {
 
-class GGlobalFun {
+class GGlobalFunPaths {
 public:
     // The writable folder, ending in "/" (created on desktop).
     static std::string GetWritePath();
