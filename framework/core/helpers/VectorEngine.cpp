@@ -6,6 +6,15 @@
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
+namespace {
+
+// The target's dimensions that both vectors hold.
+std::size_t SharedDimensions(const IVectorData& target, const IVectorData& source) {
+    const std::size_t dimension = static_cast<std::size_t>(std::max(target.vectorDimension(), 0));
+    return std::min({target.vectorRawData().size(), source.vectorRawData().size(), dimension});
+}
+
+}  // namespace
 
 VectorData::VectorData(int dimension)
     : m_VectorRawData(static_cast<std::size_t>(std::max(dimension, 0))), m_VectorDimension(dimension) {}
@@ -37,7 +46,7 @@ void VectorEngine::AddSourceData(const std::vector<DataPtr>& data) {
 float VectorEngine::SqrMagnitude(const IVectorData& target, const IVectorData& source) {
     const std::vector<float>& t = target.vectorRawData();
     const std::vector<float>& s = source.vectorRawData();
-    const std::size_t n = std::min({t.size(), s.size(), static_cast<std::size_t>(std::max(target.vectorDimension(), 0))});
+    const std::size_t n = SharedDimensions(target, source);
     float sum = 0;
     for (std::size_t i = 0; i < n; ++i) {
         m_CalculateTemp = t[i] - s[i];
@@ -78,7 +87,7 @@ int VectorEngine::VectorDataComparer(const VectorData& a, const VectorData& b) {
 float VectorEngine::SqrMagnitude2(const IVectorData& target, const IVectorData& source) {
     const std::vector<float>& t = target.vectorRawData();
     const std::vector<float>& s = source.vectorRawData();
-    const std::size_t n = std::min({t.size(), s.size(), static_cast<std::size_t>(std::max(target.vectorDimension(), 0))});
+    const std::size_t n = SharedDimensions(target, source);
     float sum = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const float c = t[i] / s[i];
