@@ -10,18 +10,18 @@
 
 #include "app/AppOptions.h"
 #include "app/Script.h"
-#include "engine/GameObject.h"
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 #include "bridges/DesktopBridges.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "framework/ui/TestPanel.h"
+#include "app/demo/TestPanel.h"
 #include "framework/core/app/Settings.h"
-#include "framework/resources/res/StartupApplication.h"
+#include "app/StartupApplication.h"
 
 namespace Tallowin::App {
 namespace {

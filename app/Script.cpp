@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 
 namespace Tallowin::App {
 namespace {

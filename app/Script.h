@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Math.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 class Renderer;

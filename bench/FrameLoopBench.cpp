@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "engine/GameObject.h"
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/persistence/DataClassHandler.h"
 #include "framework/core/persistence/SerializeHelper.h"
 

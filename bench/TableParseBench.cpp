@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
-#include "framework/resources/FileMgr.h"
+#include "framework/resources/files/FileMgr.h"
 #include "framework/resources/tables/TDTable.h"
 #include "framework/resources/tables/TableMgr.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/time/Timer.h"
 
 namespace {

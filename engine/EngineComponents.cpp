@@ -1,8 +1,8 @@
 #include "engine/EngineComponents.h"
 
-#include "engine/Camera.h"
-#include "engine/Collider2D.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/Camera.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 

@@ -1,6 +1,6 @@
 #include "bridges/ads/DesktopAdDisplay.h"
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/threads/MainThreadHandler.h"
 

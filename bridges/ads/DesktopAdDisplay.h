@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/services/AdDisplayService.h"
+#include "framework/core/ports/AdDisplayService.h"
 
 namespace bridges {
 

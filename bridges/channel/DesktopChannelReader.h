@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/services/SplitAppHandler.h"
+#include "framework/core/ports/SplitAppHandler.h"
 
 namespace bridges {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "bridges/BridgeThread.h"
-#include "framework/core/services/AndroidPermissionsManager.h"
+#include "bridges/thread/BridgeThread.h"
+#include "framework/core/ports/AndroidPermissionsManager.h"
 
 namespace bridges {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bridges/BridgeThread.h"
-#include "framework/core/services/NativeToast.h"
+#include "bridges/thread/BridgeThread.h"
+#include "framework/core/ports/NativeToast.h"
 
 namespace bridges {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "framework/core/services/CustomVibration.h"
+#include "framework/core/ports/CustomVibration.h"
 
 namespace bridges {
 

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "engine/LogSink.h"
+#include "engine/platform/LogSink.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/resources/AssetDecoder.h"
 

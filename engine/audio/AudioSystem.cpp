@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {

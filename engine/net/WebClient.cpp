@@ -8,8 +8,8 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/Drawable.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/render/WorldView.h"
 
 namespace engine {

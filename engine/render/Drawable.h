@@ -3,8 +3,8 @@
 // world-space text. The scene draws them by (sorting_order, scene order).
 #include <array>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/LogSink.h"
+#include "engine/platform/LogSink.h"
 
 namespace engine {
 

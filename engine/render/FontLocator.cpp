@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/LogSink.h"
+#include "engine/platform/LogSink.h"
 
 namespace engine {
 namespace {

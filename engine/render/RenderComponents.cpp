@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Runtime.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldView.h"

@@ -4,7 +4,7 @@
 // the caller to pass on as application focus and pause.
 #include <vector>
 
-#include "engine/Input.h"
+#include "engine/platform/Input.h"
 
 union SDL_Event;
 

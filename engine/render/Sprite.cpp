@@ -1,6 +1,6 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/LogSink.h"
+#include "engine/platform/LogSink.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "engine/LogSink.h"
+#include "engine/platform/LogSink.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Camera.h"
+#include "engine/scene/Camera.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // How world points reach the renderer's pixels in this frame: through a
 // camera, or (with no camera in the scene) with the world origin at the
 // centre of the screen, 100 pixels per unit and y up.
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/resources/Asset.h"
 
-#include "engine/LogSink.h"
-#include "engine/Template.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 

@@ -1,7 +1,7 @@
 #include "engine/resources/AssetBundle.h"
 
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 #include "engine/resources/AssetDecoder.h"
 #include "engine/resources/SceneList.h"
 #include "engine/resources/ZipArchive.h"

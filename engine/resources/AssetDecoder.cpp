@@ -5,8 +5,8 @@
 #include <mutex>
 #include <span>
 
-#include "engine/LogSink.h"
-#include "engine/Template.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Shader.h"

@@ -1,7 +1,7 @@
 #include "engine/resources/AsyncLoad.h"
 
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 #include "engine/resources/ZipArchive.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/resources/SceneList.h"
 
-#include "engine/GameObject.h"
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
-#include "engine/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "engine/resources/AsyncLoad.h"
 
 namespace engine {

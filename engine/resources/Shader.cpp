@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 
 namespace engine {
 

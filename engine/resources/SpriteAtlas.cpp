@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "engine/LogSink.h"
-#include "engine/Math.h"
+#include "engine/platform/LogSink.h"
+#include "engine/platform/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 

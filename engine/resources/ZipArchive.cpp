@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "engine/LogSink.h"
+#include "engine/platform/LogSink.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace engine {

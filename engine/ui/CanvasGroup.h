@@ -2,7 +2,7 @@
 // Alpha and input settings for a whole UI subtree. Groups multiply their
 // alphas and combine their flags down the hierarchy; a group with
 // ignore_parent_groups starts afresh.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasRenderer.h"
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiTree.h"

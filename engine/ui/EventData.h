@@ -4,9 +4,9 @@
 // origin bottom-left (the same space as Input).
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Math.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 

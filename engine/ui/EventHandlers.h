@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/LogSink.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/LogSink.h"
 #include "engine/ui/EventData.h"
 
 namespace engine {

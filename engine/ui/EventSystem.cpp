@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerInputModule.h"

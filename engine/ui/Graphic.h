@@ -5,8 +5,8 @@
 // so code that sets the colour keeps it) times the canvas groups' alpha.
 #include <array>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

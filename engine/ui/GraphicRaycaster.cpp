@@ -1,7 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTree.h"
 

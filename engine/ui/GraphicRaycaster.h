@@ -6,8 +6,8 @@
 // answers nothing.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/platform/Math.h"
 #include "engine/ui/EventData.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Runtime.h"
-#include "engine/render/Utf8.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Runtime.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

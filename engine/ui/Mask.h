@@ -4,7 +4,7 @@
 // object's rectangle (a rotated mask clips to its bounding box). Mask clips
 // by the rectangle, not by the shape of its graphic, and can hide its own
 // graphic; RectMask2D draws no graphic of its own.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/UiPainter.h"
 
 namespace engine {

@@ -9,11 +9,11 @@
 // the ends with growing resistance and springs it back on release;
 // Unrestricted does neither. With inertia the content keeps moving after a
 // drag, slowing by deceleration_rate per second.
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/platform/Math.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
-#include "engine/Fields.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 // Base of the widgets a pointer works: tracks hover, press and selection,
 // honours interactable (its own and the canvas groups'), and tints its
 // target graphic by state. Tints apply at once, without a fade.
-#include "engine/Fields.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/scene/Fields.h"
+#include "engine/platform/Math.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 

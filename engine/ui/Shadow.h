@@ -4,8 +4,8 @@
 // (canvas units; y up). An outline draws four copies, one per diagonal.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/Fields.h"
-#include "engine/Runtime.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Runtime.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/LogSink.h"
+#include "engine/platform/LogSink.h"
 
 namespace engine {
 

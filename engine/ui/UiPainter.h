@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

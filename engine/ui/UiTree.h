@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/ui/EventData.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/services/AnalyticsHub.h"
+#include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/services/IDataAnalysisAdapter.h"
 

@@ -2,7 +2,7 @@
 // One analytics service behind the hub (a bridge to an SDK, or a recorder).
 #include <string>
 
-#include "framework/core/services/AnalyticsHub.h"
+#include "framework/core/ports/AnalyticsHub.h"
 
 namespace Morvik {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Script.h"
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

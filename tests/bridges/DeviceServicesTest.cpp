@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bridges/DesktopBridges.h"
-#include "engine/Preferences.h"
+#include "engine/scene/Preferences.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/helpers/UtilityMgr.h"
 #include "tests/support/TestSupport.h"

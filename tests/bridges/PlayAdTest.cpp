@@ -4,9 +4,9 @@
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
-#include "framework/core/services/ToastService.h"
+#include "framework/core/ports/ToastService.h"
 #include "framework/services/DataAnalysisMgr.h"
-#include "framework/services/RecordingAnalyticsAdapter.h"
+#include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 
 namespace testing_support {
 

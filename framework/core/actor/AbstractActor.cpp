@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeindex>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/pools/ObjectPool.h"
 

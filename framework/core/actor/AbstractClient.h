@@ -1,6 +1,6 @@
 #pragma once
 // Empty engine-component bases of clients and servers.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace Morvik {
 

@@ -1,6 +1,6 @@
 #include "framework/core/actor/AbstractCom.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {

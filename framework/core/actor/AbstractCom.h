@@ -2,7 +2,7 @@
 // Bases of the actor's components. A plain component (AbstractCom) is owned
 // and updated by its actor; an engine component (AbstractMonoCom) sits on the
 // actor's scene object and does its own per-frame work.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "framework/core/actor/ICom.h"
 
 namespace Morvik {

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <set>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 // namespace, from the configuration asset "Config/ProjectDefaultConfig".
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "framework/core/singletons/TScriptableObjectSingleton.h"
 
 namespace Morvik {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/app/ApplicationPaths.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/singletons/TScriptableObjectSingleton.h"

@@ -1,6 +1,6 @@
 #include "framework/core/debug/AutoDisableBehaviour.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "framework/core/time/Timer.h"
 
 namespace Morvik {

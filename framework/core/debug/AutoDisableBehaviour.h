@@ -1,7 +1,7 @@
 #pragma once
 // Hides its scene object a set time (game time) after it was shown. Hiding
 // it early cancels the pending hide; showing it again starts a new delay.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace Morvik {
 

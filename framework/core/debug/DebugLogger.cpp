@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/log/Log.h"
 

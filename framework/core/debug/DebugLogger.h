@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/LogSink.h"
+#include "engine/platform/LogSink.h"
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/log/TextFormat.h"
 

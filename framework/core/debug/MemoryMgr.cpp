@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "engine/LogSink.h"
+#include "engine/platform/LogSink.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
 

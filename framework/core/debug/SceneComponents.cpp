@@ -1,6 +1,6 @@
 #include "framework/core/debug/SceneComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/core/debug/AutoDisableBehaviour.h"
 #include "framework/core/pools/SceneObjectPool.h"
 #include "framework/core/debug/WorldMgr.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // A handle on the scene's world camera and environment root: a WorldRoot
 // placed in the scene (its fields set there), found by WorldMgr on first use.
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "framework/core/singletons/MonoSingleton.h"
 
 namespace Morvik {

@@ -4,7 +4,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "framework/core/events/EventSystem.h"
 
 namespace Morvik {

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace Morvik {
 

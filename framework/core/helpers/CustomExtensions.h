@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Math.h"
+#include "engine/scene/Transform.h"
 #include "engine/net/WebRequest.h"
 #include "framework/core/app/AssetLoader.h"
 #include "framework/core/time/DateTime.h"

@@ -1,8 +1,8 @@
 #include <deque>
 
-#include "engine/Camera.h"
-#include "engine/Collider2D.h"
-#include "engine/Runtime.h"
+#include "engine/scene/Camera.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/helpers/CustomExtensions.h"
 

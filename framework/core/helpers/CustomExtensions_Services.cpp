@@ -1,20 +1,20 @@
 #include <cmath>
 
-#include "engine/Preferences.h"
-#include "engine/Runtime.h"
+#include "engine/scene/Preferences.h"
+#include "engine/scene/Runtime.h"
 #include "engine/net/WebClient.h"
 #include "framework/core/helpers/TextCase.h"
-#include "framework/core/services/AdDisplayService.h"
-#include "framework/core/services/AnalyticsHub.h"
-#include "framework/core/services/AndroidPermissionsManager.h"
+#include "framework/core/ports/AdDisplayService.h"
+#include "framework/core/ports/AnalyticsHub.h"
+#include "framework/core/ports/AndroidPermissionsManager.h"
 #include "framework/core/helpers/CustomExtensions.h"
-#include "framework/core/services/CustomVibration.h"
+#include "framework/core/ports/CustomVibration.h"
 #include "framework/core/helpers/Helper.h"
-#include "framework/core/services/NativeToast.h"
-#include "framework/core/services/RemoteConfResponse.h"
+#include "framework/core/ports/NativeToast.h"
+#include "framework/core/remote/RemoteConfResponse.h"
 #include "framework/core/app/Settings.h"
-#include "framework/core/services/SplitAppHandler.h"
-#include "framework/core/services/ToastService.h"
+#include "framework/core/ports/SplitAppHandler.h"
+#include "framework/core/ports/ToastService.h"
 
 namespace Morvik {
 namespace {

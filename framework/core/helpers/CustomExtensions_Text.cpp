@@ -1,9 +1,9 @@
 #include <chrono>
 #include <map>
 
-#include "engine/Routine.h"
-#include "engine/Runtime.h"
-#include "engine/render/Utf8.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Runtime.h"
+#include "engine/text/Utf8.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "framework/core/helpers/CustomExtensions.h"
 

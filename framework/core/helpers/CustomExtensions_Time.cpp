@@ -1,7 +1,7 @@
 // Time stamps and day checks of CustomExtensions.
 #include <algorithm>
 
-#include "engine/Preferences.h"
+#include "engine/scene/Preferences.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/time/TimeHelper.h"

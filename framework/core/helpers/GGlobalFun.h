@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Math.h"
+#include "engine/scene/Transform.h"
 #include "framework/core/actor/ClassRegistry.h"
 #include "framework/core/helpers/HelperScene.h"
 #include "framework/core/helpers/Vector2Int.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "framework/core/helpers/GGlobalFun.h"
 #include "framework/core/log/Log.h"
 

@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "framework/core/helpers/HelperScene.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/time/TimeHelper.h"

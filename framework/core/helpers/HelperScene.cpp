@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 
 namespace Morvik {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Math.h"
+#include "engine/scene/Transform.h"
 
 namespace Morvik {
 

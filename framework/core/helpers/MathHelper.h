@@ -1,6 +1,6 @@
 #pragma once
 // Directions from angles: the eight movement directions of walking sprites.
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 
 namespace Morvik {
 

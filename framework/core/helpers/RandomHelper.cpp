@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 
 namespace Morvik {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/services/CustomVibration.h"
+#include "framework/core/ports/CustomVibration.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
 

@@ -1,7 +1,7 @@
 #include "framework/core/input/KeyCodeTracker.h"
 
-#include "engine/Preferences.h"
-#include "engine/Runtime.h"
+#include "engine/scene/Preferences.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
 

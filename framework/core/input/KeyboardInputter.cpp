@@ -1,6 +1,6 @@
 #include "framework/core/input/KeyboardInputter.h"
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 
 namespace Morvik {
 

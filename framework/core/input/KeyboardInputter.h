@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Input.h"
+#include "engine/platform/Input.h"
 #include "framework/core/events/Run.h"
 
 namespace Morvik {

@@ -1,6 +1,6 @@
 #include "framework/core/log/Log.h"
 
-#include "engine/LogSink.h"
+#include "engine/platform/LogSink.h"
 
 namespace Morvik {
 

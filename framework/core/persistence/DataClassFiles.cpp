@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/app/ApplicationPaths.h"
 
 namespace fs = std::filesystem;

@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/persistence/DataClassFiles.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"

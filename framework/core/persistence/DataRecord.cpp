@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Preferences.h"
+#include "engine/scene/Preferences.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {

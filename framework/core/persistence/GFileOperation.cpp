@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/AtomicFile.h"
-#include "engine/LogSink.h"
-#include "engine/Runtime.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/core/log/Log.h"

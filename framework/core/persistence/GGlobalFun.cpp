@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/core/log/Log.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/singletons/SceneObjectHelper.h"
 #include "framework/core/singletons/TSingleton.h"

@@ -1,6 +1,6 @@
 #include "framework/core/singletons/SceneObjectHelper.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Morvik {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 
 namespace Morvik {
 

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {

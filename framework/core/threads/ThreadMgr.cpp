@@ -1,6 +1,6 @@
 #include "framework/core/threads/ThreadMgr.h"
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/threads/MainThreadHandler.h"
 
 namespace Morvik {

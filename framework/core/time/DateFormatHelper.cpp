@@ -1,6 +1,6 @@
 #include "framework/core/time/DateFormatHelper.h"
 
-#include "framework/core/services/LanguageTexts.h"
+#include "framework/core/ports/LanguageTexts.h"
 #include "framework/core/log/TextFormat.h"
 
 namespace Morvik {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 
 namespace Morvik {
 

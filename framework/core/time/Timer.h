@@ -12,7 +12,7 @@
 //
 // The timer also raises EngineEventID::OnDateUpdate once per change of the
 // local calendar day, checked every 60 seconds of real time.
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 #include "framework/core/time/BinaryHeap.h"
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/pools/ObjectPool.h"

@@ -1,6 +1,6 @@
 #include "framework/resources/audio/AudioMgr.h"
 
-#include "engine/Preferences.h"
+#include "engine/scene/Preferences.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/core/log/Log.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/time/Timer.h"
-#include "framework/resources/res/ResLoader.h"
+#include "framework/resources/model/ResLoader.h"
 
 namespace Morvik {
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "framework/core/pools/ObjectPool.h"
 #include "framework/core/events/Run.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "framework/core/actor/AbstractCom.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/events/Run.h"

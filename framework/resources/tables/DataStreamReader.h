@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "framework/resources/tables/TxtReader.h"
 
 namespace Morvik {

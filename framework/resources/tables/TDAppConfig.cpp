@@ -1,6 +1,6 @@
 #include "framework/resources/tables/TDAppConfig.h"
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/helpers/RandomHelper.h"
 
 namespace Morvik {

@@ -47,7 +47,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/platform/Math.h"
 #include "framework/core/log/Log.h"
 #include "framework/resources/tables/DataStreamReader.h"
 #include "framework/resources/tables/TDTableMetaData.h"

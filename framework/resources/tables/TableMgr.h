@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "framework/core/events/Run.h"
 #include "framework/core/singletons/TSingleton.h"
 #include "framework/resources/tables/TDTableMetaData.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "framework/core/log/Log.h"
-#include "framework/resources/FileMgr.h"
+#include "framework/resources/files/FileMgr.h"
 #include "framework/resources/tables/TableHelper.h"
 
 namespace Morvik {

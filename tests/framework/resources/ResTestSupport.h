@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Preferences.h"
+#include "engine/scene/Preferences.h"
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/app/ProjectPathConfig.h"
-#include "framework/resources/FileMgr.h"
-#include "framework/resources/res/AssetDataTable.h"
-#include "framework/resources/res/AssetIndexFile.h"
-#include "framework/resources/res/ResMgr.h"
-#include "tests/engine/ResourceTestHelpers.h"
+#include "framework/resources/files/FileMgr.h"
+#include "framework/resources/bundles/AssetDataTable.h"
+#include "framework/resources/bundles/AssetIndexFile.h"
+#include "framework/resources/model/ResMgr.h"
+#include "tests/engine/resources/ResourceTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 namespace res_test {

@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
-#include "framework/ui/AbstractPanel.h"
-#include "framework/ui/PanelInfo.h"
-#include "framework/ui/UIComponents.h"
-#include "framework/ui/UIDataTable.h"
-#include "framework/ui/UIMgr.h"
-#include "framework/ui/UIRoot.h"
+#include "framework/ui/panels/AbstractPanel.h"
+#include "framework/ui/panels/PanelInfo.h"
+#include "framework/ui/panels/UIComponents.h"
+#include "framework/ui/panels/UIDataTable.h"
+#include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/panels/UIRoot.h"
 #include "tests/support/TestSupport.h"
 
 namespace panel_test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "framework/core/actor/AbstractModuleMgr.h"
 #include "framework/core/actor/AbstractSDKAdapter.h"
 #include "framework/core/actor/DisposableObject.h"

@@ -2,7 +2,7 @@
 
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/app/ProjectPathConfig.h"
-#include "tests/engine/ResourceTestHelpers.h"
+#include "tests/engine/resources/ResourceTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/core/app/ProjectPathConfig.h"
 #include "framework/core/debug/TimeDebugger.h"
 #include "framework/core/debug/WorldMgr.h"
-#include "tests/engine/ResourceTestHelpers.h"
+#include "tests/engine/resources/ResourceTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

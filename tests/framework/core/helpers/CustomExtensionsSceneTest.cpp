@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Collider2D.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Camera.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "tests/support/TestSupport.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Preferences.h"
+#include "engine/scene/Preferences.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/time/TimeHelper.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/helpers/MathHelper.h"
 #include "tests/support/TestSupport.h"

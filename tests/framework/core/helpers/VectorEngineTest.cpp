@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

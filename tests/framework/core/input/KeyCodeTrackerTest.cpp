@@ -2,7 +2,7 @@
 // double press that quits only where the channel allows it.
 #include "framework/core/input/KeyCodeTracker.h"
 
-#include "engine/Preferences.h"
+#include "engine/scene/Preferences.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
 #include "tests/support/TestSupport.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "tests/support/TestSupport.h"
 

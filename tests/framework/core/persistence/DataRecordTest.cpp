@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Preferences.h"
+#include "engine/scene/Preferences.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

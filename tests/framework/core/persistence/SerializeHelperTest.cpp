@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 
-#include "engine/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/core/pools/SceneObjectPoolMgr.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "framework/core/singletons/SceneObjectHelper.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "framework/core/time/DateFormatHelper.h"
-#include "framework/core/services/LanguageTexts.h"
+#include "framework/core/ports/LanguageTexts.h"
 
 namespace {
 

@@ -1,0 +1,91 @@
+#include "engine/scene/Fields.h"
+
+#include <charconv>
+
+namespace engine::fields {
+
+bool read(const nlohmann::json& v, bool& out, const ReferenceResolver&, std::string& error) {
+    if (v.is_boolean()) {
+        out = v.get<bool>();
+        return true;
+    }
+    if (v.is_number_integer()) {
+        out = v.get<int>() != 0;
+        return true;
+    }
+    error = "expected true or false";
+    return false;
+}
+
+bool read(const nlohmann::json& v, std::string& out, const ReferenceResolver&, std::string& error) {
+    if (!v.is_string()) {
+        error = "expected a text";
+        return false;
+    }
+    out = v.get<std::string>();
+    return true;
+}
+
+static bool read_floats(const nlohmann::json& v, float* out, std::size_t min_count, std::size_t max_count, std::string& error) {
+    if (!v.is_array() || v.size() < min_count || v.size() > max_count) {
+        error = "expected a list of " + std::to_string(min_count) + " to " + std::to_string(max_count) + " numbers";
+        return false;
+    }
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) {
+            error = "expected numbers";
+            return false;
+        }
+        out[i] = v[i].get<float>();
+    }
+    return true;
+}
+
+bool read(const nlohmann::json& v, Vec2& out, const ReferenceResolver&, std::string& error) {
+    float f[2] = {0, 0};
+    if (!read_floats(v, f, 2, 2, error)) return false;
+    out = {f[0], f[1]};
+    return true;
+}
+
+bool read(const nlohmann::json& v, Vec3& out, const ReferenceResolver&, std::string& error) {
+    float f[3] = {0, 0, 0};
+    if (!read_floats(v, f, 2, 3, error)) return false;
+    out = {f[0], f[1], f[2]};
+    return true;
+}
+
+bool read(const nlohmann::json& v, Rect& out, const ReferenceResolver&, std::string& error) {
+    float f[4] = {0, 0, 0, 0};
+    if (!read_floats(v, f, 4, 4, error)) return false;
+    out = {f[0], f[1], f[2], f[3]};
+    return true;
+}
+
+bool parse_hex_color(std::string_view text, Color& out) {
+    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+    if (text.size() != 6 && text.size() != 8) return false;
+    float c[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < text.size() / 2; ++i) {
+        unsigned value = 0;
+        auto [ptr, ec] = std::from_chars(text.data() + 2 * i, text.data() + 2 * i + 2, value, 16);
+        if (ec != std::errc() || ptr != text.data() + 2 * i + 2) return false;
+        c[i] = static_cast<float>(value) / 255.0f;
+    }
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
+bool read(const nlohmann::json& v, Color& out, const ReferenceResolver&, std::string& error) {
+    if (v.is_string()) {
+        if (parse_hex_color(v.get<std::string>(), out)) return true;
+        error = "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"";
+        return false;
+    }
+    float f[4] = {1, 1, 1, 1};
+    if (!read_floats(v, f, 3, 4, error)) return false;
+    out = {f[0], f[1], f[2], f[3]};
+    return true;
+}
+
+}  // namespace engine::fields

@@ -1,0 +1,140 @@
+#pragma once
+// The runtime: one per process (tests make one per test). It owns the clock,
+// input, scenes, application facts, renderer and per-runtime services, and
+// runs the frame.
+//
+// One frame, top to bottom:
+//   clock, input                        (begin of frame)
+//   EarlyUpdate hooks
+//   Start for components not yet started, then Update
+//   routines resume
+//   LateUpdate
+//   PostLateUpdate hooks                (tweens, animation)
+//   render                              (when a renderer is set)
+//   EndOfFrame hooks
+//   destroy queue, then a pending scene change
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class RoutineScheduler;
+class Object;
+
+struct RuntimeOptions {
+    std::unique_ptr<Clock> clock;  // default: the system clock
+    std::filesystem::path data_dir;  // default: "data" in the working folder
+    int screen_width = 720;
+    int screen_height = 1280;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The live runtime, or null outside of one.
+    static Runtime* current();
+    // The live runtime; aborts with a message when there is none.
+    static Runtime& get();
+
+    Clock& clock() { return *m_clock; }
+    ManualClock* manual_clock() { return dynamic_cast<ManualClock*>(m_clock.get()); }
+    Input& input() { return m_input; }
+    SceneManager& scenes() { return m_scenes; }
+    Application& application() { return m_application; }
+
+    void set_renderer(std::unique_ptr<Renderer> renderer) { m_renderer = std::move(renderer); }
+    Renderer* renderer() { return m_renderer.get(); }
+    Color clear_color() const { return m_clear_color; }
+    void set_clear_color(Color color) { m_clear_color = color; }
+
+    // A per-runtime service, made on first use with T(Runtime&) and destroyed
+    // with the runtime after the scenes.
+    template <typename T>
+    T& service() {
+        auto it = m_services.find(std::type_index(typeid(T)));
+        if (it != m_services.end()) return *static_cast<T*>(it->second.get());
+        auto made = std::shared_ptr<T>(new T(*this));
+        T& ref = *made;
+        m_services.emplace(std::type_index(typeid(T)), made);
+        m_service_order.push_back(std::type_index(typeid(T)));
+        return ref;
+    }
+
+    enum class Phase { EarlyUpdate, PostLateUpdate, EndOfFrame };
+    int add_hook(Phase phase, std::function<void()> hook);
+    void remove_hook(int id);
+
+    void step_frame();
+    // Steps frames until quit is requested or max_frames ran (0 = no limit).
+    // pace: sleep to the target frame rate between frames.
+    void run(std::int64_t max_frames, bool pace);
+    bool in_frame() const { return m_in_frame; }
+
+    // Application events, delivered to every awoken component of active objects.
+    void send_application_pause(bool paused);
+    void send_application_focus(bool focused);
+    void send_application_quit();
+
+    RoutineScheduler& routines() { return *m_routines; }
+
+    // Every live component, in the order they were awoken.
+    const std::vector<Component*>& live_components() const { return m_live; }
+
+private:
+    friend class LifeCycle;
+    friend class GameObject;
+    friend class Component;
+
+    void run_updates(bool late);
+    void run_starts();
+    void flush_destroy_queue();
+    void call_hooks(Phase phase);
+
+    std::unique_ptr<Clock> m_clock;
+    Input m_input;
+    Application m_application;
+    SceneManager m_scenes;
+    std::unique_ptr<Renderer> m_renderer;
+    Color m_clear_color{0.2f, 0.45f, 0.25f, 1};
+    std::unique_ptr<RoutineScheduler> m_routines;
+
+    std::vector<Component*> m_live;         // awoken, not destroyed; null slots are compacted at frame end
+    std::vector<Component*> m_start_queue;  // awoken, not started
+    struct PendingDestroy {
+        Object* object;
+        std::shared_ptr<detail::LivenessToken> token;  // taken when queued: the object may die first
+    };
+    std::vector<PendingDestroy> m_destroy_queue;
+    bool m_live_has_holes = false;
+    bool m_in_frame = false;
+    bool m_shutting_down = false;
+
+    struct Hook {
+        int id;
+        Phase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> m_hooks;
+    int m_next_hook_id = 1;
+
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
+    std::vector<std::type_index> m_service_order;
+};
+
+}  // namespace engine
