@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/LogSink.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 
 namespace Tallowin::App {

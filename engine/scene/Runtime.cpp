@@ -139,11 +139,7 @@ void Runtime::step_frame() {
     m_routines->tick();
     run_updates(true);
     call_hooks(Phase::PostLateUpdate);
-    if (m_renderer) {
-        m_renderer->begin_frame(m_clear_color);
-        render_scene(*this, *m_renderer);
-        m_renderer->end_frame();
-    }
+    if (m_renderer && m_draw) m_draw(*this, *m_renderer);
     call_hooks(Phase::EndOfFrame);
     flush_destroy_queue();
     if (m_scenes.has_pending_load()) {

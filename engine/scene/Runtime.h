@@ -13,8 +13,12 @@
 //   render                              (when a renderer is set)
 //   EndOfFrame hooks
 //   destroy queue, then a pending scene change
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -22,9 +26,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -32,6 +36,7 @@ class Component;
 class GameObject;
 class RoutineScheduler;
 class Object;
+class Renderer;  // engine/render sits above the scene: the runtime only holds one
 
 struct RuntimeOptions {
     std::unique_ptr<Clock> clock;  // default: the system clock
@@ -58,7 +63,8 @@ public:
     SceneManager& scenes() { return m_scenes; }
     Application& application() { return m_application; }
 
-    void set_renderer(std::unique_ptr<Renderer> renderer) { m_renderer = std::move(renderer); }
+    // With the drawing step, in engine/RuntimeDrawing.cpp (above render/ and ui/).
+    void set_renderer(std::unique_ptr<Renderer> renderer);
     Renderer* renderer() { return m_renderer.get(); }
     Color clear_color() const { return m_clear_color; }
     void set_clear_color(Color color) { m_clear_color = color; }
@@ -110,7 +116,10 @@ private:
     Input m_input;
     Application m_application;
     SceneManager m_scenes;
-    std::unique_ptr<Renderer> m_renderer;
+    // Deleted and drawn through functions set with the renderer, so the scene
+    // needs no definition of it.
+    std::unique_ptr<Renderer, void (*)(Renderer*)> m_renderer{nullptr, nullptr};
+    void (*m_draw)(Runtime&, Renderer&) = nullptr;
     Color m_clear_color{0.2f, 0.45f, 0.25f, 1};
     std::unique_ptr<RoutineScheduler> m_routines;
 
