@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Fails on any #include "..." that goes up or sideways in layers.txt.
+
+    tools/check_layers.py [--root DIR]
+
+Each file of a layer gets a place: its layer, its folder within the layer, its
+sub-folder within the folder. A file may include headers of its own place or
+of a lower one. Files under tests/ may include anything of the layer their
+path mirrors, and below. Includes that name no layer (tests/, system headers
+in quotes) are not checked, except that layer code may not include tests/,
+bench/ or tools/.
+"""
+import argparse
+import os
+import re
+import sys
+
+# Known findings that another change mends; the lead deletes each at merge.
+# (including file, included file)
+EXCEPTIONS = {
+    # The renderer still reaches into the UI's canvas renderer; the UI is to
+    # hand it a draw list instead.
+    ("engine/render/RenderScene.cpp", "engine/ui/CanvasRenderer.h"),
+}
+
+SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")
+NOT_FOR_LAYERS = ("tests/", "bench/", "tools/", "fuzz/")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+class Layers:
+    def __init__(self, path):
+        self.folders = []  # (folder, layer index, folder index in layer)
+        self.orders = {}  # folder -> list of sub-folder names (may hold "*")
+        self.names = []
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                words = line.split("#", 1)[0].split()
+                if not words:
+                    continue
+                if words[0] == "layer" and len(words) >= 4:
+                    self.names.append(words[1])
+                    for i, folder in enumerate(words[3:]):
+                        self.folders.append((folder.rstrip("/"), len(self.names) - 1, i))
+                elif words[0] == "order" and len(words) >= 3:
+                    self.orders[words[1].rstrip("/")] = words[2:]
+                else:
+                    raise SystemExit(f"{path}:{number}: cannot read: {line.strip()}")
+        # Innermost folder first, so framework/credit/core wins over framework/credit.
+        self.folders.sort(key=lambda entry: -entry[0].count("/"))
+
+    def place(self, path):
+        """(layer, folder index, sub-folder rank, unit) of a path, or None.
+
+        Files with the same unit may include each other; otherwise only a
+        lower (layer, folder, rank) may be included."""
+        for folder, layer, index in self.folders:
+            if not path.startswith(folder + "/"):
+                continue
+            rest = path[len(folder) + 1:].split("/")
+            order = self.orders.get(folder, ["*"])
+            if len(rest) == 1:  # the folder's own files sit above its sub-folders
+                return (layer, index, len(order), folder)
+            sub = rest[0]
+            if sub in order:
+                rank = order.index(sub)
+            elif "*" in order:
+                rank = order.index("*")
+            else:
+                return (layer, index, -1, folder + "/" + sub)  # unlisted
+            return (layer, index, rank, folder + "/" + sub)
+        return None
+
+
+def files_under(root, top):
+    for base, dirs, files in os.walk(os.path.join(root, top)):
+        dirs[:] = sorted(d for d in dirs if not d.startswith("."))
+        for name in sorted(files):
+            if name.endswith(SOURCE_EXTENSIONS):
+                yield os.path.relpath(os.path.join(base, name), root)
+
+
+def check(root, layers):
+    findings = []
+    tops = sorted({folder.split("/")[0] for folder, _, _ in layers.folders})
+    sources = [p for top in tops + ["tests"] if os.path.isdir(os.path.join(root, top))
+               for p in files_under(root, top)]
+    used_exceptions = set()
+    for path in sources:
+        is_test = path.startswith("tests/")
+        own = layers.place(path[len("tests/"):] if is_test else path)
+        if own is None:
+            continue
+        if own[2] == -1 and not is_test:
+            findings.append(f"{path}: folder {own[3]} is not in layers.txt (add it to the folder's order line)")
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                target = os.path.normpath(m.group(1))
+                if target.startswith(NOT_FOR_LAYERS):
+                    if not is_test:
+                        findings.append(f"{path}:{number}: layer code includes {target}")
+                    continue
+                theirs = layers.place(target)
+                if theirs is None:
+                    continue
+                if is_test:
+                    ok = theirs[0] <= own[0]
+                else:
+                    ok = theirs[3] == own[3] or (theirs[2] >= 0 and theirs[:3] < own[:3])
+                if ok:
+                    continue
+                if (path, target) in EXCEPTIONS:
+                    used_exceptions.add((path, target))
+                    continue
+                way = "up" if theirs[:3] > own[:3] else "sideways"
+                findings.append(f"{path}:{number}: includes {target}, which is {way} ({own[3]} -> {theirs[3]})")
+    for stale in sorted(EXCEPTIONS - used_exceptions):
+        findings.append(f"tools/check_layers.py: exception no longer needed: {stale[0]} -> {stale[1]}")
+    return findings, len(sources)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    args = parser.parse_args()
+    root = os.path.abspath(args.root)
+    layers = Layers(os.path.join(root, "layers.txt"))
+    findings, count = check(root, layers)
+    for finding in findings:
+        print(finding)
+    if findings:
+        print(f"layers: {len(findings)} finding(s) in {count} files")
+        return 1
+    print(f"layers: {count} files, no include goes up or sideways")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
