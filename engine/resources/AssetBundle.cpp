@@ -1,5 +1,7 @@
 #include "engine/resources/AssetBundle.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
 #include "engine/resources/AssetDecoder.h"

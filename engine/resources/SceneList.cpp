@@ -1,5 +1,7 @@
 #include "engine/resources/SceneList.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/GameObject.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"

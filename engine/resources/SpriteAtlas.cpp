@@ -1,5 +1,7 @@
 #include "engine/resources/SpriteAtlas.h"
 
+#include <nlohmann/json.hpp>
+
 #include <span>
 
 #include "engine/platform/LogSink.h"

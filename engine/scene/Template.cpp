@@ -1,5 +1,7 @@
 #include "engine/scene/Template.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <memory>
 #include <sstream>

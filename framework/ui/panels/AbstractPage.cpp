@@ -1,5 +1,7 @@
 #include "framework/ui/panels/AbstractPage.h"
 
+#include <nlohmann/json.hpp>
+
 #include <any>
 
 #include "engine/resources/Resources.h"

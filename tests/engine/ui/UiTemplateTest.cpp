@@ -1,6 +1,7 @@
 // UI widgets built from templates through register_ui_components: field
 // names, enumerations by name, sprite paths in the package, references
 // inside the tree, and clones.
+#include <nlohmann/json.hpp>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 

@@ -2,6 +2,7 @@
 // A panel manager on a manual-clock runtime: the real UI root template, a
 // package folder of small panel templates, and panels and pages that write
 // every hook they receive into one journal.
+#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <any>
