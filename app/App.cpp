@@ -9,17 +9,15 @@
 #include <system_error>
 
 #include "app/AppOptions.h"
+#include "app/Composition.h"
 #include "app/Script.h"
 #include "engine/scene/GameObject.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
-#include "bridges/DesktopBridges.h"
-#include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "app/demo/TestPanel.h"
 #include "framework/core/app/Settings.h"
 #include "app/StartupApplication.h"
 
@@ -101,10 +99,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
         renderer->set_capture_frames(true);
     runtime.set_renderer(std::move(made));
 
-    engine::register_engine_components();
-    const bridges::DesktopBridges installed = bridges::InstallDesktopBridges();
-    build_first_scene(runtime);
-    if (options.panel_demo) Morvik::TestPanel::ShowDemo();
+    Composition composition = compose(runtime, options);
 
     StopSignals signals;
     ScriptRunner script(std::move(commands));
@@ -123,7 +118,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
         code = 1;
     }
     runtime.send_application_quit();
-    bridges::UninstallDesktopBridges(installed);
+    composition.Undo();
     return code;
 }
 

@@ -4,8 +4,6 @@
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/debug/DebugLogger.h"
 #include "framework/core/log/Log.h"
-#include "framework/core/debug/SceneComponents.h"
-#include "framework/resources/sprites/AsyncTexture.h"
 #include "framework/resources/model/ResMgr.h"
 
 namespace Morvik {
@@ -23,11 +21,6 @@ void FrameworkEnvironmentNode::OnExecute() {
 }
 
 void StartupProcess::InitExechuteContainer() { Append(std::make_unique<FrameworkEnvironmentNode>()); }
-
-void StartupApplicationMgr::InitAppEnvironment() {
-    RegisterSceneComponents();
-    RegisterResourceComponents();
-}
 
 void StartupApplicationMgr::StartGame() {
     engine::GameObject* host = engine::GameObject::create("StartupMgr");

@@ -29,7 +29,6 @@ public:
     bool isStartFinished() const { return m_IsStartFinished; }
 
 protected:
-    void InitAppEnvironment() override;
     void StartGame() override;
 
 private:

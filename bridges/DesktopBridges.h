@@ -1,6 +1,6 @@
 #pragma once
-// Installs the desktop stand-ins of every bridge into the framework's
-// service slots (start-up calls it once; a test may install its own).
+// The desktop stand-ins of every bridge, made together. The composition root
+// fills the framework's slots with them (a test may fill its own).
 #include <memory>
 
 #include "bridges/ads/DesktopAdDisplay.h"
@@ -19,8 +19,6 @@ struct DesktopBridges {
     std::shared_ptr<DesktopAdDisplay> ads;
 };
 
-DesktopBridges InstallDesktopBridges();
-// Empties the slots that still hold these stand-ins.
-void UninstallDesktopBridges(const DesktopBridges& installed);
+DesktopBridges MakeDesktopBridges();
 
 }  // namespace bridges

@@ -4,7 +4,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/core/log/TextFormat.h"
-#include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
 
 namespace Morvik {
@@ -12,7 +11,6 @@ namespace Morvik {
 void TestPanel::Register() {
     static std::once_flag once;
     std::call_once(once, [] {
-        RegisterUIComponents();
         engine::FieldTable fields = PanelFields();
         fields.push_back(engine::field("m_TxtTitle", &TestPanel::m_TxtTitle));
         fields.push_back(engine::field("m_ImgIcon", &TestPanel::m_ImgIcon));

@@ -4,6 +4,8 @@
 #include "framework/core/app/AssetLoader.h"
 #include "framework/core/debug/DebugLogger.h"
 #include "framework/resources/model/ResLoader.h"
+#include "app/AppOptions.h"
+#include "app/Composition.h"
 #include "app/StartupApplication.h"
 #include "tests/framework/resources/ResTestSupport.h"
 
@@ -20,10 +22,12 @@ protected:
     }
 };
 
+// Through the composition root, as the executable starts.
 TEST_F(StartupApplicationTest, StartsThroughTheApplicationBaseAndTheStartProcess) {
     WriteResource("Config/AppConfig.json",
                   R"({"asset": "AppConfig", "m_LogLevel": "Normal", "m_DebugSetting": {"m_DumpToFile": false, "m_DumpToScreen": true}})");
     ShipIndex("Assets/ui", IndexBuilder("ui", 42).Bundle("ui/main"));
+    Tallowin::App::Composition composition = Tallowin::App::compose(runtime(), Tallowin::App::AppOptions{});
     auto* app = Morvik::StartupApplicationMgr::S();
     ASSERT_TRUE(app);
     for (int i = 0; i < 5 && !app->isStartFinished(); ++i) step();
@@ -39,6 +43,12 @@ TEST_F(StartupApplicationTest, StartsThroughTheApplicationBaseAndTheStartProcess
     // The core's configuration assets now load through pooled resource loaders.
     Morvik::IAssetLoader* loader = Morvik::AssetLoaders::Allocate("probe");
     EXPECT_TRUE(dynamic_cast<Morvik::ResLoader*>(loader));
+    loader->Recycle2Cache();
+
+    // Emptied again, the core reads its built-in resources directly.
+    composition.Undo();
+    loader = Morvik::AssetLoaders::Allocate("probe");
+    EXPECT_FALSE(dynamic_cast<Morvik::ResLoader*>(loader));
     loader->Recycle2Cache();
 }
 

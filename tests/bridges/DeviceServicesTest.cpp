@@ -12,8 +12,18 @@ using Morvik::CustomExtensions;
 
 class DeviceServicesTest : public testing_support::RuntimeTest {
 protected:
-    DeviceServicesTest() : m_Bridges(bridges::InstallDesktopBridges()) {}
-    ~DeviceServicesTest() override { bridges::UninstallDesktopBridges(m_Bridges); }
+    DeviceServicesTest() : m_Bridges(bridges::MakeDesktopBridges()) {
+        Morvik::SplitAppHandler::Install(m_Bridges.channel);
+        Morvik::CustomVibration::Install(m_Bridges.vibrator);
+        Morvik::NativeToast::Install(m_Bridges.toast);
+        Morvik::AdDisplayService::Install(m_Bridges.ads);
+    }
+    ~DeviceServicesTest() override {
+        Morvik::SplitAppHandler::Uninstall(m_Bridges.channel.get());
+        Morvik::CustomVibration::Uninstall(m_Bridges.vibrator.get());
+        Morvik::NativeToast::Uninstall(m_Bridges.toast.get());
+        Morvik::AdDisplayService::Uninstall(m_Bridges.ads.get());
+    }
     bridges::DesktopBridges m_Bridges;
 };
 

@@ -10,7 +10,7 @@ namespace Morvik {
 void ApplicationEvents::BeginStart() {
     // Made before any outside service starts and can post to the main thread.
     MainThreadHandler::S();
-    ApplicationLanguage::languageMgr().Init();
+    ApplicationLanguage::languageMgr()->Init();
 }
 
 void ApplicationEvents::SendPause(bool paused) {

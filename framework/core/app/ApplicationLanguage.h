@@ -1,7 +1,9 @@
 #pragma once
 // The language manager that the application starts before anything else.
-// It lives in the UI layer, above the core, and registers itself here; until
-// it does, a stand-in keeps the default language.
+// It lives in the UI layer, above the core, and fills
+// ServiceSlot<ILanguageMgr> in the composition root; until then a stand-in
+// keeps the default language.
+#include <memory>
 #include <string>
 
 namespace Morvik {
@@ -27,9 +29,8 @@ private:
 
 class ApplicationLanguage {
 public:
-    // Null restores the stand-in. The manager must outlive its registration.
-    static void set_languageMgr(ILanguageMgr* mgr);
-    static ILanguageMgr& languageMgr();
+    // The slot's manager, else the stand-in.
+    static std::shared_ptr<ILanguageMgr> languageMgr();
     static LanguageStandIn& standIn();
 };
 

@@ -1,6 +1,7 @@
 #include "framework/core/app/AssetLoader.h"
 
 #include "engine/resources/Resources.h"
+#include "framework/core/ports/ServiceSlot.h"
 
 namespace Morvik {
 namespace {
@@ -23,20 +24,12 @@ private:
     std::vector<std::shared_ptr<engine::Asset>> m_Held;
 };
 
-AssetLoaders::Factory& CurrentFactory() {
-    static auto* factory = new AssetLoaders::Factory();
-    return *factory;
-}
-
 }  // namespace
 
 IAssetLoader* AssetLoaders::Allocate(const std::string& loaderName) {
-    const Factory& factory = CurrentFactory();
-    if (factory)
-        if (IAssetLoader* loader = factory(loaderName)) return loader;
+    if (std::shared_ptr<IAssetLoaderFactory> factory = ServiceSlot<IAssetLoaderFactory>::Get())
+        if (IAssetLoader* loader = factory->Allocate(loaderName)) return loader;
     return new DirectAssetLoader();
 }
-
-void AssetLoaders::set_factory(Factory factory) { CurrentFactory() = std::move(factory); }
 
 }  // namespace Morvik

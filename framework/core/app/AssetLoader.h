@@ -1,9 +1,8 @@
 #pragma once
 // Loaders of built-in assets by resource name ("Resources/Config/AppConfig")
 // for the core's own configuration assets. The resource layer sits above
-// the core, so it installs its pooled loaders as the factory when its
-// manager starts; until then the built-in resources are read directly.
-#include <functional>
+// the core: its pooled loaders fill the factory slot in the composition
+// root; until then the built-in resources are read directly.
 #include <memory>
 #include <string>
 
@@ -21,13 +20,17 @@ public:
     virtual void Recycle2Cache() = 0;
 };
 
+// Filled through ServiceSlot<IAssetLoaderFactory>.
+class IAssetLoaderFactory {
+public:
+    virtual ~IAssetLoaderFactory() = default;
+    // Null lets the built-in resources be read directly.
+    virtual IAssetLoader* Allocate(const std::string& loaderName) = 0;
+};
+
 class AssetLoaders {
 public:
-    using Factory = std::function<IAssetLoader*(const std::string& loaderName)>;
-
     static IAssetLoader* Allocate(const std::string& loaderName);
-    // An empty factory restores the direct one.
-    static void set_factory(Factory factory);
 };
 
 }  // namespace Morvik

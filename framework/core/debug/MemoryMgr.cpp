@@ -8,6 +8,7 @@
 #include "engine/platform/LogSink.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
+#include "framework/core/ports/ServiceSlot.h"
 
 namespace Morvik {
 namespace {
@@ -34,15 +35,9 @@ std::function<MemoryMgr::Readings()>& ReadingsSource() {
     return *source;
 }
 
-std::function<MemoryMgr::ResCounts()>& ResCounter() {
-    static auto* counter = new std::function<MemoryMgr::ResCounts()>();
-    return *counter;
-}
-
 }  // namespace
 
 void MemoryMgr::set_readings(std::function<Readings()> source) { ReadingsSource() = std::move(source); }
-void MemoryMgr::set_resCounter(std::function<ResCounts()> counter) { ResCounter() = std::move(counter); }
 
 MemoryMgr::Readings MemoryMgr::CurrentReadings() {
     const auto& source = ReadingsSource();
@@ -50,8 +45,8 @@ MemoryMgr::Readings MemoryMgr::CurrentReadings() {
 }
 
 MemoryMgr::ResCounts MemoryMgr::CurrentResCounts() {
-    const auto& counter = ResCounter();
-    return counter ? counter() : ResCounts{};
+    std::shared_ptr<IResCounter> counter = ServiceSlot<IResCounter>::Get();
+    return counter ? counter->CountRes() : ResCounts{};
 }
 
 void MemoryMgr::Init() { Log::i("InitMrmoryMgr"); }

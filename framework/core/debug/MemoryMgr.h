@@ -46,9 +46,15 @@ public:
 
     // An empty function restores the default source.
     static void set_readings(std::function<Readings()> source);
-    static void set_resCounter(std::function<ResCounts()> counter);
     static Readings CurrentReadings();
+    // From ServiceSlot<IResCounter> (the resource layer); zeros without one.
     static ResCounts CurrentResCounts();
+};
+
+class IResCounter {
+public:
+    virtual ~IResCounter() = default;
+    virtual MemoryMgr::ResCounts CountRes() = 0;
 };
 
 }  // namespace Morvik

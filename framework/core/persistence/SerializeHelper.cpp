@@ -9,19 +9,11 @@
 #include "engine/platform/AtomicFile.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/core/app/Settings.h"
+#include "framework/core/ports/RelativeFileReader.h"
+#include "framework/core/ports/ServiceSlot.h"
 
 namespace Morvik {
 namespace {
-
-std::mutex& ReaderLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-SerializeHelper::RelativeFileReader& Reader() {
-    static SerializeHelper::RelativeFileReader reader;
-    return reader;
-}
 
 bool WriteWhole(const std::string& path, std::string_view bytes, const char* what) {
     engine::FileWriteResult result = engine::AtomicFile::write(path, bytes);
@@ -37,22 +29,13 @@ bool WriteWhole(const std::string& path, std::string_view bytes, const char* wha
 std::string SerializeHelper::CipherKey() { return Settings::Get("save_cipher_key", "nulfrabdetq"); }
 std::string SerializeHelper::CipherIV() { return Settings::Get("save_cipher_iv", "pmrtqhlvbgo"); }
 
-void SerializeHelper::SetRelativeFileReader(RelativeFileReader reader) {
-    std::lock_guard lock(ReaderLock());
-    Reader() = std::move(reader);
-}
-
 std::optional<std::vector<std::uint8_t>> SerializeHelper::ReadRelative(const std::string& path) {
-    RelativeFileReader reader;
-    {
-        std::lock_guard lock(ReaderLock());
-        reader = Reader();
-    }
+    std::shared_ptr<IRelativeFileReader> reader = ServiceSlot<IRelativeFileReader>::Get();
     if (!reader) {
         Log::e("DeserializeJson: no file manager to read {0}", path);
         return std::nullopt;
     }
-    return reader(path);
+    return reader->ReadRelative(path);
 }
 
 std::optional<std::string> SerializeHelper::EncodeContent(const std::string& json, bool encry) {

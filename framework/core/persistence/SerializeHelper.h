@@ -37,12 +37,6 @@ public:
     static std::string CipherKey();
     static std::string CipherIV();
 
-    // Reads a path relative to the resource root (persistent copy first, then
-    // the installed package). The resource layer installs it when its file
-    // manager starts.
-    using RelativeFileReader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string&)>;
-    static void SetRelativeFileReader(RelativeFileReader reader);
-
     template <MappedClass T>
     static std::string ToJsonText(const T& obj) {
         JsonWriter writer;

@@ -36,8 +36,6 @@ void FileMgr::OnSingletonInit() {
         m_StreamingAssetsPath = FilePath::streamingAssetsPath();
     }
     if (!m_ZipFile) m_ZipFile = PackageReader::Open(engine::Runtime::get().application().package_path());
-    SerializeHelper::SetRelativeFileReader(
-        [this](const std::string& path) { return ReadSync(path); });
 }
 
 void FileMgr::AddSearchPath(const std::string& dir) {

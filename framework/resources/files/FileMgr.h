@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/ports/RelativeFileReader.h"
 #include "framework/core/singletons/TSingleton.h"
 #include "framework/resources/files/PackageReader.h"
 
@@ -56,6 +57,14 @@ private:
     std::vector<std::string> m_SearchDirList;
     std::string m_StreamingAssetsPath;
     std::unique_ptr<PackageReader> m_ZipFile;
+};
+
+// The core's relative reads, through the file manager.
+class FileMgrReader final : public IRelativeFileReader {
+public:
+    std::optional<std::vector<std::uint8_t>> ReadRelative(const std::string& path) override {
+        return FileMgr::S()->ReadSync(path);
+    }
 };
 
 }  // namespace Morvik

@@ -124,4 +124,10 @@ private:
     std::set<std::string> m_Expanding;  // names whose dependencies are being added
 };
 
+// The core's configuration assets, loaded through pooled resource loaders.
+class ResLoaderFactory final : public IAssetLoaderFactory {
+public:
+    IAssetLoader* Allocate(const std::string& loaderName) override { return ResLoader::Allocate(loaderName); }
+};
+
 }  // namespace Morvik

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/Preferences.h"
-#include "framework/core/app/AssetLoader.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/debug/MemoryMgr.h"
 #include "framework/core/app/ProjectPathConfig.h"
@@ -22,15 +21,12 @@ ResMgr::~ResMgr() = default;
 
 void ResMgr::OnSingletonInit() {
     s_Live = engine::Ref<ResMgr>(this);
-    // The core loads its configuration assets through our loaders from now on.
-    AssetLoaders::set_factory([](const std::string& loaderName) -> IAssetLoader* {
-        return ResLoader::Allocate(loaderName);
-    });
-    MemoryMgr::set_resCounter([] {
-        ResMgr* mgr = Live();
-        return MemoryMgr::ResCounts{ResLoader::activeResLoaderCount(), mgr ? mgr->totalResCount() : 0,
-                                    AssetBundleRes::activeCount()};
-    });
+}
+
+MemoryMgr::ResCounts ResMgrCounter::CountRes() {
+    ResMgr* mgr = ResMgr::Live();
+    return MemoryMgr::ResCounts{ResLoader::activeResLoaderCount(), mgr ? mgr->totalResCount() : 0,
+                                AssetBundleRes::activeCount()};
 }
 
 void ResMgr::Awake() { s_Live = engine::Ref<ResMgr>(this); }

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/core/debug/MemoryMgr.h"
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/resources/model/IRes.h"
 
@@ -86,6 +87,12 @@ private:
     std::unique_ptr<TimeDebugger> m_TimeDebugger;
 
     static inline engine::Ref<ResMgr> s_Live;
+};
+
+// The memory monitor's resource counts.
+class ResMgrCounter final : public IResCounter {
+public:
+    MemoryMgr::ResCounts CountRes() override;
 };
 
 }  // namespace Morvik

@@ -48,6 +48,8 @@ enum class ViewEvent : int {
 // Bit 2: the key was handled; bit 1: panels further down are not asked.
 enum class BackKeyCodeResult : int { NONE = 0, BLOCK = 1, PROCESS = 2, PROCESS_AND_BLOCK = 3 };
 
+// Filled through ServiceSlot<IPanelEventLogger> (the analytics layer);
+// until then UIMgr's own recorder keeps the entries.
 class IPanelEventLogger {
 public:
     virtual ~IPanelEventLogger() = default;

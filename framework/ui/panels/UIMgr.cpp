@@ -12,7 +12,6 @@
 #include "framework/resources/model/ResMgr.h"
 #include "framework/ui/panels/PanelEventRecorder.h"
 #include "framework/ui/panels/PanelInfo.h"
-#include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/widgets/UIHelper.h"
 #include "framework/ui/panels/UIRoot.h"
@@ -37,9 +36,7 @@ UIMgr* UIMgr::Live() { return s_Live.get(); }
 
 void UIMgr::OnSingletonInit() {
     s_Live = engine::Ref<UIMgr>(this);
-    RegisterUIComponents();
-    m_PanelEventRecorder = std::make_unique<PanelEventRecorder>();
-    m_PanelEventLogger = m_PanelEventRecorder.get();
+    m_PanelEventRecorder = std::make_shared<PanelEventRecorder>();
     FindOrLoadUIRoot();
     ObjectPool<PanelInfo>::S()->set_maxCacheCount(kPanelInfoCacheLimit);
     ObjectPool<PanelInfo::OpenParam>::S()->set_maxCacheCount(kOpenParamCacheLimit);

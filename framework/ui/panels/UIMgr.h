@@ -153,8 +153,8 @@ public:
     UIRoot* uiRoot() const { return m_UIRoot.get(); }
     EventSystem* uiEventSystem() const { return m_UIEventSystem; }
 
-    IPanelEventLogger* panelEventLogger() const { return m_PanelEventLogger; }
-    void set_panelEventLogger(IPanelEventLogger* logger) { m_PanelEventLogger = logger; }
+    // The slot's logger, else the recorder.
+    std::shared_ptr<IPanelEventLogger> panelEventLogger() const;
     // Fills the logger slot until the analytics hub installs itself.
     PanelEventRecorder* panelEventRecorder() const { return m_PanelEventRecorder.get(); }
     void LogPanelOpen(const std::string& panelName, PanelEventLogType eventType);
@@ -219,8 +219,7 @@ private:
     bool m_PanelSortingOrderDirty = false;
     bool m_IsPanelInfoListChange = false;
     PanelHideMask m_TopPanelHideMask = PanelHideMask::None;
-    IPanelEventLogger* m_PanelEventLogger = nullptr;
-    std::unique_ptr<PanelEventRecorder> m_PanelEventRecorder;
+    std::shared_ptr<PanelEventRecorder> m_PanelEventRecorder;
     bool m_BackKeyRegistered = false;
     int m_OperationDepth = 0;
     std::vector<PanelInfo*> m_RecycleList;

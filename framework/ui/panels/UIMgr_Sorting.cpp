@@ -17,6 +17,7 @@
 #include "framework/ui/widgets/UIHelper.h"
 #include "framework/ui/panels/UIRoot.h"
 #include "framework/ui/panels/UIMgrOperationScope.h"
+#include "framework/core/ports/ServiceSlot.h"
 
 namespace Morvik {
 namespace {
@@ -130,13 +131,19 @@ void UIMgr::OnBackKeyDownEvent(int /*key*/, const EventParams& args) {
     }
 }
 
+std::shared_ptr<IPanelEventLogger> UIMgr::panelEventLogger() const {
+    if (std::shared_ptr<IPanelEventLogger> logger = ServiceSlot<IPanelEventLogger>::Get()) return logger;
+    return m_PanelEventRecorder;
+}
+
 void UIMgr::LogPanelOpen(const std::string& panelName, PanelEventLogType eventType) {
-    if (m_PanelEventLogger && eventType != PanelEventLogType::None) m_PanelEventLogger->LogPanelOpen(panelName, eventType);
+    if (eventType == PanelEventLogType::None) return;
+    if (std::shared_ptr<IPanelEventLogger> logger = panelEventLogger()) logger->LogPanelOpen(panelName, eventType);
 }
 
 void UIMgr::LogPanelClose(const std::string& panelName, PanelEventLogType eventType) {
-    if (m_PanelEventLogger && eventType != PanelEventLogType::None)
-        m_PanelEventLogger->LogPanelClose(panelName, eventType);
+    if (eventType == PanelEventLogType::None) return;
+    if (std::shared_ptr<IPanelEventLogger> logger = panelEventLogger()) logger->LogPanelClose(panelName, eventType);
 }
 
 }  // namespace Morvik

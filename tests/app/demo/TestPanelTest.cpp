@@ -5,6 +5,7 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIRoot.h"
 #include "tests/support/TestSupport.h"
 
@@ -23,6 +24,7 @@ bool Near(Rgba actual, Rgba expected, int tolerance = 12) {
 class TestPanelTest : public testing_support::RuntimeTest {
 protected:
     TestPanelTest() {
+        Morvik::RegisterUIComponents();
         auto renderer = engine::SdlRenderer::create_headless(720, 1280);
         m_Renderer = renderer.get();
         runtime().set_renderer(std::move(renderer));

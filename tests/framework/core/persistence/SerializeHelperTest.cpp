@@ -1,5 +1,8 @@
 #include "framework/core/persistence/SerializeHelper.h"
 
+#include "framework/core/ports/RelativeFileReader.h"
+#include "framework/core/ports/ServiceSlot.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -192,14 +195,19 @@ TEST(SerializeHelperTest, StreamsAndRelativePaths) {
         EXPECT_FALSE(SerializeHelper::DeserializeJson<Item>(std::make_unique<std::istringstream>(""), true));
     }
 
-    std::string asked;
-    SerializeHelper::SetRelativeFileReader([&](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-        asked = path;
-        std::string text = R"({"m_Id":8})";
-        return std::vector<std::uint8_t>(text.begin(), text.end());
-    });
+    struct Reader final : Morvik::IRelativeFileReader {
+        std::string asked;
+        std::optional<std::vector<std::uint8_t>> ReadRelative(const std::string& path) override {
+            asked = path;
+            std::string text = R"({"m_Id":8})";
+            return std::vector<std::uint8_t>(text.begin(), text.end());
+        }
+    };
+    auto reader = std::make_shared<Reader>();
+    Morvik::ServiceSlot<Morvik::IRelativeFileReader>::Install(reader);
     auto relative = SerializeHelper::DeserializeJsonRelativePath<Item>("Config/item.json", false);
-    SerializeHelper::SetRelativeFileReader(nullptr);
+    Morvik::ServiceSlot<Morvik::IRelativeFileReader>::Uninstall(reader.get());
+    const std::string asked = reader->asked;
     ASSERT_TRUE(relative);
     EXPECT_EQ(relative->m_Id, 8);
     EXPECT_EQ(asked, "Config/item.json");

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "framework/core/persistence/SerializeHelper.h"
+#include "framework/core/ports/ServiceSlot.h"
 #include "framework/resources/files/FilePath.h"
 #include "tests/support/TestSupport.h"
 
@@ -66,8 +67,11 @@ protected:
         runtime().application().set_persistent_data_path(data_dir() / "persist");
         runtime().application().set_package_path(package);
         m_Files = FileMgr::ResetInstance();
+        Morvik::ServiceSlot<Morvik::IRelativeFileReader>::Install(m_Reader);
     }
-    void TearDown() override { Morvik::SerializeHelper::SetRelativeFileReader(nullptr); }
+    void TearDown() override { Morvik::ServiceSlot<Morvik::IRelativeFileReader>::Uninstall(m_Reader.get()); }
+
+    std::shared_ptr<Morvik::FileMgrReader> m_Reader = std::make_shared<Morvik::FileMgrReader>();
 
     FileMgr* m_Files = nullptr;
 };

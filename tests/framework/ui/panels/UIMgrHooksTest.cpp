@@ -6,6 +6,7 @@
 #include "framework/resources/model/IRes.h"
 #include "framework/resources/model/ResLoader.h"
 #include "engine/render/RenderComponents.h"
+#include "framework/core/ports/ServiceSlot.h"
 #include "framework/ui/panels/PanelEventRecorder.h"
 
 namespace panel_test {
@@ -87,6 +88,16 @@ TEST_F(PanelTest, OpenAndCloseAreReportedToThePanelEventLogger) {
     EXPECT_EQ(entries[0].name, "PanelB");
     EXPECT_EQ(entries[0].eventType, Morvik::PanelEventLogType::Single);
     EXPECT_FALSE(entries[1].open);
+
+    // A logger in the slot takes over from the recorder.
+    auto logger = std::make_shared<Morvik::PanelEventRecorder>();
+    Morvik::ServiceSlot<Morvik::IPanelEventLogger>::Install(logger);
+    Open(kPanelB);
+    step();
+    Morvik::ServiceSlot<Morvik::IPanelEventLogger>::Uninstall(logger.get());
+    ASSERT_EQ(logger->entries().size(), 1u);
+    EXPECT_EQ(logger->entries()[0].name, "PanelB");
+    EXPECT_EQ(entries.size(), 2u);
 }
 
 TEST_F(PanelTest, CanvasOrdersReachObserversOfOtherRenderers) {
