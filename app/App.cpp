@@ -86,9 +86,11 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     engine::Runtime runtime(std::move(runtime_options));
     runtime.clock().set_time_scale(options.time_scale);
 
-    std::unique_ptr<engine::SdlRenderer> made = options.headless
-                                                    ? engine::SdlRenderer::create_headless(options.width, options.height)
-                                                    : engine::SdlRenderer::create_window(options.width, options.height);
+    engine::RendererOptions renderer_options;
+    renderer_options.window_title = options.title;
+    std::unique_ptr<engine::SdlRenderer> made =
+        options.headless ? engine::SdlRenderer::create_headless(options.width, options.height, renderer_options)
+                         : engine::SdlRenderer::create_window(options.width, options.height, renderer_options);
     if (!made) {
         err << "tallowin: cannot create the renderer" << (options.headless ? "" : kNoDisplayAdvice) << "\n";
         return 1;
@@ -104,7 +106,8 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     StopSignals signals;
     ScriptRunner script(std::move(commands));
     engine::SdlEventPump pump;
-    runtime.add_hook(engine::Runtime::Phase::EarlyUpdate, [&] {
+    // First in the frame, so a tap or a key acts in the frame it arrives in.
+    runtime.add_hook(engine::Runtime::Phase::Input, [&] {
         if (!renderer->headless()) pass_window_changes(runtime, pump.pump(runtime.input(), options.height));
         if (s_stop_requested.load()) runtime.application().quit();
         script.step(runtime, renderer);

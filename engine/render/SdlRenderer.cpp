@@ -16,7 +16,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kWindowTitle = "Tallowin Farm";
 constexpr int kMaxSide = 16384;
 // No alpha channel: a screen is opaque, and screenshots should be too.
 constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_RGB888;
@@ -150,7 +149,7 @@ bool SdlRenderer::init_window(const RendererOptions& options) {
     const float scale = options.window_scale > 0 ? options.window_scale : fit_scale(m_width, m_height);
     const int window_w = std::max(1, static_cast<int>(std::lround(m_width * scale)));
     const int window_h = std::max(1, static_cast<int>(std::lround(m_height * scale)));
-    m_window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w, window_h,
+    m_window = SDL_CreateWindow(options.window_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w, window_h,
                                 SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!m_window) {
         log_error("Cannot open the window");

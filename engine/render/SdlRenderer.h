@@ -2,8 +2,8 @@
 // The SDL_Renderer backend, headless or in a window.
 //
 // Headless: a software renderer drawing into a memory surface of the screen
-// size; it needs no display and no SDL video driver. Window: a window titled
-// "Tallowin Farm" (accelerated renderer, or software when asked or when no
+// size; it needs no display and no SDL video driver. Window: a window with the
+// title of the options (accelerated renderer, or software when asked or when no
 // accelerated one works). The window draws each frame into a target texture
 // of the screen size and shows it scaled to the window, so screenshots have
 // the screen size whatever the window's size.
@@ -34,6 +34,8 @@ struct RendererOptions {
     bool software = false;
     // Window only: size of the window relative to the screen; 0 fits the desktop.
     float window_scale = 0;
+    // Window only: the title, the application's to choose.
+    std::string window_title;
 };
 
 // The pixels of a finished frame, RGBA, rows top to bottom.

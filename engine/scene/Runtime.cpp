@@ -132,6 +132,7 @@ void Runtime::step_frame() {
     m_in_frame = true;
     if (auto* manual = manual_clock()) manual->step_if_idle();
     m_clock->begin_frame();
+    call_hooks(Phase::Input);
     m_input.begin_frame();
     call_hooks(Phase::EarlyUpdate);
     run_starts();

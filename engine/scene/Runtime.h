@@ -4,7 +4,10 @@
 // runs the frame.
 //
 // One frame, top to bottom:
-//   clock, input                        (begin of frame)
+//   clock
+//   Input hooks                         (the SDL event pump, a script: their
+//                                        events count in this very frame)
+//   input                               (the frame's input state begins)
 //   EarlyUpdate hooks
 //   Start for components not yet started, then Update
 //   routines resume
@@ -82,7 +85,7 @@ public:
         return ref;
     }
 
-    enum class Phase { EarlyUpdate, PostLateUpdate, EndOfFrame };
+    enum class Phase { Input, EarlyUpdate, PostLateUpdate, EndOfFrame };
     int add_hook(Phase phase, std::function<void()> hook);
     void remove_hook(int id);
 
