@@ -69,7 +69,10 @@ bool AssetBundleRes::LoadSync() {
 void AssetBundleRes::LoadAsync() {
     if (!CheckLoadAble()) return;
     ResMgr* mgr = ResMgr::S();
-    if (!mgr) return;
+    if (!mgr) {  // quitting: fail rather than leave the listeners waiting
+        OnResLoadFaild();
+        return;
+    }
     m_ResState = eResState::kLoading;
     mgr->PostIEnumeratorTask(this);
 }

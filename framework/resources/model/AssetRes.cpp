@@ -78,9 +78,18 @@ bool AssetRes::LoadSync() {
 }
 
 void AssetRes::LoadAsync() {
-    if (!CheckLoadAble() || assetBundleName().empty()) return;
+    if (!CheckLoadAble()) return;
+    // A load that cannot start still answers its listeners, or they would wait forever.
+    if (assetBundleName().empty()) {
+        Log::e("Failed Load Asset, No AssetBundle:" + m_Name);
+        OnResLoadFaild();
+        return;
+    }
     ResMgr* mgr = ResMgr::S();
-    if (!mgr) return;
+    if (!mgr) {
+        OnResLoadFaild();
+        return;
+    }
     m_ResState = eResState::kLoading;
     mgr->PostIEnumeratorTask(this);
 }

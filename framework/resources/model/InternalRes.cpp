@@ -42,9 +42,12 @@ bool InternalRes::LoadSync() {
 }
 
 void InternalRes::LoadAsync() {
-    if (!CheckLoadAble() || m_Name.empty()) return;
-    ResMgr* mgr = ResMgr::S();
-    if (!mgr) return;
+    if (!CheckLoadAble()) return;
+    ResMgr* mgr = m_Name.empty() ? nullptr : ResMgr::S();
+    if (!mgr) {  // no name, or quitting: fail rather than leave the listeners waiting
+        OnResLoadFaild();
+        return;
+    }
     m_ResState = eResState::kLoading;
     mgr->PostIEnumeratorTask(this);
 }

@@ -49,9 +49,15 @@ void ResLoader::CallBackWrap::Release() const {
 }
 
 bool ResLoader::Add2Load(const std::string& name, const ResListener& listener, bool lastOrder) {
+    // A resource that cannot be had (no name, an unknown one, no manager while
+    // quitting) still answers its listener, with a failure.
+    auto refuse = [&listener] {
+        if (!listener.empty()) listener(false, nullptr);
+        return false;
+    };
     if (name.empty()) {
         Log::e("Res Name Is Null.");
-        return false;
+        return refuse();
     }
     if (IRes* held = FindResInArray(name)) {
         if (!listener.empty()) RecordCallback(held, listener);
@@ -59,7 +65,7 @@ bool ResLoader::Add2Load(const std::string& name, const ResListener& listener, b
     }
     ResMgr* mgr = ResMgr::S();
     IRes* res = mgr ? mgr->GetRes(name, true) : nullptr;
-    if (!res) return false;
+    if (!res) return refuse();
     if (!listener.empty()) RecordCallback(res, listener);
     // A bundle index may name a cycle of dependencies; each name is expanded once.
     if (m_Expanding.insert(name).second) {

@@ -31,6 +31,7 @@ class ResLoaderTest : public res_test::ResFixture {
 protected:
     ResLoaderTest() {
         ShipIndex("Assets/ui", IndexBuilder("ui")
+                                   .Asset("orphan")  // listed before any bundle: its bundle is not in the index
                                    .Bundle("ui/common")
                                    .Asset("commonicons")
                                    .Bundle("ui/main", {"ui/common"})
@@ -190,6 +191,31 @@ TEST_F(ResLoaderTest, QuittingChangesNoCountOrListener) {
     ResLoader* reused = ResLoader::Allocate("again");
     EXPECT_TRUE(reused->resArray().empty());  // a pooled loader holds nothing
     reused->Recycle2Cache();
+}
+
+// An asynchronous load answers its listeners even when it cannot start.
+TEST_F(ResLoaderTest, AnAsynchronousLoadThatCannotStartReportsAFailure) {
+    struct Case {
+        const char* name;
+        bool quitting;
+    };
+    for (const Case& c : {Case{"orphan", false}, Case{"ui/common", true}}) {
+        ResLoader* loader = Loader();
+        if (c.quitting) {  // quitting has already torn the manager down
+            Morvik::MonoSingleton::set_isApplicationQuit(true);
+            engine::GameObject::destroy_immediate(ResMgr::S()->game_object());
+            ASSERT_EQ(ResMgr::S(), nullptr);
+        }
+        std::vector<bool> results;
+        EXPECT_EQ(loader->Add2Load(c.name, ResListener([&results](bool ok, IRes*) { results.push_back(ok); })),
+                  !c.quitting);
+        int completions = 0;
+        loader->LoadAsync([&completions] { ++completions; });
+        for (int i = 0; i < 3 && completions == 0; ++i) step();
+        Morvik::MonoSingleton::set_isApplicationQuit(false);
+        EXPECT_EQ(results, std::vector<bool>{false}) << c.name;
+        EXPECT_EQ(completions, 1) << c.name;
+    }
 }
 
 TEST_F(ResLoaderTest, BadNamesAndDependencyCycles) {
