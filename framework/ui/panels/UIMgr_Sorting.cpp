@@ -1,21 +1,12 @@
 #include "framework/ui/panels/UIMgr.h"
 
 #include <algorithm>
-#include <map>
 
-#include "engine/resources/Asset.h"
 #include "framework/core/events/ERunner.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/input/KeyCodeTracker.h"
-#include "framework/core/app/ProjectPathConfig.h"
-#include "framework/resources/model/ResLoader.h"
-#include "framework/resources/model/ResMgr.h"
 #include "framework/ui/panels/PanelEventRecorder.h"
 #include "framework/ui/panels/PanelInfo.h"
-#include "framework/ui/panels/UIComponents.h"
-#include "framework/ui/panels/UIDataTable.h"
-#include "framework/ui/widgets/UIHelper.h"
-#include "framework/ui/panels/UIRoot.h"
 #include "framework/ui/panels/UIMgrOperationScope.h"
 #include "framework/core/ports/ServiceSlot.h"
 
