@@ -62,12 +62,13 @@ Composition compose(engine::Runtime& runtime, const AppOptions& options) {
     Fill<Morvik::IVibrator>(undo, made.bridges.vibrator);
     Fill<Morvik::INativeToast>(undo, made.bridges.toast);
     Fill<Morvik::IAdDisplayService>(undo, made.bridges.ads);
-    // Left to their stand-ins until their layers land: the language manager
-    // (ILanguageMgr: the default language), the language texts (ILanguageTexts:
-    // a key reads as itself), toasts (IToastService: written to the log), the
-    // panel-event logger (IPanelEventLogger: UIMgr's recorder) and the
-    // analytics hub (IAnalyticsHub: the data-analysis manager fills it when it
-    // starts).
+    // Left to their stand-ins until their layers land:
+    //   ILanguageMgr       the default language
+    //   ILanguageTexts     a key reads as itself
+    //   ITableLanguage     no language table, an empty name prefix
+    //   IToastService      toasts go to the log
+    //   IPanelEventLogger  UIMgr's own recorder
+    //   IAnalyticsHub      the data-analysis manager fills it when it starts
 
     // 3. Start steps.
     build_first_scene(runtime);  // the framework's start-up, then the title

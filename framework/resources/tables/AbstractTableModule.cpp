@@ -3,6 +3,8 @@
 #include "framework/core/actor/AbstractActor.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/ports/ServiceSlot.h"
+#include "framework/resources/tables/TableLanguage.h"
 #include "framework/resources/tables/TableMgr.h"
 
 namespace Morvik {
@@ -31,7 +33,8 @@ void AbstractTableModule::HandleTableLoadFinish() {
 void AbstractTableModule::OnLanguageSwitch(int /*key*/, const EventParams& /*args*/) { SwitchLanguage(""); }
 
 void AbstractTableModule::SwitchLanguage(const std::string& /*key*/) {
-    std::optional<TDTableMetaData> language = s_LanguageMetaDataSource ? s_LanguageMetaDataSource() : std::nullopt;
+    std::shared_ptr<ITableLanguage> languages = ServiceSlot<ITableLanguage>::Get();
+    std::optional<TDTableMetaData> language = languages ? languages->LanguageMetaData() : std::nullopt;
     if (!language) {
         Log::w("SwitchLanguage: no language table to load");
         return;
@@ -48,20 +51,12 @@ void AbstractTableModule::ReloadTable(std::vector<TDTableMetaData> tables, Run<>
 void AbstractTableModule::OnLanguageSwitchLoadFinish() {
     m_IsTableLoadFinish = true;
     Log::i("OnLanguageSwitchLoadFinish.");
-    if (s_ReTranslationAll) s_ReTranslationAll();
+    if (std::shared_ptr<ITableLanguage> languages = ServiceSlot<ITableLanguage>::Get()) languages->ReTranslationAll();
     EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
 }
 
 std::string AbstractTableModule::FormatTableName(std::string_view rawName, std::string_view key) {
     return Format("{0}_{1}", rawName, key);
-}
-
-void AbstractTableModule::set_languageMetaDataSource(std::function<std::optional<TDTableMetaData>()> source) {
-    s_LanguageMetaDataSource = std::move(source);
-}
-
-void AbstractTableModule::set_reTranslationAll(std::function<void()> retranslate) {
-    s_ReTranslationAll = std::move(retranslate);
 }
 
 }  // namespace Morvik

@@ -28,11 +28,6 @@ public:
     // "<rawName>_<key>"
     static std::string FormatTableName(std::string_view rawName, std::string_view key);
 
-    // The description of the current language's table; none when unknown.
-    static void set_languageMetaDataSource(std::function<std::optional<TDTableMetaData>()> source);
-    // Re-translates every translated text on screen.
-    static void set_reTranslationAll(std::function<void()> retranslate);
-
 protected:
     void OnComAwake() override;
     void OnComDestroy() override;
@@ -48,8 +43,6 @@ private:
     // Loads started on the actor; stopped when the module goes, so no
     // finish callback reaches a destroyed module.
     std::vector<engine::RoutineId> m_Loads;
-    static inline std::function<std::optional<TDTableMetaData>()> s_LanguageMetaDataSource;
-    static inline std::function<void()> s_ReTranslationAll;
 };
 
 }  // namespace Morvik

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Runtime.h"
 #include "framework/core/helpers/RandomHelper.h"
+#include "framework/core/ports/ServiceSlot.h"
+#include "framework/resources/tables/TableLanguage.h"
 
 namespace Morvik {
 
@@ -54,10 +56,9 @@ void TDAppConfigTable::Reset() {
     m_ExtensionConfig.reset();
 }
 
-void TDAppConfigTable::set_languagePrefixSource(std::function<std::string()> source) {
-    s_LanguagePrefixSource = std::move(source);
+std::string TDAppConfigTable::languagePrefix() {
+    std::shared_ptr<ITableLanguage> languages = ServiceSlot<ITableLanguage>::Get();
+    return languages ? languages->LanguagePrefix() : std::string();
 }
-
-std::string TDAppConfigTable::languagePrefix() { return s_LanguagePrefixSource ? s_LanguagePrefixSource() : std::string(); }
 
 }  // namespace Morvik

@@ -64,15 +64,12 @@ public:
     // Forgets both lists; the next use rebuilds them from the current rows.
     static void Reset();
 
-    // Where the current language prefix comes from; the localisation
-    // manager sets it. Without one the prefix is empty.
-    static void set_languagePrefixSource(std::function<std::string()> source);
+    // From ServiceSlot<ITableLanguage>; empty without one.
     static std::string languagePrefix();
 
 private:
     static inline std::optional<std::vector<ConfigHandler>> m_ConfigHandlerList;
     static inline std::optional<std::vector<ConfigHandler>> m_ExtensionConfig;
-    static inline std::function<std::string()> s_LanguagePrefixSource;
 };
 
 }  // namespace Morvik

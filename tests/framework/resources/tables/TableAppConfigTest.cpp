@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/resources/tables/TDAppConfig.h"
+#include "tests/framework/resources/tables/FakeTableLanguage.h"
 #include "tests/support/TestSupport.h"
 
 using Morvik::TableBytes;
@@ -17,7 +18,6 @@ protected:
     ~TableAppConfigTest() override {
         TDAppConfigTable::Clear();
         TDAppConfigTable::Reset();
-        TDAppConfigTable::set_languagePrefixSource(nullptr);
     }
     static void Parse(std::string rows) {
         std::string text = "标识\t值\nstring\tstring\nId\tValue\n" + rows;
@@ -32,8 +32,9 @@ TEST_F(TableAppConfigTest, NamesFollowTheLanguagePrefixWithAPlainFallback) {
     auto fish = TDAppConfigTable::GetConfigHandler("fish");
     ASSERT_TRUE(fish);
 
-    std::string prefix = "en";
-    TDAppConfigTable::set_languagePrefixSource([&] { return prefix; });
+    table_test::TableLanguageScope language;
+    std::string& prefix = language->prefix;
+    prefix = "en";
     m_log.clear();
     EXPECT_EQ(fish->name(), "Fishing");
     EXPECT_EQ(m_log.count(LogKind::Warning, "Can't find key"), 0);

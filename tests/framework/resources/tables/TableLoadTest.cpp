@@ -15,6 +15,7 @@
 #include "framework/resources/files/FileMgr.h"
 #include "framework/resources/tables/TableMgr.h"
 #include "tests/framework/resources/tables/TestTableModule.h"
+#include "tests/framework/resources/tables/FakeTableLanguage.h"
 #include "tests/support/TestSupport.h"
 
 using namespace table_fixture;
@@ -240,11 +241,10 @@ protected:
 };
 
 TEST_F(TableLoadTest, TheFrameworkTableModuleLoadsAndReloadsTheLanguageTable) {
-    int retranslations = 0;
+    table_test::TableLanguageScope language;
+    language->metaData = TDTestLevelTable::metaData();
+    const int& retranslations = language->retranslations;
     int switch_events = 0;
-    Morvik::AbstractTableModule::set_languageMetaDataSource(
-        [] { return std::optional<TDTableMetaData>(TDTestLevelTable::metaData()); });
-    Morvik::AbstractTableModule::set_reTranslationAll([&] { ++retranslations; });
     Morvik::OnEvent on_switch(Morvik::CallableToken(&switch_events), [&](int, const Morvik::EventParams&) { ++switch_events; });
     Morvik::EventSystem::S()->Register(Morvik::EngineEventID::OnLanguageTableSwitchFinish, on_switch);
 
@@ -266,8 +266,6 @@ TEST_F(TableLoadTest, TheFrameworkTableModuleLoadsAndReloadsTheLanguageTable) {
     EXPECT_EQ(Morvik::AbstractTableModule::FormatTableName("language", "en"), "language_en");
 
     Morvik::EventSystem::S()->UnRegister(Morvik::EngineEventID::OnLanguageTableSwitchFinish, on_switch);
-    Morvik::AbstractTableModule::set_languageMetaDataSource(nullptr);
-    Morvik::AbstractTableModule::set_reTranslationAll(nullptr);
 }
 
 }  // namespace
