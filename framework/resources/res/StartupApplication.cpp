@@ -5,6 +5,7 @@
 #include "framework/core/debug/DebugLogger.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/debug/SceneComponents.h"
+#include "framework/resources/downloads/DownloadRes.h"
 #include "framework/resources/res/AsyncTexture.h"
 #include "framework/resources/res/ResMgr.h"
 
@@ -27,6 +28,7 @@ void StartupProcess::InitExechuteContainer() { Append(std::make_unique<Framework
 void StartupApplicationMgr::InitAppEnvironment() {
     RegisterSceneComponents();
     RegisterResourceComponents();
+    RegisterDownloadRes();
 }
 
 void StartupApplicationMgr::StartGame() {
