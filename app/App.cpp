@@ -87,6 +87,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     engine::AudioSystem::set_use_real_device(!options.headless);
     engine::Runtime runtime(std::move(runtime_options));
     runtime.clock().set_time_scale(options.time_scale);
+    if (!options.package.empty()) runtime.application().set_package_path(options.package);
 
     std::unique_ptr<engine::SdlRenderer> made = options.headless
                                                     ? engine::SdlRenderer::create_headless(options.width, options.height)
@@ -104,7 +105,8 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     engine::register_engine_components();
     const bridges::DesktopBridges installed = bridges::InstallDesktopBridges();
     build_first_scene(runtime);
-    if (options.panel_demo) Morvik::TestPanel::ShowDemo();
+    // The demo panel opens once the start-up has read the bundle index, so a packaged build finds it in its bundle.
+    bool demo_pending = options.panel_demo;
 
     StopSignals signals;
     ScriptRunner script(std::move(commands));
@@ -113,6 +115,10 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
         if (!renderer->headless()) pass_window_changes(runtime, pump.pump(runtime.input(), options.height));
         if (s_stop_requested.load()) runtime.application().quit();
         script.step(runtime, renderer);
+        if (demo_pending && Morvik::StartupApplicationMgr::S() && Morvik::StartupApplicationMgr::S()->isStartFinished()) {
+            demo_pending = false;
+            Morvik::TestPanel::ShowDemo();
+        }
     });
 
     runtime.run(options.frames, !options.headless);

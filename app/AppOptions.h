@@ -21,6 +21,8 @@ struct AppOptions {
     int height = 1280;
     bool help = false;
     bool panel_demo = false;  // opens the test panel
+    // The installed package to run from; empty: the source assets folder.
+    std::filesystem::path package;
 };
 
 struct ParsedOptions {
