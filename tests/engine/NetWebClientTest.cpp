@@ -31,18 +31,6 @@ class NetWebClientTest : public testing_support::RuntimeTest {
 protected:
     NetWebClientTest() { clock().set_frame_step(0); }
 
-    // Steps frames (no clock time passes) until the predicate holds; the
-    // real wait is for the loopback traffic only.
-    bool pump_until(const std::function<bool()>& done, double real_seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     std::optional<WebResponse> fetch(WebRequest request) {
         std::optional<WebResponse> result;
         WebClient::get().send(std::move(request), [&](const WebResponse& r) { result = r; });

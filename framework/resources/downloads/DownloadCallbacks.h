@@ -25,4 +25,9 @@ public:
     static constexpr bool kSecureOnly = true;
 };
 
+// The checks every downloader makes before it takes a task, each refusal
+// logged: busy, no address, no target, no error or finish callback.
+bool AcceptDownloadTask(bool busy, const std::string& uri, const std::string& localPath, bool hasOnError,
+                        bool hasOnFinished);
+
 }  // namespace Morvik

@@ -132,22 +132,8 @@ bool HttpDownloaderMgr::AddDownloadTask(const std::string& uri, const std::strin
                                         OnDownloadProgress onProgress, OnDownloadError onError,
                                         OnDownloadFinished onFinshed, OnDownloadBegin onBegin) {
     // A task accepted and not yet started counts as busy, so its parameters stay its own.
-    if (m_IsDownloading || m_TaskCount > 0) {
-        Log::e("HttpDownloaderMgr is busy!");
-        return false;
-    }
-    if (uri.empty()) {
-        Log::e("uri is empty");
-        return false;
-    }
-    if (localPath.empty()) {
-        Log::e("LocalPath is empty");
-        return false;
-    }
-    if (onError.empty() || onFinshed.empty()) {
-        Log::e("onError & onFinshed should not be null!");
-        return false;
-    }
+    const bool busy = m_IsDownloading || m_TaskCount > 0;
+    if (!AcceptDownloadTask(busy, uri, localPath, !onError.empty(), !onFinshed.empty())) return false;
     m_Uri = uri;
     m_SaveFile = localPath;
     m_OnProgress = std::move(onProgress);

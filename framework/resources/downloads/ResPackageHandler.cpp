@@ -158,6 +158,7 @@ void ResPackageHandler::StartPass(const std::vector<ABUnit>& list) {
     if (list.empty()) return;
     if (m_Loader) {
         Log::w("Package Handler is Working.");
+        FinishUpdate(false);
         return;
     }
     ++m_PassCount;

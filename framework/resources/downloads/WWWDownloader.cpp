@@ -20,22 +20,7 @@ bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& l
                                     OnDownloadProgress onProgress, OnDownloadError onError,
                                     OnDownloadFinished onFinshed, OnDownloadBegin onBegin,
                                     OnDownloadValidCheck validChecker, bool logError) {
-    if (m_IsDownloading) {
-        Log::e("HttpDownloaderMgr is busy!");
-        return false;
-    }
-    if (uri.empty()) {
-        Log::e("uri is empty");
-        return false;
-    }
-    if (localPath.empty()) {
-        Log::e("LocalPath is empty");
-        return false;
-    }
-    if (onError.empty() || onFinshed.empty()) {
-        Log::e("onError & onFinshed should not be null!");
-        return false;
-    }
+    if (!AcceptDownloadTask(m_IsDownloading, uri, localPath, !onError.empty(), !onFinshed.empty())) return false;
     Clear();
     m_FileSize = fileSize;
     m_LogError = logError;

@@ -40,15 +40,7 @@ protected:
     }
 
     // Steps frames (no clock time passes) until done holds; the real wait is the loopback traffic.
-    bool PumpUntil(const std::function<bool()>& done, double realSeconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& done, double realSeconds = 10) { return pump_until(done, realSeconds); }
     // Frames for a short real while, for things that must not happen.
     void PumpFor(int frames) {
         for (int i = 0; i < frames; ++i) {

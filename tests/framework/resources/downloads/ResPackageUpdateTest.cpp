@@ -65,16 +65,8 @@ protected:
         file.fail_after = failAfter;
         m_Server.serve_file(path, file);
     }
-    bool PumpUntil(const std::function<bool()>& done, double realSeconds = 20) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            clock().advance(0.25);  // lets the retry pauses pass without waiting for them
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    // The clock moves a quarter second a frame, so the retry pauses pass without waiting for them.
+    bool PumpUntil(const std::function<bool()>& done) { return pump_until(done, 20, 0.25); }
     // Check, then update; answers the update's result.
     std::optional<bool> CheckAndUpdate(int* needCount = nullptr) {
         std::optional<bool> checked, updated;
