@@ -53,6 +53,7 @@ void ResDownloader::TryStartNextTask() {
     }
     // A task removed while running leaves the downloader busy until its answer.
     if (downloader->isDownloading()) return;
+    m_AbandonedRunning = false;  // no answer is on its way any more
     IDownloadTask* next = nullptr;
     while (!m_WaitDownloadList.empty()) {
         IDownloadTask* task = m_WaitDownloadList.back();
