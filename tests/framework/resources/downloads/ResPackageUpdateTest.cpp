@@ -79,11 +79,14 @@ protected:
     }
     void AddPackage() {
         ResPackage ui("ui", "Assets/");
-        ResUpdateMgr::S()->AddPackage(&ui, {});
+        ResUpdateMgr::S()->AddPackage(&ui, ResUpdateMgr::PackageListener([this](ResPackage* done, int event) {
+            m_PackageEvents.push_back(done->packageName() + ":" + std::to_string(event));
+        }));
     }
     fs::path Downloaded(const std::string& name) const { return persistentRes() / "Assets" / name; }
     fs::path RecordFile() const { return persistentRes() / "Assets/ui/update_config.bin"; }
 
+    std::vector<std::string> m_PackageEvents;
     fs::path source = data_dir() / "source";
     fs::path server = data_dir() / "server";
     testing_support::LoopbackServer m_Server;
@@ -106,11 +109,13 @@ TEST_F(ResPackageUpdateTest, AnInterruptedUpdateResumesWithOnlyTheMissingBundle)
 
     // A new start: the next check counts a as current and downloads only b.
     ResUpdateMgr::S()->Clear();
+    m_PackageEvents.clear();
     InitRes();
     AddPackage();
     Serve("/res/ui/b", ReadFile(server / "ui/b"));
     EXPECT_EQ(CheckAndUpdate(&need), true);
     EXPECT_EQ(need, 1);
+    EXPECT_EQ(m_PackageEvents, std::vector<std::string>{"ui:1"});  // RES_UPDATE_EVENT_FINISH
     EXPECT_EQ(m_Server.count_path("/res/ui/a"), 1);
     EXPECT_EQ(ReadFile(Downloaded("ui/b")), ReadFile(server / "ui/b"));
     EXPECT_FALSE(fs::exists(RecordFile()));
