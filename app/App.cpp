@@ -85,6 +85,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     engine::AudioSystem::set_use_real_device(!options.headless);
     engine::Runtime runtime(std::move(runtime_options));
     runtime.clock().set_time_scale(options.time_scale);
+    if (!options.package.empty()) runtime.application().set_package_path(options.package);
 
     engine::RendererOptions renderer_options;
     renderer_options.window_title = options.title;
@@ -102,6 +103,8 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     runtime.set_renderer(std::move(made));
 
     Composition composition = compose(runtime, options);
+    // The demo panel opens once the start-up has read the bundle index, so a packaged build finds it in its bundle.
+    bool demo_pending = options.panel_demo;
 
     StopSignals signals;
     ScriptRunner script(std::move(commands));
@@ -111,6 +114,10 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
         if (!renderer->headless()) pass_window_changes(runtime, pump.pump(runtime.input(), options.height));
         if (s_stop_requested.load()) runtime.application().quit();
         script.step(runtime, renderer);
+        if (demo_pending && Morvik::StartupApplicationMgr::S() && Morvik::StartupApplicationMgr::S()->isStartFinished()) {
+            demo_pending = false;
+            Morvik::TestPanel::ShowDemo();
+        }
     });
 
     runtime.run(options.frames, !options.headless);

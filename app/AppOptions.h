@@ -22,6 +22,8 @@ struct AppOptions {
     bool help = false;
     bool panel_demo = false;  // opens the test panel
     std::string title = "Tallowin Farm";  // of the window
+    // The installed package to run from; empty: the source assets folder.
+    std::filesystem::path package;
 };
 
 struct ParsedOptions {

@@ -16,6 +16,7 @@
 #include "framework/core/ports/RelativeFileReader.h"
 #include "framework/core/ports/ServiceSlot.h"
 #include "framework/core/ports/SplitAppHandler.h"
+#include "framework/resources/downloads/DownloadRes.h"
 #include "framework/resources/files/FileMgr.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/resources/model/ResMgr.h"
@@ -39,7 +40,7 @@ void Composition::Undo() {
     m_Undo.clear();
 }
 
-Composition compose(engine::Runtime& runtime, const AppOptions& options) {
+Composition compose(engine::Runtime& runtime, [[maybe_unused]] const AppOptions& options) {
     Composition made;
     std::vector<std::function<void()>>& undo = made.m_Undo;
 
@@ -47,6 +48,7 @@ Composition compose(engine::Runtime& runtime, const AppOptions& options) {
     engine::register_engine_components();
     Morvik::RegisterSceneComponents();
     Morvik::RegisterResourceComponents();
+    Morvik::RegisterDownloadRes();
     Morvik::RegisterUIComponents();
 
     // 2. The slots lower layers offer, filled by higher ones.
@@ -72,7 +74,6 @@ Composition compose(engine::Runtime& runtime, const AppOptions& options) {
 
     // 3. Start steps.
     build_first_scene(runtime);  // the framework's start-up, then the title
-    if (options.panel_demo) Morvik::TestPanel::ShowDemo();
     return made;
 }
 

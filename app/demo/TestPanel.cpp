@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/ui/panels/UIDataTable.h"
 
@@ -20,7 +21,14 @@ void TestPanel::Register() {
         engine::ComponentRegistry::register_type<TestPanel>("TestPanel", std::move(fields));
     });
     if (PanelData::PREFIX_PATH.empty()) PanelData::PREFIX_PATH = DEFAULT_PREFIX_PATH;
-    if (!UIDataTable::Get(UIID)) UIDataTable::AddPanelData(UIID, typeid(TestPanel), PANEL_NAME, true, 0);
+    if (!UIDataTable::Get(UIID)) {
+        // A packaged build carries the panel in a bundle: then it is registered by its asset name.
+        const bool inBundle = AssetDataTable::S()->GetAssetData(UIData::GenerateShortName(PANEL_NAME)) != nullptr;
+        const bool wasABMode = UIDataTable::isABMode();
+        UIDataTable::SetABMode(inBundle);
+        UIDataTable::AddPanelData(UIID, typeid(TestPanel), PANEL_NAME, true, 0);
+        UIDataTable::SetABMode(wasABMode);
+    }
 }
 
 void TestPanel::ShowDemo() {

@@ -37,6 +37,9 @@ std::string check_request(const WebRequest& request) {
             return "malformed header";
     }
     if (has_line_break(request.content_type)) return "malformed content type";
+    if (request.range_from < 0) return "negative range";
+    if (request.secure_only && !is_secure_or_loopback_url(request.url))
+        return "plain http is allowed only to a loopback host";
     return {};
 }
 
@@ -65,21 +68,58 @@ struct Transfer {
     CURL* curl = nullptr;
     WebResponse* response = nullptr;
     std::FILE* file = nullptr;
+    WebBodySink* sink = nullptr;
+    std::uint64_t max_body = 0;
+    std::uint64_t body_bytes = 0;
     bool file_failed = false;
+    bool too_large = false;
+    bool sink_stopped = false;
+    bool reply_announced = false;
     const std::atomic<bool>* cancelled = nullptr;
     const std::atomic<bool>* abort_all = nullptr;
+    std::atomic<std::int64_t>* received = nullptr;
+    std::atomic<std::int64_t>* total = nullptr;
 };
+
+bool is_2xx(long status) { return status >= 200 && status < 300; }
+
+// Tells the sink about the final reply, once; false when it wants no more.
+bool announce_reply(Transfer* t) {
+    if (t->reply_announced || !t->sink) return true;
+    t->reply_announced = true;
+    long status = 0;
+    curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (!is_2xx(status)) return true;
+    if (!t->sink->on_reply(status, t->response->headers)) {
+        t->sink_stopped = true;
+        return false;
+    }
+    return true;
+}
 
 size_t on_body(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
+    t->body_bytes += n;
+    if (t->max_body > 0 && t->body_bytes > t->max_body) {
+        t->too_large = true;
+        return 0;  // aborts the transfer
+    }
     long status = 0;
     curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
-    // Only a 2xx body goes to the file; an error page stays in memory.
-    if (t->file && status >= 200 && status < 300) {
+    // Only a 2xx body goes to the file or the sink; an error page stays in memory.
+    if (t->sink && is_2xx(status)) {
+        if (!announce_reply(t)) return 0;
+        if (!t->sink->on_data(reinterpret_cast<const std::uint8_t*>(data), n)) {
+            t->sink_stopped = true;
+            return 0;
+        }
+        return n;
+    }
+    if (t->file && is_2xx(status)) {
         if (std::fwrite(data, 1, n, t->file) != n) {
             t->file_failed = true;
-            return 0;  // aborts the transfer
+            return 0;
         }
         return n;
     }
@@ -96,6 +136,14 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
         t->response->headers.clear();  // a new reply (after a redirect or a 100 Continue)
         return n;
     }
+    if (line.empty()) {
+        // The end of one reply's headers: the final one unless a redirect or an interim reply follows.
+        long status = 0;
+        curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+        bool redirect = status >= 300 && status < 400 && !t->response->header("location").empty();
+        if (status >= 200 && !redirect && !announce_reply(t)) return 0;
+        return n;
+    }
     auto colon = line.find(':');
     if (colon == std::string_view::npos) return n;
     std::string_view value = line.substr(colon + 1);
@@ -104,14 +152,20 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int on_progress(void* user, curl_off_t download_total, curl_off_t download_now, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
+    t->received->store(static_cast<std::int64_t>(download_now));
+    t->total->store(download_total > 0 ? static_cast<std::int64_t>(download_total) : -1);
     return (t->cancelled->load() || t->abort_all->load()) ? 1 : 0;
 }
 
 // One attempt. Fills the response and answers whether a failure may be retried.
-bool perform(const WebRequest& request, std::uint64_t id, const std::atomic<bool>& cancelled,
-             const std::atomic<bool>& abort_all, WebResponse& response) {
+template <typename JobT>
+bool perform(JobT& job, const std::atomic<bool>& abort_all, WebResponse& response) {
+    const WebRequest& request = job.request;
+    const std::uint64_t id = job.id;
+    job.received = 0;
+    job.total = -1;
     response.status = 0;
     response.error.clear();
     response.headers.clear();
@@ -126,11 +180,15 @@ bool perform(const WebRequest& request, std::uint64_t id, const std::atomic<bool
     Transfer transfer;
     transfer.curl = curl;
     transfer.response = &response;
-    transfer.cancelled = &cancelled;
+    transfer.cancelled = &job.cancelled;
     transfer.abort_all = &abort_all;
+    transfer.received = &job.received;
+    transfer.total = &job.total;
+    transfer.sink = request.sink.get();
+    transfer.max_body = request.max_body_bytes;
 
     std::filesystem::path temp;
-    if (!request.download_file.empty()) {
+    if (!request.download_file.empty() && !request.sink) {
         std::error_code ec;
         if (request.download_file.has_parent_path())
             std::filesystem::create_directories(request.download_file.parent_path(), ec);
@@ -147,7 +205,14 @@ bool perform(const WebRequest& request, std::uint64_t id, const std::atomic<bool
     char error_text[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.secure_only ? "https" : "http,https");
+    if (request.max_body_bytes > 0)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_body_bytes));
+    std::string range;
+    if (request.range_from > 0) {
+        range = std::to_string(request.range_from) + "-";
+        curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
+    }
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -193,11 +258,15 @@ bool perform(const WebRequest& request, std::uint64_t id, const std::atomic<bool
     curl_easy_cleanup(curl);
 
     bool retryable = false;
+    if (code == CURLE_FILESIZE_EXCEEDED) transfer.too_large = true;
+    if (code == CURLE_OK && is_2xx(status) && transfer.sink && !announce_reply(&transfer)) code = CURLE_WRITE_ERROR;
     if (code != CURLE_OK) {
         response.status = 0;
         response.error = error_text[0] ? std::string(error_text) : std::string(curl_easy_strerror(code));
         if (transfer.file_failed) response.error = "cannot write " + temp.string();
-        retryable = is_retryable(code) && !transfer.file_failed;
+        if (transfer.too_large) response.error = "reply too large";
+        if (transfer.sink_stopped) response.error = "stopped by the receiver";
+        retryable = is_retryable(code) && !transfer.file_failed && !transfer.too_large && !transfer.sink_stopped;
     } else {
         response.status = status;
         if (status >= 400) response.error = "HTTP " + std::to_string(status);
@@ -223,6 +292,24 @@ bool perform(const WebRequest& request, std::uint64_t id, const std::atomic<bool
 
 }  // namespace
 
+bool is_secure_or_loopback_url(std::string_view url) {
+    std::string scheme = lower(url.substr(0, 8));
+    if (scheme.rfind("https://", 0) == 0) return true;
+    if (scheme.rfind("http://", 0) != 0) return false;
+    std::string_view authority = url.substr(7);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    std::string host;
+    if (authority.starts_with("[")) {
+        auto close = authority.find(']');
+        if (close == std::string_view::npos) return false;
+        host = lower(authority.substr(0, close + 1));
+    } else {
+        host = lower(authority.substr(0, authority.find(':')));
+    }
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
 std::string WebResponse::header(std::string_view name) const {
     std::string wanted = lower(name);
     for (const auto& [n, v] : headers)
@@ -243,7 +330,8 @@ WebClient::~WebClient() {
     }
     m_abort_all = true;
     m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join();
+    for (std::thread& thread : m_threads)
+        if (thread.joinable()) thread.join();
 }
 
 WebClient& WebClient::get() { return Runtime::get().service<WebClient>(); }
@@ -268,6 +356,12 @@ WebClient::RequestId WebClient::send(WebRequest request, Callback callback) {
     return job->id;
 }
 
+WebClient::Progress WebClient::progress(RequestId id) const {
+    auto it = m_jobs.find(id);
+    if (it == m_jobs.end()) return Progress{0, -1};
+    return Progress{it->second->received.load(), it->second->total.load()};
+}
+
 bool WebClient::cancel(RequestId id) {
     auto it = m_jobs.find(id);
     if (it == m_jobs.end()) return false;
@@ -282,14 +376,18 @@ void WebClient::enqueue(std::shared_ptr<Job> job) {
         std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(job));
     }
-    start_thread();
+    start_thread_if_needed();
     m_wake.notify_one();
 }
 
-void WebClient::start_thread() {
-    if (m_thread.joinable()) return;
+void WebClient::start_thread_if_needed() {
+    {
+        std::lock_guard lock(m_mutex);
+        // An idle thread will take the job; otherwise one more, up to the limit.
+        if (m_idle_threads >= m_queue.size() || m_threads.size() >= kMaxThreads) return;
+    }
     global_init();
-    m_thread = std::thread([this] { thread_main(); });
+    m_threads.emplace_back([this] { thread_main(); });
 }
 
 void WebClient::thread_main() {
@@ -297,7 +395,9 @@ void WebClient::thread_main() {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(m_mutex);
+            ++m_idle_threads;
             m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            --m_idle_threads;
             if (m_stopping) return;
             job = std::move(m_queue.front());
             m_queue.pop_front();
@@ -305,7 +405,7 @@ void WebClient::thread_main() {
         if (job->cancelled) continue;
         Result result;
         result.job = job;
-        result.retryable = perform(job->request, job->id, job->cancelled, m_abort_all, result.response);
+        result.retryable = perform(*job, m_abort_all, result.response);
         std::lock_guard lock(m_mutex);
         if (m_stopping) return;
         m_done.push_back(std::move(result));

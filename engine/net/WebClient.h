@@ -1,7 +1,8 @@
 #pragma once
-// The HTTP client: requests run one at a time on one request thread (libcurl),
-// and their results come back on the main thread, from a per-frame poll at
-// the start of the frame. Each request's callback runs exactly once, in a
+// The HTTP client: requests run on a few request threads (libcurl), up to
+// kMaxThreads at once, so one slow download does not hold up the others; their
+// results come back on the main thread, from a per-frame poll at the start of
+// the frame. Each request's callback runs exactly once, in a
 // later frame than the send, unless the request is cancelled first.
 //
 // Retries: a request may name a number of retries and a delay. Only failures
@@ -13,7 +14,7 @@
 // Certificates are validated against the system's trusted roots, host names
 // included; only http and https are allowed, also for redirects.
 //
-// A per-runtime service: the client stops its thread when the runtime ends,
+// A per-runtime service: the client stops its threads when the runtime ends,
 // dropping what was not yet answered.
 #include <atomic>
 #include <condition_variable>
@@ -36,6 +37,13 @@ class WebClient {
 public:
     using Callback = std::function<void(const WebResponse&)>;
     using RequestId = std::uint64_t;
+    static constexpr std::size_t kMaxThreads = 4;
+
+    // Body bytes received so far and the expected total (-1 when unknown).
+    struct Progress {
+        std::int64_t received = 0;
+        std::int64_t total = -1;
+    };
 
     explicit WebClient(Runtime& runtime);
     ~WebClient();
@@ -54,6 +62,8 @@ public:
     bool cancel(RequestId id);
     // Requests sent and not yet answered or cancelled.
     std::size_t pending() const { return m_jobs.size(); }
+    // The running attempt's progress; zero for a request not (or no longer) known.
+    Progress progress(RequestId id) const;
 
 private:
     struct Job {
@@ -64,6 +74,8 @@ private:
         double due = 0;  // runtime clock time of the next attempt
         std::string refusal;  // why it will not be sent, when not empty
         std::atomic<bool> cancelled{false};
+        std::atomic<std::int64_t> received{0};
+        std::atomic<std::int64_t> total{-1};
     };
     struct Result {
         std::shared_ptr<Job> job;
@@ -72,7 +84,7 @@ private:
     };
 
     void poll();
-    void start_thread();
+    void start_thread_if_needed();
     void thread_main();
     void enqueue(std::shared_ptr<Job> job);
 
@@ -89,8 +101,9 @@ private:
     std::deque<std::shared_ptr<Job>> m_queue;
     std::vector<Result> m_done;
     bool m_stopping = false;
+    std::size_t m_idle_threads = 0;
     std::atomic<bool> m_abort_all{false};
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 }  // namespace engine

@@ -1,13 +1,28 @@
 #pragma once
 // One HTTP request and its result, as the web client takes and answers them.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+using WebHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// Takes a 2xx body as it arrives instead of the client keeping it. Called on
+// a request thread, never on the main thread; returning false stops the
+// transfer, which then ends with an error.
+class WebBodySink {
+public:
+    virtual ~WebBodySink() = default;
+    // The final reply's status and headers (names in lower case), before any of its body.
+    virtual bool on_reply(long /*status*/, const WebHeaders& /*headers*/) { return true; }
+    virtual bool on_data(const std::uint8_t* data, std::size_t size) = 0;
+};
 
 struct WebRequest {
     std::string method = "GET";  // GET, POST, PUT, PATCH, DELETE or HEAD
@@ -24,14 +39,28 @@ struct WebRequest {
     // When set, a 2xx body is written to this file (through a temporary file
     // beside it, renamed over it when complete) instead of kept in memory.
     std::filesystem::path download_file;
+    // When set, a 2xx body goes here (see WebBodySink) and is not kept.
+    std::shared_ptr<WebBodySink> sink;
+
+    // Asks for the body from this byte on ("Range: bytes=N-"); 0 asks for all
+    // of it. A server may still send the whole body (status 200, not 206).
+    std::int64_t range_from = 0;
+    // Only https, or plain http to a loopback host (127.0.0.1, localhost,
+    // [::1]); redirects only to https.
+    bool secure_only = false;
+    // A body longer than this fails the request ("reply too large"); 0 = no limit.
+    std::uint64_t max_body_bytes = 0;
 };
+
+// Whether a request with secure_only may go to this address.
+bool is_secure_or_loopback_url(std::string_view url);
 
 struct WebResponse {
     long status = 0;      // HTTP status; 0 when no reply arrived
     // Empty on success. A failure without a reply has the transport's
     // message; a reply of 400 or above has "HTTP <status>".
     std::string error;
-    std::vector<std::pair<std::string, std::string>> headers;  // names in lower case
+    WebHeaders headers;  // names in lower case
     std::vector<std::uint8_t> body;  // empty for a download to a file
     std::filesystem::path file;      // the written file, for a download
     int attempts = 0;                // how many times the request was sent

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// How the device reaches the internet.
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
 class Application {
 public:
     const std::filesystem::path& persistent_data_path() const { return m_data_path; }
@@ -41,6 +44,9 @@ public:
         m_dpi = dpi;
     }
 
+    NetworkReachability internet_reachability() const { return m_reachability; }
+    void set_internet_reachability(NetworkReachability value) { m_reachability = value; }
+
     void quit() { m_quit_requested = true; }
     bool quit_requested() const { return m_quit_requested; }
 
@@ -59,6 +65,7 @@ private:
     int m_screen_height = 1280;
     float m_dpi = 320;
     bool m_quit_requested = false;
+    NetworkReachability m_reachability = NetworkReachability::ViaLocalAreaNetwork;
 };
 
 }  // namespace engine

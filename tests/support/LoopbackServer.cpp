@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 
@@ -21,7 +22,44 @@ std::string lower(std::string text) {
 }  // namespace
 
 LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>()) {
-    auto serve = [this](const httplib::Request& req, httplib::Response& res) {
+    // Ranges are answered here, not by the library, so a file can also ignore them.
+    auto serve_file_reply = [this](const httplib::Request& req, httplib::Response& res,
+                                   std::shared_ptr<const LoopbackFile> file, const LoopbackRequest& recorded) {
+        const_cast<httplib::Request&>(req).ranges.clear();
+        std::size_t from = 0;
+        auto range = recorded.headers.find("range");
+        if (range != recorded.headers.end() && !file->ignore_range) {
+            const std::string& value = range->second;
+            if (value.rfind("bytes=", 0) == 0 && value.back() == '-') from = std::stoul(value.substr(6));
+            if (from >= file->body.size() && !file->body.empty()) {
+                res.status = 416;
+                res.set_content("", "text/plain");
+                return;
+            }
+            res.status = 206;
+            res.set_header("Content-Range", "bytes " + std::to_string(from) + "-" +
+                                                 std::to_string(file->body.size() - 1) + "/" +
+                                                 std::to_string(file->body.size()));
+        } else {
+            res.status = 200;
+        }
+        const std::size_t length = file->body.size() - from;
+        res.set_content_provider(
+            length, file->content_type,
+            [this, file, from](std::size_t offset, std::size_t wanted, httplib::DataSink& sink) {
+                std::size_t at = from + offset;
+                if (at >= file->fail_after) return false;
+                std::size_t n = std::min({wanted, std::max<std::size_t>(file->chunk, 1), file->fail_after - at});
+                if (file->chunk_delay_seconds > 0) {
+                    std::unique_lock lock(m_mutex);
+                    m_released.wait_for(lock, std::chrono::duration<double>(file->chunk_delay_seconds),
+                                        [&] { return m_stopping; });
+                    if (m_stopping) return false;
+                }
+                return sink.write(file->body.data() + at, n);
+            });
+    };
+    auto serve = [this, reply_file = serve_file_reply](const httplib::Request& req, httplib::Response& res) {
         LoopbackRequest recorded;
         recorded.method = req.method;
         recorded.target = req.target;
@@ -30,14 +68,20 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
         recorded.body = req.body;
 
         Handler handler;
+        std::shared_ptr<const LoopbackFile> file;
         {
             std::unique_lock lock(m_mutex);
             m_requests.push_back(recorded);
             handler = m_handler;
+            if (auto it = m_files.find(recorded.path); it != m_files.end()) file = it->second;
             if (m_hold) {
                 int generation = m_release_generation;
                 m_released.wait(lock, [&] { return m_stopping || m_release_generation != generation; });
             }
+        }
+        if (file) {
+            reply_file(req, res, std::move(file), recorded);
+            return;
         }
         LoopbackReply reply;
         if (handler) {
@@ -85,6 +129,23 @@ std::string LoopbackServer::url() const { return "http://127.0.0.1:" + std::to_s
 void LoopbackServer::set_handler(Handler handler) {
     std::lock_guard lock(m_mutex);
     m_handler = std::move(handler);
+}
+
+void LoopbackServer::serve_file(const std::string& path, LoopbackFile file) {
+    std::lock_guard lock(m_mutex);
+    m_files[path] = std::make_shared<const LoopbackFile>(std::move(file));
+}
+
+void LoopbackServer::remove_file(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    m_files.erase(path);
+}
+
+int LoopbackServer::count_path(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    int n = 0;
+    for (const auto& request : m_requests) n += request.path == path ? 1 : 0;
+    return n;
 }
 
 void LoopbackServer::hold_replies(bool hold) {

@@ -4,6 +4,11 @@
 // handler the test sets; without one it answers 404. A handler may hold its
 // reply until the test releases it (for time-outs); stopping the server
 // releases every held reply.
+//
+// Files served with serve_file() come first: they answer "Range: bytes=N-"
+// with 206 and the rest of the file (unless told to ignore ranges), and can
+// be slow (a pause before each chunk) or fail (the connection drops after
+// some bytes).
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -34,6 +39,15 @@ struct LoopbackReply {
     std::vector<std::pair<std::string, std::string>> headers;
 };
 
+struct LoopbackFile {
+    std::string body;
+    std::string content_type = "application/octet-stream";
+    bool ignore_range = false;          // answer a range request with the whole file (200)
+    std::size_t fail_after = std::string::npos;  // drop the connection after this many body bytes
+    std::size_t chunk = 64 * 1024;      // bytes per write
+    double chunk_delay_seconds = 0;     // real pause before each chunk
+};
+
 class LoopbackServer {
 public:
     using Handler = std::function<LoopbackReply(const LoopbackRequest&)>;
@@ -49,6 +63,11 @@ public:
     bool running() const { return m_port > 0; }
 
     void set_handler(Handler handler);
+    // Serves a file at that path (and "path" without its query); replaces an earlier one.
+    void serve_file(const std::string& path, LoopbackFile file);
+    void remove_file(const std::string& path);
+    // How many requests reached that path.
+    int count_path(const std::string& path) const;
     // Every reply waits until release() (or the server stops).
     void hold_replies(bool hold);
     void release();
@@ -67,6 +86,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
     Handler m_handler;
+    std::map<std::string, std::shared_ptr<const LoopbackFile>> m_files;
     std::vector<LoopbackRequest> m_requests;
     bool m_hold = false;
     bool m_stopping = false;

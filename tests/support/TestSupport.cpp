@@ -1,7 +1,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <atomic>
+#include <chrono>
 #include <random>
+#include <thread>
 #include <unistd.h>
 
 namespace testing_support {
@@ -78,6 +80,17 @@ RuntimeTest::~RuntimeTest() { m_runtime.reset(); }
 
 void RuntimeTest::step(int frames) {
     for (int i = 0; i < frames; ++i) m_runtime->step_frame();
+}
+
+bool RuntimeTest::pump_until(const std::function<bool()>& done, double real_seconds, double clock_step) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (clock_step > 0) clock().advance(clock_step);
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void RuntimeTest::advance(double seconds, double frame) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,6 +62,10 @@ protected:
     void step(int frames = 1);
     // Steps frames of the given length until that much time passed.
     void advance(double seconds, double frame = 1.0 / 60.0);
+    // Steps frames until done holds, waiting a little real time between them
+    // for work on other threads (loopback traffic); each frame first moves the
+    // clock by clock_step seconds. False when real_seconds passed first.
+    bool pump_until(const std::function<bool()>& done, double real_seconds = 10, double clock_step = 0);
     const std::filesystem::path& data_dir() const { return m_dir.path(); }
 
     TempDir m_dir;

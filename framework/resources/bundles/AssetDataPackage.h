@@ -31,6 +31,9 @@ public:
     const AssetData* GetAssetData(const std::string& name) const;
     // The bundle that holds the asset.
     const ABUnit* GetABUnit(const std::string& assetName) const;
+    ABUnit* GetABUnit(const std::string& assetName) {
+        return const_cast<ABUnit*>(static_cast<const AssetDataPackage*>(this)->GetABUnit(assetName));
+    }
     std::vector<const ABUnit*> GetAllABUnit() const;
     // False when the package has no bundle of that name; depends is null for a bundle without any.
     bool GetAssetBundleDepends(const std::string& abName, const std::vector<std::string>** depends) const;

@@ -31,6 +31,10 @@ public:
     // All packages, last to first.
     AssetDataPackage* GetAssetDataPackage(const std::string& key) const;
     const ABUnit* GetABUnit(const std::string& name) const;
+    // The same bundle, for an update to rewrite its state.
+    ABUnit* GetABUnit(const std::string& name) {
+        return const_cast<ABUnit*>(static_cast<const AssetDataTable*>(this)->GetABUnit(name));
+    }
     std::vector<const ABUnit*> GetAllABUnit() const;
 
     void LoadPackageFromFile(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -29,18 +30,6 @@ LoopbackReply Reply(int status, std::string body, std::string type = "text/plain
 class NetWebClientTest : public testing_support::RuntimeTest {
 protected:
     NetWebClientTest() { clock().set_frame_step(0); }
-
-    // Steps frames (no clock time passes) until the predicate holds; the
-    // real wait is for the loopback traffic only.
-    bool pump_until(const std::function<bool()>& done, double real_seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
 
     std::optional<WebResponse> fetch(WebRequest request) {
         std::optional<WebResponse> result;
@@ -245,6 +234,147 @@ TEST_F(NetWebClientTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
     WebClient::get().send(request, [&](const WebResponse&) { ++calls; });
     ASSERT_TRUE(pump_until([&] { return calls == 2; }));
     EXPECT_EQ(m_log.count(engine::LogKind::Exception, "boom"), 1);
+}
+
+// Collects what a sink is given, as a request thread hands it over.
+class RecordingSink : public engine::WebBodySink {
+public:
+    bool on_reply(long status, const engine::WebHeaders& headers) override {
+        std::lock_guard lock(m_mutex);
+        m_status = status;
+        for (const auto& [name, value] : headers)
+            if (name == "content-range") m_content_range = value;
+        return true;
+    }
+    bool on_data(const std::uint8_t* data, std::size_t size) override {
+        std::lock_guard lock(m_mutex);
+        m_body.append(reinterpret_cast<const char*>(data), size);
+        return m_body.size() < m_stop_after;
+    }
+    std::string body() const {
+        std::lock_guard lock(m_mutex);
+        return m_body;
+    }
+    long status() const {
+        std::lock_guard lock(m_mutex);
+        return m_status;
+    }
+    std::string content_range() const {
+        std::lock_guard lock(m_mutex);
+        return m_content_range;
+    }
+    std::size_t m_stop_after = std::string::npos;
+
+private:
+    mutable std::mutex m_mutex;
+    long m_status = 0;
+    std::string m_body;
+    std::string m_content_range;
+};
+
+TEST_F(NetWebClientTest, ARangeRequestStreamsTheRestToASink) {
+    testing_support::LoopbackFile file;
+    file.body = "0123456789";
+    m_server.serve_file("/data.bin", file);
+    WebRequest request;
+    request.url = m_server.url() + "/data.bin";
+    request.range_from = 7;
+    auto sink = std::make_shared<RecordingSink>();
+    request.sink = sink;
+    auto response = fetch(request);
+    ASSERT_TRUE(response);
+    EXPECT_TRUE(response->ok());
+    EXPECT_EQ(response->status, 206);
+    EXPECT_TRUE(response->body.empty());  // the sink had it
+    EXPECT_EQ(sink->body(), "789");
+    EXPECT_EQ(sink->status(), 206);
+    EXPECT_EQ(sink->content_range(), "bytes 7-9/10");
+    EXPECT_EQ(m_server.requests()[0].headers["range"], "bytes=7-");
+
+    // A server that ignores the range sends everything with 200.
+    file.ignore_range = true;
+    m_server.serve_file("/data.bin", file);
+    sink = std::make_shared<RecordingSink>();
+    request.sink = sink;
+    response = fetch(request);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(sink->body(), "0123456789");
+}
+
+TEST_F(NetWebClientTest, ASinkOrASizeLimitCanStopTheTransfer) {
+    testing_support::LoopbackFile file;
+    file.body = std::string(300000, 'x');
+    file.chunk = 1000;
+    m_server.serve_file("/big.bin", file);
+    WebRequest request;
+    request.url = m_server.url() + "/big.bin";
+    auto sink = std::make_shared<RecordingSink>();
+    sink->m_stop_after = 5000;
+    request.sink = sink;
+    auto response = fetch(request);
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->ok());
+    EXPECT_EQ(response->error, "stopped by the receiver");
+
+    WebRequest capped;
+    capped.url = m_server.url() + "/big.bin";
+    capped.max_body_bytes = 1000;
+    capped.retries = 2;
+    response = fetch(capped);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->error, "reply too large");
+    EXPECT_EQ(response->attempts, 1);  // not worth another try
+    EXPECT_TRUE(response->body.empty() || response->body.size() <= 1000);
+}
+
+TEST_F(NetWebClientTest, SecureOnlyAllowsHttpsAndLoopbackHttp) {
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://example.org/a", true},
+        {"http://127.0.0.1:8080/a", true},
+        {"http://localhost/a", true},
+        {"http://[::1]:99/", true},
+        {"http://example.org/a", false},
+        {"http://127.0.0.1@example.org/a", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"ftp://127.0.0.1/", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::is_secure_or_loopback_url(c.url), c.allowed) << c.url;
+
+    WebRequest request;
+    request.url = "http://example.org/a";
+    request.secure_only = true;
+    auto response = fetch(request);
+    ASSERT_TRUE(response);
+    EXPECT_NE(response->error.find("request refused"), std::string::npos);
+}
+
+TEST_F(NetWebClientTest, ASlowDownloadDoesNotHoldUpOtherRequestsAndReportsProgress) {
+    testing_support::LoopbackFile slow;
+    slow.body = std::string(4000, 's');
+    slow.chunk = 1000;
+    slow.chunk_delay_seconds = 0.3;
+    m_server.serve_file("/slow.bin", slow);
+    m_server.set_handler([](const LoopbackRequest&) { return Reply(200, "quick"); });
+
+    std::optional<WebResponse> slow_result, quick_result;
+    WebRequest slow_request;
+    slow_request.url = m_server.url() + "/slow.bin";
+    auto slow_id = WebClient::get().send(slow_request, [&](const WebResponse& r) { slow_result = r; });
+    ASSERT_TRUE(pump_until([&] { return WebClient::get().progress(slow_id).received >= 1000; }));
+    EXPECT_EQ(WebClient::get().progress(slow_id).total, 4000);
+
+    WebRequest quick;
+    quick.url = m_server.url() + "/quick";
+    WebClient::get().send(quick, [&](const WebResponse& r) { quick_result = r; });
+    ASSERT_TRUE(pump_until([&] { return quick_result.has_value(); }));
+    EXPECT_FALSE(slow_result.has_value());
+    ASSERT_TRUE(pump_until([&] { return slow_result.has_value(); }));
+    EXPECT_EQ(slow_result->body.size(), 4000u);
+    EXPECT_EQ(WebClient::get().progress(slow_id).received, 0);  // no longer known
 }
 
 }  // namespace
