@@ -36,9 +36,9 @@ void GuideHandPanel::Place(bool force) {
     if (!target || !hand) return;
     const engine::Vec3 p = target->transform().position();
     if (!force && p.x == m_OldPos.x && p.y == m_OldPos.y) return;
+    StopBounce();
     hand->transform().set_position(p);
     hand->transform().set_local_position(hand->transform().local_position() + m_OffsetPos);
-    StopBounce();
     if (!(m_MoveToPos == engine::Vec3())) {
         m_Bouncing = true;
         m_BounceFrom = hand->transform().local_position();

@@ -18,6 +18,8 @@ public:
     engine::GameObject* handImage() const { return m_HandImage.get(); }
     engine::GameObject* target() const { return m_Target.get(); }
     bool isBouncing() const { return m_Bouncing; }
+    engine::Vec3 moveToPos() const { return m_MoveToPos; }
+    void set_moveToPos(engine::Vec3 move) { m_MoveToPos = move; }
 
     static engine::FieldTable Fields();
 
