@@ -56,7 +56,10 @@ void HighlightMaskImage::draw(engine::UiPainter& painter) const {
     const float left = corners[0].x, bottom = corners[0].y, right = corners[2].x, top = corners[2].y;
     const float cx = m_Material->GetFloat("_CenterX") * screen.x, cy = m_Material->GetFloat("_CenterY") * screen.y;
     const float hw = m_Material->GetFloat("_Width") * screen.x, hh = m_Material->GetFloat("_Height") * screen.y;
-    float holeLeft = cx - hw, holeRight = cx + hw, holeBottom = cy - hh, holeTop = cy + hh;
+    // A circle is as wide and as high as the node's larger half-extent.
+    const bool circle = shape == static_cast<int>(GuideHighlightMask::Shape::Circle);
+    const float halfWidth = circle ? std::max(hw, hh) : hw, halfHeight = circle ? std::max(hw, hh) : hh;
+    float holeLeft = cx - halfWidth, holeRight = cx + halfWidth, holeBottom = cy - halfHeight, holeTop = cy + halfHeight;
     if (m_Material->GetInt("_CheckEdge", -1) == 1) {
         const GuideMaskMaterial::Vector4 edge = m_Material->GetVector("_Edge");
         holeLeft = std::max(holeLeft, edge[0] * screen.x);
@@ -65,8 +68,10 @@ void HighlightMaskImage::draw(engine::UiPainter& painter) const {
         holeTop = std::min(holeTop, edge[3] * screen.y);
     }
     const engine::Color color = painter.resolve(drawn_color());
+    // Edges on whole pixels, so neighbouring pieces leave no seam between them.
     auto fill = [&](float x0, float y0, float x1, float y1) {
-        x0 = std::max(x0, left), x1 = std::min(x1, right), y0 = std::max(y0, bottom), y1 = std::min(y1, top);
+        x0 = std::round(std::max(x0, left)), x1 = std::round(std::min(x1, right));
+        y0 = std::round(std::max(y0, bottom)), y1 = std::round(std::min(y1, top));
         if (x1 <= x0 || y1 <= y0) return;
         painter.fill({painter.to_pixels({x0, y0, 0}), painter.to_pixels({x1, y0, 0}), painter.to_pixels({x1, y1, 0}),
                       painter.to_pixels({x0, y1, 0})},
@@ -83,29 +88,20 @@ void HighlightMaskImage::draw(engine::UiPainter& painter) const {
         fill(holeRight, holeBottom, right, holeTop);
         return;
     }
-    // A circle fills the hole's larger half-extent; a rounded square has corners of "_Radium".
-    const float radius = shape == static_cast<int>(GuideHighlightMask::Shape::Circle)
-                             ? std::max(hw, hh)
-                             : std::min(m_Material->GetFloat("_Radium") * screen.x, std::min(hw, hh));
+    // The curved sides are cut band by band; a rounded square has corners of "_Radium".
+    const float radius = circle ? halfWidth : std::min(m_Material->GetFloat("_Radium") * screen.x, std::min(hw, hh));
     const float band = (holeTop - holeBottom) / kCurveBands;
     for (int i = 0; i < kCurveBands; ++i) {
         const float y0 = holeBottom + band * static_cast<float>(i), y1 = y0 + band;
         const float y = (y0 + y1) * 0.5f;
+        const float fromEdge = std::min(y - (cy - halfHeight), (cy + halfHeight) - y);
         float inset = 0;
-        if (shape == static_cast<int>(GuideHighlightMask::Shape::Circle)) {
-            const float dy = std::fabs(y - cy);
-            const float half = dy < radius ? std::sqrt(radius * radius - dy * dy) : 0;
-            inset = hw - std::min(hw, half);
-            if (half <= 0) inset = hw * 2;
-        } else {
-            const float fromEdge = std::min(y - (cy - hh), (cy + hh) - y);
-            if (fromEdge < radius) {
-                const float dy = radius - fromEdge;
-                inset = radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy));
-            }
+        if (fromEdge < radius) {
+            const float dy = radius - fromEdge;
+            inset = radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy));
         }
-        fill(left, y0, std::max(holeLeft, cx - hw + inset), y1);
-        fill(std::min(holeRight, cx + hw - inset), y0, right, y1);
+        fill(left, y0, std::max(holeLeft, cx - halfWidth + inset), y1);
+        fill(std::min(holeRight, cx + halfWidth - inset), y0, right, y1);
     }
 }
 

@@ -126,6 +126,46 @@ TEST_F(GuidePanelsTest, TheMaskFeedsItsMaterialTheTargetRectangleAndTheEnclosing
     EXPECT_NEAR(image->color().r + image->color().g + image->color().b, 0.0f, 1e-6);  // black
 }
 
+TEST_F(GuidePanelsTest, TheOverlayCutsItsHoleInTheShapeAsked) {
+    auto renderer = engine::SdlRenderer::create_headless(720, 1280);
+    engine::SdlRenderer* screen = renderer.get();
+    runtime().set_renderer(std::move(renderer));
+    engine::GameObject* stage = engine::GameObject::create_ui("Stage");
+    stage->add_component<engine::Canvas>();
+    engine::GameObject* target = Node({360, 640}, {200, 100}, stage);
+    engine::GameObject* maskObject = engine::GameObject::create_ui("Mask", stage);
+    auto* rect = maskObject->rect_transform();
+    rect->set_anchor_min({0, 0});
+    rect->set_anchor_max({1, 1});
+    rect->set_size_delta({0, 0});
+    auto* image = maskObject->add_component<Morvik::HighlightMaskImage>();
+    auto* mask = maskObject->add_component<Morvik::GuideHighlightMask>();
+    mask->set_target(target);
+
+    using Shape = Morvik::GuideHighlightMask::Shape;
+    struct Case {
+        Shape shape;
+        bool holeCorner;  // the hole reaches into the node's corner
+    };
+    for (Case c : {Case{Shape::Square, true}, Case{Shape::Circle, false}, Case{Shape::CircleSquare, false}}) {
+        mask->set_shape(c.shape);
+        step();
+        screen->begin_frame(engine::Color(1, 1, 1, 1));
+        engine::draw_canvases(runtime(), *screen);
+        screen->end_frame();
+        ASSERT_TRUE(screen->last_frame());
+        const engine::FrameImage frame = *screen->last_frame();
+        auto pixel = [&](int x, int y) { return frame.pixel(x, 1279 - y); };
+        const Rgba white{255, 255, 255, 255}, dark{0, 0, 0, 255};  // the mask makes its image black
+        SCOPED_TRACE(static_cast<int>(c.shape));
+        EXPECT_TRUE(Near(pixel(360, 640), white)) << "the centre of the hole";
+        EXPECT_TRUE(Near(pixel(360, 682), white)) << "inside the top edge";
+        EXPECT_TRUE(Near(pixel(100, 100), dark)) << "away from the node";
+        EXPECT_TRUE(Near(pixel(360, 760), dark)) << "well above the node";
+        EXPECT_EQ(Near(pixel(266, 687), white), c.holeCorner) << "the node's corner";
+    }
+}
+
 TEST_F(GuidePanelsTest, TheHandAndTheMaskOverThePanelLookRight) {
     auto renderer = engine::SdlRenderer::create_headless(720, 1280);
     engine::SdlRenderer* screen = renderer.get();
