@@ -155,17 +155,7 @@ void HighlightUICommand::OnFinish(bool forceClean) {
 }
 
 void OpenPanelCommand::SetParam(const EventParams& pv) {
-    const std::string* type = guide_param::Text(pv, 0);
-    const std::string* member = guide_param::Text(pv, 1);
-    m_TypeName = type ? *type : std::string();
-    m_EnumName = member ? *member : std::string();
-    std::optional<int> value = GuideNameRegistry::S()->EnumValue(m_TypeName, m_EnumName);
-    if (!value) {
-        Log::e("OpenPanelCommand Not Find UIID:" + m_TypeName + "." + m_EnumName);
-        m_UIID = -1;
-        return;
-    }
-    m_UIID = *value;
+    m_UIID = GuideNameRegistry::S()->ResolveEnumParam(pv, m_TypeName, m_EnumName, "OpenPanelCommand Not Find UIID:");
 }
 
 void OpenPanelCommand::OnStart() {

@@ -39,6 +39,17 @@ std::optional<int> GuideNameRegistry::EnumValue(std::string_view fullName, std::
     return value->second;
 }
 
+int GuideNameRegistry::ResolveEnumParam(const EventParams& pv, std::string& typeName, std::string& memberName,
+                                        std::string_view failMessage) const {
+    const std::string* type = guide_param::Text(pv, 0);
+    const std::string* member = guide_param::Text(pv, 1);
+    typeName = type ? *type : std::string();
+    memberName = member ? *member : std::string();
+    if (std::optional<int> value = EnumValue(typeName, memberName)) return *value;
+    Log::e(std::string(failMessage) + typeName + "." + memberName);
+    return -1;
+}
+
 bool GuideNameRegistry::AddComponentType(const std::string& typeName, ComponentGetter getter) {
     if (typeName.empty() || !getter) return false;
     // A class keeps its first getter; later functions join it.

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "framework/core/events/EnumNames.h"
 #include "framework/core/singletons/TSingleton.h"
+#include "framework/guide/steps/GuideInterfaces.h"
 
 namespace Morvik {
 
@@ -40,6 +41,10 @@ public:
     // The member's value; none when the enumeration or the member is unknown.
     std::optional<int> EnumValue(std::string_view fullName, std::string_view member) const;
     bool HasEnum(std::string_view fullName) const { return m_Enums.find(fullName) != m_Enums.end(); }
+    // Positions 0 and 1 of a parameter list as an enumeration's full name and a
+    // member (kept in the two texts); the value, or -1 after failMessage + "Type.Member".
+    int ResolveEnumParam(const EventParams& pv, std::string& typeName, std::string& memberName,
+                         std::string_view failMessage) const;
 
     // A component class the tables may name, found on a node by T.
     template <typename T>

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/core/events/EventSystem.h"
+#include "framework/core/log/Log.h"
 
 namespace Morvik {
 
@@ -34,6 +35,28 @@ public:
                                                         std::string_view failMessage);
     // None for an empty list; without common parameters the items stay texts.
     static std::optional<EventParams> ProcessParam(std::string_view paramMsg, const EventParams* commonParams);
+
+    // One object per entry of a trigger or command string, made by name from
+    // the factory; a name it cannot make writes failMessage + the name and is
+    // passed over. SetParam is called only for an entry with a parameter list.
+    template <typename Factory>
+    static auto CreateAll(std::string_view context, const std::optional<EventParams>& common, Factory& factory,
+                          std::string_view failMessage) {
+        std::vector<decltype(factory.Create(std::string_view()))> made;
+        for (const Entry& entry : ParseEntries(context)) {
+            auto object = factory.Create(entry.name);
+            if (!object) {
+                Log::e(std::string(failMessage) + entry.name);
+                continue;
+            }
+            if (entry.paramList) {
+                std::optional<EventParams> list = ProcessParam(*entry.paramList, common ? &*common : nullptr);
+                object->SetParam(list ? *list : EventParams{});
+            }
+            made.push_back(std::move(object));
+        }
+        return made;
+    }
 };
 
 }  // namespace Morvik

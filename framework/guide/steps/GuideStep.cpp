@@ -21,21 +21,7 @@ CommandList GuideStep::LoadCommands() {
     if (!row || row->command().empty()) return {};
     std::optional<EventParams> common =
         GuideConfigParamProcess::BuildCommonParams(row->commonParam(), row->hasCommonParam(), "Create RuntimeParam Failed:");
-    CommandList commands;
-    for (const auto& entry : GuideConfigParamProcess::ParseEntries(row->command())) {
-        std::shared_ptr<AbstractGuideCommand> command = GuideCommandFactory::S()->Create(entry.name);
-        if (!command) {
-            Log::e("Create Command Failed:" + entry.name);
-            continue;
-        }
-        if (entry.paramList) {
-            std::optional<EventParams> list =
-                GuideConfigParamProcess::ProcessParam(*entry.paramList, common ? &*common : nullptr);
-            command->SetParam(list ? *list : EventParams{});
-        }
-        commands.push_back(std::move(command));
-    }
-    return commands;
+    return GuideConfigParamProcess::CreateAll(row->command(), common, *GuideCommandFactory::S(), "Create Command Failed:");
 }
 
 void GuideStep::OnAllTriggerEvent(bool ready) {

@@ -15,21 +15,7 @@ TriggerList GuideTriggerHandler::LoadTrigger(std::string_view context, std::stri
     if (context.empty()) return {};
     std::optional<EventParams> commonParams =
         GuideConfigParamProcess::BuildCommonParams(common, hasCommonColumn, "Create Runtime Param Failed:");
-    TriggerList triggers;
-    for (const auto& entry : GuideConfigParamProcess::ParseEntries(context)) {
-        std::shared_ptr<ITrigger> trigger = GuideTriggerFactory::S()->Create(entry.name);
-        if (!trigger) {
-            Log::e("Create Trigger Failed:" + entry.name);
-            continue;
-        }
-        if (entry.paramList) {
-            std::optional<EventParams> list =
-                GuideConfigParamProcess::ProcessParam(*entry.paramList, commonParams ? &*commonParams : nullptr);
-            trigger->SetParam(list ? *list : EventParams{});
-        }
-        triggers.push_back(std::move(trigger));
-    }
-    return triggers;
+    return GuideConfigParamProcess::CreateAll(context, commonParams, *GuideTriggerFactory::S(), "Create Trigger Failed:");
 }
 
 bool GuideTriggerHandler::StartTrack() {

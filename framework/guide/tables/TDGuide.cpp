@@ -12,33 +12,34 @@ bool HasColumn(const TableBytes* fileData, std::string_view column) {
     return std::find(names.begin(), names.end(), column) != names.end();
 }
 
+// The table's own parse, then every row learns whether the file had common parameters.
+template <typename Table>
+TableParseResult ParseMarkingCommonColumn(const TableBytes* fileData) {
+    TableParseResult result = Table::TDTable::Parse(fileData);
+    const bool hasCommon = HasColumn(fileData, "CommonParam");
+    for (const auto& row : Table::dataList()) row->set_hasCommonParam(hasCommon);
+    return result;
+}
+
+// A missing guide or step is an error: the tables lost a row the engine was told about.
+template <typename Table>
+typename Table::RowPtr GetOrLog(int id, std::string_view rowName) {
+    if (typename Table::RowPtr row = Table::FindData(id)) return row;
+    Log::e(std::string("Can't find key {0} in ").append(rowName), id);
+    return nullptr;
+}
+
 }  // namespace
 
-TableParseResult TDGuideTable::Parse(const TableBytes* fileData) {
-    TableParseResult result = TDTable::Parse(fileData);
-    const bool hasCommon = HasColumn(fileData, "CommonParam");
-    for (const RowPtr& row : dataList()) row->m_HasCommonParam = hasCommon;
-    return result;
-}
+TableParseResult TDGuideTable::Parse(const TableBytes* fileData) { return ParseMarkingCommonColumn<TDGuideTable>(fileData); }
 
-TDGuideTable::RowPtr TDGuideTable::GetData(int id) {
-    if (RowPtr row = FindData(id)) return row;
-    Log::e("Can't find key {0} in TDGuide", id);
-    return nullptr;
-}
+TDGuideTable::RowPtr TDGuideTable::GetData(int id) { return GetOrLog<TDGuideTable>(id, TDGuide::NAME); }
 
 TableParseResult TDGuideStepTable::Parse(const TableBytes* fileData) {
-    TableParseResult result = TDTable::Parse(fileData);
-    const bool hasCommon = HasColumn(fileData, "CommonParam");
-    for (const RowPtr& row : dataList()) row->m_HasCommonParam = hasCommon;
-    return result;
+    return ParseMarkingCommonColumn<TDGuideStepTable>(fileData);
 }
 
-TDGuideStepTable::RowPtr TDGuideStepTable::GetData(int id) {
-    if (RowPtr row = FindData(id)) return row;
-    Log::e("Can't find key {0} in TDGuideStep", id);
-    return nullptr;
-}
+TDGuideStepTable::RowPtr TDGuideStepTable::GetData(int id) { return GetOrLog<TDGuideStepTable>(id, TDGuideStep::NAME); }
 
 std::vector<TDGuideStepTable::RowPtr> TDGuideStepTable::GetDataAsGuideID(int guideID) {
     std::vector<RowPtr> steps;

@@ -24,6 +24,7 @@ public:
     const std::string& jumpTrigger() const { return m_JumpTrigger; }
     // False when the table had no "CommonParam" column: "#" items then stay texts.
     bool hasCommonParam() const { return m_HasCommonParam; }
+    void set_hasCommonParam(bool has) { m_HasCommonParam = has; }
 
     static const TableColumns<TDGuide>& Columns() {
         static const TableColumns<TDGuide> columns{
@@ -37,7 +38,6 @@ public:
     }
 
 private:
-    friend class TDGuideTable;
     int m_Id = 0;
     std::string m_Trigger;
     std::string m_CommonParam;
@@ -67,6 +67,7 @@ public:
     const std::string& commonParam() const { return m_CommonParam; }
     // False when the row had no "CommonParam" column: "#" items then stay texts.
     bool hasCommonParam() const { return m_HasCommonParam; }
+    void set_hasCommonParam(bool has) { m_HasCommonParam = has; }
     int requireStepId() const { return m_RequireStepId; }
     bool keyFrame() const { return m_KeyFrame; }
 
@@ -84,7 +85,6 @@ public:
     }
 
 private:
-    friend class TDGuideStepTable;
     int m_Id = 0;
     int m_GuideID = 0;
     std::string m_Trigger;

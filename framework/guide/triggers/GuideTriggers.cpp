@@ -16,17 +16,7 @@ void EmptyTrigger::Start(TriggerListener listener) {
 EventTrigger::~EventTrigger() { Stop(); }
 
 void EventTrigger::SetParam(const EventParams& param) {
-    const std::string* type = guide_param::Text(param, 0);
-    const std::string* member = guide_param::Text(param, 1);
-    m_TypeName = type ? *type : std::string();
-    m_EnumName = member ? *member : std::string();
-    std::optional<int> value = GuideNameRegistry::S()->EnumValue(m_TypeName, m_EnumName);
-    if (!value) {
-        Log::e("EventTrigger Not Find Event:" + m_TypeName + "." + m_EnumName);
-        m_EventID = -1;
-        return;
-    }
-    m_EventID = *value;
+    m_EventID = GuideNameRegistry::S()->ResolveEnumParam(param, m_TypeName, m_EnumName, "EventTrigger Not Find Event:");
 }
 
 void EventTrigger::Start(TriggerListener listener) {

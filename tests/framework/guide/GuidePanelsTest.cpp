@@ -138,7 +138,7 @@ TEST_F(GuidePanelsTest, TheOverlayCutsItsHoleInTheShapeAsked) {
     rect->set_anchor_min({0, 0});
     rect->set_anchor_max({1, 1});
     rect->set_size_delta({0, 0});
-    auto* image = maskObject->add_component<Morvik::HighlightMaskImage>();
+    maskObject->add_component<Morvik::HighlightMaskImage>();
     auto* mask = maskObject->add_component<Morvik::GuideHighlightMask>();
     mask->set_target(target);
 
