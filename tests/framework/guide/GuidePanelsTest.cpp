@@ -186,7 +186,7 @@ TEST_F(GuidePanelsTest, TheHandAndTheMaskOverThePanelLookRight) {
     const std::filesystem::path shot = std::filesystem::current_path() / "guide_hand_and_mask.png";
     EXPECT_TRUE(screen->save_png(shot)) << shot;
     ASSERT_TRUE(screen->last_frame());
-    const engine::FrameImage& frame = *screen->last_frame();
+    const engine::FrameImage frame = *screen->last_frame();
     auto pixel = [&](int x, int y) { return frame.pixel(x, 1279 - y); };
 
     EXPECT_TRUE(Near(pixel(130, 372), {0x5D, 0xAE, 0x4B, 255})) << "the water button stays bright above the mask";
