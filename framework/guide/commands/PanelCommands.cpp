@@ -27,25 +27,23 @@ void GuideHandCommand::SetParam(const EventParams& pv) {
         Log::w("GuideHandCommand Init With Invalid Param.");
         return;
     }
+    // An empty position (an unresolved reference) is a missing parameter; one of the wrong kind is an error.
+    auto wrongKind = [&](std::size_t index, const char* what) {
+        Log::e("GuideHandCommand Invalid Param At " + std::to_string(index) + ": not " + what);
+    };
     m_Finder = guide_param::Object<IUINodeFinder>(pv, 0);
     if (!m_Finder) {
-        Log::e("GuideHandCommand Invalid Param At 0: not a node finder");
+        if (pv[0].has_value()) wrongKind(0, "a node finder");
         return;
     }
-    if (pv.size() > 1) {
+    if (pv.size() > 1 && pv[1].has_value()) {
         const std::string* flag = guide_param::Text(pv, 1);
-        if (!flag) {
-            Log::e("GuideHandCommand Invalid Param At 1: not a flag");
-            return;
-        }
+        if (!flag) return wrongKind(1, "a flag");
         m_NeedClose = Helper::String2Bool(*flag);
     }
-    if (pv.size() > 2) {
+    if (pv.size() > 2 && pv[2].has_value()) {
         const std::string* offset = guide_param::Text(pv, 2);
-        if (!offset) {
-            Log::e("GuideHandCommand Invalid Param At 2: not an offset");
-            return;
-        }
+        if (!offset) return wrongKind(2, "an offset");
         m_Offset = Helper::String2Vector3(*offset, '|');
     }
 }

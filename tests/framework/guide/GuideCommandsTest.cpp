@@ -146,6 +146,21 @@ TEST_F(GuideCommandsTest, AHandWithoutTheCloseFlagStaysUntilALaterStepClosesIt) 
     EXPECT_EQ(ui().FindPanel(EngineUI::GuideHandPanel), nullptr);
 }
 
+TEST_F(GuideCommandsTest, AHandParameterOfTheWrongKindIsAnErrorAndAnEmptyOneIsMissing) {
+    Morvik::GuideHandCommand hand;
+    hand.SetParam({std::any()});  // an unresolved "#" reference
+    hand.SetParam({std::string("TestPanel")});
+    auto finder = std::make_shared<Morvik::UINodeFinder>();
+    hand.SetParam({std::shared_ptr<Morvik::IRuntimeParam>(finder), std::string("0"), std::string("1|2")});
+    EXPECT_FALSE(hand.needClose());
+    EXPECT_EQ(hand.offset(), engine::Vec3(1, 2, 0));
+    hand.SetParam({std::shared_ptr<Morvik::IRuntimeParam>(finder), std::string("1"), std::shared_ptr<Morvik::IRuntimeParam>(finder)});
+    EXPECT_TRUE(hand.needClose());  // kept what was set before the wrong one
+    EXPECT_EQ(m_log.count(LogKind::Error, "GuideHandCommand Invalid Param At"), 2);
+    hand.SetParam({});
+    EXPECT_EQ(m_log.count(LogKind::Warning, "GuideHandCommand Init With Invalid Param."), 1);
+}
+
 TEST_F(GuideCommandsTest, OpeningAPanelEndsTheStepAlsoWhenTheNameIsUnknown) {
     ui().ClosePanelAsUIID(TestPanel::UIID);
     step(2);
