@@ -3,7 +3,6 @@
 #include "framework/core/events/Run.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
-#include "framework/core/time/Timer.h"
 #include "framework/guide/manager/GuideNameRegistry.h"
 #include "framework/ui/AbstractPanel.h"
 #include "framework/ui/EngineUI.h"
@@ -61,8 +60,6 @@ void GuideHandCommand::OnFinish(bool forceClean) {
     if (UIMgr* mgr = UIMgr::Live()) mgr->ClosePanelAsUIID(EngineUI::GuideHandPanel);
 }
 
-HighlightUICommand::~HighlightUICommand() { CancelKeepTimer(); }
-
 void HighlightUICommand::SetParam(const EventParams& pv) {
     if (pv.empty()) {
         Log::w("HighlightUICommand Init With Invalid Param.");
@@ -110,7 +107,6 @@ void HighlightUICommand::OnSortingOrderUpdate(int order) {
 }
 
 void HighlightUICommand::KeepAboveMask() {
-    m_KeepTimer = -1;
     engine::Canvas* canvas = m_Canvas.get();
     if (!canvas) return;
     // A re-sort of the node's own panel may have moved its canvas; put it back.
@@ -120,26 +116,16 @@ void HighlightUICommand::KeepAboveMask() {
 }
 
 void HighlightUICommand::PostKeepTimer() {
-    CancelKeepTimer();
-    Timer* timer = Timer::S();
-    if (!timer) return;
-    m_TimerHost = timer;
     std::weak_ptr<AbstractGuideCommand> weak = weak_from_this();
-    m_KeepTimer = timer->Post2Scale(Run<int>([weak](int) {
+    m_KeepTimer.Post(kKeepAboveMaskSeconds, [weak] {
         if (auto self = std::static_pointer_cast<HighlightUICommand>(weak.lock())) self->KeepAboveMask();
-    }), kKeepAboveMaskSeconds);
-}
-
-void HighlightUICommand::CancelKeepTimer() {
-    if (m_KeepTimer >= 1)
-        if (Timer* timer = m_TimerHost.get()) timer->Cancel(m_KeepTimer);
-    m_KeepTimer = -1;
+    });
 }
 
 void HighlightUICommand::OnFinish(bool forceClean) {
     if (m_NeedClose || forceClean)
         if (UIMgr* mgr = UIMgr::Live()) mgr->ClosePanelAsUIID(EngineUI::HighlightMaskPanel);
-    CancelKeepTimer();
+    m_KeepTimer.Cancel();
     if (m_IsCreateGraphicRaycaster)
         if (engine::GraphicRaycaster* raycaster = m_GraphicRaycaster.get()) engine::GameObject::destroy(raycaster);
     m_GraphicRaycaster.reset();

@@ -11,11 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/guide/commands/AbstractGuideCommand.h"
+#include "framework/guide/commands/CommandTimer.h"
 #include "framework/guide/steps/GuideInterfaces.h"
 
 namespace Morvik {
-
-class Timer;
 
 class GuideHandCommand : public AbstractGuideCommand {
 public:
@@ -35,7 +34,6 @@ private:
 
 class HighlightUICommand : public AbstractGuideCommand {
 public:
-    ~HighlightUICommand() override;
     void SetParam(const EventParams& pv) override;
     engine::Canvas* canvas() const { return m_Canvas.get(); }
 
@@ -47,7 +45,6 @@ private:
     void OnSortingOrderUpdate(int order);
     void KeepAboveMask();
     void PostKeepTimer();
-    void CancelKeepTimer();
 
     std::shared_ptr<IUINodeFinder> m_Finder;
     bool m_NeedClose = true;
@@ -57,8 +54,7 @@ private:
     engine::Ref<engine::GraphicRaycaster> m_GraphicRaycaster;
     bool m_IsCreateGraphicRaycaster = false;
     int m_PanelOrder = 0;
-    int m_KeepTimer = -1;
-    engine::Ref<Timer> m_TimerHost;
+    CommandTimer m_KeepTimer;
 };
 
 class OpenPanelCommand : public AbstractGuideCommand {

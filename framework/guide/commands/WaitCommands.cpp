@@ -2,13 +2,10 @@
 
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
-#include "framework/core/time/Timer.h"
 #include "framework/guide/steps/GuideInterfaces.h"
 #include "framework/resources/audio/AudioMgr.h"
 
 namespace Morvik {
-
-DelayCommand::~DelayCommand() { CancelTimer(); }
 
 void DelayCommand::SetParam(const EventParams& pv) {
     if (pv.empty()) return;
@@ -16,27 +13,14 @@ void DelayCommand::SetParam(const EventParams& pv) {
     m_Delay = text ? Helper::String2Float(*text) : 0.0f;
 }
 
-void DelayCommand::CancelTimer() {
-    if (m_Timer >= 1)
-        if (Timer* timer = m_TimerHost.get()) timer->Cancel(m_Timer);
-    m_Timer = -1;
-}
-
 void DelayCommand::OnStart() {
-    CancelTimer();
-    Timer* timer = Timer::S();
-    if (!timer) return;
-    m_TimerHost = timer;
     std::weak_ptr<AbstractGuideCommand> weak = weak_from_this();
-    m_Timer = timer->Post2Scale(Run<int>([weak](int) {
-        auto self = std::static_pointer_cast<DelayCommand>(weak.lock());
-        if (!self) return;
-        self->m_Timer = -1;
-        self->FinishStep();
-    }), m_Delay);
+    m_Timer.Post(m_Delay, [weak] {
+        if (auto self = weak.lock()) self->FinishStep();
+    });
 }
 
-void DelayCommand::OnFinish(bool) { CancelTimer(); }
+void DelayCommand::OnFinish(bool) { m_Timer.Cancel(); }
 
 PlayAudioCommand::~PlayAudioCommand() { StopSound(); }
 

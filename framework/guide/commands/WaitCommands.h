@@ -8,15 +8,14 @@
 
 #include "engine/Object.h"
 #include "framework/guide/commands/AbstractGuideCommand.h"
+#include "framework/guide/commands/CommandTimer.h"
 
 namespace Morvik {
 
-class Timer;
 class AudioMgr;
 
 class DelayCommand : public AbstractGuideCommand {
 public:
-    ~DelayCommand() override;
     void SetParam(const EventParams& pv) override;
     float delay() const { return m_Delay; }
 
@@ -25,11 +24,8 @@ protected:
     void OnFinish(bool forceClean) override;
 
 private:
-    void CancelTimer();
-
-    int m_Timer = -1;
+    CommandTimer m_Timer;
     float m_Delay = 0;
-    engine::Ref<Timer> m_TimerHost;
 };
 
 class PlayAudioCommand : public AbstractGuideCommand {

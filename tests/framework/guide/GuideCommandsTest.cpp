@@ -16,8 +16,6 @@ using Morvik::EngineUI;
 using Morvik::PanelHideMask;
 using Morvik::TestPanel;
 
-constexpr engine::Vec2 kWater{230, 392};
-constexpr engine::Vec2 kClose{490, 392};
 const std::string kWaterFinder = "UINodeFinder:TestPanel,Window/BtnConfirm";
 
 class GuideCommandsTest : public GuideTest {

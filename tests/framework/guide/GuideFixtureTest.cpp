@@ -15,8 +15,6 @@ using Morvik::PanelHideMask;
 using Morvik::TestPanel;
 using Strings = std::vector<std::string>;
 
-constexpr engine::Vec2 kWater{230, 392};
-constexpr engine::Vec2 kClose{490, 392};
 
 class GuideFixtureTest : public GuideTest {
 protected:

@@ -109,7 +109,9 @@ private:
     Morvik::TriggerListener m_Listener;
 };
 
-enum class FixtureUI : int { TestPanel = Morvik::TestPanel::UIID };
+// The test panel's two buttons on the 720 x 1280 screen (origin bottom-left).
+constexpr engine::Vec2 kWater{230, 392};
+constexpr engine::Vec2 kClose{490, 392};
 
 inline void RegisterTestClasses() {
     static std::once_flag once;
