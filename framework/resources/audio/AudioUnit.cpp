@@ -99,8 +99,10 @@ int AudioUnit::SetAudio(engine::GameObject* root, const std::string& name, bool 
 
 void AudioUnit::OnLoaderFinish(int id) {
     if (m_ID != id || !m_Loader) return;
-    const std::vector<IRes*>& held = m_Loader->resArray();
-    IRes* res = held.empty() ? nullptr : held.front();
+    // A bundle clip's loader holds the bundle first: take the clip by its name.
+    IRes* res = nullptr;
+    for (IRes* held : m_Loader->resArray())
+        if (held && held->name() == m_Name) res = held;
     if (!res || !eResState::isReady(res->resState())) {
         Release();
         return;
