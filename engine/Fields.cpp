@@ -2,7 +2,23 @@
 
 #include <charconv>
 
+#include "engine/resources/AssetDecoder.h"
+
 namespace engine::fields {
+
+bool read_asset_path(const nlohmann::json& v, std::string& out, std::string& error) {
+    if (!v.is_string()) {
+        error = "expected an image path";
+        return false;
+    }
+    const auto& text = v.get_ref<const std::string&>();
+    if (!is_safe_relative_path(text)) {
+        error = "the path is not inside the assets folder";
+        return false;
+    }
+    out = text;
+    return true;
+}
 
 bool read(const nlohmann::json& v, bool& out, const ReferenceResolver&, std::string& error) {
     if (v.is_boolean()) {

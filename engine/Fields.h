@@ -68,6 +68,9 @@ bool read(const nlohmann::json& v, Color& out, const ReferenceResolver&, std::st
 bool read(const nlohmann::json& v, Rect& out, const ReferenceResolver&, std::string& error);
 // "#RRGGBB" or "#RRGGBBAA".
 bool parse_hex_color(std::string_view text, Color& out);
+// A file named by a template: a path inside the assets folder (relative, no
+// ".." part), since templates come from downloaded bundles.
+bool read_asset_path(const nlohmann::json& v, std::string& out, std::string& error);
 
 template <typename N>
     requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)

@@ -70,11 +70,9 @@ bool set_image_sprite(Image& image, const nlohmann::json& value, std::string& er
         image.set_sprite(nullptr);
         return true;
     }
-    if (!value.is_string()) {
-        error = "expected an image path";
-        return false;
-    }
-    image.load_sprite(value.get<std::string>());
+    std::string path;
+    if (!fields::read_asset_path(value, path, error)) return false;
+    image.load_sprite(path);
     return true;
 }
 
@@ -83,11 +81,9 @@ bool set_raw_texture(RawImage& image, const nlohmann::json& value, std::string& 
         image.set_texture(nullptr);
         return true;
     }
-    if (!value.is_string()) {
-        error = "expected an image path";
-        return false;
-    }
-    image.load_texture(value.get<std::string>());
+    std::string path;
+    if (!fields::read_asset_path(value, path, error)) return false;
+    image.load_texture(path);
     return true;
 }
 
