@@ -81,26 +81,18 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         {"--assets", [&](const std::string& v) { options.assets_dir = v; return !v.empty(); }},
         {"--size", [&](const std::string& v) { return parse_size(v, options.width, options.height); }},
     };
+    // Options without a value.
+    const std::pair<std::string_view, bool*> flags[] = {
+        {"--headless", &options.headless},       {"--help", &options.help}, {"--panel-demo", &options.panel_demo},
+        {"--fixed-clock", &options.fixed_clock}, {"--debug", &options.debug},
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (arg == "--help") {
-            options.help = true;
-            continue;
-        }
-        if (arg == "--panel-demo") {
-            options.panel_demo = true;
-            continue;
-        }
-        if (arg == "--fixed-clock") {
-            options.fixed_clock = true;
-            continue;
-        }
-        if (arg == "--debug") {
-            options.debug = true;
+        bool* flag = nullptr;
+        for (const auto& [option, target] : flags)
+            if (arg == option) flag = target;
+        if (flag) {
+            *flag = true;
             continue;
         }
         const std::size_t equals = arg.find('=');
@@ -109,9 +101,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         for (const auto& [option, read] : valued)
             if (name == option) reader = &read;
         if (!reader) {
-            if (name == "--headless" || name == "--help" || name == "--panel-demo" || name == "--fixed-clock" ||
-                name == "--debug")
-                return fail("option '" + name + "' takes no value");
+            for (const auto& [option, target] : flags)
+                if (name == option) return fail("option '" + name + "' takes no value");
             if (arg.rfind("--", 0) == 0) return fail("unknown option '" + name + "'");
             return fail("unexpected argument '" + arg + "'");
         }
