@@ -205,7 +205,9 @@ std::filesystem::path AtomicFile::set_aside(const std::filesystem::path& path, s
     }
     if (taken) {
         key.push_back(counter + 1);
-        target = folder / (prefix + stamp + "-" + std::to_string(counter + 1));
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, "-%03llu", counter + 1);  // padded: names sort as they are numbered
+        target = folder / (prefix + stamp + suffix);
     }
     fs::rename(path, target, ec);
     if (ec) {

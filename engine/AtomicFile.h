@@ -35,7 +35,7 @@ public:
     static std::optional<std::string> read(const std::filesystem::path& path, std::string& error);
 
     // Moves a file that could not be used aside, to "<name>.<tag>-<UTC time>"
-    // (a "-N" counter when the name is taken), and removes older copies of
+    // (a "-001" counter when the name is taken, so names sort by time), and removes older copies of
     // that tag beyond the last `keep`, always keeping the oldest one too.
     // Answers the new path, or empty with error set.
     static std::filesystem::path set_aside(const std::filesystem::path& path, std::string_view tag,

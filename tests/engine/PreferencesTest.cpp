@@ -132,7 +132,7 @@ TEST_F(PreferencesTest, SecondDamagedFileDoesNotOverwriteTheFirst) {
     put_file("garbage two");
     EXPECT_FALSE(Preferences::has_key("x"));
     EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json.damaged-20260101-000000-000"), "garbage one");
-    EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json.damaged-20260101-000000-000-1"), "garbage two");
+    EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json.damaged-20260101-000000-000-001"), "garbage two");
 }
 
 TEST_F(PreferencesTest, DamagedCopiesKeepTheOldestAndTheLastThree) {

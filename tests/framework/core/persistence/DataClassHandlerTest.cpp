@@ -257,15 +257,16 @@ TEST_F(DataClassHandlerTest, TheOldestAndTheLastThreeDamagedCopiesAreKept) {
 }
 
 TEST_F(DataClassHandlerTest, CopiesSetAsideInOneMomentKeepTheirOrder) {
-    // Twelve in the same millisecond: counters past 9 must not sort before 2.
+    // Twelve in the same millisecond: "-10" must neither sort before "-9" nor
+    // take the name of a removed copy.
     for (int i = 0; i < 12; ++i) {
         Write(FarmFile(), "damaged " + std::to_string(i));
         Reload();
     }
     std::vector<std::string> kept;
-    for (const std::string& name : DamagedCopies()) kept.push_back(Read(data_dir() / "cache" / name));
-    std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(kept, (std::vector<std::string>{"damaged 0", "damaged 10", "damaged 11", "damaged 9"}));
+    for (const std::string& name : DamagedCopies()) kept.push_back(Read(data_dir() / "cache" / name));  // name order
+    EXPECT_EQ(kept, (std::vector<std::string>{"damaged 0", "damaged 9", "damaged 10", "damaged 11"}));
+    EXPECT_EQ(DamagedCopies().back(), "123532242.damaged-20260101-000000-000-011");
 }
 
 TEST_F(DataClassHandlerTest, AFileThatCannotBeReadStaysAndIsNotSavedOver) {
