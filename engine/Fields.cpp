@@ -48,11 +48,10 @@ static bool read_floats(const nlohmann::json& v, float* out, std::size_t min_cou
         return false;
     }
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) {
-            error = "expected numbers";
+        if (!number_fits(v[i], out[i])) {
+            error = "expected numbers that fit";
             return false;
         }
-        out[i] = v[i].get<float>();
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/LogSink.h"
 
@@ -106,19 +107,17 @@ GameObject* Template::instantiate(const nlohmann::json& description, GameObject*
 static bool read_vec2(const nlohmann::json& object, const char* key, Vec2& out) {
     auto it = object.find(key);
     if (it == object.end()) return true;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return false;
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-    return true;
+    if (!it->is_array() || it->size() != 2) return false;
+    return fields::number_fits((*it)[0], out.x) && fields::number_fits((*it)[1], out.y);
 }
 
 static bool read_vec3(const nlohmann::json& object, const char* key, Vec3& out) {
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (!it->is_array() || it->size() < 2 || it->size() > 3) return false;
-    for (const auto& v : *it)
-        if (!v.is_number()) return false;
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>(), it->size() > 2 ? (*it)[2].get<float>() : 0.0f};
-    return true;
+    out.z = 0;
+    return fields::number_fits((*it)[0], out.x) && fields::number_fits((*it)[1], out.y) &&
+           (it->size() < 3 || fields::number_fits((*it)[2], out.z));
 }
 
 // Builds one node and its subtree, detached; false when the description is malformed.
@@ -147,8 +146,9 @@ bool Template::build_node(const nlohmann::json& d, GameObject* parent, std::uniq
     Vec3 position, scale = Vec3::one();
     bool ok = read_vec3(d, "position", position) && read_vec3(d, "scale", scale);
     if (auto r = d.find("rotation"); r != d.end()) {
-        if (r->is_number())
-            t.set_local_rotation(r->get<float>());
+        float rotation = 0;
+        if (fields::number_fits(*r, rotation))
+            t.set_local_rotation(rotation);
         else
             ok = false;
     }

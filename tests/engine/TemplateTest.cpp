@@ -127,6 +127,19 @@ TEST_F(TemplateTest, WronglyTypedMembersWarnAndKeepTheirDefaults) {
     }
 }
 
+// Converting a number a float cannot hold is undefined: such values are refused.
+TEST_F(TemplateTest, NumbersOutOfRangeAreRefused) {
+    EXPECT_EQ(engine::Template::instantiate(nlohmann::json::parse(R"({"name": "A", "rotation": 1e300})")), nullptr);
+    EXPECT_EQ(engine::Template::instantiate(nlohmann::json::parse(R"({"name": "A", "position": [0, -1e300]})")), nullptr);
+    EXPECT_EQ(m_log.count("has a malformed transform"), 2);
+    GameObject* built = engine::Template::instantiate(nlohmann::json::parse(
+        R"({"name": "B", "components": [{"type": "Panel", "m_Speed": 1e300, "m_Tint": [1e300, 0, 0]}]})"));
+    ASSERT_NE(built, nullptr);
+    EXPECT_FLOAT_EQ(built->get_component<Panel>()->m_Speed, 1);
+    EXPECT_EQ(m_log.count("m_Speed: the number is out of range"), 1);
+    EXPECT_EQ(m_log.count("m_Tint:"), 1);
+}
+
 TEST_F(TemplateTest, DeepNestingIsRefusedNotAStackOverflow) {
     // Built in code: twenty thousand levels, far past the cap.
     nlohmann::json deep = nlohmann::json::object();
