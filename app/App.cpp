@@ -90,6 +90,9 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     engine::Runtime runtime(std::move(runtime_options));
     runtime.clock().set_time_scale(options.time_scale);
 
+    // Says at start, once, when the settings keep the records off for this run
+    // (first, so the settings' own reads do not say it again).
+    (void)Morvik::SaveGuard::RecordsUsable();
     const AssetsFolder assets = find_assets_folder(options.assets_dir);
     if (!assets.ok()) {
         err << "tallowin: " << assets.error << "\n";
@@ -99,8 +102,6 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     // Saves killed mid-write leave their temporary files behind; ours go now.
     for (const std::filesystem::path& folder : {options.data_dir, options.data_dir / "cache"})
         engine::AtomicFile::remove_stale_temporaries(folder);
-    // Says at start, once, when the settings keep the records off for this run.
-    (void)Morvik::SaveGuard::RecordsUsable();
     Morvik::AppConfig::RequestDebugMode(options.debug);
 
     std::unique_ptr<engine::SdlRenderer> made = options.headless

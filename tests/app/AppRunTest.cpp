@@ -17,6 +17,7 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "engine/Clock.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -49,6 +50,8 @@ protected:
         args.push_back((m_dir.path() / "data").string());
         m_out.str("");
         m_err.str("");
+        // Each run is a new process to the framework; a quit of the last run is not this one's.
+        Morvik::MonoSingleton::set_isApplicationQuit(false);
         return Tallowin::App::run_app(args, m_out, m_err);
     }
     std::string path(const char* name) const { return (m_dir.path() / name).string(); }
@@ -162,6 +165,17 @@ TEST_F(AppRunTest, ABadSettingsFileIsOneLineAndExitTwo) {
     EXPECT_EQ(run({"--headless", "--frames", "1", "--settings", path("good.json")}), 0) << m_err.str();
 }
 
+TEST_F(AppRunTest, ABrokenDataFolderSettingsFileIsSaidOnceAtStart) {
+    std::filesystem::create_directories(m_dir.path() / "data");
+    std::ofstream(m_dir.path() / "data" / "settings.json") << R"({"save_cipher_key": "secretvalue1",)";
+    EXPECT_EQ(run({"--headless", "--frames", "2"}), 0) << m_err.str();
+    EXPECT_EQ(m_log.count("settings.json"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Error,
+                          "settings.json is not a JSON object; records are neither loaded nor saved in this run"),
+              1);
+    EXPECT_EQ(m_log.count("secretvalue1"), 0);
+}
+
 TEST_F(AppRunTest, AMissingAssetsFolderIsOneFatalLine) {
     EXPECT_EQ(run({"--headless", "--frames", "1", "--assets", path("nowhere")}), 1);
     EXPECT_EQ(m_err.str(), "tallowin: cannot use the assets folder '" + path("nowhere") + "': no such folder\n");
@@ -253,8 +267,8 @@ TEST_F(AppRunTest, EscapeClosesTheDemoPanel) {
         return bytes;
     };
     ASSERT_FALSE(read(path("open.png")).empty());
-    EXPECT_NE(pixels(path("open.png")), pixels(path("closed.png"))) << "the panel was open, then closed";
-    EXPECT_EQ(pixels(path("closed.png")), pixels(path("plain.png"))) << "nothing of the panel is left";
+    EXPECT_TRUE(pixels(path("open.png")) != pixels(path("closed.png"))) << "the panel was open, then closed";
+    EXPECT_TRUE(pixels(path("closed.png")) == pixels(path("plain.png"))) << "nothing of the panel is left";
 }
 
 TEST(AppClockTest, HeadlessRunsOfAFixedLengthUseTodayUnlessAFixedClockIsAsked) {
