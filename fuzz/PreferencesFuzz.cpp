@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,6 +24,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::LogSink::set_echo(false);
     s_Folder = std::filesystem::temp_directory_path() / ("tallowin-fuzz-prefs-" + std::to_string(::getpid()));
     std::filesystem::create_directories(s_Folder);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(s_Folder, ec);
+    });
     engine::RuntimeOptions options;
     options.clock = std::make_unique<engine::ManualClock>();
     options.data_dir = s_Folder;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +23,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Morvik::Log::set_Level(Morvik::LogLevel::None);
     s_File = std::filesystem::temp_directory_path() / ("tallowin-fuzz-settings-" + std::to_string(::getpid()) + ".json");
     Morvik::Settings::SetFile(s_File);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove(s_File, ec);
+    });
     return 0;
 }
 
