@@ -9,17 +9,23 @@
 #include <system_error>
 
 #include "app/AppOptions.h"
+#include "app/AssetsFolder.h"
 #include "app/Composition.h"
 #include "app/Script.h"
-#include "engine/scene/GameObject.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogSink.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "framework/core/app/Settings.h"
 #include "app/StartupApplication.h"
+#include "app/demo/TestPanel.h"
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/app/Settings.h"
+#include "framework/core/input/KeyCodeTracker.h"
+#include "framework/core/persistence/SaveGuard.h"
 
 namespace Tallowin::App {
 namespace {
@@ -31,22 +37,21 @@ std::atomic<bool> s_stop_requested{false};
 extern "C" void request_stop(int) { s_stop_requested.store(true); }
 
 // A headless run has no SDL event loop to turn Ctrl-C into a quit; this lets
-// it end its frame and quit cleanly instead of dying mid-frame.
+// it end its frame and quit cleanly (saving) instead of dying mid-frame.
+// Closing the terminal (SIGHUP) ends the game the same way.
 class StopSignals {
 public:
     StopSignals() {
         s_stop_requested.store(false);
-        m_int = std::signal(SIGINT, request_stop);
-        m_term = std::signal(SIGTERM, request_stop);
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) m_previous[i] = std::signal(kSignals[i], request_stop);
     }
     ~StopSignals() {
-        std::signal(SIGINT, m_int);
-        std::signal(SIGTERM, m_term);
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) std::signal(kSignals[i], m_previous[i]);
     }
 
 private:
-    void (*m_int)(int);
-    void (*m_term)(int);
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    void (*m_previous[std::size(kSignals)])(int);
 };
 
 bool has_display_variable() {
@@ -75,17 +80,28 @@ void pass_window_changes(engine::Runtime& runtime, const engine::PumpResult& pum
 
 int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std::ostream& err) {
     engine::RuntimeOptions runtime_options;
-    // A headless run of a fixed length steps a fixed 1/60 s so it repeats exactly.
-    if (options.headless && options.frames > 0) runtime_options.clock = std::make_unique<engine::ManualClock>();
+    runtime_options.clock = clock_for(options);
     runtime_options.data_dir = options.data_dir;
     runtime_options.screen_width = options.width;
     runtime_options.screen_height = options.height;
-    if (!options.settings.empty()) Morvik::Settings::SetFile(options.settings);
     // Sound only in a window: a headless run (tests, CI) never needs a sound card.
     engine::AudioSystem::set_use_real_device(!options.headless);
     engine::Runtime runtime(std::move(runtime_options));
     runtime.clock().set_time_scale(options.time_scale);
-    if (!options.package.empty()) runtime.application().set_package_path(options.package);
+
+    // Says at start, once, when the settings keep the records off for this run
+    // (first, so the settings' own reads do not say it again).
+    (void)Morvik::SaveGuard::RecordsUsable();
+    const AssetsFolder assets = find_assets_folder(options.assets_dir);
+    if (!assets.ok()) {
+        err << "tallowin: " << assets.error << "\n";
+        return 1;
+    }
+    runtime.application().set_package_path(options.package.empty() ? assets.path : options.package);
+    // Saves killed mid-write leave their temporary files behind; ours go now.
+    for (const std::filesystem::path& folder : {options.data_dir, options.data_dir / "cache"})
+        engine::AtomicFile::remove_stale_temporaries(folder);
+    Morvik::AppConfig::RequestDebugMode(options.debug);
 
     engine::RendererOptions renderer_options;
     renderer_options.window_title = options.title;
@@ -119,6 +135,9 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
             Morvik::TestPanel::ShowDemo();
         }
     });
+    // The back key reaches the panels; the game's input module will own this later.
+    Morvik::KeyCodeTracker back_key;
+    runtime.add_hook(engine::Runtime::Phase::PostLateUpdate, [&] { back_key.Tick(); });
 
     runtime.run(options.frames, !options.headless);
 
@@ -133,6 +152,13 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
 }
 
 }  // namespace
+
+std::unique_ptr<engine::Clock> clock_for(const AppOptions& options) {
+    if (!options.headless || options.frames <= 0) return std::make_unique<engine::SystemClock>();
+    // A fixed 1/60 s per frame, so the run repeats; the date is today's unless asked otherwise.
+    if (options.fixed_clock) return std::make_unique<engine::ManualClock>();
+    return std::make_unique<engine::ManualClock>(engine::SystemClock().utc_now_ms());
+}
 
 void build_first_scene(engine::Runtime& runtime) {
     (void)runtime;
@@ -155,6 +181,13 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (options.help) {
         out << usage();
         return 0;
+    }
+    Morvik::Settings::SetFile(options.settings);
+    if (!options.settings.empty()) {
+        if (std::string problem = Morvik::Settings::FileProblem(); !problem.empty()) {
+            err << "tallowin: bad --settings: " << problem << "\n";
+            return 2;
+        }
     }
 
     std::vector<ScriptCommand> commands;

@@ -1,19 +1,27 @@
 #pragma once
 // The tallowin executable as a function, so tests can run it in-process.
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Clock;
 class Runtime;
 }
 
 namespace Tallowin::App {
 
+struct AppOptions;
+
 // args excludes the program name. Returns the exit code: 0 done, 1 could not
-// run (no display, no renderer, a screenshot not written), 2 bad command line
-// or script.
+// run (no display, no renderer, no assets, a screenshot not written), 2 bad
+// command line, script or settings file.
 int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The run's clock: the system clock; a headless run of a fixed length steps a
+// manual clock from the real date, or from 2026-01-01 with --fixed-clock.
+std::unique_ptr<engine::Clock> clock_for(const AppOptions& options);
 
 // Fills the first scene before the first frame. The game's start-up hooks in here.
 void build_first_scene(engine::Runtime& runtime);

@@ -34,13 +34,18 @@ std::string usage() {
            "\n"
            "  --headless          run without a window (draws into memory)\n"
            "  --frames N          stop after N frames; a headless run then steps a\n"
-           "                      fixed 1/60 s per frame\n"
+           "                      fixed 1/60 s per frame from the real date\n"
+           "  --fixed-clock       with --headless --frames: start on 2026-01-01 00:00 UTC,\n"
+           "                      so runs repeat exactly\n"
            "  --screenshot FILE   write the last frame as a PNG at the end\n"
            "  --data-dir DIR      folder for saved data (default $XDG_DATA_HOME/tallowin\n"
            "                      or ~/.local/share/tallowin)\n"
            "  --time-scale X      game time runs X times as fast\n"
            "  --script FILE       input commands to play, one a line\n"
            "  --settings FILE     settings file\n"
+           "  --assets DIR        the assets folder (default: the \"assets_dir\" setting,\n"
+           "                      else the installed one beside the executable)\n"
+           "  --debug             run in debug mode with full logging\n"
            "  --size WxH          screen size in pixels (default 720x1280)\n"
            "  --panel-demo        open the test panel\n"
            "  --package DIR       run from an installed package (build/package holds\n"
@@ -75,21 +80,22 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
          }},
         {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
         {"--settings", [&](const std::string& v) { options.settings = v; return !v.empty(); }},
+        {"--assets", [&](const std::string& v) { options.assets_dir = v; return !v.empty(); }},
         {"--size", [&](const std::string& v) { return parse_size(v, options.width, options.height); }},
         {"--package", [&](const std::string& v) { options.package = v; return !v.empty(); }},
     };
+    // Options without a value.
+    const std::pair<std::string_view, bool*> flags[] = {
+        {"--headless", &options.headless},       {"--help", &options.help}, {"--panel-demo", &options.panel_demo},
+        {"--fixed-clock", &options.fixed_clock}, {"--debug", &options.debug},
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (arg == "--help") {
-            options.help = true;
-            continue;
-        }
-        if (arg == "--panel-demo") {
-            options.panel_demo = true;
+        bool* flag = nullptr;
+        for (const auto& [option, target] : flags)
+            if (arg == option) flag = target;
+        if (flag) {
+            *flag = true;
             continue;
         }
         const std::size_t equals = arg.find('=');
@@ -98,8 +104,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         for (const auto& [option, read] : valued)
             if (name == option) reader = &read;
         if (!reader) {
-            if (name == "--headless" || name == "--help" || name == "--panel-demo")
-                return fail("option '" + name + "' takes no value");
+            for (const auto& [option, target] : flags)
+                if (name == option) return fail("option '" + name + "' takes no value");
             if (arg.rfind("--", 0) == 0) return fail("unknown option '" + name + "'");
             return fail("unexpected argument '" + arg + "'");
         }
@@ -113,6 +119,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         }
         if (!(*reader)(value)) return fail("bad value '" + value + "' for option '" + name + "'");
     }
+    if (options.fixed_clock && !(options.headless && options.frames > 0))
+        return fail("option '--fixed-clock' needs --headless and --frames");
     if (options.data_dir.empty()) options.data_dir = default_data_dir();
     result.options = std::move(options);
     return result;

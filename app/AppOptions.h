@@ -17,6 +17,9 @@ struct AppOptions {
     float time_scale = 1;
     std::filesystem::path script;
     std::filesystem::path settings;  // replaces the data folder's settings.json
+    std::filesystem::path assets_dir;  // empty: the "assets_dir" setting, else found beside the executable
+    bool fixed_clock = false;  // with --headless --frames: start on 2026-01-01 00:00 UTC
+    bool debug = false;        // debug mode and full logging instead of the shipped release mode
     int width = 720;
     int height = 1280;
     bool help = false;

@@ -46,7 +46,8 @@ std::string parse_line(const std::vector<std::string>& words, ScriptCommand& com
     const CommandName* found = nullptr;
     for (const auto& c : kCommands)
         if (c.name == name) found = &c;
-    if (!found) return "unknown command '" + name + "'";
+    auto quoted = [](std::string_view word) { return "'" + printable_word(word) + "'"; };
+    if (!found) return "unknown command " + quoted(name);
     command.kind = found->kind;
     const std::size_t arguments = words.size() - 1;
     auto want = [&](std::size_t n, const char* form) -> std::string {
@@ -60,22 +61,22 @@ std::string parse_line(const std::vector<std::string>& words, ScriptCommand& com
             if (auto e = want(2, "X Y"); !e.empty()) return e;
             if (!parse_number(words[1], command.point.x) || !parse_number(words[2], command.point.y) ||
                 !std::isfinite(command.point.x) || !std::isfinite(command.point.y))
-                return "bad position '" + words[1] + " " + words[2] + "'";
+                return "bad position " + quoted(words[1] + " " + words[2]);
             return {};
         }
         case ScriptCommandKind::Key:
             if (auto e = want(1, "a key name"); !e.empty()) return e;
             command.key = engine::key_from_name(words[1]);
-            if (command.key == engine::Key::None) return "unknown key '" + words[1] + "'";
+            if (command.key == engine::Key::None) return "unknown key " + quoted(words[1]);
             return {};
         case ScriptCommandKind::Wait:
             if (auto e = want(1, "SECONDS"); !e.empty()) return e;
             if (!parse_number(words[1], command.seconds) || !std::isfinite(command.seconds) || command.seconds < 0)
-                return "bad seconds '" + words[1] + "'";
+                return "bad seconds " + quoted(words[1]);
             return {};
         case ScriptCommandKind::Frames:
             if (auto e = want(1, "N"); !e.empty()) return e;
-            if (!parse_number(words[1], command.frames) || command.frames < 0) return "bad frame count '" + words[1] + "'";
+            if (!parse_number(words[1], command.frames) || command.frames < 0) return "bad frame count " + quoted(words[1]);
             return {};
         case ScriptCommandKind::Screenshot:
             if (auto e = want(1, "FILE"); !e.empty()) return e;
@@ -92,6 +93,24 @@ engine::Vec2 to_screen(engine::Vec2 top_left, engine::Runtime& runtime) {
 
 }  // namespace
 
+std::string printable_word(std::string_view word) {
+    constexpr std::size_t kShown = 40;
+    std::string out;
+    for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c < 0x20 || c == 0x7F || c == '\\') {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (word.size() > kShown) out += "...";
+    return out;
+}
+
 ParsedScript parse_script(std::string_view text) {
     ParsedScript script;
     int number = 0;
@@ -102,6 +121,11 @@ ParsedScript parse_script(std::string_view text) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++number;
+        if (line.size() > kMaxScriptLine) {
+            script.commands.clear();
+            script.error = std::to_string(number) + ": line longer than " + std::to_string(kMaxScriptLine) + " bytes";
+            return script;
+        }
         if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         const std::vector<std::string> words = split_words(line);
         if (words.empty()) continue;
@@ -118,15 +142,22 @@ ParsedScript parse_script(std::string_view text) {
 }
 
 ParsedScript load_script(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto failed = [](std::string why) {
         ParsedScript script;
-        script.error = "0: cannot read the file";
+        script.error = "0: " + std::move(why);
         return script;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_script(text.str());
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return failed("is a folder, not a script");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return failed("cannot read the file");
+    // Read one byte past the cap, so a file without end (a device) stops there.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return failed("cannot read the file");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) return failed("larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB");
+    return parse_script(text);
 }
 
 bool ScriptRunner::wait_over(engine::Runtime& runtime) {

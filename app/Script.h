@@ -47,9 +47,17 @@ struct ParsedScript {
     bool ok() const { return error.empty(); }
 };
 
+// Scripts are small: anything longer is a mistake (a device, a binary).
+constexpr std::size_t kMaxScriptBytes = 1 << 20;
+constexpr std::size_t kMaxScriptLine = 4096;
+
 ParsedScript parse_script(std::string_view text);
-// Reads and parses a file; a file that cannot be read is an error too.
+// Reads and parses a file; a file that cannot be read, a folder, or one over
+// kMaxScriptBytes is an error too.
 ParsedScript load_script(const std::filesystem::path& path);
+// A word of the script as it may be shown on a terminal: control bytes as
+// \xNN, and cut after 40 bytes.
+std::string printable_word(std::string_view word);
 
 class ScriptRunner {
 public:

@@ -31,6 +31,19 @@ public:
 
     // The whole content of a regular file; null when it is missing or cannot be read.
     static std::optional<std::string> read(const std::filesystem::path& path);
+    // As read; error says why (empty when the file does not exist at all).
+    static std::optional<std::string> read(const std::filesystem::path& path, std::string& error);
+
+    // Moves a file that could not be used aside, to "<name>.<tag>-<UTC time>"
+    // (a "-001" counter when the name is taken, so names sort by time), and removes older copies of
+    // that tag beyond the last `keep`, always keeping the oldest one too.
+    // Answers the new path, or empty with error set.
+    static std::filesystem::path set_aside(const std::filesystem::path& path, std::string_view tag,
+                                           std::int64_t utc_ms, std::size_t keep, std::string& error);
+
+    // Removes temporary files that writes of this program killed mid-way left
+    // in folder: ours, of processes that no longer run. Answers how many went.
+    static int remove_stale_temporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

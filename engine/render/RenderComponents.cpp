@@ -17,13 +17,10 @@ bool set_sprite_path(SpriteRenderer& renderer, const nlohmann::json& value, std:
         renderer.set_sprite(nullptr);
         return true;
     }
-    if (!value.is_string()) {
-        error = "expected an image path";
-        return false;
-    }
-    std::filesystem::path path = value.get<std::string>();
-    if (path.is_relative())
-        if (Runtime* runtime = Runtime::current()) path = runtime->application().package_path() / path;
+    std::string relative;
+    if (!fields::read_asset_path(value, relative, error)) return false;
+    std::filesystem::path path = relative;
+    if (Runtime* runtime = Runtime::current()) path = runtime->application().package_path() / path;
     renderer.load_sprite(path);
     return true;
 }

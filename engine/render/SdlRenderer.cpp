@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <system_error>
 
@@ -119,7 +120,18 @@ bool SdlRenderer::video_available(std::string* reason) {
         if (reason) *reason = SDL_GetError();
         return false;
     }
+    // With no display reachable SDL falls back to a driver without windows;
+    // a game there would run unseen for ever. Only an explicit request counts.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        if (reason) {
+            const char* display = std::getenv("DISPLAY");
+            *reason = std::string("no display server answers") + (display && *display ? " at DISPLAY=" + std::string(display) : "");
+        }
+        return false;
+    }
     return true;
 }
 

@@ -20,7 +20,8 @@ std::shared_ptr<Asset> decode_text(const std::string& name, std::vector<std::uin
 }
 
 std::shared_ptr<Asset> decode_scene(const std::string& name, std::vector<std::uint8_t> bytes, const SiblingReader&) {
-    nlohmann::json data = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    nlohmann::json data = parse_json_capped(text, Template::kMaxJsonDepth);
     if (!data.is_object()) {
         LogSink::write(LogKind::Error, "Scene '" + name + "' is not a JSON object");
         return nullptr;
@@ -36,9 +37,11 @@ std::shared_ptr<Asset> decode_image(const std::string& name, std::vector<std::ui
 
 std::shared_ptr<Asset> decode_json(const std::string& name, std::vector<std::uint8_t> bytes,
                                    const SiblingReader& siblings) {
-    nlohmann::json data = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    bool too_deep = false;
+    nlohmann::json data = parse_json_capped(text, Template::kMaxJsonDepth, &too_deep);
     if (data.is_discarded()) {
-        LogSink::write(LogKind::Error, "Asset '" + name + "' is not valid JSON");
+        LogSink::write(LogKind::Error, "Asset '" + name + (too_deep ? "' nests too deep" : "' is not valid JSON"));
         return nullptr;
     }
     if (!data.is_object()) {

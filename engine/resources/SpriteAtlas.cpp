@@ -6,6 +6,7 @@
 
 #include "engine/platform/LogSink.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Fields.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -15,8 +16,7 @@ namespace {
 bool read_numbers(const nlohmann::json& value, std::size_t count, float* out) {
     if (!value.is_array() || value.size() != count) return false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
+        if (!fields::number_fits(value[i], out[i])) return false;
     }
     return true;
 }
@@ -39,8 +39,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::from_json(const std::string& name, con
     std::string atlas_name = name;
     if (auto it = index.find("name"); it != index.end() && it->is_string()) atlas_name = it->get<std::string>();
     float pixels_per_unit = 100;
-    if (auto it = index.find("pixelsPerUnit"); it != index.end() && it->is_number())
-        pixels_per_unit = it->get<float>();
+    if (auto it = index.find("pixelsPerUnit"); it != index.end()) (void)fields::number_fits(*it, pixels_per_unit);
 
     std::shared_ptr<Texture> texture;
     if (auto it = index.find("image"); it != index.end() && it->is_string()) {

@@ -2,7 +2,23 @@
 
 #include <charconv>
 
+#include "engine/resources/AssetDecoder.h"
+
 namespace engine::fields {
+
+bool read_asset_path(const nlohmann::json& v, std::string& out, std::string& error) {
+    if (!v.is_string()) {
+        error = "expected an image path";
+        return false;
+    }
+    const auto& text = v.get_ref<const std::string&>();
+    if (!is_safe_relative_path(text)) {
+        error = "the path is not inside the assets folder";
+        return false;
+    }
+    out = text;
+    return true;
+}
 
 bool read(const nlohmann::json& v, bool& out, const ReferenceResolver&, std::string& error) {
     if (v.is_boolean()) {
@@ -32,11 +48,10 @@ static bool read_floats(const nlohmann::json& v, float* out, std::size_t min_cou
         return false;
     }
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) {
-            error = "expected numbers";
+        if (!number_fits(v[i], out[i])) {
+            error = "expected numbers that fit";
             return false;
         }
-        out[i] = v[i].get<float>();
     }
     return true;
 }

@@ -13,7 +13,9 @@
 // Color ("#RRGGBB(AA)" or [r,g,b(,a)] from 0 to 1), Rect ([x,y,w,h]), Ref<T>
 // to a GameObject or a component (a "/"-path from the template root, "" for
 // the root itself), and std::vector of any of these.
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -68,6 +70,35 @@ bool read(const nlohmann::json& v, Color& out, const ReferenceResolver&, std::st
 bool read(const nlohmann::json& v, Rect& out, const ReferenceResolver&, std::string& error);
 // "#RRGGBB" or "#RRGGBBAA".
 bool parse_hex_color(std::string_view text, Color& out);
+// A file named by a template: a path inside the assets folder (relative, no
+// ".." part), since templates come from downloaded bundles.
+bool read_asset_path(const nlohmann::json& v, std::string& out, std::string& error);
+
+// A JSON number as N, when N can hold it: converting a number out of range
+// is undefined, and templates come from outside.
+template <typename N>
+    requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
+bool number_fits(const nlohmann::json& v, N& out) {
+    if (v.is_number_integer() || v.is_number_unsigned()) {
+        if constexpr (std::is_integral_v<N>) {
+            constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<N>::max());
+            constexpr auto lowest = static_cast<std::int64_t>(std::numeric_limits<N>::lowest());
+            if (v.is_number_unsigned()) {
+                if (v.get<std::uint64_t>() > max) return false;
+            } else if (const auto i = v.get<std::int64_t>(); i < lowest || (i > 0 && static_cast<std::uint64_t>(i) > max)) {
+                return false;
+            }
+        }
+        out = v.get<N>();
+        return true;
+    }
+    if (!v.is_number_float()) return false;
+    const double d = v.get<double>();
+    if (!(d >= static_cast<double>(std::numeric_limits<N>::lowest()) && d <= static_cast<double>(std::numeric_limits<N>::max())))
+        return false;
+    out = static_cast<N>(d);
+    return true;
+}
 
 template <typename N>
     requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
@@ -76,7 +107,10 @@ bool read(const nlohmann::json& v, N& out, const ReferenceResolver&, std::string
         error = "expected a number";
         return false;
     }
-    out = v.get<N>();
+    if (!number_fits(v, out)) {
+        error = "the number is out of range";
+        return false;
+    }
     return true;
 }
 

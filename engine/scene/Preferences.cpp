@@ -67,12 +67,6 @@ std::optional<std::variant<int, float, std::string>> value_from_entry(const Json
     return std::nullopt;
 }
 
-std::string compact_utc(std::int64_t utc_ms) {
-    DateTime t = to_utc_date_time(utc_ms);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-    return text;
-}
 
 }  // namespace
 
@@ -91,11 +85,13 @@ PreferencesStore::~PreferencesStore() {
 }
 
 void PreferencesStore::load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(m_path, ec)) return;
-    std::optional<std::string> text = AtomicFile::read(m_path);
+    std::string error;
+    std::optional<std::string> text = AtomicFile::read(m_path, error);
     if (!text) {
-        set_aside_damaged("it cannot be read");
+        if (error.empty()) return;  // no file yet
+        // Nothing is known of what is in it: leave it, and do not write over it.
+        m_save_refused = true;
+        LogSink::write(LogKind::Error, "Preferences: " + error + "; it stays as it is and is not saved over in this run");
         return;
     }
     Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -115,13 +111,11 @@ void PreferencesStore::load() {
 }
 
 void PreferencesStore::set_aside_damaged(const std::string& reason) {
-    std::string base = m_path.string() + ".damaged-" + compact_utc(m_runtime.clock().utc_now_ms());
-    std::filesystem::path aside = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-    std::filesystem::rename(m_path, aside, ec);
+    std::string error;
+    const std::filesystem::path aside =
+        AtomicFile::set_aside(m_path, "damaged", m_runtime.clock().utc_now_ms(), kDamagedCopiesKept, error);
     std::string line = "Preferences: " + m_path.string() + " is damaged (" + reason + "); ";
-    line += ec ? "could not move it aside (" + ec.message() + ")" : "moved it aside to " + aside.string();
+    line += aside.empty() ? "could not move it aside (" + error + ")" : "moved it aside to " + aside.string();
     LogSink::write(LogKind::Error, line + "; starting with empty preferences");
 }
 
@@ -149,6 +143,10 @@ std::string PreferencesStore::serialise() const {
 bool PreferencesStore::save() {
     std::lock_guard lock(m_mutex);
     if (!m_dirty) return true;
+    if (m_save_refused) {
+        LogSink::write(LogKind::Warning, "Preferences: not saved: " + m_path.string() + " could not be read in this run");
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(m_path.parent_path(), ec);
     if (ec) {

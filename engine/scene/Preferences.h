@@ -9,9 +9,12 @@
 // get_float("coins"), as on phones. Setting a key with another type replaces
 // the value and its type.
 //
-// A file that cannot be read as a store is moved aside as
-// "prefs.json.damaged-<UTC time>", an error is logged and the store starts
-// empty, so the next save does not overwrite what may still be recovered.
+// A file that was read but is not a store is moved aside as
+// "prefs.json.damaged-<UTC time>" (the oldest and the last three kept), an
+// error is logged and the store starts empty, so the next save does not
+// overwrite what may still be recovered. A file that cannot be read at all
+// (permissions, a folder in its place) stays where it is: the error is
+// logged and this run never saves over it.
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -26,6 +29,7 @@ class Runtime;
 class PreferencesStore {
 public:
     static constexpr const char* kFileName = "prefs.json";
+    static constexpr std::size_t kDamagedCopiesKept = 3;
 
     // Loads the file from the runtime's persistent data folder.
     explicit PreferencesStore(Runtime& runtime);
@@ -65,6 +69,7 @@ private:
     std::filesystem::path m_path;
     std::map<std::string, Value, std::less<>> m_values;
     bool m_dirty = false;
+    bool m_save_refused = false;  // the file could not be read
     mutable std::mutex m_mutex;
 };
 

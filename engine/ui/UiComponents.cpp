@@ -70,11 +70,9 @@ bool set_image_sprite(Image& image, const nlohmann::json& value, std::string& er
         image.set_sprite(nullptr);
         return true;
     }
-    if (!value.is_string()) {
-        error = "expected an image path";
-        return false;
-    }
-    image.load_sprite(value.get<std::string>());
+    std::string path;
+    if (!fields::read_asset_path(value, path, error)) return false;
+    image.load_sprite(path);
     return true;
 }
 
@@ -83,11 +81,9 @@ bool set_raw_texture(RawImage& image, const nlohmann::json& value, std::string& 
         image.set_texture(nullptr);
         return true;
     }
-    if (!value.is_string()) {
-        error = "expected an image path";
-        return false;
-    }
-    image.load_texture(value.get<std::string>());
+    std::string path;
+    if (!fields::read_asset_path(value, path, error)) return false;
+    image.load_texture(path);
     return true;
 }
 
@@ -96,12 +92,13 @@ bool set_slice_border(Image& image, const nlohmann::json& value, std::string& er
         error = "expected [left, bottom, right, top]";
         return false;
     }
-    for (const auto& v : value)
-        if (!v.is_number()) {
+    float border[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!fields::number_fits(value[i], border[i])) {
             error = "expected numbers";
             return false;
         }
-    image.set_slice_border({value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()});
+    image.set_slice_border({border[0], border[1], border[2], border[3]});
     return true;
 }
 
@@ -170,12 +167,13 @@ Field color_block_field(std::string name, Color Selectable::ColorBlock::*member)
 }
 
 bool set_color_multiplier(Selectable& s, const nlohmann::json& v, std::string& error) {
-    if (!v.is_number()) {
+    float multiplier = 1;
+    if (!fields::number_fits(v, multiplier)) {
         error = "expected a number";
         return false;
     }
     Selectable::ColorBlock block = s.colors();
-    block.color_multiplier = v.get<float>();
+    block.color_multiplier = multiplier;
     s.set_colors(block);
     return true;
 }

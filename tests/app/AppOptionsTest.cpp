@@ -12,7 +12,7 @@ using Tallowin::App::parse_options;
 TEST(AppOptionsTest, ReadsEveryOptionInBothForms) {
     const auto parsed = parse_options({"--headless", "--frames", "10", "--screenshot=shot.png", "--data-dir", "/tmp/d",
                                        "--time-scale", "2.5", "--script", "s.txt", "--settings=set.json",
-                                       "--size", "360x640"});
+                                       "--size", "360x640", "--assets", "/opt/a", "--fixed-clock", "--debug"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const auto& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -24,6 +24,9 @@ TEST(AppOptionsTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.settings, "set.json");
     EXPECT_EQ(o.width, 360);
     EXPECT_EQ(o.height, 640);
+    EXPECT_EQ(o.assets_dir, "/opt/a");
+    EXPECT_TRUE(o.fixed_clock);
+    EXPECT_TRUE(o.debug);
     EXPECT_FALSE(o.help);
 }
 
@@ -36,6 +39,9 @@ TEST(AppOptionsTest, DefaultsArePortraitPhoneWithNoFrameLimit) {
     EXPECT_EQ(parsed.options->height, 1280);
     EXPECT_FLOAT_EQ(parsed.options->time_scale, 1);
     EXPECT_FALSE(parsed.options->data_dir.empty());
+    EXPECT_TRUE(parsed.options->assets_dir.empty());
+    EXPECT_FALSE(parsed.options->fixed_clock);
+    EXPECT_FALSE(parsed.options->debug);  // the shipped game runs in release mode
     EXPECT_TRUE(parse_options({"--help"}).options->help);
 }
 
@@ -45,6 +51,7 @@ TEST(AppOptionsTest, RefusesBadCommandLines) {
         {"--frames", "-3"},    {"--frames", "1e3"}, {"--frames", "ten"},   {"--time-scale", "-1"},
         {"--time-scale", "1,5"}, {"--time-scale", "nan"}, {"--size", "720"}, {"--size", "0x10"},
         {"--size", "720x"},    {"--size", "99999x10"}, {"--screenshot="}, {"--headless=yes"},
+        {"--assets="},         {"--debug=1"},       {"--fixed-clock"},     {"--fixed-clock", "--headless"},
     };
     for (const auto& args : cases) {
         const auto parsed = parse_options(args);

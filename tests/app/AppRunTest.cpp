@@ -7,10 +7,41 @@
 #include <fstream>
 #include <sstream>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "app/App.h"
+#include "app/AppOptions.h"
+#include "engine/platform/Clock.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnv {
+public:
+    void set(const char* name, const char* value) {
+        if (const char* old = std::getenv(name)) m_saved.emplace_back(name, old);
+        else m_unset.push_back(name);
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        for (const auto& [name, value] : m_saved) ::setenv(name.c_str(), value.c_str(), 1);
+        for (const auto& name : m_unset) ::unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_saved;
+    std::vector<std::string> m_unset;
+};
+
+int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 class AppRunTest : public ::testing::Test {
 protected:
@@ -19,6 +50,8 @@ protected:
         args.push_back((m_dir.path() / "data").string());
         m_out.str("");
         m_err.str("");
+        // Each run is a new process to the framework; a quit of the last run is not this one's.
+        Morvik::MonoSingleton::set_isApplicationQuit(false);
         return Tallowin::App::run_app(args, m_out, m_err);
     }
     std::string path(const char* name) const { return (m_dir.path() / name).string(); }
@@ -98,6 +131,156 @@ TEST_F(AppRunTest, WithoutADisplaySuggestsHeadless) {
     const std::string said = m_err.str();
     EXPECT_NE(said.find("--headless"), std::string::npos);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+}
+
+TEST_F(AppRunTest, AnUnreachableDisplaySuggestsHeadless) {
+    ScopedEnv env;
+    env.set("DISPLAY", ":199");  // no server there
+    env.set("WAYLAND_DISPLAY", nullptr);
+    env.set("SDL_VIDEODRIVER", nullptr);
+    EXPECT_EQ(run({"--frames", "1"}), 1);
+    EXPECT_EQ(m_err.str(),
+              "tallowin: cannot open a display (no display server answers at DISPLAY=:199); run with --headless to play "
+              "without a window\n");
+}
+
+TEST_F(AppRunTest, ABadSettingsFileIsOneLineAndExitTwo) {
+    std::ofstream(path("broken.json")) << R"({"save_cipher_key": "x",})";
+    std::filesystem::create_directory(path("folder.json"));
+    const std::pair<std::string, std::string> cases[] = {
+        {path("missing.json"), "(no such file)"},
+        {path("folder.json"), "(not a file)"},
+        {path("broken.json"), "is not a JSON object"},
+    };
+    for (const auto& [file, said] : cases) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(run({"--headless", "--frames", "1", "--settings", file}), 2);
+        EXPECT_EQ(lines(m_err.str()), 1);
+        EXPECT_EQ(m_err.str().rfind("tallowin: bad --settings: ", 0), 0u) << m_err.str();
+        EXPECT_NE(m_err.str().find(file), std::string::npos);
+        EXPECT_NE(m_err.str().find(said), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "data")) << "nothing ran";
+    }
+    std::ofstream(path("good.json")) << R"({"remote_conf_timeout_seconds": "5"})";
+    EXPECT_EQ(run({"--headless", "--frames", "1", "--settings", path("good.json")}), 0) << m_err.str();
+}
+
+TEST_F(AppRunTest, ABrokenDataFolderSettingsFileIsSaidOnceAtStart) {
+    std::filesystem::create_directories(m_dir.path() / "data");
+    std::ofstream(m_dir.path() / "data" / "settings.json") << R"({"save_cipher_key": "secretvalue1",)";
+    EXPECT_EQ(run({"--headless", "--frames", "2"}), 0) << m_err.str();
+    EXPECT_EQ(m_log.count("settings.json"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Error,
+                          "settings.json is not a JSON object; records are neither loaded nor saved in this run"),
+              1);
+    EXPECT_EQ(m_log.count("secretvalue1"), 0);
+}
+
+TEST_F(AppRunTest, AMissingAssetsFolderIsOneFatalLine) {
+    EXPECT_EQ(run({"--headless", "--frames", "1", "--assets", path("nowhere")}), 1);
+    EXPECT_EQ(m_err.str(), "tallowin: cannot use the assets folder '" + path("nowhere") + "': no such folder\n");
+    EXPECT_EQ(m_log.errors(), 0) << "nothing else complains";
+
+    // The setting names it too; a folder without resources is not one.
+    std::filesystem::create_directory(path("empty"));
+    ScopedEnv env;
+    env.set("TALLOWIN_ASSETS_DIR", path("empty").c_str());
+    EXPECT_EQ(run({"--headless", "--frames", "1"}), 1);
+    EXPECT_EQ(m_err.str(), "tallowin: cannot use the assets folder '" + path("empty") + "': no Resources folder in it\n");
+
+    // A copy elsewhere runs.
+    std::filesystem::copy(TALLOWIN_ASSETS_DIR, path("copy"), std::filesystem::copy_options::recursive);
+    env.set("TALLOWIN_ASSETS_DIR", path("copy").c_str());
+    EXPECT_EQ(run({"--headless", "--frames", "2"}), 0) << m_err.str();
+}
+
+TEST_F(AppRunTest, StaleTemporariesOfKilledSavesGoAtStart) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const auto cache = m_dir.path() / "data" / "cache";
+    std::filesystem::create_directories(cache);
+    const std::string stale = ".123532242.tmp-" + std::to_string(child) + "-4";
+    std::ofstream(cache / stale) << "half a record";
+    std::ofstream(m_dir.path() / "data" / (".prefs.json.tmp-" + std::to_string(child) + "-0")) << "{";
+    std::ofstream(cache / "123532242") << "kept";
+    ASSERT_EQ(run({"--headless", "--frames", "1"}), 0) << m_err.str();
+    EXPECT_FALSE(std::filesystem::exists(cache / stale));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "data" / (".prefs.json.tmp-" + std::to_string(child) + "-0")));
+    EXPECT_TRUE(std::filesystem::exists(cache / "123532242"));
+}
+
+// Closing the terminal must end the game through its quit path, as Ctrl-C does.
+TEST_F(AppRunTest, HangUpEndsTheRunLikeAnInterrupt) {
+    for (int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::ostringstream out, err;
+            const std::string data = (m_dir.path() / "data").string();
+            ::_exit(Tallowin::App::run_app({"--headless", "--data-dir", data}, out, err));
+        }
+        // Wait until the child catches the signal (its SigCgt mask has the bit), then send it.
+        const std::string status_file = "/proc/" + std::to_string(child) + "/status";
+        bool caught = false;
+        for (int i = 0; i < 3000 && !caught; ++i) {
+            std::ifstream in(status_file);
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("SigCgt:", 0) == 0)
+                    caught = (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+            if (!caught) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!caught) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            FAIL() << "the run never took the signal";
+        }
+        ::kill(child, signal);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
+TEST_F(AppRunTest, EscapeClosesTheDemoPanel) {
+    std::ofstream(path("back.txt")) << "frames 20\nscreenshot " << path("open.png") << "\nkey escape\nframes 20\nscreenshot "
+                                     << path("closed.png") << "\nquit\n";
+    ASSERT_EQ(run({"--headless", "--fixed-clock", "--frames", "1000", "--panel-demo", "--script", path("back.txt")}), 0)
+        << m_err.str();
+    ASSERT_EQ(run({"--headless", "--fixed-clock", "--frames", "45", "--screenshot", path("plain.png")}), 0);
+    auto read = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto pixels = [](const std::string& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        EXPECT_NE(loaded, nullptr) << file;
+        if (!loaded) return std::string();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        std::string bytes;
+        for (int y = 0; y < rgba->h; ++y)
+            bytes.append(static_cast<const char*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+        SDL_FreeSurface(rgba);
+        return bytes;
+    };
+    ASSERT_FALSE(read(path("open.png")).empty());
+    EXPECT_TRUE(pixels(path("open.png")) != pixels(path("closed.png"))) << "the panel was open, then closed";
+    EXPECT_TRUE(pixels(path("closed.png")) == pixels(path("plain.png"))) << "nothing of the panel is left";
+}
+
+TEST(AppClockTest, HeadlessRunsOfAFixedLengthUseTodayUnlessAFixedClockIsAsked) {
+    auto options = [](std::vector<std::string> args) { return *Tallowin::App::parse_options(args).options; };
+    const std::int64_t now = engine::SystemClock().utc_now_ms();
+    auto stepped = Tallowin::App::clock_for(options({"--headless", "--frames", "5"}));
+    ASSERT_NE(dynamic_cast<engine::ManualClock*>(stepped.get()), nullptr);
+    EXPECT_LT(std::llabs(stepped->utc_now_ms() - now), 60'000);
+    auto fixed = Tallowin::App::clock_for(options({"--headless", "--frames", "5", "--fixed-clock"}));
+    EXPECT_EQ(fixed->utc_now_ms(), engine::utc_ms_from_date(2026, 1, 1));
+    EXPECT_NE(dynamic_cast<engine::SystemClock*>(Tallowin::App::clock_for(options({"--headless"})).get()), nullptr);
+    EXPECT_NE(dynamic_cast<engine::SystemClock*>(Tallowin::App::clock_for(options({"--frames", "5"})).get()), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Input scripts: parsing, and what the runner feeds the input frame by frame.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/Script.h"
 #include "engine/scene/Runtime.h"
 #include "tests/support/TestSupport.h"
@@ -58,6 +60,29 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
         EXPECT_EQ(script.error.rfind(error, 0), 0u) << text << " gave " << script.error;
         EXPECT_TRUE(script.commands.empty());
     }
+}
+
+TEST(ScriptParseTest, ErrorsShowWordsEscapedAndCut) {
+    const auto control = parse_script("ta\x1b[2Jp 1 2\n");
+    EXPECT_EQ(control.error, "1: unknown command 'ta\\x1b[2Jp'");
+    const auto long_word = parse_script("key " + std::string(1000, 'a') + "\n");
+    EXPECT_EQ(long_word.error, "1: unknown key '" + std::string(40, 'a') + "...'");
+    const auto long_line = parse_script("tap 1 2\n" + std::string(Tallowin::App::kMaxScriptLine + 1, 'x'));
+    EXPECT_EQ(long_line.error, "2: line longer than 4096 bytes");
+}
+
+TEST(ScriptLoadTest, FoldersDevicesAndHugeFilesAreErrors) {
+    testing_support::TempDir dir;
+    EXPECT_EQ(Tallowin::App::load_script(dir.path()).error, "0: is a folder, not a script");
+    // A file without end stops at the cap instead of filling memory.
+    EXPECT_EQ(Tallowin::App::load_script("/dev/zero").error, "0: larger than 1 MiB");
+    const auto big = dir.path() / "big.txt";
+    {
+        std::ofstream out(big);
+        for (int i = 0; i < 200000; ++i) out << "frames 1\n";
+    }
+    EXPECT_EQ(Tallowin::App::load_script(big).error, "0: larger than 1 MiB");
+    EXPECT_EQ(Tallowin::App::load_script(dir.path() / "missing.txt").error, "0: cannot read the file");
 }
 
 class ScriptRunTest : public testing_support::RuntimeTest {

@@ -73,6 +73,11 @@ AppConfig* AppConfig::LoadInstance() {
     }
     auto instance = std::make_unique<AppConfig>();
     instance->LoadFromJson(asset->data());
+    if (s_DebugRequested) {
+        instance->m_AppMode = APP_MODE::DebugMode;
+        instance->m_LogLevel = LogLevel::Max;
+        instance->m_DebugSetting.m_DumpToFile = true;
+    }
     loader->Recycle2Cache();
     s_Instance = std::move(instance);
     return s_Instance.get();

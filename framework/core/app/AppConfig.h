@@ -39,6 +39,9 @@ public:
     static AppConfig* LoadInstance();
     // Forgets the instance; the next S() loads again.
     static void Reset();
+    // Debug mode with full logging for the instances loaded from now on,
+    // whatever the asset says (the shipped asset runs in release mode).
+    static void RequestDebugMode(bool on) { s_DebugRequested = on; }
 
     // Reads the members a configuration names; false when the JSON is not an object.
     bool LoadFromJson(const nlohmann::json& json);
@@ -78,6 +81,7 @@ public:
 
 private:
     static inline std::unique_ptr<AppConfig> s_Instance;
+    static inline bool s_DebugRequested = false;
 };
 
 inline constexpr EnumMember<APP_MODE> kAppModeMembers[] = {

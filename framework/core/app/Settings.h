@@ -18,6 +18,11 @@ public:
     // Reads settings from this file instead of the data folder's; empty
     // goes back to the data folder's.
     static void SetFile(std::filesystem::path file);
+
+    // Why the settings file cannot be used (one line naming the file, never a
+    // value), or empty when it can. A missing data-folder file is fine; a
+    // missing file given with SetFile is not.
+    static std::string FileProblem();
 };
 
 }  // namespace Morvik

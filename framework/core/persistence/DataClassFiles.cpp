@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/app/ApplicationPaths.h"
 
@@ -61,13 +62,6 @@ std::vector<std::uint16_t> Utf16Units(std::string_view text) {
     return units;
 }
 
-std::string CompactUtc(std::int64_t utc_ms) {
-    engine::DateTime t = engine::to_utc_date_time(utc_ms);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second, t.millisecond);
-    return text;
-}
 
 }  // namespace
 
@@ -107,29 +101,13 @@ std::string DataClassFiles::FilePathFor(std::string_view fullTypeName, bool encr
 }
 
 std::string DataClassFiles::SetAsideDamaged(const std::string& path) {
-    fs::path original(path);
-    fs::path folder = original.parent_path();
-    std::string prefix = original.filename().string() + ".damaged-";
     engine::Runtime* runtime = engine::Runtime::current();
-    std::string stamp = runtime ? CompactUtc(runtime->clock().utc_now_ms()) : std::string("unknown");
-
-    std::error_code ec;
-    fs::path target = folder / (prefix + stamp);
-    for (int n = 1; fs::exists(target, ec); ++n) target = folder / (prefix + stamp + "-" + std::to_string(n));
-    fs::rename(original, target, ec);
-    if (ec) {
-        Log::e("Cannot move the damaged save file {0} aside: {1}", path, ec.message());
+    const std::int64_t now = runtime ? runtime->clock().utc_now_ms() : 0;
+    std::string error;
+    fs::path target = engine::AtomicFile::set_aside(path, "damaged", now, kDamagedCopiesKept, error);
+    if (target.empty()) {
+        Log::e("Cannot move the damaged save file {0} aside: {1}", path, error);
         return {};
-    }
-
-    std::vector<fs::path> copies;
-    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-        if (it->path().filename().string().starts_with(prefix)) copies.push_back(it->path());
-    // Time stamps of fixed width: name order is age order.
-    std::sort(copies.begin(), copies.end());
-    for (std::size_t i = 0; i + kDamagedCopiesKept < copies.size(); ++i) {
-        std::error_code removal;
-        fs::remove(copies[i], removal);
     }
     return target.string();
 }

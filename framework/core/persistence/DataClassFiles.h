@@ -15,7 +15,8 @@ public:
     // Folder + (hash of the type name when encry, else the name itself).
     static std::string FilePathFor(std::string_view fullTypeName, bool encry);
     // Moves a damaged save file aside ("<name>.damaged-<UTC time>") and keeps
-    // the last three such copies; answers the new path ("" when it could not be moved).
+    // the oldest and the last three such copies; answers the new path ("" when
+    // it could not be moved).
     static std::string SetAsideDamaged(const std::string& path);
     static bool EnsureFolder(const std::string& folder);
 };

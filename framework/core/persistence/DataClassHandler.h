@@ -18,9 +18,13 @@
 // enciphered. Saving writes a temporary file beside it and renames it over
 // the old one, so a crash leaves the old record or the new one; a failed
 // write keeps the old file and leaves the record dirty for the next try. A
-// file that cannot be read is moved aside ("<name>.damaged-<UTC time>",
-// the last three kept) before an empty record starts, so it can still be
-// recovered. All of this runs on the main thread.
+// file that was read but does not decipher or parse is damaged: it is moved
+// aside ("<name>.damaged-<UTC time>", the oldest and the last three kept)
+// before an empty record starts, so it can still be recovered. A file that
+// cannot be read at all (permissions, a folder in its place) stays where it
+// is, and the empty record that stands in for it is never saved over it in
+// that run; likewise every record while the SaveGuard refuses the run's
+// settings. All of this runs on the main thread.
 #include <concepts>
 #include <exception>
 #include <memory>
@@ -29,6 +33,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "framework/core/persistence/DataClassFiles.h"
+#include "framework/core/persistence/SaveGuard.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
@@ -95,12 +100,21 @@ public:
         if (m_Data) return;
         const std::string& path = dataFilePath();
         bool from_file = false;
-        JsonFileResult<T> read = SerializeHelper::ReadJsonFile<T>(path, ENCRY);
-        if (read.status == JsonFileStatus::Loaded) {
-            m_Data = std::move(read.object);
-            from_file = true;
-        } else if (read.status == JsonFileStatus::Damaged) {
-            SetAside(path, "could not be read");
+        m_SaveRefused = false;
+        if (!SaveGuard::RecordsUsable()) {
+            m_SaveRefused = true;  // the guard said why, once
+        } else {
+            JsonFileResult<T> read = SerializeHelper::ReadJsonFile<T>(path, ENCRY);
+            if (read.status == JsonFileStatus::Loaded) {
+                m_Data = std::move(read.object);
+                from_file = true;
+            } else if (read.status == JsonFileStatus::Damaged) {
+                SetAside(path, "could not be read");
+            } else if (read.status == JsonFileStatus::Unreadable) {
+                m_SaveRefused = true;
+                Log::e("The save file of {0} cannot be read; it stays as it is and is not saved over in this run",
+                       std::string_view(T::TYPE_NAME));
+            }
         }
         if (!m_Data) StartEmpty();
         try {
@@ -128,6 +142,10 @@ public:
     static bool Save(bool force) {
         if (!m_Data) return true;  // nothing to write
         if (!force && !m_Data->GetIsDataDirty()) return true;
+        if (m_SaveRefused) {
+            Log::w("Save of {0} skipped: its file is not saved over in this run", std::string_view(T::TYPE_NAME));
+            return false;
+        }
         bool written = false;
         try {
             const std::string& path = dataFilePath();
@@ -198,6 +216,7 @@ public:
         m_FileNameKey.clear();
         m_PersistentDataPath4Recorder.clear();
         m_AutoSaveTimer = 0;
+        m_SaveRefused = false;
     }
 
     static constexpr float kAutoSaveSeconds = 180;
@@ -240,6 +259,8 @@ private:
     static inline int m_AutoSaveTimer = 0;
     static inline std::string m_FileNameKey;
     static inline std::string m_PersistentDataPath4Recorder;
+    // This run must not write the file (unreadable, or the SaveGuard refused).
+    static inline bool m_SaveRefused = false;
 };
 
 }  // namespace Morvik

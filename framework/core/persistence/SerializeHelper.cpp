@@ -59,12 +59,12 @@ bool SerializeHelper::WriteJsonText(const std::string& path, const std::string& 
 
 JsonFileStatus SerializeHelper::ReadJsonFileText(const std::string& path, bool encry,
                                                  std::optional<std::string>& text) {
-    if (!IsFile(path)) return JsonFileStatus::Missing;
-    std::optional<std::string> content = ReadFile(path);
+    std::string error;
+    std::optional<std::string> content = engine::AtomicFile::read(path, error);
     if (!content) {
-        Log::e("DeserializeJson: cannot read {0}", path);
-        Log::w("DeserializeJson Failed!");
-        return JsonFileStatus::Damaged;
+        if (error.empty()) return JsonFileStatus::Missing;
+        Log::e("DeserializeJson: {0}", error);
+        return JsonFileStatus::Unreadable;
     }
     if (content->empty()) return JsonFileStatus::Empty;
     text = DecodeContent(*content, encry);

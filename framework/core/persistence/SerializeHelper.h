@@ -20,8 +20,10 @@
 
 namespace Morvik {
 
-// What reading a JSON file found.
-enum class JsonFileStatus { Loaded, Missing, Empty, Damaged };
+// What reading a JSON file found. Damaged: read, but not a record (it does not
+// decipher or parse). Unreadable: there, but could not be read (permissions, a
+// folder in its place); nothing is known of its content.
+enum class JsonFileStatus { Loaded, Missing, Empty, Damaged, Unreadable };
 
 template <typename T>
 struct JsonFileResult {

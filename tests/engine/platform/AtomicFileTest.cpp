@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -84,6 +86,40 @@ TEST(AtomicFileTest, ReadAnswersNullForMissingFileAndFolder) {
     testing_support::TempDir dir;
     EXPECT_EQ(AtomicFile::read(dir.path() / "missing"), std::nullopt);
     EXPECT_EQ(AtomicFile::read(dir.path()), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// A process id that surely runs no more: a child that has ended and been reaped.
+pid_t ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST(AtomicFileTest, StaleTemporariesOfEndedWritersAreRemoved) {
+    testing_support::TempDir dir;
+    const std::string dead = std::to_string(ended_process());
+    const std::string mine = std::to_string(::getpid());
+    auto put = [&](const std::string& name) { std::ofstream(dir.path() / name) << "x"; };
+    put(".prefs.json.tmp-" + dead + "-0");
+    put(".123532242.tmp-" + dead + "-17");
+    put(".prefs.json.tmp-" + mine + "-1");  // a write of this process may be under way
+    put(".prefs.json.tmp-1-0");             // a live process
+    put("prefs.json.tmp-" + dead + "-0");   // not a name of ours
+    put(".notes.tmp-" + dead);
+    std::filesystem::create_directory(dir.path() / (".folder.tmp-" + dead + "-0"));
+    EXPECT_EQ(engine::AtomicFile::remove_stale_temporaries(dir.path()), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / (".prefs.json.tmp-" + dead + "-0")));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / (".123532242.tmp-" + dead + "-17")));
+    int left = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++left;
+    EXPECT_EQ(left, 5);
+    EXPECT_EQ(engine::AtomicFile::remove_stale_temporaries(dir.path() / "missing"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -108,7 +109,7 @@ TEST_P(DamagedPreferencesTest, FileIsSetAsideWithOneErrorAndFreshStoreStarts) {
     EXPECT_EQ(m_log.errors(), 1);
     EXPECT_EQ(m_log.count(LogKind::Error, "damaged"), 1);
     // The manual clock starts at 2026-01-01 00:00 UTC.
-    fs::path aside = data_dir() / "prefs.json.damaged-20260101-000000";
+    fs::path aside = data_dir() / "prefs.json.damaged-20260101-000000-000";
     EXPECT_EQ(engine::AtomicFile::read(aside), GetParam());
     EXPECT_FALSE(fs::exists(prefs_file()));
 
@@ -130,8 +131,32 @@ TEST_F(PreferencesTest, SecondDamagedFileDoesNotOverwriteTheFirst) {
     reopen();
     put_file("garbage two");
     EXPECT_FALSE(Preferences::has_key("x"));
-    EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json.damaged-20260101-000000"), "garbage one");
-    EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json.damaged-20260101-000000-1"), "garbage two");
+    EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json.damaged-20260101-000000-000"), "garbage one");
+    EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json.damaged-20260101-000000-000-001"), "garbage two");
+}
+
+TEST_F(PreferencesTest, DamagedCopiesKeepTheOldestAndTheLastThree) {
+    for (int i = 0; i < 6; ++i) {
+        put_file("garbage " + std::to_string(i));
+        EXPECT_FALSE(Preferences::has_key("x"));
+        reopen();
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(data_dir()))
+        if (entry.path().filename().string().starts_with("prefs.json.damaged-"))
+            kept.push_back(*engine::AtomicFile::read(entry.path()));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"garbage 0", "garbage 3", "garbage 4", "garbage 5"}));
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadStaysAndIsNotSavedOver) {
+    fs::create_directories(prefs_file() / "inside");  // a folder in its place
+    reopen();
+    Preferences::set_int("coins", 10);
+    EXPECT_FALSE(Preferences::save());
+    EXPECT_EQ(m_log.count(LogKind::Error, "not a regular file; it stays as it is"), 1);
+    EXPECT_EQ(m_log.count(LogKind::Error, "damaged"), 0);
+    EXPECT_TRUE(fs::is_directory(prefs_file() / "inside"));
 }
 
 TEST_F(PreferencesTest, UnreadableEntryIsSkippedAndTheRestLoads) {

@@ -99,4 +99,74 @@ TEST_F(TemplateTest, BadInputIsRefusedWithAClearLine) {
     EXPECT_EQ(m_log.count("no object at \"Nope\""), 1);
 }
 
+// Templates come from downloaded bundles: a wrongly typed member is a
+// warning and its default, never an exception out of the JSON library.
+TEST_F(TemplateTest, WronglyTypedMembersWarnAndKeepTheirDefaults) {
+    struct Case {
+        const char* json;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"({"name": 7})", "name is not a text"},
+        {R"({"name": "A", "ui": "yes"})", "A/ui is not true or false"},
+        {R"({"name": "A", "active": 1})", "A/active is not true or false"},
+        {R"({"name": "A", "tag": ["x"]})", "A/tag is not a text"},
+        {R"({"name": "A", "layer": 1e300})", "A/layer is not an integer"},
+        {R"({"name": "A", "layer": 99999999999})", "A/layer is not an integer"},
+        {R"({"name": "A", "components": [{"type": "Label", "enabled": "no"}]})", "A/Label.enabled is not true or false"},
+        {R"({"name": "A", "components": [{"type": 5}]})", "A/ has a component without a type name"},
+        {R"({"name": "A", "components": [{"type": null}, 3]})", "A/ has a component without a type name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        m_log.clear();
+        GameObject* built = engine::Template::instantiate(nlohmann::json::parse(c.json));
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(built->active_self());
+        EXPECT_EQ(built->layer(), 0);
+        EXPECT_GE(m_log.count(c.warning), 1);
+    }
+}
+
+// Converting a number a float cannot hold is undefined: such values are refused.
+TEST_F(TemplateTest, NumbersOutOfRangeAreRefused) {
+    EXPECT_EQ(engine::Template::instantiate(nlohmann::json::parse(R"({"name": "A", "rotation": 1e300})")), nullptr);
+    EXPECT_EQ(engine::Template::instantiate(nlohmann::json::parse(R"({"name": "A", "position": [0, -1e300]})")), nullptr);
+    EXPECT_EQ(m_log.count("has a malformed transform"), 2);
+    GameObject* built = engine::Template::instantiate(nlohmann::json::parse(
+        R"({"name": "B", "components": [{"type": "Panel", "m_Speed": 1e300, "m_Tint": [1e300, 0, 0]}]})"));
+    ASSERT_NE(built, nullptr);
+    EXPECT_FLOAT_EQ(built->get_component<Panel>()->m_Speed, 1);
+    EXPECT_EQ(m_log.count("m_Speed: the number is out of range"), 1);
+    EXPECT_EQ(m_log.count("m_Tint:"), 1);
+}
+
+TEST_F(TemplateTest, DeepNestingIsRefusedNotAStackOverflow) {
+    // Built in code: twenty thousand levels, far past the cap.
+    nlohmann::json deep = nlohmann::json::object();
+    for (int i = 0; i < 20000; ++i) {
+        nlohmann::json node = nlohmann::json::object();
+        node["name"] = "n";
+        node["children"] = nlohmann::json::array();
+        node["children"].push_back(std::move(deep));
+        deep = std::move(node);
+    }
+    EXPECT_EQ(engine::Template::instantiate(deep), nullptr);
+    EXPECT_EQ(m_log.count("nests deeper than 64 objects"), 1);
+
+    // Read from a file: the text is refused before a tree is built.
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += R"({"children":[)";
+    text += "{}";
+    for (int i = 0; i < 20000; ++i) text += "]}";
+    std::ofstream(data_dir() / "deep.json") << text;
+    EXPECT_EQ(engine::Template::instantiate_file(data_dir() / "deep.json"), nullptr);
+    EXPECT_EQ(m_log.count("Template nests too deep"), 1);
+
+    // At the cap a tree still builds.
+    nlohmann::json ok = nlohmann::json::object();
+    for (int i = 1; i < engine::Template::kMaxDepth; ++i) ok = nlohmann::json{{"children", nlohmann::json::array({ok})}};
+    EXPECT_NE(engine::Template::instantiate(ok), nullptr);
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
 // Canvases on the headless renderer: layout, drawing order, layers, canvas
 // groups, masks, the scaler, and the image types.
 #include <cmath>
+#include <fstream>
+
+#include "engine/scene/Template.h"
+#include "engine/ui/UiComponents.h"
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -391,6 +395,35 @@ TEST_F(UiCanvasTest, ShadowAndOutlineDrawOffsetCopiesUnderTheGraphic) {
     for (Vec2 at : {Vec2(47, 70), Vec2(92, 70), Vec2(70, 47), Vec2(70, 92)})
         EXPECT_TRUE(near(pixel(frame, int(at.x), int(at.y)), kGreen)) << at.x << "," << at.y;
     EXPECT_TRUE(near(pixel(frame, 70, 70), kRed));
+}
+
+// The shipped UI root scales so the whole 720 x 1280 reference stays on any
+// screen: a landscape window must not cut off the panels' buttons.
+TEST(UiCanvasScalerTest, TheShippedRootKeepsTheWholeReferenceVisible) {
+    std::ifstream in(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
+    const nlohmann::json root = nlohmann::json::parse(in);
+    nlohmann::json scaler;
+    for (const auto& c : root["components"])
+        if (c["type"] == "CanvasScaler") scaler = c;
+    ASSERT_TRUE(scaler.is_object());
+    for (Vec2 screen : {Vec2{720, 1280}, Vec2{1280, 720}, Vec2{1080, 2340}, Vec2{2560, 1080}, Vec2{800, 800}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        testing_support::TempDir dir;
+        engine::RuntimeOptions options;
+        options.clock = std::make_unique<engine::ManualClock>();
+        options.data_dir = dir.path();
+        options.screen_width = static_cast<int>(screen.x);
+        options.screen_height = static_cast<int>(screen.y);
+        engine::Runtime runtime(std::move(options));
+        engine::register_ui_components();
+        GameObject* canvas = engine::Template::instantiate(
+            {{"name", "Root"}, {"ui", true}, {"components", nlohmann::json::array({{{"type", "Canvas"}}, scaler})}});
+        ASSERT_NE(canvas, nullptr);
+        const float f = canvas->get_component<engine::CanvasScaler>()->scale_factor();
+        EXPECT_LE(720 * f, screen.x + 0.01f);
+        EXPECT_LE(1280 * f, screen.y + 0.01f);
+        EXPECT_TRUE(std::abs(720 * f - screen.x) < 0.01f || std::abs(1280 * f - screen.y) < 0.01f) << "and fills one side";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -118,6 +119,27 @@ TEST_F(UiTemplateTest, BuildsWidgetsWithTheirFields) {
     EXPECT_EQ(name->text(), "12");
     EXPECT_EQ(title->text(), "12");
     EXPECT_EQ(m_log.count(engine::LogKind::Warning, "alignment: expected one of"), 1);
+}
+
+// Templates come from downloaded bundles: their image paths stay in the package.
+TEST_F(UiTemplateTest, ImagePathsOutsideThePackageAreRefused) {
+    // A readable image outside the package, reachable by both forms.
+    const std::filesystem::path outside = m_dir.path() / "ui" / "icon.png";
+    runtime().application().set_package_path(m_dir.path() / "package");
+    std::filesystem::create_directories(m_dir.path() / "package");
+    const std::string paths[] = {outside.string(), "../ui/icon.png", "ui/../../ui/icon.png"};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        m_log.clear();
+        nlohmann::json tree = {{"name", "A"},
+                               {"ui", true},
+                               {"components", {{{"type", "Image"}, {"sprite", path}}, {{"type", "RawImage"}, {"texture", path}}}}};
+        GameObject* built = engine::Template::instantiate(tree);
+        ASSERT_NE(built, nullptr);
+        EXPECT_FALSE(built->get_component<engine::Image>()->sprite());
+        EXPECT_FALSE(built->get_component<engine::RawImage>()->texture());
+        EXPECT_EQ(m_log.count(engine::LogKind::Warning, "the path is not inside the assets folder"), 2);
+    }
 }
 
 TEST_F(UiTemplateTest, ClonesPointIntoTheCopyAndStartWithoutListeners) {

@@ -79,4 +79,22 @@ TEST_F(AppConfigTest, BothMissingGivesNullAndTriesAgain) {
     EXPECT_NE(AppConfig::S(), nullptr);
 }
 
+TEST_F(AppConfigTest, TheShippedGameRunsInReleaseModeAndDebugModeIsAskedFor) {
+    runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
+    Morvik::ProjectPathConfig::Reset();
+    AppConfig* shipped = AppConfig::S();
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->appMode(), Morvik::APP_MODE::ReleaseMode);
+    EXPECT_EQ(shipped->logLevel(), Morvik::LogLevel::Warning);
+    EXPECT_FALSE(shipped->dumpToFile());
+
+    AppConfig::Reset();
+    AppConfig::RequestDebugMode(true);
+    AppConfig* debug = AppConfig::S();
+    AppConfig::RequestDebugMode(false);
+    ASSERT_TRUE(debug);
+    EXPECT_EQ(debug->appMode(), Morvik::APP_MODE::DebugMode);
+    EXPECT_EQ(debug->logLevel(), Morvik::LogLevel::Max);
+}
+
 }  // namespace

@@ -241,7 +241,8 @@ TEST_F(DataClassHandlerTest, DamagedFilesAreSetAsideBeforeAnEmptyRecordStarts) {
     }
 }
 
-TEST_F(DataClassHandlerTest, OnlyTheLastThreeDamagedCopiesAreKept) {
+// After many changes of key the player's first save must still be there.
+TEST_F(DataClassHandlerTest, TheOldestAndTheLastThreeDamagedCopiesAreKept) {
     std::vector<std::string> contents;
     for (int i = 0; i < 5; ++i) {
         contents.push_back("damaged " + std::to_string(i));
@@ -250,8 +251,107 @@ TEST_F(DataClassHandlerTest, OnlyTheLastThreeDamagedCopiesAreKept) {
         clock().advance(1.5);
     }
     auto copies = DamagedCopies();
-    ASSERT_EQ(copies.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Read(data_dir() / "cache" / copies[i]), contents[i + 2]);
+    ASSERT_EQ(copies.size(), 4u);
+    const std::string kept[] = {contents[0], contents[2], contents[3], contents[4]};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Read(data_dir() / "cache" / copies[i]), kept[i]);
+}
+
+TEST_F(DataClassHandlerTest, CopiesSetAsideInOneMomentKeepTheirOrder) {
+    // Twelve in the same millisecond: "-10" must neither sort before "-9" nor
+    // take the name of a removed copy.
+    for (int i = 0; i < 12; ++i) {
+        Write(FarmFile(), "damaged " + std::to_string(i));
+        Reload();
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : DamagedCopies()) kept.push_back(Read(data_dir() / "cache" / name));  // name order
+    EXPECT_EQ(kept, (std::vector<std::string>{"damaged 0", "damaged 9", "damaged 10", "damaged 11"}));
+    EXPECT_EQ(DamagedCopies().back(), "123532242.damaged-20260101-000000-000-011");
+}
+
+TEST_F(DataClassHandlerTest, AFileThatCannotBeReadStaysAndIsNotSavedOver) {
+    fs::create_directories(FarmFile() / "inside");  // a folder in its place
+    testing_support::LogCapture log;
+    FarmData* farm = Reload();
+    EXPECT_EQ(farm->m_Coin, 100);
+    EXPECT_EQ(log.count(engine::LogKind::Error, "cannot be read; it stays as it is"), 1);
+    EXPECT_TRUE(DamagedCopies().empty());
+    EXPECT_FALSE(FarmDataMgr::Save(true));
+    EXPECT_TRUE(fs::is_directory(FarmFile() / "inside"));
+    // Once the folder is gone, a new run saves again.
+    fs::remove_all(FarmFile());
+    Reload();
+    EXPECT_TRUE(FarmDataMgr::Save(true));
+}
+
+// A configuration error must not look like a damaged save.
+class SaveSettingsTest : public DataClassHandlerTest {
+protected:
+    void TearDown() override {
+        ::unsetenv("TALLOWIN_SAVE_CIPHER_KEY");
+        ::unsetenv("TALLOWIN_SAVE_CIPHER_IV");
+        DataClassHandlerTest::TearDown();
+    }
+    // A good save from a run with the shipped settings.
+    void SaveGoodRecord() {
+        FarmDataMgr::Load();
+        FarmDataMgr::data()->SetCoin(42);
+        ASSERT_TRUE(FarmDataMgr::Save(false));
+        m_Good = Read(FarmFile());
+        FarmDataMgr::Unload();
+    }
+    // The next run, with the settings as they are now.
+    void NewRun() {
+        FarmDataMgr::Unload();
+        m_runtime.reset();
+        engine::RuntimeOptions options;
+        options.clock = std::make_unique<engine::ManualClock>();
+        options.data_dir = data_dir();
+        m_runtime = std::make_unique<engine::Runtime>(std::move(options));
+    }
+    // Four runs with the bad setting: the good save is never touched.
+    void ExpectRecordsOffAndTheSaveUntouched(const std::string& said, const std::string& value) {
+        for (int run = 0; run < 4; ++run) {
+            NewRun();
+            testing_support::LogCapture log;
+            FarmDataMgr::Load();
+            EXPECT_EQ(FarmDataMgr::data()->m_Coin, 100);
+            EXPECT_FALSE(FarmDataMgr::Save(true));
+            BagDataMgr::Load();
+            EXPECT_FALSE(BagDataMgr::Save(true));
+            EXPECT_EQ(log.count(engine::LogKind::Error, said), 1) << "once per run, for every record";
+            EXPECT_EQ(log.count("records are neither loaded nor saved in this run"), 1);
+            EXPECT_EQ(log.count(value), 0) << "no value in the log";
+        }
+        EXPECT_TRUE(DamagedCopies().empty());
+        EXPECT_EQ(Read(FarmFile()), m_Good);
+        ::unsetenv("TALLOWIN_SAVE_CIPHER_KEY");
+        ::unsetenv("TALLOWIN_SAVE_CIPHER_IV");
+        fs::remove(data_dir() / "settings.json");
+        NewRun();
+        FarmDataMgr::Load();
+        EXPECT_EQ(FarmDataMgr::data()->m_Coin, 42);
+    }
+    std::string m_Good;
+};
+
+TEST_F(SaveSettingsTest, AShortKeyTurnsRecordsOffForTheRun) {
+    SaveGoodRecord();
+    ::setenv("TALLOWIN_SAVE_CIPHER_KEY", "mykey", 1);
+    ExpectRecordsOffAndTheSaveUntouched(
+        "Settings: save_cipher_key is too short to use (10 bytes at least); records are neither", "mykey");
+}
+
+TEST_F(SaveSettingsTest, AShortIvTurnsRecordsOffForTheRun) {
+    SaveGoodRecord();
+    Write(data_dir() / "settings.json", R"({"save_cipher_iv": "tiny"})");
+    ExpectRecordsOffAndTheSaveUntouched("Settings: save_cipher_iv is too short to use", "tiny");
+}
+
+TEST_F(SaveSettingsTest, ASettingsFileWithASyntaxErrorTurnsRecordsOffForTheRun) {
+    SaveGoodRecord();
+    Write(data_dir() / "settings.json", R"({"save_cipher_key": "mynewsecretkey",})");
+    ExpectRecordsOffAndTheSaveUntouched("settings.json is not a JSON object; records are neither", "mynewsecretkey");
 }
 
 TEST_F(DataClassHandlerTest, EmptyFileIsLikeNoFile) {
