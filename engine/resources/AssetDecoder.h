@@ -2,6 +2,7 @@
 // Turns a file's bytes into an asset, by the file's extension. Built-in
 // resources and bundles share it, so a file means the same thing in both.
 // Other folders may add extensions (audio clips, say) at start-up.
+#include "engine/platform/RelativePath.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,9 +37,5 @@ public:
     // The extension of a file name, lower case with its dot; "" without one.
     static std::string extension_of(std::string_view file);
 };
-
-// A path relative to a root that cannot leave it: not empty, not absolute,
-// no "." or ".." part, no backslash or NUL.
-bool is_safe_relative_path(std::string_view path);
 
 }  // namespace engine

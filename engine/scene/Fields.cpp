@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/resources/AssetDecoder.h"
+#include "engine/platform/RelativePath.h"
 
 namespace engine::fields {
 

@@ -4,7 +4,7 @@
 //     Morvik::GuideAnalyticsSlot::Install(std::make_shared<Morvik::GuideAnalyticsAdapter>());
 #include <string>
 
-#include "framework/guide/manager/GuideAnalytics.h"
+#include "framework/guide/GuideAnalytics.h"
 
 namespace Morvik {
 

@@ -6,7 +6,7 @@
 #include "tests/framework/resources/ResTestSupport.h"
 
 #include "framework/core/persistence/DataRecord.h"
-#include "framework/guide/manager/GuideMgr.h"
+#include "framework/guide/GuideMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/resources/audio/AudioMgr.h"
 

@@ -3,9 +3,9 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "framework/guide/commands/PanelCommands.h"
-#include "framework/guide/commands/WaitCommands.h"
-#include "framework/guide/triggers/UINodeFinder.h"
+#include "framework/guide/PanelCommands.h"
+#include "framework/guide/WaitCommands.h"
+#include "framework/guide/UINodeFinder.h"
 #include "framework/ui/panels/EngineUI.h"
 
 namespace guide_test {
@@ -14,7 +14,7 @@ namespace {
 using engine::LogKind;
 using Morvik::EngineUI;
 using Morvik::PanelHideMask;
-using Morvik::TestPanel;
+using guide_fixture::TestPanel;
 
 const std::string kWaterFinder = "UINodeFinder:TestPanel,Window/BtnConfirm";
 

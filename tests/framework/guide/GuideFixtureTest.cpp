@@ -12,7 +12,7 @@ namespace {
 using engine::LogKind;
 using Morvik::EngineUI;
 using Morvik::PanelHideMask;
-using Morvik::TestPanel;
+using guide_fixture::TestPanel;
 using Strings = std::vector<std::string>;
 
 

@@ -2,7 +2,7 @@
 // finish event, stored progress and the registries.
 #include "tests/framework/guide/GuideTestSupport.h"
 
-#include "framework/guide/commands/WaitCommands.h"
+#include "framework/guide/WaitCommands.h"
 
 namespace guide_test {
 namespace {

@@ -173,7 +173,7 @@ TEST_F(GuidePanelsTest, TheHandAndTheMaskOverThePanelLookRight) {
     LoadGuideTables("1\tEmptyTrigger\t\t0\t\n",
                     "10\t1\tTopPanelTrigger:TestPanel\tHighlightUICommand:#0,1;GuideHandCommand:#0,1,0|20|0;ButtonCommand:#0\t"
                     "UINodeFinder:TestPanel,Window/BtnConfirm\t0\t0\n");
-    ui().OpenPanel(Morvik::TestPanel::UIID);
+    ui().OpenPanel(guide_fixture::TestPanel::UIID);
     mgr().StartGuideTrack();
     step(4);
     ASSERT_NE(Hand(), nullptr);
@@ -205,7 +205,7 @@ TEST_F(GuidePanelsTest, TheHandAndTheMaskOverThePanelLookRight) {
     EXPECT_EQ(Hand(), nullptr);
     EXPECT_EQ(ui().FindPanel(EngineUI::HighlightMaskPanel), nullptr);
     EXPECT_EQ(m_Finished, std::vector<int>{1});
-    EXPECT_EQ(dynamic_cast<Morvik::TestPanel*>(ui().FindPanel(Morvik::TestPanel::UIID))->clickCount(), 1);
+    EXPECT_EQ(dynamic_cast<guide_fixture::TestPanel*>(ui().FindPanel(guide_fixture::TestPanel::UIID))->clickCount(), 1);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // parameters that are runtime objects.
 #include "tests/framework/guide/GuideTestSupport.h"
 
-#include "framework/guide/steps/GuideConfigParamProcess.h"
-#include "framework/guide/triggers/UINodeFinder.h"
+#include "framework/guide/GuideConfigParamProcess.h"
+#include "framework/guide/UINodeFinder.h"
 
 namespace guide_test {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(GuideParamTest, CommonParametersBuildRuntimeObjectsThatSeeOnlyEarlierPosi
 TEST_F(GuideParamTest, AStepsTriggerAndCommandsTakeTheirNodeFindersFromItsCommonParameters) {
     LoadGuideTables("1\tEmptyTrigger\t\t0\t\n",
                     "10\t1\tUINodeVisibleTrigger:#0\tButtonCommand:#0;GuideHandCommand:#0,1\tUINodeFinder:TestPanel,Window\t0\t0\n");
-    ui().OpenPanel(Morvik::TestPanel::UIID);
+    ui().OpenPanel(guide_fixture::TestPanel::UIID);
     step(2);
     mgr().StartGuideTrack();
     step(2);

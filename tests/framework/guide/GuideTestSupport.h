@@ -18,15 +18,15 @@
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/persistence/DataRecord.h"
-#include "framework/guide/commands/AbstractGuideCommand.h"
-#include "framework/guide/manager/GuideAnalytics.h"
-#include "framework/guide/manager/GuideMgr.h"
-#include "framework/guide/manager/GuideNameRegistry.h"
+#include "framework/guide/AbstractGuideCommand.h"
+#include "framework/guide/GuideAnalytics.h"
+#include "framework/guide/GuideMgr.h"
+#include "framework/guide/GuideNameRegistry.h"
 #include "framework/guide/panels/GuidePanels.h"
-#include "framework/guide/steps/Guide.h"
-#include "framework/guide/steps/GuideStep.h"
+#include "framework/guide/Guide.h"
+#include "framework/guide/GuideStep.h"
 #include "framework/guide/tables/TDGuide.h"
-#include "app/demo/TestPanel.h"
+#include "tests/framework/guide/GuideFixturePanel.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "tests/framework/guide/GuideTableText.h"
 #include "tests/support/TestSupport.h"
@@ -119,7 +119,7 @@ inline void RegisterTestClasses() {
         GuideMgr::RegisterBuiltIns();
         Morvik::GuideCommandFactory::S()->Register<NoteCommand>();
         Morvik::GuideTriggerFactory::S()->Register<FlagTrigger>();
-        Morvik::GuideNameRegistry::S()->RegisterEnum("Tallowin.Tests.FixtureUI", {{"TestPanel", Morvik::TestPanel::UIID}});
+        Morvik::GuideNameRegistry::S()->RegisterEnum("Tallowin.Tests.FixtureUI", {{"TestPanel", guide_fixture::TestPanel::UIID}});
     });
 }
 
@@ -143,7 +143,7 @@ protected:
         RegisterTestClasses();
         Morvik::GuideMgr::RegisterBuiltIns();
         Morvik::RegisterGuidePanels();
-        Morvik::TestPanel::Register();
+        guide_fixture::TestPanel::Register();
         Journal().clear();
         FlagTrigger::Flags().clear();
         m_Analytics = std::make_shared<RecordingGuideAnalytics>();

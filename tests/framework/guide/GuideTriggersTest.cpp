@@ -4,9 +4,9 @@
 #include "tests/framework/guide/GuideTestSupport.h"
 
 #include "engine/ui/Image.h"
-#include "framework/guide/triggers/GuideTriggers.h"
-#include "framework/guide/triggers/PositionTrigger.h"
-#include "framework/guide/triggers/UINodeFinder.h"
+#include "framework/guide/GuideTriggers.h"
+#include "framework/guide/PositionTrigger.h"
+#include "framework/guide/UINodeFinder.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 using engine::LogKind;
 using Morvik::EngineUI;
-using Morvik::TestPanel;
+using guide_fixture::TestPanel;
 
 constexpr int kOtherPanel = 109050;  // a second panel from the same template
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/guide/commands/AbstractGuideCommand.h"
-#include "framework/guide/steps/GuideInterfaces.h"
+#include "framework/guide/AbstractGuideCommand.h"
+#include "framework/guide/GuideInterfaces.h"
 
 namespace Morvik {
 

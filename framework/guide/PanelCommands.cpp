@@ -1,9 +1,9 @@
-#include "framework/guide/commands/PanelCommands.h"
+#include "framework/guide/PanelCommands.h"
 
 #include "framework/core/events/Run.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
-#include "framework/guide/manager/GuideNameRegistry.h"
+#include "framework/guide/GuideNameRegistry.h"
 #include "framework/ui/panels/AbstractPanel.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIMgr.h"

@@ -1,4 +1,4 @@
-#include "framework/guide/manager/GuideMgr.h"
+#include "framework/guide/GuideMgr.h"
 
 #include <algorithm>
 #include <mutex>
@@ -7,13 +7,13 @@
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/DataRecord.h"
-#include "framework/guide/commands/ButtonCommands.h"
-#include "framework/guide/commands/PanelCommands.h"
-#include "framework/guide/commands/WaitCommands.h"
-#include "framework/guide/steps/Guide.h"
-#include "framework/guide/steps/GuideStep.h"
-#include "framework/guide/triggers/GuideTriggers.h"
-#include "framework/guide/triggers/UINodeFinder.h"
+#include "framework/guide/ButtonCommands.h"
+#include "framework/guide/PanelCommands.h"
+#include "framework/guide/WaitCommands.h"
+#include "framework/guide/Guide.h"
+#include "framework/guide/GuideStep.h"
+#include "framework/guide/GuideTriggers.h"
+#include "framework/guide/UINodeFinder.h"
 
 namespace Morvik {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
-#include "framework/guide/commands/AbstractGuideCommand.h"
-#include "framework/guide/commands/CommandTimer.h"
+#include "framework/guide/AbstractGuideCommand.h"
+#include "framework/guide/CommandTimer.h"
 
 namespace Morvik {
 

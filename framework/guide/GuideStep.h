@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/guide/steps/GuideTriggerHandler.h"
+#include "framework/guide/GuideTriggerHandler.h"
 
 namespace Morvik {
 

@@ -1,7 +1,7 @@
-#include "framework/guide/commands/AbstractGuideCommand.h"
+#include "framework/guide/AbstractGuideCommand.h"
 
-#include "framework/guide/manager/GuideMgr.h"
-#include "framework/guide/steps/GuideStep.h"
+#include "framework/guide/GuideMgr.h"
+#include "framework/guide/GuideStep.h"
 
 namespace Morvik {
 

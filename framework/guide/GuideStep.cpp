@@ -1,11 +1,11 @@
-#include "framework/guide/steps/GuideStep.h"
+#include "framework/guide/GuideStep.h"
 
 #include "framework/core/log/Log.h"
-#include "framework/guide/commands/AbstractGuideCommand.h"
-#include "framework/guide/manager/GuideAnalytics.h"
-#include "framework/guide/manager/GuideFactory.h"
-#include "framework/guide/steps/Guide.h"
-#include "framework/guide/steps/GuideConfigParamProcess.h"
+#include "framework/guide/AbstractGuideCommand.h"
+#include "framework/guide/GuideAnalytics.h"
+#include "framework/guide/GuideFactory.h"
+#include "framework/guide/Guide.h"
+#include "framework/guide/GuideConfigParamProcess.h"
 #include "framework/guide/tables/TDGuide.h"
 
 namespace Morvik {

@@ -10,9 +10,9 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "framework/guide/commands/AbstractGuideCommand.h"
-#include "framework/guide/commands/CommandTimer.h"
-#include "framework/guide/steps/GuideInterfaces.h"
+#include "framework/guide/AbstractGuideCommand.h"
+#include "framework/guide/CommandTimer.h"
+#include "framework/guide/GuideInterfaces.h"
 
 namespace Morvik {
 

@@ -16,7 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/events/EnumNames.h"
 #include "framework/core/singletons/TSingleton.h"
-#include "framework/guide/steps/GuideInterfaces.h"
+#include "framework/guide/GuideInterfaces.h"
 
 namespace Morvik {
 

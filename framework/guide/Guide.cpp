@@ -1,8 +1,8 @@
-#include "framework/guide/steps/Guide.h"
+#include "framework/guide/Guide.h"
 
 #include "framework/core/log/Log.h"
-#include "framework/guide/manager/GuideMgr.h"
-#include "framework/guide/steps/GuideStep.h"
+#include "framework/guide/GuideMgr.h"
+#include "framework/guide/GuideStep.h"
 #include "framework/guide/tables/TDGuide.h"
 
 namespace Morvik {

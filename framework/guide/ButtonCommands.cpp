@@ -1,4 +1,4 @@
-#include "framework/guide/commands/ButtonCommands.h"
+#include "framework/guide/ButtonCommands.h"
 
 #include "engine/scene/Runtime.h"
 #include "engine/ui/EventHandlers.h"

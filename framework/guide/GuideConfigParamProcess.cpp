@@ -1,10 +1,10 @@
-#include "framework/guide/steps/GuideConfigParamProcess.h"
+#include "framework/guide/GuideConfigParamProcess.h"
 
 #include <charconv>
 
 #include "framework/core/log/Log.h"
-#include "framework/guide/manager/GuideFactory.h"
-#include "framework/guide/steps/GuideInterfaces.h"
+#include "framework/guide/GuideFactory.h"
+#include "framework/guide/GuideInterfaces.h"
 
 namespace Morvik {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "framework/core/events/Run.h"
-#include "framework/guide/commands/AbstractGuideCommand.h"
-#include "framework/guide/steps/GuideInterfaces.h"
+#include "framework/guide/AbstractGuideCommand.h"
+#include "framework/guide/GuideInterfaces.h"
 
 namespace Morvik {
 

@@ -1,4 +1,4 @@
-#include "framework/guide/manager/GuideNameRegistry.h"
+#include "framework/guide/GuideNameRegistry.h"
 
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/log/Log.h"

@@ -1,4 +1,4 @@
-#include "framework/guide/triggers/PositionTrigger.h"
+#include "framework/guide/PositionTrigger.h"
 
 #include "framework/core/log/Log.h"
 

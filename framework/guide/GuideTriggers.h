@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/guide/steps/GuideInterfaces.h"
+#include "framework/guide/GuideInterfaces.h"
 
 namespace Morvik {
 

@@ -1,8 +1,8 @@
-#include "framework/guide/commands/WaitCommands.h"
+#include "framework/guide/WaitCommands.h"
 
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
-#include "framework/guide/steps/GuideInterfaces.h"
+#include "framework/guide/GuideInterfaces.h"
 #include "framework/resources/audio/AudioMgr.h"
 
 namespace Morvik {

@@ -1,8 +1,8 @@
-#include "framework/guide/triggers/GuideTriggers.h"
+#include "framework/guide/GuideTriggers.h"
 
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/log/Log.h"
-#include "framework/guide/manager/GuideNameRegistry.h"
+#include "framework/guide/GuideNameRegistry.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"

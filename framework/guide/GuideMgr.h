@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "framework/core/singletons/MonoSingleton.h"
-#include "framework/guide/manager/GuideFactory.h"
+#include "framework/guide/GuideFactory.h"
 #include "framework/guide/tables/TDGuide.h"
 
 namespace Morvik {

@@ -1,8 +1,8 @@
-#include "framework/guide/triggers/UINodeFinder.h"
+#include "framework/guide/UINodeFinder.h"
 
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
-#include "framework/guide/manager/GuideNameRegistry.h"
+#include "framework/guide/GuideNameRegistry.h"
 #include "framework/ui/panels/AbstractPanel.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
