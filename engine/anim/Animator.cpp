@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogSink.h"
 #include "engine/Runtime.h"
+#include "engine/anim/ShowHideElement.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -279,6 +280,7 @@ void register_anim_components() {
     static std::once_flag once;
     std::call_once(once, [] {
         ComponentRegistry::register_type<Animator>("Animator", Animator::Fields());
+        ComponentRegistry::register_type<ShowHideElement>("ShowHideElement", ShowHideElement::Fields());
     });
 }
 
