@@ -1,0 +1,25 @@
+#include "framework/ui/dialogs/DialogPanels.h"
+
+#include <mutex>
+
+#include "engine/ComponentRegistry.h"
+#include "framework/ui/EngineUI.h"
+#include "framework/ui/UIComponents.h"
+#include "framework/ui/UIDataTable.h"
+#include "framework/ui/dialogs/FloatMessage.h"
+
+namespace Morvik {
+
+void RegisterDialogPanels() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterUIComponents();
+        engine::ComponentRegistry::register_type<FloatMessageItem>("FloatMessageItem", FloatMessageItem::Fields());
+        engine::ComponentRegistry::register_type<FloatMessagePanel>("FloatMessagePanel", FloatMessagePanel::Fields());
+    });
+    if (PanelData::PREFIX_PATH.empty()) PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
+    if (!UIDataTable::Get(EngineUI::FloatMessagePanel))
+        UIDataTable::AddPanelData(EngineUI::FloatMessagePanel, typeid(FloatMessagePanel), "Framework/FloatMessagePanel", true, 1);
+}
+
+}  // namespace Morvik
