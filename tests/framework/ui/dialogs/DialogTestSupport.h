@@ -11,7 +11,10 @@ class DialogTest : public panel_test::PanelTest {
 protected:
     DialogTest() {
         Morvik::RegisterDialogPanels();
-        runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
+        // The shipped dialog templates beside the test panels.
+        const auto shipped = std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/Panels/Framework";
+        std::filesystem::copy(shipped, m_Package / "Resources/UI/Panels/Framework",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         Morvik::FileMgr::ResetInstance();
         step();  // the first frame has no length
         advance(1);  // toasts space themselves from the start of the application
