@@ -80,7 +80,6 @@ void ShowHideElement::apply_rest() {
 
 void ShowHideElement::show(bool instant) {
     if (!m_initialized) initialize();
-    m_visible = true;
     play(true, instant);
 }
 
@@ -100,6 +99,7 @@ void ShowHideElement::play(bool in, bool instant) {
     auto finish = [this, in] {
         m_tween.reset();
         if (in) {
+            m_visible = true;
             apply_rest();
             m_in_finish.invoke();
         } else {

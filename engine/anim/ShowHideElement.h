@@ -57,7 +57,7 @@ public:
     // once by itself on first activation; calling it again starts afresh.
     void initialize();
     bool initialized() const { return m_initialized; }
-    // Shown or showing (from show() to hide()).
+    // Shown: from the end of the in-animation to the start of the out-animation.
     bool visible() const { return m_visible; }
     bool animating() const { return m_tween && m_tween->is_active(); }
 

@@ -49,8 +49,7 @@ TEST_F(ShowHideTest, ShowAndHideByNameRaiseTheirFourEvents) {
     EXPECT_FALSE(group->blocks_raycasts());
 
     EXPECT_EQ(ShowHideElements::show_element("Shop"), 1);
-    EXPECT_EQ(ShowHideElements::show_element("Shop"), 0);  // visible already
-    EXPECT_TRUE(e->visible());
+    EXPECT_FALSE(e->visible());  // until the in-animation ends
     run(0.25);
     EXPECT_NEAR(e->transform().anchored_position().y, -30, 3);  // halfway up from 100 below
     EXPECT_NEAR(group->alpha(), 0.5f, 0.05f);
@@ -58,6 +57,8 @@ TEST_F(ShowHideTest, ShowAndHideByNameRaiseTheirFourEvents) {
     EXPECT_EQ(e->transform().anchored_position(), engine::Vec2(10, 20));
     EXPECT_EQ(group->alpha(), 1);
     EXPECT_TRUE(group->blocks_raycasts());
+    EXPECT_TRUE(e->visible());
+    EXPECT_EQ(ShowHideElements::show_element("Shop"), 0);  // shown already
 
     EXPECT_EQ(ShowHideElements::hide_element("Shop"), 1);
     EXPECT_FALSE(e->visible());
@@ -75,9 +76,11 @@ TEST_F(ShowHideTest, CategoryInactiveElementsAndInstantHide) {
         "elementName": "Tip", "startHidden": true}]})");
     parked->game_object()->set_active(false);
     EXPECT_EQ(ShowHideElements::show_element("Tip"), 1);  // the uncategorised active one
+    run(0.5);
     EXPECT_TRUE(b->visible());
     EXPECT_FALSE(a->visible());
     EXPECT_EQ(ShowHideElements::show_element("Tip", "Game"), 1);
+    run(0.5);
     Listen(*a, "a");
     EXPECT_EQ(ShowHideElements::hide_element("Tip", true), 2);
     EXPECT_EQ(m_Events, (std::vector<std::string>{"a out start", "a out finish"}));
@@ -88,9 +91,8 @@ TEST_F(ShowHideTest, AnimateAtStartPlaysOnTheFirstFrame) {
     ShowHideElement* e = Make(R"({"name": "Banner", "ui": true, "components": [{"type": "ShowHideElement",
         "elementName": "Banner", "startHidden": true, "animateAtStart": true, "inDuration": 0.2}]})");
     Listen(*e, "banner");
-    step();
-    EXPECT_TRUE(e->visible());
     run(0.3);
+    EXPECT_TRUE(e->visible());
     EXPECT_EQ(m_Events, (std::vector<std::string>{"banner in start", "banner in finish"}));
     engine::GameObject::destroy(e->game_object());
     step();
