@@ -19,7 +19,12 @@
 #include "engine/render/SdlEvents.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "app/demo/UiKitDemo.h"
+#include "framework/core/services/ToastService.h"
 #include "framework/ui/TestPanel.h"
+#include "framework/ui/dialogs/DialogPanels.h"
+#include "framework/ui/dialogs/FloatMessage.h"
+#include "framework/ui/localisation/Localisation.h"
 #include "framework/core/app/Settings.h"
 #include "framework/resources/res/StartupApplication.h"
 
@@ -103,8 +108,17 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
 
     engine::register_engine_components();
     const bridges::DesktopBridges installed = bridges::InstallDesktopBridges();
+    // ---- UI kit: localisation, toasts and message box (before the start-up, which picks the language) ----
+    Morvik::InstallLocalisation();
+    Morvik::RegisterLocalisationComponents();
+    Morvik::LoadLanguageNow();
+    Morvik::RegisterDialogPanels();
+    const auto toasts = std::make_shared<Morvik::FloatMessageToasts>();
+    Morvik::ToastService::Install(toasts);
+    // ---- end of the UI kit ----
     build_first_scene(runtime);
     if (options.panel_demo) Morvik::TestPanel::ShowDemo();
+    if (!options.ui_demo.empty()) start_ui_demo(runtime, options.ui_demo);
 
     StopSignals signals;
     ScriptRunner script(std::move(commands));
@@ -123,6 +137,8 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
         code = 1;
     }
     runtime.send_application_quit();
+    Morvik::ToastService::Uninstall(toasts.get());
+    Morvik::UninstallLocalisation();
     bridges::UninstallDesktopBridges(installed);
     return code;
 }

@@ -43,6 +43,8 @@ std::string usage() {
            "  --settings FILE     settings file\n"
            "  --size WxH          screen size in pixels (default 720x1280)\n"
            "  --panel-demo        open the test panel\n"
+           "  --ui-demo WHAT      show a toast, a message box or an opening panel\n"
+           "                      (WHAT: toast, msgbox, anim-panel)\n"
            "  --help              show this help and exit\n";
 }
 
@@ -74,6 +76,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
         {"--settings", [&](const std::string& v) { options.settings = v; return !v.empty(); }},
         {"--size", [&](const std::string& v) { return parse_size(v, options.width, options.height); }},
+        {"--ui-demo",
+         [&](const std::string& v) {
+             options.ui_demo = v;
+             return v == "toast" || v == "msgbox" || v == "anim-panel";
+         }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

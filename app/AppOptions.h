@@ -21,6 +21,7 @@ struct AppOptions {
     int height = 1280;
     bool help = false;
     bool panel_demo = false;  // opens the test panel
+    std::string ui_demo;      // "toast", "msgbox" or "anim-panel": shows that piece of the UI kit
 };
 
 struct ParsedOptions {

@@ -8,6 +8,7 @@
 #include "framework/core/services/LanguageTexts.h"
 #include "framework/resources/tables/AbstractTableModule.h"
 #include "framework/resources/tables/TDAppConfig.h"
+#include "framework/resources/tables/TableReadThreadWork.h"
 #include "framework/ui/localisation/AutoTranslation.h"
 #include "framework/ui/localisation/I18Mgr.h"
 #include "framework/ui/localisation/TDLanguageTable.h"
@@ -41,6 +42,13 @@ void InstallLocalisation() {
         AutoTranslation::ReTranslationAll();
     });
     TDAppConfigTable::set_languagePrefixSource([] { return I18Mgr::S()->langugePrefix(); });
+}
+
+void LoadLanguageNow() {
+    I18Mgr::S()->CheckLanguageEnvironment();
+    const TDTableMetaData table = TDLanguageTable::GetLanguageMetaData();
+    TableReadThreadWork::ReadSync(table.onParse(), table.tableName());
+    TDLanguageTable::AdoptLoaded();
 }
 
 void UninstallLocalisation() {

@@ -6,6 +6,9 @@
 namespace Morvik {
 
 void InstallLocalisation();
+// Picks the language and reads its table now, on this thread: for a start-up
+// whose table module does not load the language table yet.
+void LoadLanguageNow();
 void UninstallLocalisation();
 // "AutoTranslation" and "AutoTranslation_Creditest".
 void RegisterLocalisationComponents();
