@@ -3,8 +3,7 @@
 #include <mutex>
 
 #include "engine/ComponentRegistry.h"
-#include "engine/anim/Animator.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/EngineComponents.h"
 #include "framework/ui/SortingOrderObserver.h"
 #include "framework/ui/UIRoot.h"
 
@@ -13,8 +12,8 @@ namespace Morvik {
 void RegisterUIComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
-        engine::register_ui_components();
-        engine::register_anim_components();
+        // Widgets, animations and the UI root's camera.
+        engine::register_engine_components();
         engine::ComponentRegistry::register_type<UIRoot>("UIRoot", UIRoot::Fields());
         engine::ComponentRegistry::register_type<SortingOrderObserver>("SortingOrderObserver",
                                                                        SortingOrderObserver::Fields());
