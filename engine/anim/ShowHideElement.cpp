@@ -52,30 +52,22 @@ void ShowHideElement::initialize() {
     }
     m_initialized = true;
     if (m_start_hidden) {
-        apply_hidden();
+        apply_state(false);
         m_visible = false;
     } else {
-        apply_rest();
+        apply_state(true);
         m_visible = true;
     }
 }
 
-void ShowHideElement::apply_hidden() {
+// At the resting place; shown, or out of sight and input.
+void ShowHideElement::apply_state(bool shown) {
     place(transform(), m_rest_position);
     transform().set_local_scale(m_rest_scale);
     CanvasGroup& g = group();
-    g.set_alpha(0);
-    g.set_blocks_raycasts(false);
-    g.set_interactable(false);
-}
-
-void ShowHideElement::apply_rest() {
-    place(transform(), m_rest_position);
-    transform().set_local_scale(m_rest_scale);
-    CanvasGroup& g = group();
-    g.set_alpha(1);
-    g.set_blocks_raycasts(true);
-    g.set_interactable(true);
+    g.set_alpha(shown ? 1.0f : 0.0f);
+    g.set_blocks_raycasts(shown);
+    g.set_interactable(shown);
 }
 
 void ShowHideElement::show(bool instant) {
@@ -100,10 +92,10 @@ void ShowHideElement::play(bool in, bool instant) {
         m_tween.reset();
         if (in) {
             m_visible = true;
-            apply_rest();
+            apply_state(true);
             m_in_finish.invoke();
         } else {
-            apply_hidden();
+            apply_state(false);
             m_out_finish.invoke();
         }
     };

@@ -78,8 +78,7 @@ protected:
 
 private:
     CanvasGroup& group();
-    void apply_hidden();
-    void apply_rest();
+    void apply_state(bool shown);
     void play(bool in, bool instant);
 
     std::string m_element_name;
