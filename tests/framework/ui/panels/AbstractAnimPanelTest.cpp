@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/framework/ui/PanelTestSupport.h"
 
@@ -12,7 +13,20 @@ namespace {
 
 using panel_test::Note;
 
-enum : int { kAnimPanel = 901, kPlainAnimPanel = 902 };
+enum : int { kAnimPanel = 901, kPlainAnimPanel = 902, kPopup = 903 };
+
+// A pop-up that plays its animator's close state and closes when that state's end event arrives.
+class PopupPanel : public Morvik::AbstractPanel, public engine::AnimatorListener {
+public:
+    void OnCloseWithAnim() { game_object()->get_component<engine::Animator>()->play("PanelClose"); }
+    void OnAnimatorStateEnd(const std::string& state, const std::string& event) override {
+        Note("end " + state);
+        if (event == "OnCloseSelf") CloseSelfPanel();
+    }
+
+protected:
+    void OnOpen() override { game_object()->get_component<engine::Animator>()->play("PanelOpen"); }
+};
 
 // Notes its hooks, and closes itself when its out-animation ends.
 class ShopPanel : public Morvik::AbstractAnimPanel {
@@ -48,6 +62,8 @@ protected:
             engine::ComponentRegistry::register_type<ShopPanel>("ShopPanel", Morvik::AbstractPanel::PanelFields());
             Morvik::UIDataTable::AddPanelData(kAnimPanel, std::type_index(typeid(ShopPanel)), "Test/ShopPanel", true, 1);
             Morvik::UIDataTable::AddPanelData(kPlainAnimPanel, std::type_index(typeid(ShopPanel)), "Test/PlainShop", true, 0);
+            engine::ComponentRegistry::register_type<PopupPanel>("PopupPanel", Morvik::AbstractPanel::PanelFields());
+            Morvik::UIDataTable::AddPanelData(kPopup, std::type_index(typeid(PopupPanel)), "Test/Popup", true, 0);
             return true;
         }();
         (void)registered;
@@ -61,6 +77,11 @@ protected:
             {"name": "Gems", "ui": true, "components": [{"type": "Image"},
                {"type": "ShowHideElement", "elementName": "Gems", "inDuration": 0.2}]}]})");
         WritePanel("Test/PlainShop", panel_test::PanelJson("PlainShop", 0, "", "ShopPanel"));
+        WritePanel("Test/Popup", R"({"name": "Popup", "ui": true, "layer": 5,
+          "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "PopupPanel"}, {"type": "Animator",
+            "states": [{"name": "PanelOpen", "tracks": [{"path": "", "property": "scale", "keys": [[0, 0.5], [0.3, 1]]}]},
+                       {"name": "PanelClose", "event": "OnCloseSelf",
+                        "tracks": [{"path": "", "property": "scale", "keys": [[0, 1], [0.25, 0]]}]}]}]})");
         step();
     }
     void run(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }
@@ -137,6 +158,20 @@ TEST_F(AnimPanelTest, SubElementsShowAndHideWithTheLastCallback) {
     run(0.5);
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_NE(Shop(), nullptr);
+}
+
+TEST_F(AnimPanelTest, AnAnimatorStatesEndEventClosesThePanel) {
+    Open(kPopup);
+    run(0.4);
+    auto* popup = Panel<PopupPanel>(kPopup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(panel_test::JournalOf("end"), (std::vector<std::string>{"end PanelOpen"}));
+    popup->OnCloseWithAnim();
+    run(0.15);
+    EXPECT_NE(Panel<PopupPanel>(kPopup), nullptr);  // still closing
+    run(0.2);
+    EXPECT_EQ(panel_test::JournalOf("end"), (std::vector<std::string>{"end PanelOpen", "end PanelClose"}));
+    EXPECT_EQ(Panel<PopupPanel>(kPopup), nullptr);
 }
 
 TEST_F(AnimPanelTest, APanelWithoutAnAnimatedElementStillOpensAndCloses) {
