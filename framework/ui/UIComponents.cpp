@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
 #include "framework/ui/SortingOrderObserver.h"
+#include "framework/ui/animation/TweenBehaviour.h"
 #include "framework/ui/UIRoot.h"
 
 namespace Morvik {
@@ -14,6 +15,7 @@ void RegisterUIComponents() {
     std::call_once(once, [] {
         // Widgets, animations and the UI root's camera.
         engine::register_engine_components();
+        RegisterTweenBehaviours();
         engine::ComponentRegistry::register_type<UIRoot>("UIRoot", UIRoot::Fields());
         engine::ComponentRegistry::register_type<SortingOrderObserver>("SortingOrderObserver",
                                                                        SortingOrderObserver::Fields());
