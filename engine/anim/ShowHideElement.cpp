@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogSink.h"
 #include "engine/Runtime.h"
+#include "engine/anim/EaseField.h"
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -137,17 +138,6 @@ void ShowHideElement::OnDestroy() {
 }
 
 FieldTable ShowHideElement::Fields() {
-    auto ease_field = [](std::string name, Ease ShowHideElement::*member) {
-        return custom<ShowHideElement>(std::move(name), [member](ShowHideElement& e, const nlohmann::json& v, std::string& error) {
-            auto ease = v.is_string() ? ease_from_name(v.get<std::string>()) : std::nullopt;
-            if (!ease) {
-                error = "expected an ease name";
-                return false;
-            }
-            e.*member = *ease;
-            return true;
-        });
-    };
     return {
         field("elementName", &ShowHideElement::m_element_name),
         field("category", &ShowHideElement::m_category),
@@ -160,8 +150,8 @@ FieldTable ShowHideElement::Fields() {
         field("inOffset", &ShowHideElement::m_in_offset),
         field("outOffset", &ShowHideElement::m_out_offset),
         field("fade", &ShowHideElement::m_fade),
-        ease_field("inEase", &ShowHideElement::m_in_ease),
-        ease_field("outEase", &ShowHideElement::m_out_ease),
+        ease_field<ShowHideElement>("inEase", &ShowHideElement::m_in_ease),
+        ease_field<ShowHideElement>("outEase", &ShowHideElement::m_out_ease),
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/anim/EaseField.h"
 #include "engine/anim/TweenShortcuts.h"
 
 namespace Morvik {
@@ -80,16 +81,7 @@ engine::FieldTable PositionTweenBehaviour::Fields() {
     fields.push_back(engine::field("m_StartPos", &PositionTweenBehaviour::m_StartPos));
     fields.push_back(engine::field("m_EndPosition", &PositionTweenBehaviour::m_EndPosition));
     fields.push_back(engine::field("m_Duration", &PositionTweenBehaviour::m_Duration));
-    fields.push_back(engine::custom<PositionTweenBehaviour>(
-        "m_EaseMode", [](PositionTweenBehaviour& b, const nlohmann::json& v, std::string& error) {
-            auto ease = v.is_string() ? engine::ease_from_name(v.get<std::string>()) : std::nullopt;
-            if (!ease) {
-                error = "expected an ease name";
-                return false;
-            }
-            b.m_EaseMode = *ease;
-            return true;
-        }));
+    fields.push_back(engine::ease_field<PositionTweenBehaviour>("m_EaseMode", &PositionTweenBehaviour::m_EaseMode));
     fields.push_back(engine::field("m_V0", &PositionTweenBehaviour::m_V0));
     fields.push_back(engine::field("m_V1", &PositionTweenBehaviour::m_V1));
     return fields;
