@@ -50,6 +50,8 @@ std::string usage() {
            "  --panel-demo        open the test panel\n"
            "  --package DIR       run from an installed package (build/package holds\n"
            "                      the assets packed into bundles, as shipped)\n"
+           "  --ui-demo WHAT      show a toast, a message box or an opening panel\n"
+           "                      (WHAT: toast, msgbox, anim-panel)\n"
            "  --help              show this help and exit\n";
 }
 
@@ -83,6 +85,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         {"--assets", [&](const std::string& v) { options.assets_dir = v; return !v.empty(); }},
         {"--size", [&](const std::string& v) { return parse_size(v, options.width, options.height); }},
         {"--package", [&](const std::string& v) { options.package = v; return !v.empty(); }},
+        {"--ui-demo",
+         [&](const std::string& v) {
+             options.ui_demo = v;
+             return v == "toast" || v == "msgbox" || v == "anim-panel";
+         }},
     };
     // Options without a value.
     const std::pair<std::string_view, bool*> flags[] = {

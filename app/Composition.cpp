@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/StartupApplication.h"
 #include "app/demo/TestPanel.h"
+#include "app/demo/UiKitDemo.h"
 #include "engine/EngineComponents.h"
 #include "framework/core/app/AssetLoader.h"
 #include "framework/core/debug/SceneComponents.h"
@@ -21,6 +22,13 @@
 #include "framework/resources/model/ResLoader.h"
 #include "framework/resources/model/ResMgr.h"
 #include "framework/resources/sprites/AsyncTexture.h"
+#include "framework/core/app/ApplicationLanguage.h"
+#include "framework/core/ports/LanguageTexts.h"
+#include "framework/core/ports/ToastService.h"
+#include "framework/resources/tables/TableLanguage.h"
+#include "framework/ui/dialogs/DialogPanels.h"
+#include "framework/ui/dialogs/FloatMessage.h"
+#include "framework/ui/localisation/Localisation.h"
 #include "framework/ui/panels/UIComponents.h"
 
 namespace Tallowin::App {
@@ -40,7 +48,7 @@ void Composition::Undo() {
     m_Undo.clear();
 }
 
-Composition compose(engine::Runtime& runtime, [[maybe_unused]] const AppOptions& options) {
+Composition compose(engine::Runtime& runtime, const AppOptions& options) {
     Composition made;
     std::vector<std::function<void()>>& undo = made.m_Undo;
 
@@ -50,6 +58,8 @@ Composition compose(engine::Runtime& runtime, [[maybe_unused]] const AppOptions&
     Morvik::RegisterResourceComponents();
     Morvik::RegisterDownloadRes();
     Morvik::RegisterUIComponents();
+    Morvik::RegisterLocalisationComponents();
+    Morvik::RegisterDialogPanels();
 
     // 2. The slots lower layers offer, filled by higher ones.
     // The core's configuration assets and relative reads go through the resource layer.
@@ -64,16 +74,19 @@ Composition compose(engine::Runtime& runtime, [[maybe_unused]] const AppOptions&
     Fill<Morvik::IVibrator>(undo, made.bridges.vibrator);
     Fill<Morvik::INativeToast>(undo, made.bridges.toast);
     Fill<Morvik::IAdDisplayService>(undo, made.bridges.ads);
+    // The UI layer: the language, its texts and table, and the toasts.
+    Fill<Morvik::ILanguageMgr>(undo, Morvik::LocalisationLanguageMgr());
+    Fill<Morvik::ILanguageTexts>(undo, Morvik::MakeLocalisationTexts());
+    Fill<Morvik::ITableLanguage>(undo, Morvik::MakeLocalisationTableLanguage());
+    Fill<Morvik::IToastService>(undo, std::make_shared<Morvik::FloatMessageToasts>());
     // Left to their stand-ins until their layers land:
-    //   ILanguageMgr       the default language
-    //   ILanguageTexts     a key reads as itself
-    //   ITableLanguage     no language table, an empty name prefix
-    //   IToastService      toasts go to the log
     //   IPanelEventLogger  UIMgr's own recorder
     //   IAnalyticsHub      the data-analysis manager fills it when it starts
 
     // 3. Start steps.
+    Morvik::LoadLanguageNow();   // before the start-up, which picks the language
     build_first_scene(runtime);  // the framework's start-up, then the title
+    if (!options.ui_demo.empty()) start_ui_demo(runtime, options.ui_demo);
     return made;
 }
 

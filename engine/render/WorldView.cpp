@@ -18,7 +18,17 @@ WorldView::WorldView(const Camera* camera, Vec2 screen_size, Vec2 renderer_size)
     }
 }
 
+WorldView WorldView::screen_space(Vec2 screen_size, Vec2 renderer_size) {
+    WorldView view(nullptr, screen_size, renderer_size);
+    view.m_screen_space = true;
+    view.m_pixels_per_unit = view.m_renderer_size.y / view.m_screen_size.y;
+    return view;
+}
+
 Vec2 WorldView::to_pixels(Vec3 world) const {
+    if (m_screen_space)
+        return {world.x * m_renderer_size.x / m_screen_size.x,
+                (m_screen_size.y - world.y) * m_renderer_size.y / m_screen_size.y};
     if (!m_camera)
         return {m_renderer_size.x / 2 + world.x * kFallbackPixelsPerUnit,
                 m_renderer_size.y / 2 - world.y * kFallbackPixelsPerUnit};

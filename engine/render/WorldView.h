@@ -15,6 +15,8 @@ public:
     // camera may be null. The camera's screen is the application's; the
     // renderer may differ in size and is scaled to match.
     WorldView(const Camera* camera, Vec2 screen_size, Vec2 renderer_size);
+    // World points that are screen pixels (origin bottom-left): the space of a screen canvas.
+    static WorldView screen_space(Vec2 screen_size, Vec2 renderer_size);
 
     // Renderer pixels, origin top-left.
     Vec2 to_pixels(Vec3 world) const;
@@ -28,6 +30,7 @@ private:
     Vec2 m_screen_size;
     Vec2 m_renderer_size;
     float m_pixels_per_unit;
+    bool m_screen_space = false;
 };
 
 }  // namespace engine

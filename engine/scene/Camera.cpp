@@ -52,7 +52,10 @@ Camera* Camera::main() {
     std::vector<Camera*> cameras = cameras_in_scene_order();
     for (Camera* camera : cameras)
         if (camera->game_object()->compare_tag("MainCamera")) return camera;
-    return cameras.empty() ? nullptr : cameras.front();
+    // The UI camera only ever draws canvases: it never stands in for the world's.
+    for (Camera* camera : cameras)
+        if (!camera->game_object()->compare_tag(kUiCameraTag)) return camera;
+    return nullptr;
 }
 
 std::vector<Camera*> Camera::all_cameras() {

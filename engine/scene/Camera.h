@@ -18,6 +18,8 @@
 namespace engine {
 
 constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+// The tag of the UI camera, which main() never answers.
+constexpr const char* kUiCameraTag = "UICamera";
 
 // Layers 0..31 map to mask bits; any other layer is in no mask.
 constexpr bool layer_in_mask(int layer, std::uint32_t mask) {
@@ -57,7 +59,8 @@ public:
     float aspect() const;
 
     // The enabled camera on an active object tagged "MainCamera", else the
-    // first enabled camera on an active object; null when there is none.
+    // first enabled camera on an active object that is not the UI camera;
+    // null when there is none.
     static Camera* main();
     // Enabled cameras on active objects, by depth (scene order among equals).
     static std::vector<Camera*> all_cameras();

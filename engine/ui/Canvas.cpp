@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <array>
+
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +33,40 @@ int Canvas::sorting_order() const {
     return c->m_sorting_order;
 }
 
+Canvas::RenderMode Canvas::render_mode() const {
+    const Canvas* root = this;
+    while (const Canvas* p = root->parent_canvas()) root = p;
+    return root->m_render_mode;
+}
+
+Camera* Canvas::world_camera() const {
+    const Canvas* root = this;
+    while (const Canvas* p = root->parent_canvas()) root = p;
+    return root->m_world_camera.get();
+}
+
+void Canvas::set_world_camera(Camera* camera) { m_world_camera = camera; }
+
+Camera* Canvas::view_camera() const {
+    switch (render_mode()) {
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: {
+            Camera* camera = world_camera();
+            return camera && camera->is_active_and_enabled() ? camera : nullptr;
+        }
+        case RenderMode::WorldSpace: {
+            Camera* camera = world_camera();
+            return camera && camera->is_active_and_enabled() ? camera : Camera::main();
+        }
+    }
+    return nullptr;
+}
+
+bool Canvas::draws_in_world() const {
+    const RenderMode mode = render_mode();
+    return mode == RenderMode::WorldSpace || (mode == RenderMode::ScreenSpaceCamera && view_camera() != nullptr);
+}
+
 float Canvas::scale_factor() const {
     const Canvas* root = this;
     while (const Canvas* p = root->parent_canvas()) root = p;
@@ -50,8 +87,16 @@ void Canvas::update_layout() {
     if (!object || !runtime || !is_root_canvas()) return;
     Transform& t = object->transform();
     t.make_rect();
+    if (m_render_mode == RenderMode::WorldSpace) return;  // laid out as authored
     const Application& app = runtime->application();
-    const Vec2 screen(static_cast<float>(app.screen_width()), static_cast<float>(app.screen_height()));
+    Vec2 screen(static_cast<float>(app.screen_width()), static_cast<float>(app.screen_height()));
+    Vec2 centre = screen / 2;
+    if (Camera* camera = view_camera()) {
+        // Over the camera's part of the screen.
+        const Rect r = camera->pixel_rect();
+        screen = r.size();
+        centre = r.center();
+    }
     float scale = scale_factor();
     if (!(scale > 0)) scale = 1;
     t.set_pivot({0.5f, 0.5f});
@@ -64,13 +109,34 @@ void Canvas::update_layout() {
     auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
     t.set_local_scale({divide(scale, parent_scale.x), divide(scale, parent_scale.y), 1});
     t.set_rotation(0);
-    t.set_position({screen.x / 2, screen.y / 2, t.position().z});
+    t.set_position({centre.x, centre.y, t.position().z});
 }
 
 void Canvas::force_update_canvases() {
     SceneManager::for_each_loaded_object([](GameObject& object) {
         if (Canvas* c = object.get_component<Canvas>()) c->update_layout();
     });
+}
+
+FieldTable Canvas::Fields() {
+    return {
+        property("sortingOrder", &Canvas::set_sorting_order),
+        property("overrideSorting", &Canvas::set_override_sorting),
+        property("pixelPerfect", &Canvas::set_pixel_perfect),
+        custom<Canvas>("renderMode",
+                       [](Canvas& c, const nlohmann::json& v, std::string& error) {
+                           static constexpr std::array<const char*, 3> names = {"ScreenSpaceOverlay", "ScreenSpaceCamera",
+                                                                                "WorldSpace"};
+                           for (std::size_t i = 0; i < names.size(); ++i)
+                               if (v == names[i] || v == static_cast<int>(i)) {
+                                   c.m_render_mode = static_cast<RenderMode>(i);
+                                   return true;
+                               }
+                           error = "expected ScreenSpaceOverlay, ScreenSpaceCamera or WorldSpace";
+                           return false;
+                       }),
+        field("worldCamera", &Canvas::m_world_camera),
+    };
 }
 
 bool rectangle_contains_screen_point(const Transform& rect, Vec2 screen_point) {

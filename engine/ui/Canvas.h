@@ -1,10 +1,22 @@
 #pragma once
-// A screen-space canvas: the root of a UI tree drawn over the world.
+// A canvas: the root of a UI tree, in one of three spaces.
 //
-// A root canvas (no canvas above it) lays its rectangle over the whole
+// ScreenSpaceOverlay: the root canvas lays its rectangle over the whole
 // screen: the rectangle is the screen size divided by the scale factor (see
 // CanvasScaler), scaled back up, so world positions of UI objects are screen
-// pixels with the origin bottom-left, the same space as Input.
+// pixels with the origin bottom-left, the same space as Input. Drawn over
+// everything else.
+// ScreenSpaceCamera: the same, through a camera (the UI camera that UIRoot
+// owns): the rectangle covers that camera's viewport, the canvas is drawn
+// only when the camera is on and sees the canvas's layer, and it takes its
+// place among the world's renderers by sorting order. Without a camera it
+// acts as an overlay.
+// WorldSpace: the rectangle is laid out as authored, in world units, and is
+// seen (and hit) through its camera, or the main camera when it names none;
+// it too is drawn among the world's renderers by sorting order.
+//
+// Sprites and texts of the world that sit under a canvas are drawn with that
+// canvas, in its space and hierarchy order, not with the world.
 //
 // Sorting: canvases draw in ascending sorting order, equal orders in scene
 // order. A nested canvas without override_sorting draws as part of its parent
@@ -16,9 +28,13 @@
 // drawn. A graphic object on the parking layer inside a drawn canvas is not
 // drawn but still takes hits (an invisible hit area).
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
+
+class Camera;
 
 constexpr int kUiLayer = 5;
 constexpr int kParkedUiLayer = 10;
@@ -27,13 +43,24 @@ constexpr bool is_drawn_ui_layer(int layer) { return layer != kParkedUiLayer; }
 
 class Canvas : public Component {
 public:
-    // Every canvas draws over the screen; there is no camera or world-space mode.
-    enum class RenderMode { ScreenSpaceOverlay };
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
     Canvas() = default;
     Canvas(const Canvas&) = default;
 
-    RenderMode render_mode() const { return RenderMode::ScreenSpaceOverlay; }
+    // The root canvas's mode: a nested canvas lives in its root's space.
+    RenderMode render_mode() const;
+    RenderMode own_render_mode() const { return m_render_mode; }
+    void set_render_mode(RenderMode mode) { m_render_mode = mode; }
+    // The camera of a camera or world space canvas (the root's for a nested one).
+    Camera* world_camera() const;
+    void set_world_camera(Camera* camera);
+    // The camera it is seen through: its own, the main one for world space, null for an overlay.
+    Camera* view_camera() const;
+    // Drawn among the world's renderers (a camera canvas with its camera, or a world canvas).
+    bool draws_in_world() const;
+
+    static FieldTable Fields();
 
     // The effective order: a nested canvas without override answers its parent's.
     int sorting_order() const;
@@ -67,6 +94,8 @@ protected:
     void OnEnable() override { update_layout(); }
 
 private:
+    RenderMode m_render_mode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> m_world_camera;
     int m_sorting_order = 0;
     bool m_override_sorting = false;
     bool m_pixel_perfect = false;

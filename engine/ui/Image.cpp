@@ -121,12 +121,17 @@ void Image::draw_sliced(UiPainter& painter, const Rect& full) const {
     const float ys[4] = {full.y, full.y + bottom, full.y + full.height - top, full.y + full.height};
     const float us[4] = {0, m_border.left / s.width, 1 - m_border.right / s.width, 1};
     const float vs[4] = {0, m_border.bottom / s.height, 1 - m_border.top / s.height, 1};
+    const Affine2D m = transform().world_matrix();
+    const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !m_fill_center) continue;
             const Rect local(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
             if (local.width <= 0 || local.height <= 0) continue;
-            const auto quad = pixel_quad(painter, local);
+            auto quad = pixel_quad(painter, local);
+            // Slices of an upright image meet on whole pixels, so a translucent one shows no seams.
+            if (upright)
+                for (Vec2& corner : quad) corner = {std::round(corner.x), std::round(corner.y)};
             const Rect src(s.x + us[column] * s.width, s.y + (1 - vs[row + 1]) * s.height,
                            (us[column + 1] - us[column]) * s.width, (vs[row + 1] - vs[row]) * s.height);
             painter.draw_image(m_sprite->texture().get(), src, quad, drawn_color(), m_sprite->name());

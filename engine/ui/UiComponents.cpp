@@ -251,10 +251,7 @@ FieldTable InputField::ui_fields() {
 void register_ui_components() {
     static std::once_flag once;
     std::call_once(once, [] {
-        ComponentRegistry::register_type<Canvas>(
-            "Canvas", {property("sortingOrder", &Canvas::set_sorting_order),
-                       property("overrideSorting", &Canvas::set_override_sorting),
-                       property("pixelPerfect", &Canvas::set_pixel_perfect)});
+        ComponentRegistry::register_type<Canvas>("Canvas", Canvas::Fields());
         ComponentRegistry::register_type<CanvasScaler>(
             "CanvasScaler",
             {enum_property("uiScaleMode", &CanvasScaler::set_ui_scale_mode,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/render/WorldView.h"
 
 namespace engine {
 namespace {
@@ -68,9 +69,18 @@ std::vector<Vec2> clip_polygon(std::vector<Vec2> poly, const Rect& r) {
 UiPainter::UiPainter(Renderer& renderer, Vec2 screen_size) : m_renderer(renderer), m_screen(screen_size) {
     const float rw = static_cast<float>(renderer.width()), rh = static_cast<float>(renderer.height());
     m_scale = {screen_size.x > 0 ? rw / screen_size.x : 1, screen_size.y > 0 ? rh / screen_size.y : 1};
+    m_screen_scale = m_scale;
 }
 
-Vec2 UiPainter::to_pixels(Vec3 screen) const { return {screen.x * m_scale.x, (m_screen.y - screen.y) * m_scale.y}; }
+Vec2 UiPainter::to_pixels(Vec3 point) const {
+    if (m_view) return m_view->to_pixels(point);
+    return {point.x * m_scale.x, (m_screen.y - point.y) * m_scale.y};
+}
+
+void UiPainter::set_world_view(const WorldView* view) {
+    m_view = view;
+    m_scale = view ? Vec2(view->pixels_per_unit(), view->pixels_per_unit()) : m_screen_scale;
+}
 
 void UiPainter::set_clip(std::optional<Rect> screen_rect) {
     if (!screen_rect) {

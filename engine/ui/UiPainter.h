@@ -18,15 +18,19 @@
 namespace engine {
 
 class Texture;
+class WorldView;
 
 class UiPainter {
 public:
     UiPainter(Renderer& renderer, Vec2 screen_size);
 
     Renderer& renderer() { return m_renderer; }
-    // Renderer pixels per screen pixel.
+    // Renderer pixels per unit of the space drawn in (a screen pixel, or a world unit).
     Vec2 pixel_scale() const { return m_scale; }
-    Vec2 to_pixels(Vec3 screen) const;
+    // Points of the canvas's space (screen pixels, or world units through a view) to renderer pixels.
+    Vec2 to_pixels(Vec3 point) const;
+    // Draws a world-space canvas through this view; null goes back to screen space. The view must outlive its use.
+    void set_world_view(const WorldView* view);
 
     void set_alpha(float alpha) { m_alpha = alpha; }
     // The clip rectangle in screen space; none draws everywhere.
@@ -53,6 +57,8 @@ private:
     Renderer& m_renderer;
     Vec2 m_screen;
     Vec2 m_scale;
+    Vec2 m_screen_scale;
+    const WorldView* m_view = nullptr;
     float m_alpha = 1;
     std::optional<Rect> m_clip;  // renderer pixels
     bool m_backend_clips = false;

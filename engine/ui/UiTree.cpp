@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -46,7 +48,15 @@ void walk(GameObject& object, WalkState state, std::vector<UiCanvasUnit>& units)
         if (!canvas->enabled() || !is_drawn_ui_layer(object.layer())) return;
         if (state.unit < 0) canvas->update_layout();
         if (state.unit < 0 || canvas->override_sorting()) {
-            units.push_back(UiCanvasUnit{canvas, canvas->sorting_order(), {}});
+            UiCanvasUnit unit{canvas, canvas->sorting_order(), {}};
+            if (const Camera* camera = canvas->view_camera()) {
+                // A camera that does not see the canvas's layer does not draw it.
+                if (!camera->draws_layer(object.layer())) return;
+                if (canvas->render_mode() == Canvas::RenderMode::WorldSpace) unit.world_camera = camera;
+                unit.camera_depth = camera->depth();
+            }
+            unit.in_world = canvas->draws_in_world();
+            units.push_back(std::move(unit));
             state.unit = static_cast<int>(units.size()) - 1;
         }
     }
@@ -64,9 +74,18 @@ void walk(GameObject& object, WalkState state, std::vector<UiCanvasUnit>& units)
         const bool layer_drawn = is_drawn_ui_layer(object.layer());
         for (Graphic* graphic : object.get_components<Graphic>()) {
             if (!graphic->enabled()) continue;
-            units[state.unit].graphics.push_back(UiGraphicEntry{graphic, state.raycaster, state.group.alpha,
+            units[state.unit].graphics.push_back(UiGraphicEntry{graphic, nullptr, state.raycaster, state.group.alpha,
                                                                 state.group.blocks_raycasts,
                                                                 layer_drawn && !hide_own_graphic, state.clip});
+        }
+        for (const Drawable* drawable : object.get_components<Drawable>()) {
+            if (!drawable->enabled()) continue;
+            UiGraphicEntry entry;
+            entry.drawable = drawable;
+            entry.alpha = state.group.alpha;
+            entry.drawn = layer_drawn;
+            entry.clip = state.clip;
+            units[state.unit].graphics.push_back(entry);
         }
     }
     for (int i = 0; i < object.child_count(); ++i) walk(*object.child(i), state, units);
@@ -83,8 +102,12 @@ std::vector<UiCanvasUnit> collect_ui_canvases(Runtime& runtime) {
     return units;
 }
 
+Vec2 UiCanvasUnit::canvas_point(Vec2 screen_point) const {
+    return world_camera ? world_camera->screen_to_world_point(Vec3(screen_point)).xy() : screen_point;
+}
+
 bool ui_entry_hit(const UiGraphicEntry& e, Vec2 p) {
-    if (!e.graphic->raycast_target() || !e.blocks_raycasts) return false;
+    if (!e.graphic || !e.graphic->raycast_target() || !e.blocks_raycasts) return false;
     if (e.clip && !e.clip->contains(p)) return false;
     return e.graphic->contains_screen_point(p);
 }

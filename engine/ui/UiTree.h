@@ -19,13 +19,17 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
+class Drawable;
 class Graphic;
 class GraphicRaycaster;
 class Runtime;
 
+// A graphic, or a world renderer (sprite, text) drawn with the canvas it sits under.
 struct UiGraphicEntry {
     Graphic* graphic = nullptr;
+    const Drawable* drawable = nullptr;
     GraphicRaycaster* raycaster = nullptr;  // enabled or not; null when none is above
     float alpha = 1;
     bool blocks_raycasts = true;
@@ -37,6 +41,14 @@ struct UiCanvasUnit {
     Canvas* canvas = nullptr;
     int sorting_order = 0;
     std::vector<UiGraphicEntry> graphics;
+    // Seen through this camera as a world-space canvas; null in screen space.
+    const Camera* world_camera = nullptr;
+    // Drawn among the world's renderers rather than over them, with its camera's depth.
+    bool in_world = false;
+    float camera_depth = 0;
+
+    // A screen point in the unit's space (screen pixels, or the world point under it).
+    Vec2 canvas_point(Vec2 screen_point) const;
 };
 
 // The drawn canvases of the loaded scenes, lowest first. Root canvases are laid over the screen on the way.
@@ -60,7 +72,7 @@ void raycast_ui(const std::vector<UiCanvasUnit>& units, Vec2 screen_point, Filte
     for (std::size_t u = 0; u < units.size(); ++u)
         for (std::size_t g = 0; g < units[u].graphics.size(); ++g) {
             const UiGraphicEntry& e = units[u].graphics[g];
-            if (!accept(e.raycaster) || !ui_entry_hit(e, screen_point)) continue;
+            if (!e.graphic || !accept(e.raycaster) || !ui_entry_hit(e, units[u].canvas_point(screen_point))) continue;
             found.push_back(make_raycast_result(units[u], static_cast<int>(u), e, static_cast<int>(g), screen_point));
         }
     sort_raycast_results(found);

@@ -2,17 +2,21 @@
 
 #include <mutex>
 
+#include "engine/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/ui/panels/SortingOrderObserver.h"
 #include "framework/ui/panels/UIRoot.h"
+#include "framework/ui/animation/TweenBehaviour.h"
 
 namespace Morvik {
 
 void RegisterUIComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
-        engine::register_ui_components();
+        // Widgets, animations and the UI root's camera.
+        engine::register_engine_components();
+        RegisterTweenBehaviours();
         engine::ComponentRegistry::register_type<UIRoot>("UIRoot", UIRoot::Fields());
         engine::ComponentRegistry::register_type<SortingOrderObserver>("SortingOrderObserver",
                                                                        SortingOrderObserver::Fields());

@@ -1,0 +1,72 @@
+#include "app/demo/UiKitDemo.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "app/demo/TestPanel.h"
+#include "framework/ui/panels/UIDataTable.h"
+#include "framework/ui/dialogs/FloatMessage.h"
+#include "framework/ui/dialogs/MsgBox.h"
+#include "framework/ui/localisation/TDLanguageTable.h"
+
+namespace Tallowin::App {
+
+void WarehouseDemoPanel::Register() {
+    static std::once_flag once;
+    std::call_once(once, [] { engine::ComponentRegistry::register_type<WarehouseDemoPanel>("WarehouseDemoPanel", Fields()); });
+    if (!Morvik::UIDataTable::Get(UIID))
+        Morvik::UIDataTable::AddPanelData(UIID, typeid(WarehouseDemoPanel), "Test/WarehouseDemoPanel", true, 0);
+}
+
+engine::FieldTable WarehouseDemoPanel::Fields() {
+    engine::FieldTable fields = PanelFields();
+    fields.push_back(engine::field("m_BtnClose", &WarehouseDemoPanel::m_BtnClose));
+    return fields;
+}
+
+void WarehouseDemoPanel::OnUIInit() {
+    AbstractAnimPanel::OnUIInit();
+    if (engine::Button* close = m_BtnClose.get()) close->on_click().add_listener([this] { HideSelfWithAnim(); }, this);
+}
+
+void WarehouseDemoPanel::BeforDestroy() {
+    if (engine::Button* close = m_BtnClose.get()) close->on_click().remove_listeners(this);
+    AbstractAnimPanel::BeforDestroy();
+}
+
+void WarehouseDemoPanel::OnPanelHideComplete() {
+    AbstractAnimPanel::OnPanelHideComplete();
+    CloseSelfPanel();
+}
+
+bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
+    using Morvik::TDLanguageTable;
+    std::function<void()> show;
+    int at_frame = 10;
+    if (what == "toast") {
+        Morvik::TestPanel::ShowDemo();
+        show = [] { Morvik::FloatMessage::S()->ShowMsg(TDLanguageTable::Get("Toast_Welcome")); };
+    } else if (what == "msgbox") {
+        Morvik::TestPanel::ShowDemo();
+        show = [] {
+            Morvik::MsgBox::S()->Show(TDLanguageTable::Get("MsgBox_Title"), TDLanguageTable::Get("Exit_Confirm"), true,
+                                      Morvik::MsgBoxUIStyle::Default, {}, {}, TDLanguageTable::Get("MsgBox_Ok"),
+                                      TDLanguageTable::Get("MsgBox_Cancel"));
+        };
+    } else if (what == "anim-panel") {
+        WarehouseDemoPanel::Register();
+        at_frame = 2;
+        show = [] { Morvik::UIMgr::S()->OpenPanel(WarehouseDemoPanel::UIID); };
+    } else {
+        return false;
+    }
+    auto frame = std::make_shared<int>(0);
+    runtime.add_hook(engine::Runtime::Phase::EarlyUpdate, [frame, at_frame, show] {
+        if (++*frame == at_frame) show();
+    });
+    return true;
+}
+
+}  // namespace Tallowin::App

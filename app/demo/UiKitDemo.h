@@ -1,0 +1,33 @@
+#pragma once
+// Shows one piece of the UI kit on the first scene, for a look or a
+// screenshot: "toast" (a toast over the test panel), "msgbox" (a modal
+// message box over it) or "anim-panel" (the warehouse panel opening).
+#include <string_view>
+
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/panels/AbstractAnimPanel.h"
+
+namespace Tallowin::App {
+
+// The warehouse card: opens with its animation, closes with it on its button.
+class WarehouseDemoPanel : public Morvik::AbstractAnimPanel {
+public:
+    static constexpr int UIID = 109002;
+    static void Register();
+
+    static engine::FieldTable Fields();
+
+protected:
+    void OnUIInit() override;
+    void BeforDestroy() override;
+    void OnPanelHideComplete() override;
+
+private:
+    engine::Ref<engine::Button> m_BtnClose;
+};
+
+// False for an unknown name.
+bool start_ui_demo(engine::Runtime& runtime, std::string_view what);
+
+}  // namespace Tallowin::App
