@@ -46,7 +46,11 @@ std::string parse_line(const std::vector<std::string>& words, ScriptCommand& com
     const CommandName* found = nullptr;
     for (const auto& c : kCommands)
         if (c.name == name) found = &c;
-    auto quoted = [](std::string_view word) { return "'" + printable_word(word) + "'"; };
+    auto quoted = [](std::string_view word) {
+        std::string text(1, '\'');
+        text.append(printable_word(word)).push_back('\'');
+        return text;
+    };
     if (!found) return "unknown command " + quoted(name);
     command.kind = found->kind;
     const std::size_t arguments = words.size() - 1;

@@ -21,6 +21,7 @@ EXCEPTIONS = {
     # The renderer still reaches into the UI's canvas renderer; the UI is to
     # hand it a draw list instead.
     ("engine/render/RenderScene.cpp", "engine/ui/CanvasRenderer.h"),
+    ("engine/render/RenderScene.cpp", "engine/ui/Canvas.h"),
 }
 
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")

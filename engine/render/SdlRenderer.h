@@ -35,7 +35,7 @@ struct RendererOptions {
     // Window only: size of the window relative to the screen; 0 fits the desktop.
     float window_scale = 0;
     // Window only: the title, the application's to choose.
-    std::string window_title;
+    std::string window_title{};
 };
 
 // The pixels of a finished frame, RGBA, rows top to bottom.

@@ -9,6 +9,7 @@
 #include "framework/resources/bundles/AssetIndexFile.h"
 #include "framework/resources/model/ResMgr.h"
 #include "app/demo/TestPanel.h"
+#include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "tests/framework/resources/downloads/DownloadTestSupport.h"
@@ -108,6 +109,7 @@ TEST_F(BundleBuilderTest, RefusesBadBundleLists) {
 
 TEST_F(BundleBuilderTest, APackagedBuildOpensItsPanelFromTheBundle) {
     Morvik::MonoSingleton::set_isApplicationQuit(false);
+    Morvik::RegisterUIComponents();
     // The package as the build makes it, without the loose copy of the panel's template.
     const fs::path assets = TALLOWIN_ASSETS_DIR;
     const fs::path package = data_dir() / "package";
