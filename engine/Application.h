@@ -2,7 +2,10 @@
 // Facts about the running application: folders, platform, identity, screen,
 // the frame-rate target and the quit request.
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "engine/SystemLanguage.h"
 
 namespace engine {
 
@@ -41,6 +44,11 @@ public:
         m_dpi = dpi;
     }
 
+    // The device's language by the platform's numbers (see SystemLanguage.h):
+    // the one set here, else the process locale's.
+    int system_language() const { return m_system_language ? *m_system_language : system_language_from_environment(); }
+    void set_system_language(std::optional<int> number) { m_system_language = number; }
+
     void quit() { m_quit_requested = true; }
     bool quit_requested() const { return m_quit_requested; }
 
@@ -59,6 +67,7 @@ private:
     int m_screen_height = 1280;
     float m_dpi = 320;
     bool m_quit_requested = false;
+    std::optional<int> m_system_language;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
@@ -18,6 +19,7 @@ void register_engine_components() {
                           property("isTrigger", &BoxCollider2D::set_is_trigger)});
     register_render_components();
     register_ui_components();
+    register_anim_components();
 }
 
 }  // namespace engine

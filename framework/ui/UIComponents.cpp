@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/ui/SortingOrderObserver.h"
 #include "framework/ui/UIRoot.h"
@@ -13,6 +14,7 @@ void RegisterUIComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         engine::register_ui_components();
+        engine::register_anim_components();
         engine::ComponentRegistry::register_type<UIRoot>("UIRoot", UIRoot::Fields());
         engine::ComponentRegistry::register_type<SortingOrderObserver>("SortingOrderObserver",
                                                                        SortingOrderObserver::Fields());

@@ -1,7 +1,16 @@
 #pragma once
-// Numbered placeholder formatting ("{0}", "{1:D2}") shared by the logger and
-// the text helpers. It never throws and never reads past its arguments: a
-// placeholder without an argument stays as written.
+// Numbered placeholder formatting ("{0}", "{1,-6}", "{1:D2}", "{2,8:N2}")
+// shared by the logger, the text helpers and the language texts. It never
+// throws and never reads past its arguments: a placeholder without an
+// argument, or one it cannot read, stays as written.
+//
+// Numbers follow the composite-format rules of the invariant culture, never
+// the process locale: "." as decimal point, "," between thousands; standard
+// specifiers C, D, E, F, G, N, P, R and X with an optional precision, and
+// custom patterns of 0, #, ".", ",", "%", quoted literals and ";" sections.
+// Halves round away from zero, on the shortest text that reads back as the
+// value (a float's own for a float, so 0.1f prints "0.1" and 2.005 rounds
+// to "2.01"); X prints an integer at its own width.
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -23,12 +32,12 @@ public:
     FormatArg(char value) : m_Kind(Kind::Text), m_Text(1, value) {}
     template <std::signed_integral T>
         requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-    FormatArg(T value) : m_Kind(Kind::Integer), m_Integer(value) {}
+    FormatArg(T value) : m_Kind(Kind::Integer), m_Integer(value), m_Bytes(sizeof(T)) {}
     template <std::unsigned_integral T>
         requires(!std::same_as<T, bool>)
-    FormatArg(T value) : m_Kind(Kind::Unsigned), m_Unsigned(value) {}
+    FormatArg(T value) : m_Kind(Kind::Unsigned), m_Unsigned(value), m_Bytes(sizeof(T)) {}
     template <std::floating_point T>
-    FormatArg(T value) : m_Kind(Kind::Real), m_Real(static_cast<double>(value)) {}
+    FormatArg(T value) : m_Kind(Kind::Real), m_Real(static_cast<double>(value)), m_IsSingle(sizeof(T) == sizeof(float)) {}
     template <typename E>
         requires std::is_enum_v<E>
     FormatArg(E value) : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
@@ -43,13 +52,17 @@ private:
     std::int64_t m_Integer = 0;
     std::uint64_t m_Unsigned = 0;
     double m_Real = 0;
+    int m_Bytes = 8;         // an integer's own width, for X
+    bool m_IsSingle = false;  // a float: its shortest text is the float's, not the double's
 };
 
-// Shortest text that reads back as the same number, "." as decimal point.
+// Shortest text that reads back as the same number, "." as decimal point;
+// exponent notation ("1E+15", "1E-05") from 10^15 up and below 10^-5.
 std::string RealToText(double value);
 std::string RealToText(float value);
 
-// Fills "{N}" and "{N:specifier}" placeholders; "{{" and "}}" are literal braces.
+// Fills "{N}", "{N,width}" and "{N,width:specifier}" placeholders (a negative
+// width pads on the right); "{{" and "}}" are literal braces.
 std::string FormatText(std::string_view format, const std::vector<FormatArg>& args);
 
 template <typename... Args>
