@@ -7,6 +7,7 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/ui/SortingOrderObserver.h"
 #include "framework/ui/UIRoot.h"
+#include "framework/ui/widgets/WidgetComponents.h"
 
 namespace Morvik {
 
@@ -15,6 +16,7 @@ void RegisterUIComponents() {
     std::call_once(once, [] {
         engine::register_ui_components();
         engine::register_anim_components();
+        RegisterWidgetComponents();
         engine::ComponentRegistry::register_type<UIRoot>("UIRoot", UIRoot::Fields());
         engine::ComponentRegistry::register_type<SortingOrderObserver>("SortingOrderObserver",
                                                                        SortingOrderObserver::Fields());

@@ -1,0 +1,37 @@
+#include "framework/ui/widgets/WidgetComponents.h"
+
+#include <mutex>
+
+#include "engine/ComponentRegistry.h"
+#include "framework/ui/widgets/ScrollRectPaging.h"
+#include "framework/ui/widgets/SmallControls.h"
+#include "framework/ui/widgets/TipsPanel.h"
+#include "framework/ui/widgets/UListViews.h"
+
+namespace Morvik {
+
+void RegisterWidgetComponents() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using engine::ComponentRegistry;
+        ComponentRegistry::register_type<UListItemView>("UListItemView");
+        ComponentRegistry::register_type<USimpleListView>("USimpleListView", USimpleListView::Fields());
+        ComponentRegistry::register_type<USimpleDiffSizeListView>("USimpleDiffSizeListView",
+                                                                  USimpleDiffSizeListView::Fields());
+        ComponentRegistry::register_type<UGridListView>("UGridListView", UGridListView::Fields());
+        ComponentRegistry::register_type<ScrollRectAutoAdjustPosition>("ScrollRectAutoAdjustPosition",
+                                                                       ScrollRectAutoAdjustPosition::Fields());
+        ComponentRegistry::register_type<ScrollRectProtect>("ScrollRectProtect", ScrollRectProtect::Fields());
+        ComponentRegistry::register_type<TipsPanel>("TipsPanel", TipsPanel::Fields());
+        ComponentRegistry::register_type<TimeLabel>("TimeLabel", TimeLabel::Fields());
+        ComponentRegistry::register_type<ToggleExtend>("ToggleExtend", ToggleExtend::Fields());
+        ComponentRegistry::register_type<SoundButton>("SoundButton", SoundButton::Fields());
+        ComponentRegistry::register_type<ButtonSoundCompo>("ButtonSoundCompo", ButtonSoundCompo::Fields());
+        ComponentRegistry::register_type<PopButton>("PopButton", PopButton::Fields());
+        ComponentRegistry::register_type<MultiStepProgressBar>("MultiStepProgressBar", MultiStepProgressBar::Fields());
+        ComponentRegistry::register_type<TabControl>("TabControl");
+        ComponentRegistry::register_type<DropdownCtrl>("DropdownCtrl", engine::Dropdown::ui_fields());
+    });
+}
+
+}  // namespace Morvik
