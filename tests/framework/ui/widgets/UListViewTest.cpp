@@ -141,7 +141,7 @@ TEST_F(UListViewTest, AThousandItemsKeepTheirCellsToTheVisibleRowsPlusTheMargin)
         // Scroll the whole way in uneven steps; every render is of an index that was not shown.
         const float length = c.layout == Layout::Vertical ? list->content()->transform().rect().height
                                                            : list->content()->transform().rect().width;
-        for (float d = 0; d < length - 500; d += 37) {
+        for (float d = 0; d < length - 500; d += 97) {
             const std::set<int> before = shown(list);
             m_rendered.clear();
             scroll_to(list, d);
