@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/ComponentRegistry.h"
+#include "framework/ui/tobrik/GButton.h"
 #include "framework/ui/widgets/ScrollRectPaging.h"
 #include "framework/ui/widgets/SmallControls.h"
 #include "framework/ui/widgets/TipsPanel.h"
@@ -30,6 +31,7 @@ void RegisterWidgetComponents() {
         ComponentRegistry::register_type<PopButton>("PopButton", PopButton::Fields());
         ComponentRegistry::register_type<MultiStepProgressBar>("MultiStepProgressBar", MultiStepProgressBar::Fields());
         ComponentRegistry::register_type<TabControl>("TabControl");
+        ComponentRegistry::register_type<Tobrik::GButton>("GButton", Tobrik::GButton::Fields());
         ComponentRegistry::register_type<DropdownCtrl>("DropdownCtrl", engine::Dropdown::ui_fields());
     });
 }
