@@ -20,6 +20,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "framework/ui/TestPanel.h"
+#include "framework/ui/widgets/ListDemoPanel.h"
 #include "framework/core/app/Settings.h"
 #include "framework/resources/res/StartupApplication.h"
 
@@ -105,6 +106,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     const bridges::DesktopBridges installed = bridges::InstallDesktopBridges();
     build_first_scene(runtime);
     if (options.panel_demo) Morvik::TestPanel::ShowDemo();
+    if (options.list_demo) Morvik::ListDemoPanel::ShowDemo();
 
     StopSignals signals;
     ScriptRunner script(std::move(commands));

@@ -43,6 +43,7 @@ std::string usage() {
            "  --settings FILE     settings file\n"
            "  --size WxH          screen size in pixels (default 720x1280)\n"
            "  --panel-demo        open the test panel\n"
+           "  --list-demo         open the list widgets demo panel\n"
            "  --help              show this help and exit\n";
 }
 
@@ -89,13 +90,17 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
             options.panel_demo = true;
             continue;
         }
+        if (arg == "--list-demo") {
+            options.list_demo = true;
+            continue;
+        }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const Reader* reader = nullptr;
         for (const auto& [option, read] : valued)
             if (name == option) reader = &read;
         if (!reader) {
-            if (name == "--headless" || name == "--help" || name == "--panel-demo")
+            if (name == "--headless" || name == "--help" || name == "--panel-demo" || name == "--list-demo")
                 return fail("option '" + name + "' takes no value");
             if (arg.rfind("--", 0) == 0) return fail("unknown option '" + name + "'");
             return fail("unexpected argument '" + arg + "'");

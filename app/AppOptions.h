@@ -21,6 +21,7 @@ struct AppOptions {
     int height = 1280;
     bool help = false;
     bool panel_demo = false;  // opens the test panel
+    bool list_demo = false;   // opens the list widgets demo panel
 };
 
 struct ParsedOptions {
