@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/ui/tobrik/GButton.h"
+#include "framework/ui/widgets/PopupMenu.h"
 #include "framework/ui/widgets/ScrollRectPaging.h"
 #include "framework/ui/widgets/SmallControls.h"
 #include "framework/ui/widgets/TipsPanel.h"
@@ -31,6 +32,9 @@ void RegisterWidgetComponents() {
         ComponentRegistry::register_type<PopButton>("PopButton", PopButton::Fields());
         ComponentRegistry::register_type<MultiStepProgressBar>("MultiStepProgressBar", MultiStepProgressBar::Fields());
         ComponentRegistry::register_type<TabControl>("TabControl");
+        ComponentRegistry::register_type<PopupMenu>("PopupMenu", PopupMenu::Fields());
+        ComponentRegistry::register_type<CustomPopopMeau>("CustomPopopMeau", CustomPopopMeau::Fields());
+        ComponentRegistry::register_type<PopupAction>("PopupAction", PopupAction::Fields());
         ComponentRegistry::register_type<Tobrik::GButton>("GButton", Tobrik::GButton::Fields());
         ComponentRegistry::register_type<DropdownCtrl>("DropdownCtrl", engine::Dropdown::ui_fields());
     });

@@ -1,0 +1,230 @@
+#include "framework/ui/widgets/PopupMenu.h"
+
+#include "engine/GameObject.h"
+#include "engine/anim/TweenShortcuts.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UIFinder.h"
+
+namespace Morvik {
+namespace {
+
+float Length(engine::Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+void StopTweens(engine::GameObject* object) {
+    if (object) engine::tween::kill(object);
+}
+
+void TurnArrow(engine::Image* arrow, float angle, float duration) {
+    if (!arrow) return;
+    StopTweens(arrow->game_object());
+    engine::tween::rotate_to(arrow->transform(), angle, duration);
+}
+
+// Stacks the children from the last one backwards: each used one one size further along the direction.
+float Unfold(engine::GameObject* root, engine::Vec3 direction, float start, int used, float speed) {
+    engine::Vec3 p{direction.x * start, direction.y * start, 0};
+    float d = 0;
+    const int count = root->child_count();
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* child = root->child(count - 1 - i);
+        StopTweens(child);
+        if (i < used) {
+            const engine::Rect r = child->transform().rect();
+            p = p + engine::Vec3{r.width * direction.x, r.height * direction.y, 0};
+            d = speed > 0 ? Length(p - child->transform().local_position()) / speed : 0;
+            engine::tween::move_local(child->transform(), p, d);
+            child->set_active(true);
+        } else {
+            child->set_active(false);
+        }
+    }
+    return d;
+}
+
+float Fold(engine::GameObject* root, int used, float speed) {
+    float d = 0;
+    const int count = root->child_count();
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* child = root->child(count - 1 - i);
+        StopTweens(child);
+        if (i >= used) {
+            child->set_active(false);
+            continue;
+        }
+        d = speed > 0 ? Length(child->transform().local_position()) / speed : 0;
+        engine::Ref<engine::GameObject> ref(child);
+        engine::tween::move_local(child->transform(), {0, 0, 0}, d)->on_complete([ref] {
+            if (engine::GameObject* c = ref.get()) c->set_active(false);
+        });
+    }
+    return d;
+}
+
+}  // namespace
+
+// ---- PopupMenu ----
+
+void PopupMenu::Awake() {
+    if (engine::Button* button = m_ControllerButton.get()) button->on_click().add_listener([this] { OnClickSelf(); }, this);
+    Pull(false);
+}
+
+void PopupMenu::OnDestroy() {
+    if (engine::Button* button = m_ControllerButton.get()) button->on_click().remove_listeners(this);
+}
+
+void PopupMenu::OnClickSelf() {
+    if (m_CurrentState == eState::kPop) Pull(false);
+    else Pop(false);
+}
+
+void PopupMenu::set_controllerButtonText(const std::string& text) {
+    engine::Button* button = m_ControllerButton.get();
+    if (engine::Text* label = button ? UIFinder::Find<engine::Text>(button->game_object(), "Text") : nullptr)
+        label->set_text(text);
+}
+
+engine::Transform* PopupMenu::TakeNextChild() {
+    engine::GameObject* root = m_ContextRoot.get();
+    if (!root || m_ButtonCount >= root->child_count()) return nullptr;
+    ++m_ButtonCount;
+    return &root->child(root->child_count() - m_ButtonCount)->transform();
+}
+
+bool PopupMenu::AddSubButton(const std::string& name, std::function<void()> onClick) {
+    engine::Transform* child = TakeNextChild();
+    if (!child) return false;
+    if (engine::Text* label = UIFinder::Find<engine::Text>(&child->game_object(), "Text")) label->set_text(name);
+    if (auto* button = child->game_object().get_component<engine::Button>()) {
+        button->on_click().remove_all_listeners();
+        if (onClick) button->on_click().add_listener(std::move(onClick));
+    }
+    return true;
+}
+
+engine::Transform* PopupMenu::AddCustomSubButton(std::function<void()> onClick) {
+    engine::Transform* child = TakeNextChild();
+    if (!child) return nullptr;
+    if (auto* button = child->game_object().get_component<engine::Button>()) {
+        button->on_click().remove_all_listeners();
+        if (onClick) button->on_click().add_listener(std::move(onClick));
+    }
+    return child;
+}
+
+void PopupMenu::RotateDirImage(float angle, float duration) { TurnArrow(m_DirImage.get(), angle, duration); }
+
+void PopupMenu::Pop(bool) {
+    engine::GameObject* root = m_ContextRoot.get();
+    if (!root) return;
+    m_CurrentState = eState::kPop;
+    RotateDirImage(180, Unfold(root, m_Direction, 5, m_ButtonCount, m_AnimSpeed));
+}
+
+void PopupMenu::Pull(bool) {
+    engine::GameObject* root = m_ContextRoot.get();
+    if (!root) return;
+    m_CurrentState = eState::kPull;
+    RotateDirImage(0, Fold(root, m_ButtonCount, m_AnimSpeed));
+}
+
+engine::FieldTable PopupMenu::Fields() {
+    return {engine::field("m_Direction", &PopupMenu::m_Direction), engine::field("m_ContextRoot", &PopupMenu::m_ContextRoot),
+            engine::field("m_AnimSpeed", &PopupMenu::m_AnimSpeed),
+            engine::field("m_ControllerButton", &PopupMenu::m_ControllerButton),
+            engine::field("m_DirImage", &PopupMenu::m_DirImage)};
+}
+
+// ---- CustomPopopMeau ----
+
+void CustomPopopMeau::Awake() {
+    m_ButtonCount = m_ContextRoot ? m_ContextRoot->child_count() : 0;
+    if (engine::Button* button = m_ControllerButton.get()) button->on_click().add_listener([this] { OnClickSelf(); }, this);
+    Pull(false);
+}
+
+void CustomPopopMeau::OnDestroy() {
+    if (engine::Button* button = m_ControllerButton.get()) button->on_click().remove_listeners(this);
+}
+
+void CustomPopopMeau::OnClickSelf() {
+    if (m_CurrentState == eState::kPop) Pull(false);
+    else Pop(false);
+}
+
+void CustomPopopMeau::Pop(bool) {
+    engine::GameObject* root = m_ContextRoot.get();
+    if (!root) return;
+    m_CurrentState = eState::kPop;
+    if (root->child_count() == 0) return;
+    Unfold(root, m_Direction, 4, m_ButtonCount, m_AnimSpeed);
+}
+
+void CustomPopopMeau::Pull(bool) {
+    engine::GameObject* root = m_ContextRoot.get();
+    if (!root) return;
+    m_CurrentState = eState::kPull;
+    Fold(root, m_ButtonCount, m_AnimSpeed);
+}
+
+engine::FieldTable CustomPopopMeau::Fields() {
+    return {engine::field("m_Direction", &CustomPopopMeau::m_Direction),
+            engine::field("m_ContextRoot", &CustomPopopMeau::m_ContextRoot),
+            engine::field("m_AnimSpeed", &CustomPopopMeau::m_AnimSpeed),
+            engine::field("m_ControllerButton", &CustomPopopMeau::m_ControllerButton)};
+}
+
+// ---- PopupAction ----
+
+float PopItem::Pop() {
+    engine::GameObject* root = m_ContextRoot.get();
+    if (!root) return 0;
+    StopTweens(root);
+    const float d = m_AnimSpeed > 0 ? Length(root->transform().local_position() - m_StartPos) / m_AnimSpeed : 0;
+    engine::tween::move_local(root->transform(), m_StartPos, d);
+    TurnArrow(m_DirImage.get(), 180, d);
+    return d;
+}
+
+float PopItem::Pull() {
+    engine::GameObject* root = m_ContextRoot.get();
+    if (!root) return 0;
+    StopTweens(root);
+    const float d = m_AnimSpeed > 0 ? Length(root->transform().local_position() - m_EndPos) / m_AnimSpeed : 0;
+    engine::tween::move_local(root->transform(), m_EndPos, d);
+    TurnArrow(m_DirImage.get(), 0, d);
+    return d;
+}
+
+void PopupAction::Awake() {
+    if (engine::Button* button = m_ControlButton.get())
+        button->on_click().add_listener([this] { OnClickControlButton(); }, this);
+    Pop(false);
+}
+
+void PopupAction::OnDestroy() {
+    if (engine::Button* button = m_ControlButton.get()) button->on_click().remove_listeners(this);
+}
+
+void PopupAction::OnClickControlButton() {
+    if (m_CurrentState == eState::kPop) Pull(false);
+    else Pop(false);
+}
+
+void PopupAction::Pop(bool) {
+    if (m_PopItemArray.empty() || m_CurrentState == eState::kPop) return;
+    m_CurrentState = eState::kPop;
+    for (PopItem& item : m_PopItemArray) item.Pop();
+}
+
+void PopupAction::Pull(bool) {
+    if (m_PopItemArray.empty() || m_CurrentState == eState::kPull) return;
+    m_CurrentState = eState::kPull;
+    for (PopItem& item : m_PopItemArray) item.Pull();
+}
+
+engine::FieldTable PopupAction::Fields() {
+    return {engine::field("m_ControlButton", &PopupAction::m_ControlButton)};
+}
+
+}  // namespace Morvik

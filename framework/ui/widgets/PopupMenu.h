@@ -1,0 +1,112 @@
+#pragma once
+// Pop-up button menus. A controller button unfolds sub-buttons out of a
+// content root, stacked along a direction, and folds them back; an optional
+// arrow turns to 180 degrees while unfolded. Every move first stops the item's
+// running tweens and takes distance / speed seconds, so a click during a move
+// reverses it from where the items are.
+//   PopupMenu        sub-buttons used from the last child backwards, filled by code
+//   CustomPopopMeau  the same stacking for template-made buttons (every child)
+//   PopupAction      content roots sliding between two fixed local positions
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace Morvik {
+
+class PopupMenu : public engine::Component {
+public:
+    enum class eState { kNone = 0, kPull = 1, kPop = 2 };
+
+    void OnClickSelf();
+    void set_controllerButtonText(const std::string& text);
+    void ResetSubButtons() { m_ButtonCount = 0; }
+    bool AddSubButton(const std::string& name, std::function<void()> onClick);
+    engine::Transform* AddCustomSubButton(std::function<void()> onClick);
+    void RotateDirImage(float angle, float duration);
+    void Pull(bool anim);
+    void Pop(bool anim);
+
+    eState currentState() const { return m_CurrentState; }
+    int buttonCount() const { return m_ButtonCount; }
+    static engine::FieldTable Fields();
+
+    engine::Vec3 m_Direction{0, 1, 0};
+    engine::Ref<engine::GameObject> m_ContextRoot;
+    float m_AnimSpeed = 200;
+    engine::Ref<engine::Button> m_ControllerButton;
+    engine::Ref<engine::Image> m_DirImage;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Transform* TakeNextChild();
+    eState m_CurrentState = eState::kNone;
+    int m_ButtonCount = 0;
+};
+
+class CustomPopopMeau : public engine::Component {
+public:
+    using eState = PopupMenu::eState;
+
+    void OnClickSelf();
+    void Pull(bool anim);
+    void Pop(bool anim);
+    eState currentState() const { return m_CurrentState; }
+    static engine::FieldTable Fields();
+
+    engine::Vec3 m_Direction{0, 1, 0};
+    engine::Ref<engine::GameObject> m_ContextRoot;
+    float m_AnimSpeed = 200;
+    engine::Ref<engine::Button> m_ControllerButton;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    eState m_CurrentState = eState::kNone;
+    int m_ButtonCount = 0;
+};
+
+struct PopItem {
+    engine::Vec3 m_StartPos;  // local position of the content root when unfolded
+    engine::Vec3 m_EndPos;    // and when folded
+    engine::Ref<engine::GameObject> m_ContextRoot;
+    float m_AnimSpeed = 200;
+    engine::Ref<engine::Image> m_DirImage;
+
+    // Each answers the move's duration.
+    float Pop();
+    float Pull();
+};
+
+class PopupAction : public engine::Component {
+public:
+    using eState = PopupMenu::eState;
+
+    void OnClickControlButton();
+    void Pop(bool anim);
+    void Pull(bool anim);
+    eState currentState() const { return m_CurrentState; }
+    static engine::FieldTable Fields();
+
+    std::vector<PopItem> m_PopItemArray;
+    engine::Ref<engine::Button> m_ControlButton;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    eState m_CurrentState = eState::kNone;
+};
+
+}  // namespace Morvik
