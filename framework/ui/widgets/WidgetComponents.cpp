@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/ComponentRegistry.h"
+#include "framework/ui/animation/UIAnimations.h"
 #include "framework/ui/tobrik/GButton.h"
 #include "framework/ui/widgets/PopupMenu.h"
 #include "framework/ui/widgets/ScrollRectPaging.h"
@@ -16,6 +17,7 @@ void RegisterWidgetComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         using engine::ComponentRegistry;
+        RegisterAnimationComponents();
         ComponentRegistry::register_type<UListItemView>("UListItemView");
         ComponentRegistry::register_type<USimpleListView>("USimpleListView", USimpleListView::Fields());
         ComponentRegistry::register_type<USimpleDiffSizeListView>("USimpleDiffSizeListView",
