@@ -62,20 +62,28 @@ float Fold(engine::GameObject* root, int used, float speed) {
 
 }  // namespace
 
-// ---- PopupMenu ----
+// ---- the stacking menus ----
 
-void PopupMenu::Awake() {
+void PopupMenuBase::Awake() {
+    OnCreate();
     if (engine::Button* button = m_ControllerButton.get()) button->on_click().add_listener([this] { OnClickSelf(); }, this);
     Pull(false);
 }
 
-void PopupMenu::OnDestroy() {
+void PopupMenuBase::OnDestroy() {
     if (engine::Button* button = m_ControllerButton.get()) button->on_click().remove_listeners(this);
 }
 
-void PopupMenu::OnClickSelf() {
+void PopupMenuBase::OnClickSelf() {
     if (m_CurrentState == eState::kPop) Pull(false);
     else Pop(false);
+}
+
+engine::FieldTable PopupMenuBase::BaseFields() {
+    return {engine::field("m_Direction", &PopupMenuBase::m_Direction),
+            engine::field("m_ContextRoot", &PopupMenuBase::m_ContextRoot),
+            engine::field("m_AnimSpeed", &PopupMenuBase::m_AnimSpeed),
+            engine::field("m_ControllerButton", &PopupMenuBase::m_ControllerButton)};
 }
 
 void PopupMenu::set_controllerButtonText(const std::string& text) {
@@ -129,28 +137,14 @@ void PopupMenu::Pull(bool) {
 }
 
 engine::FieldTable PopupMenu::Fields() {
-    return {engine::field("m_Direction", &PopupMenu::m_Direction), engine::field("m_ContextRoot", &PopupMenu::m_ContextRoot),
-            engine::field("m_AnimSpeed", &PopupMenu::m_AnimSpeed),
-            engine::field("m_ControllerButton", &PopupMenu::m_ControllerButton),
-            engine::field("m_DirImage", &PopupMenu::m_DirImage)};
+    engine::FieldTable t = BaseFields();
+    t.push_back(engine::field("m_DirImage", &PopupMenu::m_DirImage));
+    return t;
 }
 
 // ---- CustomPopopMeau ----
 
-void CustomPopopMeau::Awake() {
-    m_ButtonCount = m_ContextRoot ? m_ContextRoot->child_count() : 0;
-    if (engine::Button* button = m_ControllerButton.get()) button->on_click().add_listener([this] { OnClickSelf(); }, this);
-    Pull(false);
-}
-
-void CustomPopopMeau::OnDestroy() {
-    if (engine::Button* button = m_ControllerButton.get()) button->on_click().remove_listeners(this);
-}
-
-void CustomPopopMeau::OnClickSelf() {
-    if (m_CurrentState == eState::kPop) Pull(false);
-    else Pop(false);
-}
+void CustomPopopMeau::OnCreate() { m_ButtonCount = m_ContextRoot ? m_ContextRoot->child_count() : 0; }
 
 void CustomPopopMeau::Pop(bool) {
     engine::GameObject* root = m_ContextRoot.get();
@@ -167,34 +161,22 @@ void CustomPopopMeau::Pull(bool) {
     Fold(root, m_ButtonCount, m_AnimSpeed);
 }
 
-engine::FieldTable CustomPopopMeau::Fields() {
-    return {engine::field("m_Direction", &CustomPopopMeau::m_Direction),
-            engine::field("m_ContextRoot", &CustomPopopMeau::m_ContextRoot),
-            engine::field("m_AnimSpeed", &CustomPopopMeau::m_AnimSpeed),
-            engine::field("m_ControllerButton", &CustomPopopMeau::m_ControllerButton)};
-}
-
 // ---- PopupAction ----
 
-float PopItem::Pop() {
-    engine::GameObject* root = m_ContextRoot.get();
+namespace {
+float Slide(PopItem& item, engine::Vec3 to, float arrow) {
+    engine::GameObject* root = item.m_ContextRoot.get();
     if (!root) return 0;
     StopTweens(root);
-    const float d = m_AnimSpeed > 0 ? Length(root->transform().local_position() - m_StartPos) / m_AnimSpeed : 0;
-    engine::tween::move_local(root->transform(), m_StartPos, d);
-    TurnArrow(m_DirImage.get(), 180, d);
+    const float d = item.m_AnimSpeed > 0 ? Length(root->transform().local_position() - to) / item.m_AnimSpeed : 0;
+    engine::tween::move_local(root->transform(), to, d);
+    TurnArrow(item.m_DirImage.get(), arrow, d);
     return d;
 }
+}  // namespace
 
-float PopItem::Pull() {
-    engine::GameObject* root = m_ContextRoot.get();
-    if (!root) return 0;
-    StopTweens(root);
-    const float d = m_AnimSpeed > 0 ? Length(root->transform().local_position() - m_EndPos) / m_AnimSpeed : 0;
-    engine::tween::move_local(root->transform(), m_EndPos, d);
-    TurnArrow(m_DirImage.get(), 0, d);
-    return d;
-}
+float PopItem::Pop() { return Slide(*this, m_StartPos, 180); }
+float PopItem::Pull() { return Slide(*this, m_EndPos, 0); }
 
 void PopupAction::Awake() {
     if (engine::Button* button = m_ControlButton.get())

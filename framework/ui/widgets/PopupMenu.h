@@ -19,61 +19,59 @@
 
 namespace Morvik {
 
-class PopupMenu : public engine::Component {
+// What the two stacking menus share: the controller button toggles them, and they start folded.
+class PopupMenuBase : public engine::Component {
 public:
     enum class eState { kNone = 0, kPull = 1, kPop = 2 };
 
     void OnClickSelf();
+    virtual void Pull(bool anim) = 0;
+    virtual void Pop(bool anim) = 0;
+    eState currentState() const { return m_CurrentState; }
+    int buttonCount() const { return m_ButtonCount; }
+
+    engine::Vec3 m_Direction{0, 1, 0};
+    engine::Ref<engine::GameObject> m_ContextRoot;
+    float m_AnimSpeed = 200;
+    engine::Ref<engine::Button> m_ControllerButton;
+
+protected:
+    static engine::FieldTable BaseFields();
+    void Awake() override;
+    void OnDestroy() override;
+    // Before the first fold.
+    virtual void OnCreate() {}
+
+    eState m_CurrentState = eState::kNone;
+    int m_ButtonCount = 0;
+};
+
+class PopupMenu : public PopupMenuBase {
+public:
     void set_controllerButtonText(const std::string& text);
     void ResetSubButtons() { m_ButtonCount = 0; }
     bool AddSubButton(const std::string& name, std::function<void()> onClick);
     engine::Transform* AddCustomSubButton(std::function<void()> onClick);
     void RotateDirImage(float angle, float duration);
-    void Pull(bool anim);
-    void Pop(bool anim);
+    void Pull(bool anim) override;
+    void Pop(bool anim) override;
 
-    eState currentState() const { return m_CurrentState; }
-    int buttonCount() const { return m_ButtonCount; }
     static engine::FieldTable Fields();
 
-    engine::Vec3 m_Direction{0, 1, 0};
-    engine::Ref<engine::GameObject> m_ContextRoot;
-    float m_AnimSpeed = 200;
-    engine::Ref<engine::Button> m_ControllerButton;
     engine::Ref<engine::Image> m_DirImage;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Transform* TakeNextChild();
-    eState m_CurrentState = eState::kNone;
-    int m_ButtonCount = 0;
 };
 
-class CustomPopopMeau : public engine::Component {
+class CustomPopopMeau : public PopupMenuBase {
 public:
-    using eState = PopupMenu::eState;
-
-    void OnClickSelf();
-    void Pull(bool anim);
-    void Pop(bool anim);
-    eState currentState() const { return m_CurrentState; }
-    static engine::FieldTable Fields();
-
-    engine::Vec3 m_Direction{0, 1, 0};
-    engine::Ref<engine::GameObject> m_ContextRoot;
-    float m_AnimSpeed = 200;
-    engine::Ref<engine::Button> m_ControllerButton;
+    void Pull(bool anim) override;
+    void Pop(bool anim) override;
+    static engine::FieldTable Fields() { return BaseFields(); }
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    eState m_CurrentState = eState::kNone;
-    int m_ButtonCount = 0;
+    void OnCreate() override;
 };
 
 struct PopItem {
@@ -90,7 +88,7 @@ struct PopItem {
 
 class PopupAction : public engine::Component {
 public:
-    using eState = PopupMenu::eState;
+    using eState = PopupMenuBase::eState;
 
     void OnClickControlButton();
     void Pop(bool anim);
