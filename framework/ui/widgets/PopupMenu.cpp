@@ -205,8 +205,48 @@ void PopupAction::Pull(bool) {
     for (PopItem& item : m_PopItemArray) item.Pull();
 }
 
+namespace {
+// The items as a list of records: {"m_StartPos", "m_EndPos", "m_ContextRoot", "m_AnimSpeed", "m_DirImage"}.
+engine::Field PopItemsField() {
+    engine::Field f;
+    f.name = "m_PopItemArray";
+    f.set = [](engine::Component& c, const nlohmann::json& v, const engine::ReferenceResolver& resolver,
+               std::string& error) {
+        if (!v.is_array()) {
+            error = "expected a list of items";
+            return false;
+        }
+        std::vector<PopItem> items;
+        for (const auto& entry : v) {
+            if (!entry.is_object()) {
+                error = "expected an item record";
+                return false;
+            }
+            PopItem item;
+            auto read = [&](const char* name, auto& out) {
+                return !entry.contains(name) || engine::fields::read(entry.at(name), out, resolver, error);
+            };
+            if (!read("m_StartPos", item.m_StartPos) || !read("m_EndPos", item.m_EndPos) ||
+                !read("m_ContextRoot", item.m_ContextRoot) || !read("m_AnimSpeed", item.m_AnimSpeed) ||
+                !read("m_DirImage", item.m_DirImage))
+                return false;
+            items.push_back(item);
+        }
+        static_cast<PopupAction&>(c).m_PopItemArray = std::move(items);
+        return true;
+    };
+    f.remap = [](engine::Component& c, const engine::CloneMap& map) {
+        for (PopItem& item : static_cast<PopupAction&>(c).m_PopItemArray) {
+            item.m_ContextRoot = engine::Ref<engine::GameObject>(map.map(item.m_ContextRoot.get()));
+            item.m_DirImage = engine::Ref<engine::Image>(map.map(item.m_DirImage.get()));
+        }
+    };
+    return f;
+}
+}  // namespace
+
 engine::FieldTable PopupAction::Fields() {
-    return {engine::field("m_ControlButton", &PopupAction::m_ControlButton)};
+    return {engine::field("m_ControlButton", &PopupAction::m_ControlButton), PopItemsField()};
 }
 
 }  // namespace Morvik

@@ -2,7 +2,9 @@
 // size apart along the direction, hidden at once when unused, folded back and
 // hidden at the end of the move; the arrow turns; a sliding action that is
 // already out does not restart.
+#include "engine/Template.h"
 #include "engine/anim/TweenShortcuts.h"
+#include "framework/ui/UIComponents.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/widgets/PopupMenu.h"
 #include "tests/engine/UiTestHelpers.h"
@@ -105,6 +107,23 @@ TEST_F(PopupMenuTest, ASlidingActionAlreadyOutDoesNotRestart) {
     EXPECT_EQ(action->currentState(), Morvik::PopupAction::eState::kPull);
     step(80);  // 200 units at 200 per second
     EXPECT_NEAR(panel->transform().local_position().y, -100, 1e-3);
+}
+
+TEST_F(PopupMenuTest, ATemplateNamesTheSlidingItems) {
+    Morvik::RegisterUIComponents();
+    GameObject* made = engine::Template::instantiate(nlohmann::json::parse(R"({
+        "name": "Host", "ui": true,
+        "components": [{"type": "PopupAction", "m_PopItemArray": [
+            {"m_ContextRoot": "Drawer", "m_StartPos": [0, 50, 0], "m_EndPos": [0, -50, 0], "m_AnimSpeed": 100}]}],
+        "children": [{"name": "Drawer", "ui": true}]})"), m_canvas);
+    ASSERT_NE(made, nullptr);
+    auto* action = made->get_component<Morvik::PopupAction>();
+    ASSERT_EQ(action->m_PopItemArray.size(), 1u);
+    EXPECT_EQ(action->m_PopItemArray[0].m_ContextRoot.get(), made->find_child("Drawer"));
+    EXPECT_FLOAT_EQ(action->m_PopItemArray[0].m_AnimSpeed, 100);
+    GameObject* copy = GameObject::instantiate(*made, m_canvas);
+    EXPECT_EQ(copy->get_component<Morvik::PopupAction>()->m_PopItemArray[0].m_ContextRoot.get(),
+              copy->find_child("Drawer"));
 }
 
 }  // namespace
