@@ -52,6 +52,7 @@ std::string usage() {
            "                      the assets packed into bundles, as shipped)\n"
            "  --ui-demo WHAT      show a toast, a message box or an opening panel\n"
            "                      (WHAT: toast, msgbox, anim-panel)\n"
+           "  --list-demo         open the list widgets demo panel\n"
            "  --help              show this help and exit\n";
 }
 
@@ -95,6 +96,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     const std::pair<std::string_view, bool*> flags[] = {
         {"--headless", &options.headless},       {"--help", &options.help}, {"--panel-demo", &options.panel_demo},
         {"--fixed-clock", &options.fixed_clock}, {"--debug", &options.debug},
+        {"--list-demo", &options.list_demo},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -28,6 +28,7 @@ struct AppOptions {
     // The installed package to run from; empty: the source assets folder.
     std::filesystem::path package;
     std::string ui_demo;      // "toast", "msgbox" or "anim-panel": shows that piece of the UI kit
+    bool list_demo = false;   // opens the list widgets demo panel
 };
 
 struct ParsedOptions {

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/StartupApplication.h"
 #include "app/demo/TestPanel.h"
+#include "app/demo/ListDemoPanel.h"
 #include "app/demo/UiKitDemo.h"
 #include "engine/EngineComponents.h"
 #include "framework/core/app/AssetLoader.h"
@@ -87,6 +88,7 @@ Composition compose(engine::Runtime& runtime, const AppOptions& options) {
     Morvik::LoadLanguageNow();   // before the start-up, which picks the language
     build_first_scene(runtime);  // the framework's start-up, then the title
     if (!options.ui_demo.empty()) start_ui_demo(runtime, options.ui_demo);
+    if (options.list_demo) Morvik::ListDemoPanel::ShowDemo();
     return made;
 }
 

@@ -33,10 +33,10 @@ void FontCache::drop_glyphs() {
 
 int FontCache::clamp_size(int size) { return std::clamp(size, 1, 512); }
 
-TTF_Font* FontCache::font(int size) {
+TTF_Font* FontCache::font(int size, GlyphStyle style) {
     if (!has_font()) return nullptr;
     size = clamp_size(size);
-    auto it = m_fonts.find(size);
+    auto it = m_fonts.find({size, style});
     if (it != m_fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(m_font_path->c_str(), size, 0);
     if (!font) {
@@ -44,15 +44,20 @@ TTF_Font* FontCache::font(int size) {
         m_open_failed = true;
         return nullptr;
     }
-    m_fonts.emplace(size, font);
+    int ttf_style = TTF_STYLE_NORMAL;
+    if (style == GlyphStyle::Bold || style == GlyphStyle::BoldItalic) ttf_style |= TTF_STYLE_BOLD;
+    if (style == GlyphStyle::Italic || style == GlyphStyle::BoldItalic) ttf_style |= TTF_STYLE_ITALIC;
+    TTF_SetFontStyle(font, ttf_style);
+    m_fonts.emplace(std::make_pair(size, style), font);
     return font;
 }
 
-FontCache::Glyph* FontCache::entry(char32_t code_point, int size, bool need_texture) {
+FontCache::Glyph* FontCache::entry(char32_t code_point, int size, GlyphStyle style, bool need_texture) {
     size = clamp_size(size);
-    TTF_Font* f = font(size);
+    TTF_Font* f = font(size, style);
     if (!f) return nullptr;
-    const std::uint64_t key = (static_cast<std::uint64_t>(size) << 32) | code_point;
+    const std::uint64_t key = (static_cast<std::uint64_t>(size) << 34) |
+                              (static_cast<std::uint64_t>(style) << 32) | code_point;
     // A long session with many sizes would grow without end; start over instead.
     if (m_glyphs.size() >= kMaxGlyphs && !m_glyphs.contains(key)) drop_glyphs();
     auto [it, inserted] = m_glyphs.try_emplace(key);
@@ -80,8 +85,12 @@ FontCache::Glyph* FontCache::entry(char32_t code_point, int size, bool need_text
     return &cached.glyph;
 }
 
-const FontCache::Glyph* FontCache::metrics(char32_t code_point, int size) { return entry(code_point, size, false); }
-const FontCache::Glyph* FontCache::glyph(char32_t code_point, int size) { return entry(code_point, size, true); }
+const FontCache::Glyph* FontCache::metrics(char32_t code_point, int size, GlyphStyle style) {
+    return entry(code_point, size, style, false);
+}
+const FontCache::Glyph* FontCache::glyph(char32_t code_point, int size, GlyphStyle style) {
+    return entry(code_point, size, style, true);
+}
 
 float FontCache::font_height(int size) {
     TTF_Font* f = font(size);

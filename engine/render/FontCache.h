@@ -1,12 +1,15 @@
 #pragma once
-// Fonts by pixel size and white glyph textures by (size, code point) for one
-// SDL renderer. Glyphs are tinted at draw time, so one texture serves every
-// colour.
+// Fonts by pixel size and style, and white glyph textures by (size, style,
+// code point) for one SDL renderer. Glyphs are tinted at draw time, so one
+// texture serves every colour. Bold and italic are asked of the font library,
+// which embolden or slant the outlines when the face has no such style.
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <unordered_map>
+
+#include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -34,19 +37,19 @@ public:
     const std::optional<std::filesystem::path>& font_path() const { return m_font_path; }
 
     // Null when there is no font; sizes are clamped to a sane range.
-    TTF_Font* font(int size);
+    TTF_Font* font(int size, GlyphStyle style = GlyphStyle::Normal);
     // Metrics only (no texture is made); null without a font. A pointer is
     // good until the next call.
-    const Glyph* metrics(char32_t code_point, int size);
+    const Glyph* metrics(char32_t code_point, int size, GlyphStyle style = GlyphStyle::Normal);
     // Metrics and texture.
-    const Glyph* glyph(char32_t code_point, int size);
+    const Glyph* glyph(char32_t code_point, int size, GlyphStyle style = GlyphStyle::Normal);
     float font_height(int size);
     float line_skip(int size);
 
     static int clamp_size(int size);
 
 private:
-    Glyph* entry(char32_t code_point, int size, bool need_texture);
+    Glyph* entry(char32_t code_point, int size, GlyphStyle style, bool need_texture);
     void drop_glyphs();
 
     static constexpr std::size_t kMaxGlyphs = 8192;
@@ -55,7 +58,7 @@ private:
     std::optional<std::filesystem::path> m_font_path;
     bool m_open_failed = false;
     bool m_ttf_started = false;
-    std::map<int, TTF_Font*> m_fonts;
+    std::map<std::pair<int, GlyphStyle>, TTF_Font*> m_fonts;
     struct Cached {
         Glyph glyph;
         bool rendered = false;

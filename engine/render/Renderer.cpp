@@ -12,7 +12,7 @@ void Renderer::draw_sprite(const Sprite& sprite, const Rect& dest, Color tint, f
 // Without a font, text is laid out on a simple grid: half an em for narrow
 // characters and a full em for wide ones. Backends without a font use the
 // same grid so measuring and drawing agree.
-std::vector<float> Renderer::char_advances(std::string_view text, int size) {
+std::vector<float> Renderer::char_advances(std::string_view text, int size, GlyphStyle /*style*/) {
     std::vector<float> out;
     for (char32_t c : decode_utf8(text)) {
         const float em = static_cast<float>(size);

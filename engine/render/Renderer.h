@@ -26,6 +26,14 @@ inline bool has_flip(Flip value, Flip bit) { return (static_cast<int>(value) & s
 
 enum class TextAlign { Left, Center, Right };
 
+// Bold and italic as bits. A font without a bold or italic face gets a made-up
+// one: emboldened outlines, or outlines slanted to an oblique.
+enum class GlyphStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
+
+inline GlyphStyle glyph_style(bool bold, bool italic) {
+    return static_cast<GlyphStyle>((bold ? 1 : 0) | (italic ? 2 : 0));
+}
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -60,10 +68,10 @@ public:
     // about position.x: its left end, centre or right end; position.y is the top.
     virtual Vec2 measure_text(std::string_view text, int size);
     // One advance per code point (a line break advances 0).
-    virtual std::vector<float> char_advances(std::string_view text, int size);
+    virtual std::vector<float> char_advances(std::string_view text, int size, GlyphStyle style = GlyphStyle::Normal);
     virtual float line_height(int size);
     virtual void draw_text(std::string_view /*text*/, Vec2 /*position*/, int /*size*/, Color /*color*/,
-                           TextAlign /*align*/ = TextAlign::Left) {}
+                           TextAlign /*align*/ = TextAlign::Left, GlyphStyle /*style*/ = GlyphStyle::Normal) {}
 
 protected:
     // Height of one line of glyphs (a line's box, without the gap to the next).

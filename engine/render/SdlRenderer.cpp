@@ -384,11 +384,11 @@ void SdlRenderer::draw_placeholder(const Rect& dest, std::string_view name) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
-std::vector<float> SdlRenderer::char_advances(std::string_view text, int size) {
-    if (!font_ready(size)) return Renderer::char_advances(text, size);
+std::vector<float> SdlRenderer::char_advances(std::string_view text, int size, GlyphStyle style) {
+    if (!font_ready(size)) return Renderer::char_advances(text, size, style);
     std::vector<float> out;
     for (char32_t c : decode_utf8(text)) {
-        const FontCache::Glyph* glyph = c == '\n' || c == '\r' ? nullptr : m_fonts->metrics(c, size);
+        const FontCache::Glyph* glyph = c == '\n' || c == '\r' ? nullptr : m_fonts->metrics(c, size, style);
         out.push_back(glyph ? glyph->advance : 0.0f);
     }
     return out;
@@ -413,21 +413,22 @@ void SdlRenderer::note_missing_font() {
                    "No font for text: install fonts-wqy-microhei or set TALLOWIN_FONT to a TrueType font file");
 }
 
-void SdlRenderer::draw_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align) {
+void SdlRenderer::draw_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align,
+                            GlyphStyle style) {
     if (text.empty() || color.a <= 0) return;
     if (!font_ready(size)) {
         draw_missing_font_text(text, position, size, color, align);
         return;
     }
     const std::vector<char32_t> chars = decode_utf8(text);
-    const std::vector<float> advances = char_advances(text, size);
+    const std::vector<float> advances = char_advances(text, size, style);
     const float skip = line_height(size);
     // Whole pixels: glyphs placed between pixels come out blurred.
     float top = std::round(position.y);
     for (const Line& line : split_lines(chars, advances)) {
         float pen = std::round(line_start(position.x, line.width, align));
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            if (const FontCache::Glyph* glyph = m_fonts->glyph(chars[i], size); glyph && glyph->texture) {
+            if (const FontCache::Glyph* glyph = m_fonts->glyph(chars[i], size, style); glyph && glyph->texture) {
                 set_tint(glyph->texture, color);
                 const SDL_FRect target{pen + static_cast<float>(glyph->offset_x), top,
                                        static_cast<float>(glyph->width), static_cast<float>(glyph->height)};

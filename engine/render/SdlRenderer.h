@@ -81,11 +81,11 @@ public:
                       float angle = 0, Flip flip = Flip::None, std::string_view name = {}) override;
 
     Vec2 measure_text(std::string_view text, int size) override;
-    std::vector<float> char_advances(std::string_view text, int size) override;
+    std::vector<float> char_advances(std::string_view text, int size, GlyphStyle style = GlyphStyle::Normal) override;
     float line_height(int size) override;
     bool set_clip(std::optional<Rect> pixels) override;
     void draw_text(std::string_view text, Vec2 position, int size, Color color,
-                   TextAlign align = TextAlign::Left) override;
+                   TextAlign align = TextAlign::Left, GlyphStyle style = GlyphStyle::Normal) override;
 
 protected:
     float glyph_height(int size) override;

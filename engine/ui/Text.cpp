@@ -28,6 +28,8 @@ TextSettings Text::settings() const {
     s.rich_text = m_rich_text;
     s.line_spacing = m_line_spacing;
     s.color = color();
+    s.bold = m_font_style == FontStyle::Bold || m_font_style == FontStyle::BoldAndItalic;
+    s.italic = m_font_style == FontStyle::Italic || m_font_style == FontStyle::BoldAndItalic;
     return s;
 }
 
@@ -69,7 +71,8 @@ void Text::draw(UiPainter& painter) const {
         glyph.clear();
         append_utf8(glyph, c.code);
         const Vec2 top_left = painter.to_pixels(m.apply({c.quad.x, c.quad.y + c.quad.height, 0}));
-        painter.draw_glyph(glyph, top_left, size, c.advance * scale, c.color * tint());
+        painter.draw_glyph(glyph, top_left, size, c.advance * scale, c.color * tint(),
+                           glyph_style(c.bold, c.italic));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A UI text: UTF-8, laid out in the object's rectangle (see TextLayout.h) and
-// drawn with the renderer's font. font_size is in canvas units. Glyphs are
+// drawn with the renderer's font. font_size is in canvas units; font_style
+// draws the whole text bold or italic, as <b> and <i> draw a part. Glyphs are
 // always drawn upright: a rotated text places each character where the
 // rotation puts it without turning it.
 #include <string>

@@ -184,17 +184,24 @@ Renderer& ui_text_metrics() {
 TextLayout layout_text(std::string_view text, const TextSettings& s, Renderer& metrics) {
     TextLayout layout;
     const int base_size = std::max(1, s.font_size);
-    const std::vector<StyledChar> chars = parse_rich_text(text, base_size, s.rich_text);
+    std::vector<StyledChar> chars = parse_rich_text(text, base_size, s.rich_text);
     const std::size_t n = chars.size();
     if (n == 0) return layout;
+    for (StyledChar& c : chars) {
+        c.bold = c.bold || s.bold;
+        c.italic = c.italic || s.italic;
+    }
 
-    // Advances, measured in runs of one size.
+    // Advances, measured in runs of one size and style.
     std::vector<float> advances(n, 0);
     for (std::size_t i = 0; i < n;) {
         std::size_t j = i;
         std::string run;
-        while (j < n && chars[j].size == chars[i].size) append_utf8(run, chars[j++].code);
-        const std::vector<float> measured = metrics.char_advances(run, chars[i].size);
+        while (j < n && chars[j].size == chars[i].size && chars[j].bold == chars[i].bold &&
+               chars[j].italic == chars[i].italic)
+            append_utf8(run, chars[j++].code);
+        const std::vector<float> measured =
+            metrics.char_advances(run, chars[i].size, glyph_style(chars[i].bold, chars[i].italic));
         for (std::size_t k = i; k < j; ++k) advances[k] = k - i < measured.size() ? measured[k - i] : 0;
         i = j;
     }
@@ -289,6 +296,8 @@ TextLayout layout_text(std::string_view text, const TextSettings& s, Renderer& m
             ch.quad = Rect(x, top - m.glyph, advances[q], m.glyph);
             ch.font_size = chars[q].size;
             ch.line = static_cast<int>(k);
+            ch.bold = chars[q].bold;
+            ch.italic = chars[q].italic;
             if (chars[q].color) {
                 ch.color = *chars[q].color;
                 ch.color.a *= s.color.a;

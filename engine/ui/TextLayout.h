@@ -5,7 +5,7 @@
 //
 // Rich text: <color=#RRGGBB>, <color=#RRGGBBAA> or <color=name> .. </color>
 // colour their characters; <size=N> .. </size> sets the font size;
-// <b> .. </b> and <i> .. </i> are accepted and drawn plain. Tags nest; a tag
+// <b> .. </b> and <i> .. </i> draw bold and italic. Tags nest; a tag
 // that is malformed or closes nothing open is shown as text. Tags make no
 // characters.
 //
@@ -49,6 +49,8 @@ struct TextSettings {
     bool rich_text = true;
     float line_spacing = 1;
     Color color = Color::white();
+    bool bold = false;    // the whole text; <b> adds it to a part
+    bool italic = false;
     bool operator==(const TextSettings&) const = default;
 };
 
@@ -60,6 +62,8 @@ struct TextCharacter {
     Color color;
     int font_size = 0;
     int line = 0;
+    bool bold = false;
+    bool italic = false;
 };
 
 struct TextLine {

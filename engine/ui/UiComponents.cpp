@@ -10,13 +10,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -178,7 +182,78 @@ bool set_color_multiplier(Selectable& s, const nlohmann::json& v, std::string& e
     return true;
 }
 
+bool set_padding(LayoutGroup& group, const nlohmann::json& v, std::string& error) {
+    if (!v.is_array() || v.size() != 4) {
+        error = "expected [left, right, top, bottom]";
+        return false;
+    }
+    for (const auto& n : v)
+        if (!n.is_number()) {
+            error = "expected numbers";
+            return false;
+        }
+    group.set_padding({v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()});
+    return true;
+}
+
 }  // namespace
+
+FieldTable layout_group_fields() {
+    return {custom<LayoutGroup>("padding", set_padding),
+            enum_property("childAlignment", &LayoutGroup::set_child_alignment, kTextAnchors)};
+}
+
+FieldTable LayoutElement::ui_fields() {
+    return {property("ignoreLayout", &LayoutElement::set_ignore_layout),
+            property("minWidth", &LayoutElement::set_min_width),
+            property("minHeight", &LayoutElement::set_min_height),
+            property("preferredWidth", &LayoutElement::set_preferred_width),
+            property("preferredHeight", &LayoutElement::set_preferred_height),
+            property("flexibleWidth", &LayoutElement::set_flexible_width),
+            property("flexibleHeight", &LayoutElement::set_flexible_height)};
+}
+
+FieldTable HorizontalOrVerticalLayoutGroup::ui_fields() {
+    FieldTable t = layout_group_fields();
+    add_fields(t, {property("spacing", &HorizontalOrVerticalLayoutGroup::set_spacing),
+                   property("childControlWidth", &HorizontalOrVerticalLayoutGroup::set_child_control_width),
+                   property("childControlHeight", &HorizontalOrVerticalLayoutGroup::set_child_control_height),
+                   property("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::set_child_force_expand_width),
+                   property("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::set_child_force_expand_height)});
+    return t;
+}
+
+FieldTable GridLayoutGroup::ui_fields() {
+    FieldTable t = layout_group_fields();
+    add_fields(t, {property("cellSize", &GridLayoutGroup::set_cell_size),
+                   property("spacing", &GridLayoutGroup::set_spacing),
+                   enum_property("startCorner", &GridLayoutGroup::set_start_corner,
+                                 std::array<const char*, 4>{"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}),
+                   enum_property("startAxis", &GridLayoutGroup::set_start_axis,
+                                 std::array<const char*, 2>{"Horizontal", "Vertical"}),
+                   enum_property("constraint", &GridLayoutGroup::set_constraint,
+                                 std::array<const char*, 3>{"Flexible", "FixedColumnCount", "FixedRowCount"}),
+                   property("constraintCount", &GridLayoutGroup::set_constraint_count)});
+    return t;
+}
+
+FieldTable Scrollbar::ui_fields() {
+    FieldTable t = Selectable::ui_fields();
+    add_fields(t, {field("handleRect", &Scrollbar::m_handle_rect), field("scrollRect", &Scrollbar::m_scroll_rect),
+                   enum_property("direction", &Scrollbar::set_direction,
+                                 std::array<const char*, 4>{"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}),
+                   field("value", &Scrollbar::m_value), property("size", &Scrollbar::set_size),
+                   property("numberOfSteps", &Scrollbar::set_number_of_steps)});
+    return t;
+}
+
+FieldTable Dropdown::ui_fields() {
+    FieldTable t = Selectable::ui_fields();
+    add_fields(t, {field("template", &Dropdown::m_template), field("captionText", &Dropdown::m_caption_text),
+                   field("item", &Dropdown::m_item), field("itemText", &Dropdown::m_item_text),
+                   field("options", &Dropdown::m_options), field("value", &Dropdown::m_value)});
+    return t;
+}
 
 FieldTable Selectable::ui_fields() {
     return {
@@ -284,6 +359,20 @@ void register_ui_components() {
         ComponentRegistry::register_type<Slider>("Slider", Slider::ui_fields());
         ComponentRegistry::register_type<ScrollRect>("ScrollRect", ScrollRect::ui_fields());
         ComponentRegistry::register_type<InputField>("InputField", InputField::ui_fields());
+        ComponentRegistry::register_type<LayoutElement>("LayoutElement", LayoutElement::ui_fields());
+        ComponentRegistry::register_type<HorizontalLayoutGroup>("HorizontalLayoutGroup",
+                                                                HorizontalOrVerticalLayoutGroup::ui_fields());
+        ComponentRegistry::register_type<VerticalLayoutGroup>("VerticalLayoutGroup",
+                                                              HorizontalOrVerticalLayoutGroup::ui_fields());
+        ComponentRegistry::register_type<GridLayoutGroup>("GridLayoutGroup", GridLayoutGroup::ui_fields());
+        ComponentRegistry::register_type<ContentSizeFitter>(
+            "ContentSizeFitter",
+            {enum_property("horizontalFit", &ContentSizeFitter::set_horizontal_fit,
+                           std::array<const char*, 3>{"Unconstrained", "MinSize", "PreferredSize"}),
+             enum_property("verticalFit", &ContentSizeFitter::set_vertical_fit,
+                           std::array<const char*, 3>{"Unconstrained", "MinSize", "PreferredSize"})});
+        ComponentRegistry::register_type<Scrollbar>("Scrollbar", Scrollbar::ui_fields());
+        ComponentRegistry::register_type<Dropdown>("Dropdown", Dropdown::ui_fields());
     });
 }
 

@@ -179,7 +179,8 @@ void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& 
                             mirrored ? Flip::Vertical : Flip::None, name);
 }
 
-void UiPainter::draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size, float advance, Color color) {
+void UiPainter::draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size, float advance, Color color,
+                           GlyphStyle style) {
     const Color c = resolve(color);
     if (c.a <= 0 || pixel_size <= 0) return;
     const Vec2 at = top_left + m_effect_offset;
@@ -187,7 +188,7 @@ void UiPainter::draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size,
         const Vec2 centre = at + Vec2(advance / 2, static_cast<float>(pixel_size) / 2);
         if (!m_clip->contains(centre)) return;
     }
-    m_renderer.draw_text(utf8, at, pixel_size, c, TextAlign::Left);
+    m_renderer.draw_text(utf8, at, pixel_size, c, TextAlign::Left, style);
 }
 
 }  // namespace engine

@@ -48,7 +48,8 @@ public:
     void draw_image(const Texture* texture, const Rect& src, const Quad& quad, Color color,
                     std::string_view name = {});
     // advance: the glyph's width in pixels, to tell whether it lies inside the clip.
-    void draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size, float advance, Color color);
+    void draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size, float advance, Color color,
+                    GlyphStyle style = GlyphStyle::Normal);
 
 private:
     Quad shifted(const Quad& quad) const;

@@ -8,6 +8,7 @@
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "framework/ui/dialogs/MsgBox.h"
+#include "framework/ui/dialogs/TipsPanel.h"
 
 namespace Morvik {
 
@@ -18,6 +19,7 @@ void RegisterDialogPanels() {
         engine::ComponentRegistry::register_type<FloatMessageItem>("FloatMessageItem", FloatMessageItem::Fields());
         engine::ComponentRegistry::register_type<FloatMessagePanel>("FloatMessagePanel", FloatMessagePanel::Fields());
         engine::ComponentRegistry::register_type<MsgBoxPanel>("MsgBoxPanel", MsgBoxPanel::Fields());
+        engine::ComponentRegistry::register_type<TipsPanel>("TipsPanel", TipsPanel::Fields());
     });
     if (PanelData::PREFIX_PATH.empty()) PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
     if (!UIDataTable::Get(EngineUI::FloatMessagePanel))

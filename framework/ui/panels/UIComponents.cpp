@@ -8,6 +8,7 @@
 #include "framework/ui/panels/SortingOrderObserver.h"
 #include "framework/ui/panels/UIRoot.h"
 #include "framework/ui/animation/TweenBehaviour.h"
+#include "framework/ui/widgets/WidgetComponents.h"
 
 namespace Morvik {
 
@@ -17,6 +18,7 @@ void RegisterUIComponents() {
         // Widgets, animations and the UI root's camera.
         engine::register_engine_components();
         RegisterTweenBehaviours();
+        RegisterWidgetComponents();
         engine::ComponentRegistry::register_type<UIRoot>("UIRoot", UIRoot::Fields());
         engine::ComponentRegistry::register_type<SortingOrderObserver>("SortingOrderObserver",
                                                                        SortingOrderObserver::Fields());

@@ -156,3 +156,62 @@ TEST_F(RenderTextTest, FontVariableOverridesTheSystemFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lit pixels and the mean column of the top and bottom halves of the lit rows.
+struct Ink {
+    int lit = 0;
+    float top_mean_x = 0, bottom_mean_x = 0;
+};
+
+Ink ink_of(const engine::FrameImage& frame) {
+    Ink ink;
+    int first_row = -1, last_row = -1;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (!near(frame.pixel(x, y), kBackground, 60)) {
+                if (first_row < 0) first_row = y;
+                last_row = y;
+            }
+    if (first_row < 0) return ink;
+    const int middle = (first_row + last_row) / 2;
+    double top_sum = 0, bottom_sum = 0;
+    int top_count = 0, bottom_count = 0;
+    for (int y = first_row; y <= last_row; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (!near(frame.pixel(x, y), kBackground, 60)) {
+                ++ink.lit;
+                (y < middle ? top_sum : bottom_sum) += x;
+                ++(y < middle ? top_count : bottom_count);
+            }
+    ink.top_mean_x = top_count ? static_cast<float>(top_sum / top_count) : 0;
+    ink.bottom_mean_x = bottom_count ? static_cast<float>(bottom_sum / bottom_count) : 0;
+    return ink;
+}
+
+}  // namespace
+
+TEST_F(RenderTextTest, BoldThickensAndItalicSlantsAFontWithoutThoseFaces) {
+    auto renderer = make();
+    if (!renderer->has_font()) GTEST_SKIP() << "no CJK font installed";
+    using engine::GlyphStyle;
+    auto drawn = [&](GlyphStyle style, int size) {
+        return ink_of(draw(*renderer, [&] { renderer->draw_text("田H", {40, 10}, size, Color::white(), TextAlign::Left, style); }));
+    };
+    const Ink plain = drawn(GlyphStyle::Normal, 48);
+    const Ink bold = drawn(GlyphStyle::Bold, 48);
+    const Ink italic = drawn(GlyphStyle::Italic, 48);
+    EXPECT_GT(bold.lit, plain.lit * 1.15) << "bold strokes are thicker";
+    // A slant to the right: the top half of the glyphs sits further right than the bottom half.
+    EXPECT_GT(italic.top_mean_x - italic.bottom_mean_x, plain.top_mean_x - plain.bottom_mean_x + 2);
+    // Both styles at once, and any size the cache accepts, still draw.
+    EXPECT_GT(drawn(GlyphStyle::BoldItalic, 48).lit, plain.lit);
+    EXPECT_GT(drawn(GlyphStyle::Bold, 9).lit, 0);
+    EXPECT_GT(drawn(GlyphStyle::Italic, 100).lit, 0);
+    // Bold advances are never narrower, so a laid-out bold line fits what is drawn.
+    const auto plain_advances = renderer->char_advances("田H", 48);
+    const auto bold_advances = renderer->char_advances("田H", 48, GlyphStyle::Bold);
+    ASSERT_EQ(bold_advances.size(), plain_advances.size());
+    for (std::size_t i = 0; i < plain_advances.size(); ++i) EXPECT_GE(bold_advances[i], plain_advances[i]);
+}

@@ -178,4 +178,33 @@ TEST_F(UiTextTest, ColourTagDrawsItsCharactersInItsColour) {
     EXPECT_EQ(misplaced, 0);
 }
 
+TEST_F(UiTextTest, BoldTagsAndTheFontStyleReachTheDrawnCharacters) {
+    engine::Text* text = make_text("a<b>b<i>c</i></b>d", Rect(10, 100, 220, 60), 30);
+    const auto& chars = text->layout().characters;
+    ASSERT_EQ(chars.size(), 4u);
+    EXPECT_FALSE(chars[0].bold);
+    EXPECT_TRUE(chars[1].bold);
+    EXPECT_FALSE(chars[1].italic);
+    EXPECT_TRUE(chars[2].bold && chars[2].italic);
+    EXPECT_FALSE(chars[3].bold || chars[3].italic);
+
+    text->set_font_style(engine::Text::FontStyle::Italic);
+    for (const auto& c : text->layout().characters) EXPECT_TRUE(c.italic);
+    EXPECT_TRUE(text->layout().characters[1].bold);
+
+    if (!m_renderer->has_font()) GTEST_SKIP() << "no CJK font installed";
+    auto lit = [&] {
+        const engine::FrameImage frame = draw();
+        int count = 0;
+        for (int y = 100; y < 160; ++y)
+            for (int x = 10; x < 230; ++x) count += near(pixel(frame, x, y), kBlack, 60) ? 0 : 1;
+        return count;
+    };
+    text->set_text("农场农场");
+    text->set_font_style(engine::Text::FontStyle::Normal);
+    const int plain = lit();
+    text->set_font_style(engine::Text::FontStyle::Bold);
+    EXPECT_GT(lit(), plain * 1.1);
+}
+
 }  // namespace
