@@ -66,8 +66,6 @@ bool read(const nlohmann::json& v, Vec2& out, const ReferenceResolver&, std::str
 bool read(const nlohmann::json& v, Vec3& out, const ReferenceResolver&, std::string& error);
 bool read(const nlohmann::json& v, Color& out, const ReferenceResolver&, std::string& error);
 bool read(const nlohmann::json& v, Rect& out, const ReferenceResolver&, std::string& error);
-// "#RRGGBB" or "#RRGGBBAA".
-bool parse_hex_color(std::string_view text, Color& out);
 
 template <typename N>
     requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)

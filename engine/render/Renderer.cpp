@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/render/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 

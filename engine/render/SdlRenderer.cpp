@@ -11,7 +11,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
-#include "engine/render/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

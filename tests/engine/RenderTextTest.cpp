@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "engine/render/FontLocator.h"
-#include "engine/render/Utf8.h"
 #include "tests/engine/RenderTestHelpers.h"
 
 namespace {
@@ -16,28 +15,6 @@ using engine::TextAlign;
 using engine::Vec2;
 using render_test::kBackground;
 using render_test::near;
-
-TEST(Utf8Test, DecodesAndReplacesMalformedSequences) {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::u32string expected;
-    };
-    const Case cases[] = {
-        {"ascii", "ab", U"ab"},
-        {"chinese", "你好", U"你好"},
-        {"four bytes", "\xF0\x9F\x8C\xBE", U"\U0001F33E"},
-        {"lone continuation", "a\x80" "b", U"a\uFFFDb"},
-        {"cut short at the end", "a\xE4\xBD", U"a\uFFFD\uFFFD"},
-        {"overlong slash", "\xC0\xAF", U"\uFFFD"},
-        {"surrogate", "\xED\xA0\x80", U"\uFFFD"},
-        {"bad lead resyncs", "\xE4" "a", U"\uFFFDa"},
-    };
-    for (const Case& c : cases) {
-        const auto decoded = engine::decode_utf8(c.text);
-        EXPECT_EQ(std::u32string(decoded.begin(), decoded.end()), c.expected) << c.name;
-    }
-}
 
 class RenderTextTest : public ::testing::Test {
 protected:

@@ -3,41 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/Utf8.h"
+
 namespace Morvik {
 
-// Length of the valid UTF-8 sequence starting at text[i], or 0.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    std::size_t length;
-    std::uint32_t code;
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) {
-        length = 2;
-        code = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        code = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        code = c & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        unsigned char next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) return 0;
-    if (length == 4 && (code < 0x10000 || code > 0x10FFFF)) return 0;
-    return length;
-}
-
-namespace {
-
-
-}  // namespace
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) { return engine::utf8_sequence_length(text, i); }
 
 void AppendJsonString(std::string& out, std::string_view value) {
     static const char kHex[] = "0123456789abcdef";
@@ -46,10 +16,11 @@ void AppendJsonString(std::string& out, std::string_view value) {
     while (i < value.size()) {
         unsigned char c = static_cast<unsigned char>(value[i]);
         if (c >= 0x80) {
-            std::size_t length = Utf8SequenceLength(value, i);
+            std::size_t subpart = 1;
+            std::size_t length = engine::utf8_sequence_length(value, i, &subpart);
             if (length == 0) {
-                out += "\xEF\xBF\xBD";
-                ++i;
+                out += engine::kReplacementUtf8;
+                i += subpart;
             } else {
                 out.append(value.substr(i, length));
                 i += length;
