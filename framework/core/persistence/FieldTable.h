@@ -38,8 +38,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/persistence/JsonReader.h"
-#include "framework/core/persistence/JsonWriter.h"
+#include "engine/text/Numbers.h"
+#include "framework/core/persistence/JsonMapping.h"
 
 namespace Morvik {
 
@@ -72,11 +72,7 @@ inline bool IsNil(const tinyxml2::XMLElement* element) { return element->BoolAtt
 
 template <typename N>
 bool ParseNumber(std::string_view text, N& value) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && !text.empty();
+    return engine::parse_number(engine::trim_blanks(text), value);
 }
 
 template <typename N>
@@ -94,10 +90,10 @@ struct ValueCodec;
 
 template <>
 struct ValueCodec<bool> {
-    static void ToJson(bool value, JsonWriter& out) { out.Bool(value); }
-    static bool FromJson(const JsonValue& in, bool& value, MappingError& error) {
-        if (!in.is_boolean()) return mapping::Fail(error, "expected true or false");
-        value = in.get_bool();
+    static void ToJson(bool value, json_io::Out& out) { json_io::PutBool(out, value); }
+    static bool FromJson(const json_io::In& in, bool& value, MappingError& error) {
+        if (json_io::KindOf(in) != json_io::Kind::Boolean) return mapping::Fail(error, "expected true or false");
+        value = json_io::GetBool(in);
         return true;
     }
     static void ToXml(bool value, tinyxml2::XMLElement* element) { element->SetText(value ? "true" : "false"); }
@@ -113,19 +109,20 @@ struct ValueCodec<bool> {
 template <typename V>
     requires(std::integral<V> && !std::same_as<V, bool>)
 struct ValueCodec<V> {
-    static void ToJson(V value, JsonWriter& out) {
-        if constexpr (std::is_signed_v<V>) out.Int(value);
-        else out.UInt(value);
+    static void ToJson(V value, json_io::Out& out) {
+        if constexpr (std::is_signed_v<V>) json_io::PutInt(out, value);
+        else json_io::PutUInt(out, value);
     }
-    static bool FromJson(const JsonValue& in, V& value, MappingError& error) {
-        if (in.is_number_integer()) {
-            if (in.is_number_unsigned()) {
-                auto v = in.get_uint64();
+    static bool FromJson(const json_io::In& in, V& value, MappingError& error) {
+        const json_io::Kind kind = json_io::KindOf(in);
+        if (kind == json_io::Kind::Integer || kind == json_io::Kind::Unsigned) {
+            if (kind == json_io::Kind::Unsigned) {
+                auto v = json_io::GetUInt(in);
                 if (v > static_cast<std::uint64_t>(std::numeric_limits<V>::max()))
                     return mapping::Fail(error, "integer out of range");
                 value = static_cast<V>(v);
             } else {
-                auto v = in.get_int64();
+                auto v = json_io::GetInt(in);
                 if (v < static_cast<std::int64_t>(std::numeric_limits<V>::min()) ||
                     (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<V>::max())))
                     return mapping::Fail(error, "integer out of range");
@@ -133,8 +130,8 @@ struct ValueCodec<V> {
             }
             return true;
         }
-        if (in.is_number_float()) {
-            double v = in.get_double();
+        if (kind == json_io::Kind::Real) {
+            double v = json_io::GetDouble(in);
             if (std::trunc(v) != v || v < static_cast<double>(std::numeric_limits<V>::min()) ||
                 v > static_cast<double>(std::numeric_limits<V>::max()))
                 return mapping::Fail(error, "expected an integer");
@@ -153,13 +150,15 @@ struct ValueCodec<V> {
 template <typename V>
     requires std::floating_point<V>
 struct ValueCodec<V> {
-    static void ToJson(V value, JsonWriter& out) {
-        if constexpr (std::same_as<V, float>) out.Float(value);
-        else out.Double(static_cast<double>(value));
+    static void ToJson(V value, json_io::Out& out) {
+        if constexpr (std::same_as<V, float>) json_io::PutFloat(out, value);
+        else json_io::PutDouble(out, static_cast<double>(value));
     }
-    static bool FromJson(const JsonValue& in, V& value, MappingError& error) {
-        if (!in.is_number()) return mapping::Fail(error, "expected a number");
-        value = static_cast<V>(in.get_double());
+    static bool FromJson(const json_io::In& in, V& value, MappingError& error) {
+        const json_io::Kind kind = json_io::KindOf(in);
+        if (kind != json_io::Kind::Integer && kind != json_io::Kind::Unsigned && kind != json_io::Kind::Real)
+            return mapping::Fail(error, "expected a number");
+        value = static_cast<V>(json_io::GetDouble(in));
         return true;
     }
     static void ToXml(V value, tinyxml2::XMLElement* element) { element->SetText(mapping::NumberText(value).c_str()); }
@@ -171,14 +170,15 @@ struct ValueCodec<V> {
 
 template <>
 struct ValueCodec<std::string> {
-    static void ToJson(const std::string& value, JsonWriter& out) { out.String(value); }
-    static bool FromJson(const JsonValue& in, std::string& value, MappingError& error) {
-        if (in.is_null()) {
+    static void ToJson(const std::string& value, json_io::Out& out) { json_io::PutString(out, value); }
+    static bool FromJson(const json_io::In& in, std::string& value, MappingError& error) {
+        const json_io::Kind kind = json_io::KindOf(in);
+        if (kind == json_io::Kind::Null) {
             value.clear();
             return true;
         }
-        if (!in.is_string()) return mapping::Fail(error, "expected a text");
-        value = std::string(in.str());
+        if (kind != json_io::Kind::String) return mapping::Fail(error, "expected a text");
+        value = std::string(json_io::GetString(in));
         return true;
     }
     static void ToXml(const std::string& value, tinyxml2::XMLElement* element) { element->SetText(value.c_str()); }
@@ -192,8 +192,8 @@ template <typename V>
     requires std::is_enum_v<V>
 struct ValueCodec<V> {
     using Underlying = std::underlying_type_t<V>;
-    static void ToJson(V value, JsonWriter& out) { ValueCodec<Underlying>::ToJson(static_cast<Underlying>(value), out); }
-    static bool FromJson(const JsonValue& in, V& value, MappingError& error) {
+    static void ToJson(V value, json_io::Out& out) { ValueCodec<Underlying>::ToJson(static_cast<Underlying>(value), out); }
+    static bool FromJson(const json_io::In& in, V& value, MappingError& error) {
         Underlying raw{};
         if (!ValueCodec<Underlying>::FromJson(in, raw, error)) return false;
         value = static_cast<V>(raw);
@@ -212,25 +212,24 @@ struct ValueCodec<V> {
 
 template <typename E, typename A>
 struct ValueCodec<std::vector<E, A>> {
-    static void ToJson(const std::vector<E, A>& value, JsonWriter& out) {
-        out.BeginArray();
-        for (const auto& item : value) ValueCodec<E>::ToJson(item, out);
-        out.EndArray();
+    static void ToJson(const std::vector<E, A>& value, json_io::Out& out) {
+        json_io::PutArray(out, value.size());
+        for (const auto& item : value) ValueCodec<E>::ToJson(item, json_io::Append(out));
     }
-    static bool FromJson(const JsonValue& in, std::vector<E, A>& value, MappingError& error) {
+    static bool FromJson(const json_io::In& in, std::vector<E, A>& value, MappingError& error) {
         value.clear();
-        if (in.is_null()) return true;
-        if (!in.is_array()) return mapping::Fail(error, "expected an array");
-        value.reserve(in.size());
-        std::size_t index = 0;
-        for (JsonValue item : in.children()) {
+        const json_io::Kind kind = json_io::KindOf(in);
+        if (kind == json_io::Kind::Null) return true;
+        if (kind != json_io::Kind::Array) return mapping::Fail(error, "expected an array");
+        const std::size_t size = json_io::Size(in);
+        value.reserve(size);
+        for (std::size_t index = 0; index < size; ++index) {
             E element{};
-            if (!ValueCodec<E>::FromJson(item, element, error)) {
+            if (!ValueCodec<E>::FromJson(json_io::ItemAt(in, index), element, error)) {
                 error.message = "[" + std::to_string(index) + "]: " + error.message;
                 return false;
             }
             value.push_back(std::move(element));
-            ++index;
         }
         return true;
     }
@@ -282,30 +281,31 @@ template <typename Map>
 struct MapCodec {
     using K = typename Map::key_type;
     using V = typename Map::mapped_type;
-    static void ToJson(const Map& value, JsonWriter& out) {
-        out.BeginObject();
-        for (const auto& [key, item] : value) {
-            out.Key(mapping::KeyText(key));
-            ValueCodec<V>::ToJson(item, out);
-        }
-        out.EndObject();
+    static void ToJson(const Map& value, json_io::Out& out) {
+        json_io::PutObject(out, value.size());
+        for (const auto& [key, item] : value) ValueCodec<V>::ToJson(item, json_io::AddMember(out, mapping::KeyText(key)));
     }
-    static bool FromJson(const JsonValue& in, Map& value, MappingError& error) {
+    static bool FromJson(const json_io::In& in, Map& value, MappingError& error) {
         value.clear();
-        if (in.is_null()) return true;
-        if (!in.is_object()) return mapping::Fail(error, "expected an object");
-        for (JsonValue item : in.children()) {
-            std::string_view name = item.key();
+        const json_io::Kind kind = json_io::KindOf(in);
+        if (kind == json_io::Kind::Null) return true;
+        if (kind != json_io::Kind::Object) return mapping::Fail(error, "expected an object");
+        struct Context {
+            Map& value;
+            MappingError& error;
+        } context{value, error};
+        return json_io::ForEachMember(in, &context, [](void* raw, std::string_view name, const json_io::In& item) {
+            auto& c = *static_cast<Context*>(raw);
             K key{};
-            if (!mapping::KeyFromText(name, key)) return mapping::Fail(error, "bad key " + std::string(name));
+            if (!mapping::KeyFromText(name, key)) return mapping::Fail(c.error, "bad key " + std::string(name));
             V element{};
-            if (!ValueCodec<V>::FromJson(item, element, error)) {
-                error.message = std::string(name) + ": " + error.message;
+            if (!ValueCodec<V>::FromJson(item, element, c.error)) {
+                c.error.message = std::string(name) + ": " + c.error.message;
                 return false;
             }
-            value.insert_or_assign(std::move(key), std::move(element));
-        }
-        return true;
+            c.value.insert_or_assign(std::move(key), std::move(element));
+            return true;
+        });
     }
     static void ToXml(const Map& value, tinyxml2::XMLElement* element) {
         for (const auto& [key, item] : value) {
@@ -336,12 +336,12 @@ struct ValueCodec<std::unordered_map<K, V, H, E, A>> : MapCodec<std::unordered_m
 // Nullable holders: null in JSON, nil="true" in XML.
 template <typename Holder, typename E>
 struct NullableCodec {
-    static void ToJson(const Holder& value, JsonWriter& out) {
-        if (!value) out.Null();
+    static void ToJson(const Holder& value, json_io::Out& out) {
+        if (!value) json_io::PutNull(out);
         else ValueCodec<E>::ToJson(*value, out);
     }
-    static bool FromJson(const JsonValue& in, Holder& value, MappingError& error) {
-        if (in.is_null()) {
+    static bool FromJson(const json_io::In& in, Holder& value, MappingError& error) {
+        if (json_io::KindOf(in) == json_io::Kind::Null) {
             value = Holder{};
             return true;
         }
@@ -386,10 +386,10 @@ public:
         template <typename C, typename M>
             requires std::is_base_of_v<C, T>
         Entry(const char* member_name, M C::*member) : name(member_name) {
-            to_json = [member](const T& object, JsonWriter& out) {
+            to_json = [member](const T& object, json_io::Out& out) {
                 ValueCodec<M>::ToJson(static_cast<const C&>(object).*member, out);
             };
-            from_json = [member](const JsonValue& in, T& object, MappingError& error) {
+            from_json = [member](const json_io::In& in, T& object, MappingError& error) {
                 return ValueCodec<M>::FromJson(in, static_cast<C&>(object).*member, error);
             };
             to_xml = [member](const T& object, tinyxml2::XMLElement* element) {
@@ -401,8 +401,8 @@ public:
         }
 
         std::string name;
-        std::function<void(const T&, JsonWriter&)> to_json;
-        std::function<bool(const JsonValue&, T&, MappingError&)> from_json;
+        std::function<void(const T&, json_io::Out&)> to_json;
+        std::function<bool(const json_io::In&, T&, MappingError&)> from_json;
         std::function<void(const T&, tinyxml2::XMLElement*)> to_xml;
         std::function<bool(const tinyxml2::XMLElement*, T&, MappingError&)> from_xml;
     };
@@ -429,27 +429,29 @@ private:
 template <typename T>
     requires MappedClass<T>
 struct ValueCodec<T> {
-    static void ToJson(const T& value, JsonWriter& out) {
-        out.BeginObject();
-        for (const auto& entry : T::Fields().entries()) {
-            out.Key(entry.name);
-            entry.to_json(value, out);
-        }
-        out.EndObject();
+    static void ToJson(const T& value, json_io::Out& out) {
+        const auto& entries = T::Fields().entries();
+        json_io::PutObject(out, entries.size());
+        for (const auto& entry : entries) entry.to_json(value, json_io::AddMember(out, entry.name));
     }
-    static bool FromJson(const JsonValue& in, T& value, MappingError& error) {
-        if (in.is_null()) return true;  // a value member cannot be null: keep the constructor's value
-        if (!in.is_object()) return mapping::Fail(error, "expected an object");
-        const FieldTable<T>& table = T::Fields();
-        for (JsonValue item : in.children()) {
-            const auto* entry = table.Find(item.key());
-            if (!entry) continue;
-            if (!entry->from_json(item, value, error)) {
-                error.message = std::string(item.key()) + ": " + error.message;
+    static bool FromJson(const json_io::In& in, T& value, MappingError& error) {
+        const json_io::Kind kind = json_io::KindOf(in);
+        if (kind == json_io::Kind::Null) return true;  // a value member cannot be null: keep the constructor's value
+        if (kind != json_io::Kind::Object) return mapping::Fail(error, "expected an object");
+        struct Context {
+            T& value;
+            MappingError& error;
+        } context{value, error};
+        return json_io::ForEachMember(in, &context, [](void* raw, std::string_view name, const json_io::In& item) {
+            auto& c = *static_cast<Context*>(raw);
+            const auto* entry = T::Fields().Find(name);
+            if (!entry) return true;
+            if (!entry->from_json(item, c.value, c.error)) {
+                c.error.message = std::string(name) + ": " + c.error.message;
                 return false;
             }
-        }
-        return true;
+            return true;
+        });
     }
     static void ToXml(const T& value, tinyxml2::XMLElement* element) {
         for (const auto& entry : T::Fields().entries()) {

@@ -1,6 +1,7 @@
 #pragma once
-// Objects to files and back: JSON (optionally enciphered), a binary form and
-// XML, all driven by the class's FieldTable.
+// Objects to files and back: JSON (optionally enciphered), a binary form
+// (CBOR) and XML, all driven by the class's FieldTable; JSON and CBOR go
+// through nlohmann-json (see JsonMapping).
 //
 // Enciphered JSON files hold Base64(AES-128-CBC(UTF-8 compact JSON)) with the
 // key and IV derived from the save-file cipher settings; see EncryptUtil.
@@ -45,19 +46,28 @@ public:
 
     template <MappedClass T>
     static std::string ToJsonText(const T& obj) {
-        JsonWriter writer;
-        ValueCodec<T>::ToJson(obj, writer);
-        return writer.TakeText();
+        return json_io::SaveJsonText([&obj](json_io::Out& tree) { ValueCodec<T>::ToJson(obj, tree); });
     }
 
     // Null (after a log line naming the problem) when text is not a T.
     template <MappedClass T>
     static std::unique_ptr<T> FromJsonText(std::string_view text) {
-        std::optional<JsonDocument> tree = ParseJson(text);
-        if (!tree) return nullptr;
         auto object = std::make_unique<T>();
         MappingError error;
-        if (!ValueCodec<T>::FromJson(tree->root(), *object, error)) {
+        std::string problem;
+        bool parsed = false;
+        bool mapped = json_io::ReadJsonText(
+            text,
+            [&](const json_io::In& tree) {
+                parsed = true;
+                return ValueCodec<T>::FromJson(tree, *object, error);
+            },
+            problem);
+        if (!parsed) {
+            Log::e("DeserializeJson: the text is not valid JSON ({0})", problem);
+            return nullptr;
+        }
+        if (!mapped) {
             Log::e("JSON does not match the record: {0}", error.message);
             return nullptr;
         }
@@ -254,12 +264,18 @@ private:
 
     template <MappedClass T>
     static std::unique_ptr<T> FromBinary(const std::string& bytes, std::string& problem) {
-        std::optional<JsonDocument> tree = ParseCbor(bytes, problem);
-        if (!tree) return nullptr;
         auto object = std::make_unique<T>();
         MappingError error;
-        if (!ValueCodec<T>::FromJson(tree->root(), *object, error)) {
-            problem = error.message;
+        bool parsed = false;
+        bool mapped = json_io::ReadCbor(
+            bytes,
+            [&](const json_io::In& tree) {
+                parsed = true;
+                return ValueCodec<T>::FromJson(tree, *object, error);
+            },
+            problem);
+        if (!mapped) {
+            if (parsed) problem = error.message;
             return nullptr;
         }
         return object;
@@ -267,8 +283,6 @@ private:
 
     static bool WriteJsonText(const std::string& path, const std::string& json, bool encry);
     static JsonFileStatus ReadJsonFileText(const std::string& path, bool encry, std::optional<std::string>& text);
-    static std::optional<JsonDocument> ParseJson(std::string_view text);
-    static std::optional<JsonDocument> ParseCbor(const std::string& bytes, std::string& problem);
     static bool WriteBinaryFromJson(const std::string& path, const std::string& json);
     static bool WriteXml(const std::string& path, tinyxml2::XMLDocument& document);
     static bool LoadXml(const std::string& path, tinyxml2::XMLDocument& document, std::string& problem);
