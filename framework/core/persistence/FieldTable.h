@@ -75,6 +75,26 @@ bool ParseNumber(std::string_view text, N& value) {
     return engine::parse_number(engine::trim_blanks(text), value);
 }
 
+// Sink functions for values that are never containers.
+template <const char* Expected>
+bool NotAContainer(void*, json_io::Kind, json_io::Target&, std::string& error) {
+    error = Expected;
+    return false;
+}
+inline bool NoMembers(void*, std::string_view, std::size_t&, json_io::Target&, std::string&) { return false; }
+inline bool NoItems(void*, json_io::Target&, std::string&) { return false; }
+inline bool NotAScalar(std::string& error, const char* expected) {
+    error = expected;
+    return false;
+}
+
+inline constexpr char kExpectedBool[] = "expected true or false";
+inline constexpr char kExpectedInteger[] = "expected an integer";
+inline constexpr char kExpectedNumber[] = "expected a number";
+inline constexpr char kExpectedText[] = "expected a text";
+inline constexpr char kExpectedArray[] = "expected an array";
+inline constexpr char kExpectedObject[] = "expected an object";
+
 template <typename N>
 std::string NumberText(N value) {
     char buffer[40];
@@ -91,11 +111,13 @@ struct ValueCodec;
 template <>
 struct ValueCodec<bool> {
     static void ToJson(bool value, json_io::Out& out) { json_io::PutBool(out, value); }
-    static bool FromJson(const json_io::In& in, bool& value, MappingError& error) {
-        if (json_io::KindOf(in) != json_io::Kind::Boolean) return mapping::Fail(error, "expected true or false");
-        value = json_io::GetBool(in);
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        if (in.kind != json_io::Kind::Boolean) return mapping::NotAScalar(error, mapping::kExpectedBool);
+        *static_cast<bool*>(object) = in.boolean;
         return true;
     }
+    static inline const json_io::SinkOps kSink{&Scalar, &mapping::NotAContainer<mapping::kExpectedBool>,
+                                               &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(bool value, tinyxml2::XMLElement* element) { element->SetText(value ? "true" : "false"); }
     static bool FromXml(const tinyxml2::XMLElement* element, bool& value, MappingError& error) {
         std::string_view text = mapping::XmlText(element);
@@ -113,33 +135,34 @@ struct ValueCodec<V> {
         if constexpr (std::is_signed_v<V>) json_io::PutInt(out, value);
         else json_io::PutUInt(out, value);
     }
-    static bool FromJson(const json_io::In& in, V& value, MappingError& error) {
-        const json_io::Kind kind = json_io::KindOf(in);
-        if (kind == json_io::Kind::Integer || kind == json_io::Kind::Unsigned) {
-            if (kind == json_io::Kind::Unsigned) {
-                auto v = json_io::GetUInt(in);
-                if (v > static_cast<std::uint64_t>(std::numeric_limits<V>::max()))
-                    return mapping::Fail(error, "integer out of range");
-                value = static_cast<V>(v);
-            } else {
-                auto v = json_io::GetInt(in);
-                if (v < static_cast<std::int64_t>(std::numeric_limits<V>::min()) ||
-                    (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<V>::max())))
-                    return mapping::Fail(error, "integer out of range");
-                value = static_cast<V>(v);
-            }
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        V& value = *static_cast<V*>(object);
+        if (in.kind == json_io::Kind::Unsigned) {
+            if (in.unsigned_integer > static_cast<std::uint64_t>(std::numeric_limits<V>::max()))
+                return mapping::NotAScalar(error, "integer out of range");
+            value = static_cast<V>(in.unsigned_integer);
             return true;
         }
-        if (kind == json_io::Kind::Real) {
-            double v = json_io::GetDouble(in);
-            if (std::trunc(v) != v || v < static_cast<double>(std::numeric_limits<V>::min()) ||
-                v > static_cast<double>(std::numeric_limits<V>::max()))
-                return mapping::Fail(error, "expected an integer");
+        if (in.kind == json_io::Kind::Integer) {
+            const std::int64_t v = in.integer;
+            if (v < static_cast<std::int64_t>(std::numeric_limits<V>::min()) ||
+                (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<V>::max())))
+                return mapping::NotAScalar(error, "integer out of range");
             value = static_cast<V>(v);
             return true;
         }
-        return mapping::Fail(error, "expected an integer");
+        if (in.kind == json_io::Kind::Real) {
+            const double v = in.real;
+            if (std::trunc(v) != v || v < static_cast<double>(std::numeric_limits<V>::min()) ||
+                v > static_cast<double>(std::numeric_limits<V>::max()))
+                return mapping::NotAScalar(error, mapping::kExpectedInteger);
+            value = static_cast<V>(v);
+            return true;
+        }
+        return mapping::NotAScalar(error, mapping::kExpectedInteger);
     }
+    static inline const json_io::SinkOps kSink{&Scalar, &mapping::NotAContainer<mapping::kExpectedInteger>,
+                                               &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(V value, tinyxml2::XMLElement* element) { element->SetText(mapping::NumberText(value).c_str()); }
     static bool FromXml(const tinyxml2::XMLElement* element, V& value, MappingError& error) {
         if (!mapping::ParseNumber(mapping::XmlText(element), value)) return mapping::Fail(error, "expected an integer");
@@ -154,13 +177,17 @@ struct ValueCodec<V> {
         if constexpr (std::same_as<V, float>) json_io::PutFloat(out, value);
         else json_io::PutDouble(out, static_cast<double>(value));
     }
-    static bool FromJson(const json_io::In& in, V& value, MappingError& error) {
-        const json_io::Kind kind = json_io::KindOf(in);
-        if (kind != json_io::Kind::Integer && kind != json_io::Kind::Unsigned && kind != json_io::Kind::Real)
-            return mapping::Fail(error, "expected a number");
-        value = static_cast<V>(json_io::GetDouble(in));
-        return true;
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        V& value = *static_cast<V*>(object);
+        switch (in.kind) {
+            case json_io::Kind::Integer: value = static_cast<V>(static_cast<double>(in.integer)); return true;
+            case json_io::Kind::Unsigned: value = static_cast<V>(static_cast<double>(in.unsigned_integer)); return true;
+            case json_io::Kind::Real: value = static_cast<V>(in.real); return true;
+            default: return mapping::NotAScalar(error, mapping::kExpectedNumber);
+        }
     }
+    static inline const json_io::SinkOps kSink{&Scalar, &mapping::NotAContainer<mapping::kExpectedNumber>,
+                                               &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(V value, tinyxml2::XMLElement* element) { element->SetText(mapping::NumberText(value).c_str()); }
     static bool FromXml(const tinyxml2::XMLElement* element, V& value, MappingError& error) {
         if (!mapping::ParseNumber(mapping::XmlText(element), value)) return mapping::Fail(error, "expected a number");
@@ -171,16 +198,18 @@ struct ValueCodec<V> {
 template <>
 struct ValueCodec<std::string> {
     static void ToJson(const std::string& value, json_io::Out& out) { json_io::PutString(out, value); }
-    static bool FromJson(const json_io::In& in, std::string& value, MappingError& error) {
-        const json_io::Kind kind = json_io::KindOf(in);
-        if (kind == json_io::Kind::Null) {
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        std::string& value = *static_cast<std::string*>(object);
+        if (in.kind == json_io::Kind::Null) {
             value.clear();
             return true;
         }
-        if (kind != json_io::Kind::String) return mapping::Fail(error, "expected a text");
-        value = std::string(json_io::GetString(in));
+        if (in.kind != json_io::Kind::String) return mapping::NotAScalar(error, mapping::kExpectedText);
+        value = std::move(*in.text);
         return true;
     }
+    static inline const json_io::SinkOps kSink{&Scalar, &mapping::NotAContainer<mapping::kExpectedText>,
+                                               &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(const std::string& value, tinyxml2::XMLElement* element) { element->SetText(value.c_str()); }
     static bool FromXml(const tinyxml2::XMLElement* element, std::string& value, MappingError&) {
         value = mapping::XmlText(element);
@@ -193,12 +222,14 @@ template <typename V>
 struct ValueCodec<V> {
     using Underlying = std::underlying_type_t<V>;
     static void ToJson(V value, json_io::Out& out) { ValueCodec<Underlying>::ToJson(static_cast<Underlying>(value), out); }
-    static bool FromJson(const json_io::In& in, V& value, MappingError& error) {
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
         Underlying raw{};
-        if (!ValueCodec<Underlying>::FromJson(in, raw, error)) return false;
-        value = static_cast<V>(raw);
+        if (!ValueCodec<Underlying>::Scalar(&raw, in, error)) return false;
+        *static_cast<V*>(object) = static_cast<V>(raw);
         return true;
     }
+    static inline const json_io::SinkOps kSink{&Scalar, &mapping::NotAContainer<mapping::kExpectedInteger>,
+                                               &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(V value, tinyxml2::XMLElement* element) {
         ValueCodec<Underlying>::ToXml(static_cast<Underlying>(value), element);
     }
@@ -216,23 +247,34 @@ struct ValueCodec<std::vector<E, A>> {
         json_io::PutArray(out, value.size());
         for (const auto& item : value) ValueCodec<E>::ToJson(item, json_io::Append(out));
     }
-    static bool FromJson(const json_io::In& in, std::vector<E, A>& value, MappingError& error) {
-        value.clear();
-        const json_io::Kind kind = json_io::KindOf(in);
-        if (kind == json_io::Kind::Null) return true;
-        if (kind != json_io::Kind::Array) return mapping::Fail(error, "expected an array");
-        const std::size_t size = json_io::Size(in);
-        value.reserve(size);
-        for (std::size_t index = 0; index < size; ++index) {
-            E element{};
-            if (!ValueCodec<E>::FromJson(json_io::ItemAt(in, index), element, error)) {
-                error.message = "[" + std::to_string(index) + "]: " + error.message;
-                return false;
-            }
-            value.push_back(std::move(element));
-        }
+    using Vector = std::vector<E, A>;
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        if (in.kind != json_io::Kind::Null) return mapping::NotAScalar(error, mapping::kExpectedArray);
+        static_cast<Vector*>(object)->clear();
         return true;
     }
+    static bool Open(void* object, json_io::Kind kind, json_io::Target& container, std::string& error) {
+        if (kind != json_io::Kind::Array) return mapping::NotAScalar(error, mapping::kExpectedArray);
+        static_cast<Vector*>(object)->clear();
+        container = {&kSink, object};
+        return true;
+    }
+    static bool Item(void* object, json_io::Target& child, std::string&) {
+        auto& value = *static_cast<Vector*>(object);
+        value.emplace_back();
+        if constexpr (std::same_as<E, bool>) child = {&kBoolTail, object};  // no address for a bit
+        else child = {&ValueCodec<E>::kSink, &value.back()};
+        return true;
+    }
+    static bool BoolTail(void* object, json_io::Scalar& in, std::string& error) {
+        bool item = false;
+        if (!ValueCodec<bool>::Scalar(&item, in, error)) return false;
+        static_cast<Vector*>(object)->back() = item;
+        return true;
+    }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &mapping::NoMembers, &Item};
+    static inline const json_io::SinkOps kBoolTail{&BoolTail, &mapping::NotAContainer<mapping::kExpectedBool>,
+                                                   &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(const std::vector<E, A>& value, tinyxml2::XMLElement* element) {
         for (const auto& item : value) {
             tinyxml2::XMLElement* child = element->InsertNewChildElement("item");
@@ -285,28 +327,29 @@ struct MapCodec {
         json_io::PutObject(out, value.size());
         for (const auto& [key, item] : value) ValueCodec<V>::ToJson(item, json_io::AddMember(out, mapping::KeyText(key)));
     }
-    static bool FromJson(const json_io::In& in, Map& value, MappingError& error) {
-        value.clear();
-        const json_io::Kind kind = json_io::KindOf(in);
-        if (kind == json_io::Kind::Null) return true;
-        if (kind != json_io::Kind::Object) return mapping::Fail(error, "expected an object");
-        struct Context {
-            Map& value;
-            MappingError& error;
-        } context{value, error};
-        return json_io::ForEachMember(in, &context, [](void* raw, std::string_view name, const json_io::In& item) {
-            auto& c = *static_cast<Context*>(raw);
-            K key{};
-            if (!mapping::KeyFromText(name, key)) return mapping::Fail(c.error, "bad key " + std::string(name));
-            V element{};
-            if (!ValueCodec<V>::FromJson(item, element, c.error)) {
-                c.error.message = std::string(name) + ": " + c.error.message;
-                return false;
-            }
-            c.value.insert_or_assign(std::move(key), std::move(element));
-            return true;
-        });
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        if (in.kind != json_io::Kind::Null) return mapping::NotAScalar(error, mapping::kExpectedObject);
+        static_cast<Map*>(object)->clear();
+        return true;
     }
+    static bool Open(void* object, json_io::Kind kind, json_io::Target& container, std::string& error) {
+        if (kind != json_io::Kind::Object) return mapping::NotAScalar(error, mapping::kExpectedObject);
+        static_cast<Map*>(object)->clear();
+        container = {&kSink, object};
+        return true;
+    }
+    static bool Member(void* object, std::string_view name, std::size_t&, json_io::Target& child, std::string& error) {
+        K key{};
+        if (!mapping::KeyFromText(name, key)) {
+            error = "bad key " + std::string(name);
+            return false;
+        }
+        // A repeated key replaces the earlier value whole.
+        auto [it, added] = static_cast<Map*>(object)->insert_or_assign(std::move(key), V{});
+        child = {&ValueCodec<V>::kSink, &it->second};
+        return true;
+    }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &Member, &mapping::NoItems};
     static void ToXml(const Map& value, tinyxml2::XMLElement* element) {
         for (const auto& [key, item] : value) {
             tinyxml2::XMLElement* child = element->InsertNewChildElement("item");
@@ -340,16 +383,21 @@ struct NullableCodec {
         if (!value) json_io::PutNull(out);
         else ValueCodec<E>::ToJson(*value, out);
     }
-    static bool FromJson(const json_io::In& in, Holder& value, MappingError& error) {
-        if (json_io::KindOf(in) == json_io::Kind::Null) {
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        Holder& value = *static_cast<Holder*>(object);
+        if (in.kind == json_io::Kind::Null) {
             value = Holder{};
             return true;
         }
-        E item{};
-        if (!ValueCodec<E>::FromJson(in, item, error)) return false;
-        Assign(value, std::move(item));
-        return true;
+        Assign(value, E{});
+        return ValueCodec<E>::kSink.scalar(&*value, in, error);
     }
+    static bool Open(void* object, json_io::Kind kind, json_io::Target& container, std::string& error) {
+        Holder& value = *static_cast<Holder*>(object);
+        Assign(value, E{});
+        return ValueCodec<E>::kSink.open(&*value, kind, container, error);
+    }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(const Holder& value, tinyxml2::XMLElement* element) {
         if (!value) element->SetAttribute("nil", true);
         else ValueCodec<E>::ToXml(*value, element);
@@ -389,8 +437,8 @@ public:
             to_json = [member](const T& object, json_io::Out& out) {
                 ValueCodec<M>::ToJson(static_cast<const C&>(object).*member, out);
             };
-            from_json = [member](const json_io::In& in, T& object, MappingError& error) {
-                return ValueCodec<M>::FromJson(in, static_cast<C&>(object).*member, error);
+            target = [member](T& object) {
+                return json_io::Target{&ValueCodec<M>::kSink, &(static_cast<C&>(object).*member)};
             };
             to_xml = [member](const T& object, tinyxml2::XMLElement* element) {
                 ValueCodec<M>::ToXml(static_cast<const C&>(object).*member, element);
@@ -402,7 +450,7 @@ public:
 
         std::string name;
         std::function<void(const T&, json_io::Out&)> to_json;
-        std::function<bool(const json_io::In&, T&, MappingError&)> from_json;
+        std::function<json_io::Target(T&)> target;  // where a read member's value goes
         std::function<void(const T&, tinyxml2::XMLElement*)> to_xml;
         std::function<bool(const tinyxml2::XMLElement*, T&, MappingError&)> from_xml;
     };
@@ -415,6 +463,16 @@ public:
     const Entry* Find(std::string_view name) const {
         auto it = m_Index.find(name);
         return it == m_Index.end() ? nullptr : &m_Entries[it->second];
+    }
+    // The same, trying the entry at cursor first: files list the members in
+    // table order, so reading one finds each name without a lookup. cursor
+    // moves past the entry found.
+    const Entry* Find(std::string_view name, std::size_t& cursor) const {
+        if (cursor < m_Entries.size() && m_Entries[cursor].name == name) return &m_Entries[cursor++];
+        auto it = m_Index.find(name);
+        if (it == m_Index.end()) return nullptr;
+        cursor = it->second + 1;
+        return &m_Entries[it->second];
     }
 
 private:
@@ -434,25 +492,22 @@ struct ValueCodec<T> {
         json_io::PutObject(out, entries.size());
         for (const auto& entry : entries) entry.to_json(value, json_io::AddMember(out, entry.name));
     }
-    static bool FromJson(const json_io::In& in, T& value, MappingError& error) {
-        const json_io::Kind kind = json_io::KindOf(in);
-        if (kind == json_io::Kind::Null) return true;  // a value member cannot be null: keep the constructor's value
-        if (kind != json_io::Kind::Object) return mapping::Fail(error, "expected an object");
-        struct Context {
-            T& value;
-            MappingError& error;
-        } context{value, error};
-        return json_io::ForEachMember(in, &context, [](void* raw, std::string_view name, const json_io::In& item) {
-            auto& c = *static_cast<Context*>(raw);
-            const auto* entry = T::Fields().Find(name);
-            if (!entry) return true;
-            if (!entry->from_json(item, c.value, c.error)) {
-                c.error.message = std::string(name) + ": " + c.error.message;
-                return false;
-            }
-            return true;
-        });
+    static bool Scalar(void*, json_io::Scalar& in, std::string& error) {
+        // A value member cannot be null: it keeps the constructor's value.
+        return in.kind == json_io::Kind::Null || mapping::NotAScalar(error, mapping::kExpectedObject);
     }
+    static bool Open(void* object, json_io::Kind kind, json_io::Target& container, std::string& error) {
+        if (kind != json_io::Kind::Object) return mapping::NotAScalar(error, mapping::kExpectedObject);
+        container = {&kSink, object};
+        return true;
+    }
+    // Members the class does not know are skipped; missing ones keep their values.
+    static bool Member(void* object, std::string_view name, std::size_t& cursor, json_io::Target& child,
+                       std::string&) {
+        if (const auto* entry = T::Fields().Find(name, cursor)) child = entry->target(*static_cast<T*>(object));
+        return true;
+    }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &Member, &mapping::NoItems};
     static void ToXml(const T& value, tinyxml2::XMLElement* element) {
         for (const auto& entry : T::Fields().entries()) {
             tinyxml2::XMLElement* child = element->InsertNewChildElement(entry.name.c_str());

@@ -52,16 +52,166 @@ void Print(const Out& value, std::string& text) {
     }
 }
 
-template <typename Parse>
-bool ReadTree(Parse&& parse, const std::function<bool(const In&)>& map, std::string& error) {
-    In tree;
-    try {
-        tree = parse();
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
+// nlohmann's SAX events into the targets' sinks.
+class MappingSax {
+public:
+    explicit MappingSax(Target root) : m_Root(root) {}
+
+    ReadResult result() const { return m_Result; }
+    std::string& error() { return m_Error; }
+
+    bool null() {
+        Scalar value;
+        return OnScalar(value);
+    }
+    bool boolean(bool b) {
+        Scalar value;
+        value.kind = Kind::Boolean;
+        value.boolean = b;
+        return OnScalar(value);
+    }
+    bool number_integer(std::int64_t n) {
+        Scalar value;
+        value.kind = Kind::Integer;
+        value.integer = n;
+        return OnScalar(value);
+    }
+    bool number_unsigned(std::uint64_t n) {
+        Scalar value;
+        value.kind = Kind::Unsigned;
+        value.unsigned_integer = n;
+        return OnScalar(value);
+    }
+    bool number_float(double n, const std::string&) {
+        Scalar value;
+        value.kind = Kind::Real;
+        value.real = n;
+        return OnScalar(value);
+    }
+    bool string(std::string& text) {
+        Scalar value;
+        value.kind = Kind::String;
+        value.text = &text;
+        return OnScalar(value);
+    }
+    bool binary(nlohmann::json::binary_t&) { return Mismatch("binary data where a value was expected"); }
+    bool start_object(std::size_t) { return OnOpen(Kind::Object); }
+    bool start_array(std::size_t) { return OnOpen(Kind::Array); }
+    bool end_object() { return OnClose(); }
+    bool end_array() { return OnClose(); }
+    bool key(std::string& name) {
+        if (m_Skip > 0 || Failed()) return true;
+        Frame& frame = m_Stack.back();
+        frame.name = name;
+        frame.next = Target{};
+        if (!frame.container.ops->member(frame.container.object, name, frame.cursor, frame.next, m_Error))
+            return Mismatch();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
+        m_Result = ReadResult::NotJson;
+        m_Error = e.what();
         return false;
     }
-    return map(tree);
+
+private:
+    struct Frame {
+        Target container;
+        bool object = false;
+        std::size_t items = 0;   // array items begun
+        std::size_t cursor = 0;  // the container sink's own
+        std::string name;        // the current member
+        Target next;             // where the current member's value goes
+    };
+
+    // Where the value that starts now goes; ops null when it is skipped.
+    bool Slot(Target& slot) {
+        if (m_Stack.empty()) {
+            slot = m_Root;
+            return true;
+        }
+        Frame& frame = m_Stack.back();
+        if (frame.object) {
+            slot = frame.next;
+            return true;
+        }
+        ++frame.items;
+        return frame.container.ops->item(frame.container.object, slot, m_Error) || Mismatch();
+    }
+
+    bool OnScalar(Scalar& value) {
+        if (m_Skip > 0 || Failed()) return true;
+        Target slot;
+        if (!Slot(slot)) return false;
+        if (!slot.ops) return true;
+        return slot.ops->scalar(slot.object, value, m_Error) || Mismatch();
+    }
+
+    bool OnOpen(Kind kind) {
+        if (Failed()) return true;
+        if (m_Skip > 0) {
+            ++m_Skip;
+            return true;
+        }
+        Target slot;
+        if (!Slot(slot)) return false;
+        if (!slot.ops) {
+            m_Skip = 1;
+            return true;
+        }
+        Frame frame;
+        frame.object = kind == Kind::Object;
+        if (!slot.ops->open(slot.object, kind, frame.container, m_Error)) return Mismatch();
+        m_Stack.push_back(std::move(frame));
+        return true;
+    }
+
+    bool OnClose() {
+        if (Failed()) return true;
+        if (m_Skip > 0) {
+            --m_Skip;
+            return true;
+        }
+        m_Stack.pop_back();
+        return true;
+    }
+
+    bool Failed() const { return m_Result != ReadResult::Ok; }
+
+    // Names the path to the value that did not fit. The parse goes on, so
+    // that a text which is not JSON at all is still reported as such.
+    bool Mismatch(const char* why = nullptr) {
+        if (why) m_Error = why;
+        std::string path;
+        for (const Frame& frame : m_Stack) {
+            if (frame.object && !frame.name.empty()) path += frame.name + ": ";
+            if (!frame.object && frame.items > 0) path += "[" + std::to_string(frame.items - 1) + "]: ";
+        }
+        m_Error = path + m_Error;
+        m_Result = ReadResult::NoMatch;
+        return true;
+    }
+
+    Target m_Root;
+    std::vector<Frame> m_Stack;
+    int m_Skip = 0;  // depth inside a value that is skipped
+    ReadResult m_Result = ReadResult::Ok;
+    std::string m_Error;
+};
+
+template <typename Iterator>
+ReadResult Read(Iterator first, Iterator last, nlohmann::json::input_format_t format, Target root, std::string& error) {
+    MappingSax sax(root);
+    bool done = false;
+    try {
+        done = nlohmann::json::sax_parse(first, last, &sax, format, true);
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return ReadResult::NotJson;
+    }
+    if (done && sax.result() == ReadResult::Ok) return ReadResult::Ok;
+    error = std::move(sax.error());
+    return done ? sax.result() : ReadResult::NotJson;
 }
 
 }  // namespace
@@ -107,41 +257,6 @@ Out& AddMember(Out& object, std::string_view name) {
     return members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple()).second;
 }
 
-Kind KindOf(const In& in) {
-    switch (in.type()) {
-        case nlohmann::json::value_t::null: return Kind::Null;
-        case nlohmann::json::value_t::boolean: return Kind::Boolean;
-        case nlohmann::json::value_t::number_integer: return Kind::Integer;
-        case nlohmann::json::value_t::number_unsigned: return Kind::Unsigned;
-        case nlohmann::json::value_t::number_float: return Kind::Real;
-        case nlohmann::json::value_t::string: return Kind::String;
-        case nlohmann::json::value_t::array: return Kind::Array;
-        case nlohmann::json::value_t::object: return Kind::Object;
-        default: return Kind::Other;
-    }
-}
-
-bool GetBool(const In& in) { return in.is_boolean() && in.get<bool>(); }
-std::int64_t GetInt(const In& in) { return in.is_number() ? in.get<std::int64_t>() : 0; }
-std::uint64_t GetUInt(const In& in) { return in.is_number() ? in.get<std::uint64_t>() : 0; }
-double GetDouble(const In& in) { return in.is_number() ? in.get<double>() : 0; }
-
-std::string_view GetString(const In& in) {
-    if (!in.is_string()) return {};
-    return in.get_ref<const std::string&>();
-}
-
-std::size_t Size(const In& in) { return in.is_array() || in.is_object() ? in.size() : 0; }
-
-const In& ItemAt(const In& array, std::size_t index) { return array.get_ref<const In::array_t&>()[index]; }
-
-bool ForEachMember(const In& object, void* context, MemberVisitor visit) {
-    if (!object.is_object()) return true;
-    for (const auto& [name, value] : object.get_ref<const In::object_t&>())
-        if (!visit(context, name, value)) return false;
-    return true;
-}
-
 std::string SaveJsonText(const std::function<void(Out&)>& fill) {
     Out tree;
     fill(tree);
@@ -150,19 +265,19 @@ std::string SaveJsonText(const std::function<void(Out&)>& fill) {
     return text;
 }
 
-bool ReadJsonText(std::string_view text, const std::function<bool(const In&)>& map, std::string& error) {
-    return ReadTree([&] { return In::parse(text.begin(), text.end()); }, map, error);
+ReadResult ReadJsonText(std::string_view text, Target root, std::string& error) {
+    return Read(text.begin(), text.end(), nlohmann::json::input_format_t::json, root, error);
 }
 
-bool ReadCbor(std::string_view bytes, const std::function<bool(const In&)>& map, std::string& error) {
-    return ReadTree([&] { return In::from_cbor(bytes.begin(), bytes.end()); }, map, error);
+ReadResult ReadCbor(std::string_view bytes, Target root, std::string& error) {
+    return Read(bytes.begin(), bytes.end(), nlohmann::json::input_format_t::cbor, root, error);
 }
 
 std::optional<std::string> CborOfJsonText(std::string_view text) {
     // Through the plain tree, whose members are sorted: binary files have always had that order.
-    In tree = In::parse(text.begin(), text.end(), nullptr, false);
+    nlohmann::json tree = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (tree.is_discarded()) return std::nullopt;
-    std::vector<std::uint8_t> bytes = In::to_cbor(tree);
+    std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(tree);
     return std::string(bytes.begin(), bytes.end());
 }
 

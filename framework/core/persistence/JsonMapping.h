@@ -2,8 +2,7 @@
 // The small surface of nlohmann-json that the field mapping uses, kept out of
 // line so that a saved class's header needs only the forward declarations.
 //
-// Records are written into an ordered tree (members in table order) and read
-// from a plain one. Save files are then printed by SaveJsonText: compact, and
+// Records are written into an ordered tree (members in table order). Save files are then printed by SaveJsonText: compact, and
 // with numbers in the shortest form that reads back exactly (std::to_chars),
 // which is how every save file has been written, so files stay the same byte
 // for byte. A float member is held as the double nearest its own shortest
@@ -20,7 +19,6 @@
 namespace Morvik::json_io {
 
 using Out = nlohmann::ordered_json;
-using In = nlohmann::json;
 
 // Writing: each Put sets out to one value.
 void PutNull(Out& out);
@@ -36,28 +34,51 @@ void PutObject(Out& out, std::size_t reserve);
 // A new member; names are not checked for repeats (tables and maps have none).
 Out& AddMember(Out& object, std::string_view name);
 
-// Reading.
-enum class Kind { Null, Boolean, Integer, Unsigned, Real, String, Array, Object, Other };
-Kind KindOf(const In& in);
-bool GetBool(const In& in);
-std::int64_t GetInt(const In& in);
-std::uint64_t GetUInt(const In& in);
-double GetDouble(const In& in);  // any number
-std::string_view GetString(const In& in);
-// Items of an array, members of an object.
-std::size_t Size(const In& in);
-const In& ItemAt(const In& array, std::size_t index);
-using MemberVisitor = bool (*)(void* context, std::string_view name, const In& value);
-// Visits the members until visit answers false; answers whether all were visited.
-bool ForEachMember(const In& object, void* context, MemberVisitor visit);
-
 // A record's save text: fill builds the tree, which is printed compact.
 std::string SaveJsonText(const std::function<void(Out&)>& fill);
-// Parses text and hands the tree to map. False when text is not one JSON
-// value (error says where and why) or when map answers false.
-bool ReadJsonText(std::string_view text, const std::function<bool(const In&)>& map, std::string& error);
-// The same over CBOR bytes.
-bool ReadCbor(std::string_view bytes, const std::function<bool(const In&)>& map, std::string& error);
+
+// Reading goes from the parser's events straight into the record, with no
+// tree in between (loading saves is on the start-up path). Each C++ type
+// offers a SinkOps table; the reader keeps the stack of open containers.
+enum class Kind { Null, Boolean, Integer, Unsigned, Real, String, Array, Object };
+
+struct Scalar {
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    std::int64_t integer = 0;
+    std::uint64_t unsigned_integer = 0;
+    double real = 0;
+    std::string* text = nullptr;  // for String; may be moved from
+};
+
+struct Target;
+
+struct SinkOps {
+    // One scalar value for object; false (error set) when it does not fit.
+    bool (*scalar)(void* object, Scalar& value, std::string& error);
+    // An array or object starts (kind says which); container is where its
+    // items or members go.
+    bool (*open)(void* object, Kind kind, Target& container, std::string& error);
+    // Object members: where the member's value goes; child.ops stays null
+    // for a member that is skipped. cursor starts at 0 for each object and
+    // is the sink's to use (a class keeps where the next member should be).
+    bool (*member)(void* object, std::string_view name, std::size_t& cursor, Target& child, std::string& error);
+    // Array items: where the next item goes.
+    bool (*item)(void* object, Target& child, std::string& error);
+};
+
+struct Target {
+    const SinkOps* ops = nullptr;
+    void* object = nullptr;
+};
+
+enum class ReadResult { Ok, NotJson, NoMatch };
+
+// Reads one JSON text (or CBOR bytes) into root. For NotJson error says
+// where and why; for NoMatch it names the path to the value that did not fit.
+ReadResult ReadJsonText(std::string_view text, Target root, std::string& error);
+ReadResult ReadCbor(std::string_view bytes, Target root, std::string& error);
+
 // CBOR of a JSON text; null when the text is not JSON.
 std::optional<std::string> CborOfJsonText(std::string_view text);
 

@@ -53,25 +53,13 @@ public:
     template <MappedClass T>
     static std::unique_ptr<T> FromJsonText(std::string_view text) {
         auto object = std::make_unique<T>();
-        MappingError error;
         std::string problem;
-        bool parsed = false;
-        bool mapped = json_io::ReadJsonText(
-            text,
-            [&](const json_io::In& tree) {
-                parsed = true;
-                return ValueCodec<T>::FromJson(tree, *object, error);
-            },
-            problem);
-        if (!parsed) {
-            Log::e("DeserializeJson: the text is not valid JSON ({0})", problem);
-            return nullptr;
+        switch (json_io::ReadJsonText(text, {&ValueCodec<T>::kSink, object.get()}, problem)) {
+            case json_io::ReadResult::Ok: return object;
+            case json_io::ReadResult::NotJson: Log::e("DeserializeJson: the text is not valid JSON ({0})", problem); break;
+            case json_io::ReadResult::NoMatch: Log::e("JSON does not match the record: {0}", problem); break;
         }
-        if (!mapped) {
-            Log::e("JSON does not match the record: {0}", error.message);
-            return nullptr;
-        }
-        return object;
+        return nullptr;
     }
 
     template <MappedClass T>
@@ -265,19 +253,8 @@ private:
     template <MappedClass T>
     static std::unique_ptr<T> FromBinary(const std::string& bytes, std::string& problem) {
         auto object = std::make_unique<T>();
-        MappingError error;
-        bool parsed = false;
-        bool mapped = json_io::ReadCbor(
-            bytes,
-            [&](const json_io::In& tree) {
-                parsed = true;
-                return ValueCodec<T>::FromJson(tree, *object, error);
-            },
-            problem);
-        if (!mapped) {
-            if (parsed) problem = error.message;
+        if (json_io::ReadCbor(bytes, {&ValueCodec<T>::kSink, object.get()}, problem) != json_io::ReadResult::Ok)
             return nullptr;
-        }
         return object;
     }
 
