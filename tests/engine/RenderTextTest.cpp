@@ -132,4 +132,34 @@ TEST_F(RenderTextTest, FontVariableOverridesTheSystemFont) {
     old ? ::setenv("TALLOWIN_FONT", saved.c_str(), 1) : ::unsetenv("TALLOWIN_FONT");
 }
 
+TEST_F(RenderTextTest, FontconfigPicksTheBundledChineseFont) {
+    if (!std::filesystem::exists(engine::kKnownCjkFontPath)) GTEST_SKIP() << "no CJK font installed";
+    const engine::CjkFontMatch match = engine::match_cjk_font();
+    ASSERT_TRUE(match.file);
+    EXPECT_TRUE(match.bundled);
+    EXPECT_EQ(engine::settle_cjk_font(match), match.file);
+    EXPECT_EQ(m_log.records().size(), 0u);
+}
+
+TEST_F(RenderTextTest, WithoutTheBundledFontOneWarningNamesItsPackage) {
+    // A fontconfig setup that knows only an empty folder.
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "fonts");
+    const auto config = dir.path() / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?><fontconfig><dir>" << (dir.path() / "fonts").string()
+                          << "</dir><cachedir>" << (dir.path() / "cache").string() << "</cachedir></fontconfig>";
+    const char* old = std::getenv("FONTCONFIG_FILE");
+    const std::string saved = old ? old : "";
+    ::setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    const engine::CjkFontMatch match = engine::match_cjk_font();
+    old ? ::setenv("FONTCONFIG_FILE", saved.c_str(), 1) : ::unsetenv("FONTCONFIG_FILE");
+    EXPECT_FALSE(match.file);
+    EXPECT_FALSE(match.bundled);
+
+    const auto other = dir.path() / "other.ttf";
+    std::ofstream(other) << "stand-in";
+    EXPECT_EQ(engine::settle_cjk_font({other, false}), other);
+    EXPECT_EQ(m_log.count(engine::LogKind::Warning, engine::kCjkFontPackage), 1);
+}
+
 }  // namespace
