@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ClassRegistry.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -212,9 +213,10 @@ public:
     template <typename T>
         requires std::derived_from<T, ICustomHandler> && std::default_initializable<T>
     static bool RegisterHandlerClass(std::string fullName) {
-        return RegisterHandlerClass(std::move(fullName), [] { return std::unique_ptr<ICustomHandler>(new T()); });
+        return HandlerClasses().register_class<T>(std::move(fullName));
     }
-    // None for an empty name, an unknown class ("Not Find Handler Class:"),
+    static engine::ClassRegistry<ICustomHandler>& HandlerClasses();
+    // None for an empty name, an unknown class ("Handler Class Not Registered:"),
     // a failed creation, or an object that is not a T.
     template <typename T>
     static std::unique_ptr<T> CreateHandler(std::string_view className) {

@@ -19,10 +19,6 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
     return next - at;
 }
 
-std::map<std::string, CustomExtensions::HandlerFactory, std::less<>>& HandlerClasses() {
-    static auto* classes = new std::map<std::string, CustomExtensions::HandlerFactory, std::less<>>();
-    return *classes;
-}
 
 engine::Routine DelayRoutine(std::function<void()> action, float delay) {
     if (delay <= 0) {
@@ -119,31 +115,18 @@ std::shared_ptr<engine::Sprite> CustomExtensions::FindSprite(IAssetLoader* loade
     return nullptr;
 }
 
+engine::ClassRegistry<ICustomHandler>& CustomExtensions::HandlerClasses() {
+    static auto* classes = new engine::ClassRegistry<ICustomHandler>("Handler Class");
+    return *classes;
+}
+
 bool CustomExtensions::RegisterHandlerClass(std::string fullName, HandlerFactory factory) {
-    if (fullName.empty() || !factory) {
-        Log::e("Invalid Handler Class Registration:" + fullName);
-        return false;
-    }
-    auto [it, added] = HandlerClasses().emplace(std::move(fullName), std::move(factory));
-    if (!added) Log::e("Handler Class Already Registered:" + it->first);
-    return added;
+    return HandlerClasses().register_factory(std::move(fullName), std::move(factory));
 }
 
 std::unique_ptr<ICustomHandler> CustomExtensions::CreateHandlerObject(std::string_view className) {
     if (className.empty()) return nullptr;
-    auto it = HandlerClasses().find(className);
-    if (it == HandlerClasses().end()) {
-        Log::e("Not Find Handler Class:" + std::string(className));
-        return nullptr;
-    }
-    try {
-        return it->second();
-    } catch (const std::exception& e) {
-        Log::e("Create Handler Class " + std::string(className) + " failed: " + e.what());
-    } catch (...) {
-        Log::e("Create Handler Class " + std::string(className) + " failed");
-    }
-    return nullptr;
+    return HandlerClasses().create(className);
 }
 
 unsigned CustomExtensions::ShuffleSeed() {
