@@ -1,23 +1,14 @@
 #include "engine/text/HexColor.h"
 
+#include "engine/text/Numbers.h"
+
 namespace engine {
-namespace {
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
-
 std::optional<Color> parse_hex_color(std::string_view digits) {
     if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
     float channel[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < digits.size(); i += 2) {
-        const int high = hex_digit(digits[i]);
-        const int low = hex_digit(digits[i + 1]);
+        const int high = hex_digit_value(digits[i]);
+        const int low = hex_digit_value(digits[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         channel[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
     }

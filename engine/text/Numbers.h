@@ -22,6 +22,14 @@ constexpr std::string_view trim_blanks(std::string_view text) {
     return text;
 }
 
+// The value of one hexadecimal digit (either case), or -1.
+constexpr int hex_digit_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // False (out untouched) when text is not one number of type N. base (2 to
 // 36) applies to integers; a real is always decimal.
 template <typename N>

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
@@ -130,13 +131,6 @@ std::optional<Bytes> DesKey(std::string_view text) {
     }
     if (out.size() < 8) return std::nullopt;
     return out;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -351,8 +345,8 @@ std::optional<std::vector<std::uint8_t>> EncryptUtil::StrToHexByte(std::string_v
     Bytes out;
     out.reserve(digits.size() / 2);
     for (std::size_t i = 0; i < digits.size(); i += 2) {
-        int high = HexValue(digits[i]);
-        int low = HexValue(digits[i + 1]);
+        int high = engine::hex_digit_value(digits[i]);
+        int low = engine::hex_digit_value(digits[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         out.push_back(static_cast<std::uint8_t>(high * 16 + low));
     }
