@@ -3,6 +3,7 @@
 #include "engine/text/Numbers.h"
 
 namespace engine {
+
 std::optional<Color> parse_hex_color(std::string_view digits) {
     if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
     float channel[4] = {1, 1, 1, 1};

@@ -2,11 +2,12 @@
 // The small surface of nlohmann-json that the field mapping uses, kept out of
 // line so that a saved class's header needs only the forward declarations.
 //
-// Records are written into an ordered tree (members in table order). Save files are then printed by SaveJsonText: compact, and
-// with numbers in the shortest form that reads back exactly (std::to_chars),
-// which is how every save file has been written, so files stay the same byte
-// for byte. A float member is held as the double nearest its own shortest
-// text, so it prints as that text ("0.3", not the float's exact value).
+// Records are written into an ordered tree (members in table order), which
+// SaveJsonText prints compact, with numbers in the shortest form that reads
+// back exactly (std::to_chars): the form every save file has had, which
+// nlohmann's own printer does not give ("5" and "1e+06", not "5.0" and
+// "1000000.0"). A float member is held as the double nearest its own
+// shortest text, so it prints as that text ("0.3", not 0.30000001192092896).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
