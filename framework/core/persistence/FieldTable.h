@@ -190,7 +190,17 @@ struct ValueCodec<V> {
                                                &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(V value, tinyxml2::XMLElement* element) { element->SetText(mapping::NumberText(value).c_str()); }
     static bool FromXml(const tinyxml2::XMLElement* element, V& value, MappingError& error) {
-        if (!mapping::ParseNumber(mapping::XmlText(element), value)) return mapping::Fail(error, "expected a number");
+        // std::to_chars writes the values without digits as "inf", "-inf" and "nan".
+        const std::string_view text = engine::trim_blanks(mapping::XmlText(element));
+        if (text == "inf" || text == "-inf") {
+            value = text[0] == '-' ? -std::numeric_limits<V>::infinity() : std::numeric_limits<V>::infinity();
+            return true;
+        }
+        if (text == "nan" || text == "-nan") {
+            value = std::numeric_limits<V>::quiet_NaN();
+            return true;
+        }
+        if (!mapping::ParseNumber(text, value)) return mapping::Fail(error, "expected a number");
         return true;
     }
 };
