@@ -4,6 +4,7 @@
 #include <openssl/hmac.h>
 #include <openssl/provider.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -147,11 +148,12 @@ std::string EncryptUtil::Base64Encode(const std::uint8_t* data, std::size_t size
 // reads a '=' anywhere as a zero digit, so padding is checked here: one or
 // two at the very end only.
 std::optional<std::vector<std::uint8_t>> EncryptUtil::Base64Decode(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::string compact;
-    if (text.find_first_of(" \t\r\n") != std::string_view::npos) {
+    if (std::any_of(text.begin(), text.end(), blank)) {
         compact.reserve(text.size());
         for (char c : text)
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') compact += c;
+            if (!blank(c)) compact += c;
         text = compact;
     }
     if (text.size() % 4 != 0 || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
