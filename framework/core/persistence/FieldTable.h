@@ -25,7 +25,9 @@
 #include <charconv>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -447,8 +449,14 @@ public:
             to_json = [member](const T& object, json_io::Out& out) {
                 ValueCodec<M>::ToJson(static_cast<const C&>(object).*member, out);
             };
-            target = [member](T& object) {
-                return json_io::Target{&ValueCodec<M>::kSink, &(static_cast<C&>(object).*member)};
+            // Reading calls this once per member read, so it is a plain function
+            // over the member pointer's bytes rather than a std::function.
+            static_assert(sizeof(member) <= sizeof(member_bytes) && std::is_trivially_copyable_v<M C::*>);
+            std::memcpy(member_bytes, &member, sizeof(member));
+            target_of = [](const Entry& entry, T& object) {
+                M C::*stored;
+                std::memcpy(&stored, entry.member_bytes, sizeof(stored));
+                return json_io::Target{&ValueCodec<M>::kSink, &(static_cast<C&>(object).*stored)};
             };
             to_xml = [member](const T& object, tinyxml2::XMLElement* element) {
                 ValueCodec<M>::ToXml(static_cast<const C&>(object).*member, element);
@@ -460,7 +468,10 @@ public:
 
         std::string name;
         std::function<void(const T&, json_io::Out&)> to_json;
-        std::function<json_io::Target(T&)> target;  // where a read member's value goes
+        // Where a read member's value goes.
+        json_io::Target target(T& object) const { return target_of(*this, object); }
+        json_io::Target (*target_of)(const Entry&, T&) = nullptr;
+        alignas(std::max_align_t) unsigned char member_bytes[2 * sizeof(void*)] = {};
         std::function<void(const T&, tinyxml2::XMLElement*)> to_xml;
         std::function<bool(const tinyxml2::XMLElement*, T&, MappingError&)> from_xml;
     };
