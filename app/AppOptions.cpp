@@ -1,23 +1,18 @@
 #include "app/AppOptions.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string_view>
+
+#include "engine/text/Numbers.h"
 
 namespace Tallowin::App {
 namespace {
 
 constexpr int kMaxScreenSide = 8192;
 
-template <typename N>
-bool parse_number(std::string_view text, N& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
+using engine::parse_number;
 
 bool parse_size(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");

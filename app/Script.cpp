@@ -1,6 +1,5 @@
 #include "app/Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -8,17 +7,14 @@
 #include "engine/platform/LogSink.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
+#include "engine/text/Numbers.h"
 
 namespace Tallowin::App {
 namespace {
 
-template <typename N>
-bool parse_number(std::string_view text, N& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
+using engine::parse_number;
 
 std::vector<std::string> split_words(std::string_view line) {
     std::vector<std::string> words;

@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/resources/ByteStream.h"
+
 namespace engine {
 namespace {
 
-std::uint32_t le32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
-std::int64_t le64(const std::uint8_t* p) {
-    std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = v << 8 | p[i];
-    return static_cast<std::int64_t>(v);
-}
+std::uint32_t le32(const std::uint8_t* p) { return load_le<std::uint32_t>(p); }
+std::uint16_t le16(const std::uint8_t* p) { return load_le<std::uint16_t>(p); }
+std::int64_t le64(const std::uint8_t* p) { return load_le<std::int64_t>(p); }
 
 bool starts_with(std::span<const std::uint8_t> bytes, std::size_t at, const char* tag) {
     std::size_t n = std::strlen(tag);

@@ -113,6 +113,13 @@ std::shared_ptr<Asset> Resources::load(std::string_view path) {
     return resources ? resources->load_asset(path) : nullptr;
 }
 
+std::optional<std::vector<std::uint8_t>> Resources::read_bytes(std::string_view file) {
+    Resources* resources = current_resources();
+    if (!resources || !is_safe_relative_path(file)) return std::nullopt;
+    resources->refresh_package();
+    return resources->read_file(std::string(file));
+}
+
 bool Resources::exists(std::string_view path) {
     Resources* resources = current_resources();
     return resources && resources->has_resource(path);

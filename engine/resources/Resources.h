@@ -39,6 +39,10 @@ public:
     // Done in a later frame; the request's asset is null when nothing was found.
     static std::shared_ptr<AssetRequest> load_async(std::string_view path);
     static bool exists(std::string_view path);
+    // The bytes of one file below "Resources/", named with its extension
+    // ("Config/ProjectConfig.json"), from the package folder or archive;
+    // null when absent or the path is unsafe.
+    static std::optional<std::vector<std::uint8_t>> read_bytes(std::string_view file);
     // Drops an asset's content; the next load of its path reads the file again.
     static void unload_asset(const std::shared_ptr<Asset>& asset);
 

@@ -3,16 +3,29 @@
 #include <zip.h>
 
 #include <cctype>
-
+#include "engine/platform/LogSink.h"
 #include "engine/platform/LogSink.h"
 
 namespace engine {
+namespace {
+
+std::string lower_case(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace
 
 bool equals_ignore_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
     return true;
 }
 
@@ -24,6 +37,8 @@ ZipArchive::ZipArchive(std::string name, ::zip* archive, std::vector<std::uint8_
         if (!entry) continue;
         std::string text(entry);
         if (text.empty() || text.back() == '/') continue;
+        m_by_name.emplace(text, m_entries.size());
+        m_by_lower_name.emplace(lower_case(text), m_entries.size());
         m_entries.push_back(std::move(text));
     }
 }
@@ -62,11 +77,9 @@ std::unique_ptr<ZipArchive> ZipArchive::open_memory(std::string name, std::vecto
 }
 
 std::optional<std::string> ZipArchive::find_entry(std::string_view entry, bool ignore_case) const {
-    for (const auto& name : m_entries)
-        if (name == entry) return name;
+    if (auto it = m_by_name.find(std::string(entry)); it != m_by_name.end()) return m_entries[it->second];
     if (ignore_case)
-        for (const auto& name : m_entries)
-            if (equals_ignore_case(name, entry)) return name;
+        if (auto it = m_by_lower_name.find(lower_case(entry)); it != m_by_lower_name.end()) return m_entries[it->second];
     return std::nullopt;
 }
 

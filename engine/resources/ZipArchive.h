@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct zip;
@@ -45,6 +46,9 @@ private:
     ::zip* m_archive;
     std::vector<std::uint8_t> m_bytes;  // the archive's bytes when opened from memory
     std::vector<std::string> m_entries;
+    // Entry positions by name, and by name in lower case (the first of equals).
+    std::unordered_map<std::string, std::size_t> m_by_name;
+    std::unordered_map<std::string, std::size_t> m_by_lower_name;
     mutable std::mutex m_mutex;
 };
 

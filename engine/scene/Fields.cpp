@@ -1,6 +1,7 @@
 #include "engine/scene/Fields.h"
 
-#include <charconv>
+
+#include "engine/text/HexColor.h"
 
 #include "engine/platform/RelativePath.h"
 
@@ -77,23 +78,14 @@ bool read(const nlohmann::json& v, Rect& out, const ReferenceResolver&, std::str
     return true;
 }
 
-bool parse_hex_color(std::string_view text, Color& out) {
-    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-    if (text.size() != 6 && text.size() != 8) return false;
-    float c[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < text.size() / 2; ++i) {
-        unsigned value = 0;
-        auto [ptr, ec] = std::from_chars(text.data() + 2 * i, text.data() + 2 * i + 2, value, 16);
-        if (ec != std::errc() || ptr != text.data() + 2 * i + 2) return false;
-        c[i] = static_cast<float>(value) / 255.0f;
-    }
-    out = {c[0], c[1], c[2], c[3]};
-    return true;
-}
-
 bool read(const nlohmann::json& v, Color& out, const ReferenceResolver&, std::string& error) {
     if (v.is_string()) {
-        if (parse_hex_color(v.get<std::string>(), out)) return true;
+        std::string_view text = v.get_ref<const std::string&>();
+        if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+        if (auto color = parse_hex_color(text)) {
+            out = *color;
+            return true;
+        }
         error = "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"";
         return false;
     }

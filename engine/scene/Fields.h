@@ -68,8 +68,6 @@ bool read(const nlohmann::json& v, Vec2& out, const ReferenceResolver&, std::str
 bool read(const nlohmann::json& v, Vec3& out, const ReferenceResolver&, std::string& error);
 bool read(const nlohmann::json& v, Color& out, const ReferenceResolver&, std::string& error);
 bool read(const nlohmann::json& v, Rect& out, const ReferenceResolver&, std::string& error);
-// "#RRGGBB" or "#RRGGBBAA".
-bool parse_hex_color(std::string_view text, Color& out);
 // A file named by a template: a path inside the assets folder (relative, no
 // ".." part), since templates come from downloaded bundles.
 bool read_asset_path(const nlohmann::json& v, std::string& out, std::string& error);

@@ -3,6 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Runtime.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 

@@ -1,12 +1,13 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/HexColor.h"
+#include "engine/text/Numbers.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -37,7 +38,11 @@ constexpr NamedColor kNamedColors[] = {
 
 bool parse_color_value(std::string_view v, Color& out) {
     if (!v.empty() && v.front() == '"' && v.size() >= 2 && v.back() == '"') v = v.substr(1, v.size() - 2);
-    if (!v.empty() && v.front() == '#') return fields::parse_hex_color(v, out);
+    if (!v.empty() && v.front() == '#') {
+        auto color = parse_hex_color(v.substr(1));
+        if (color) out = *color;
+        return color.has_value();
+    }
     for (const auto& named : kNamedColors)
         if (v == named.name) {
             out = named.color;
@@ -86,8 +91,7 @@ std::optional<Tag> read_tag(std::string_view text, std::size_t at) {
     if (body.starts_with("size=")) {
         tag.kind = TagKind::Size;
         const std::string_view number = body.substr(5);
-        auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), tag.size);
-        if (ec != std::errc() || ptr != number.data() + number.size() || tag.size <= 0) return std::nullopt;
+        if (!parse_number(number, tag.size) || tag.size <= 0) return std::nullopt;
         return tag;
     }
     return std::nullopt;

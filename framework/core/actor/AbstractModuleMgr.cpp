@@ -9,13 +9,13 @@ IModule* AbstractModuleMgr::GetModule(std::string_view name) const {
     return it == m_ModuleMgrMap.end() ? nullptr : it->second;
 }
 
-ClassRegistry<AbstractModule>& AbstractModuleMgr::ModuleRegistry() {
-    static auto* registry = new ClassRegistry<AbstractModule>("Module");
+engine::ClassRegistry<AbstractModule>& AbstractModuleMgr::ModuleRegistry() {
+    static auto* registry = new engine::ClassRegistry<AbstractModule>("Module");
     return *registry;
 }
 
 ICom* AbstractModuleMgr::AddModule(std::string_view name) {
-    std::unique_ptr<AbstractModule> module = ModuleRegistry().Create(name);
+    std::unique_ptr<AbstractModule> module = ModuleRegistry().create(name);
     if (!module) return nullptr;
     return AddCom(std::unique_ptr<AbstractCom>(std::move(module)));
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/ClassRegistry.h"
 #include "framework/core/actor/AbstractActor.h"
-#include "framework/core/actor/ClassRegistry.h"
 
 namespace Morvik {
 
@@ -21,7 +21,7 @@ public:
 
     // Creates the registered plain module of that name and adds it; null when unknown or refused.
     ICom* AddModule(std::string_view name);
-    static ClassRegistry<AbstractModule>& ModuleRegistry();
+    static engine::ClassRegistry<AbstractModule>& ModuleRegistry();
 
 protected:
     void OnAddCom(ICom* com) override;

@@ -19,6 +19,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/platform/Math.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/ClassRegistry.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Math.h"
+#include "engine/scene/Transform.h"
 #include "engine/net/WebRequest.h"
 #include "framework/core/app/AssetLoader.h"
 #include "framework/core/time/DateTime.h"
@@ -212,9 +217,10 @@ public:
     template <typename T>
         requires std::derived_from<T, ICustomHandler> && std::default_initializable<T>
     static bool RegisterHandlerClass(std::string fullName) {
-        return RegisterHandlerClass(std::move(fullName), [] { return std::unique_ptr<ICustomHandler>(new T()); });
+        return HandlerClasses().register_class<T>(std::move(fullName));
     }
-    // None for an empty name, an unknown class ("Not Find Handler Class:"),
+    static engine::ClassRegistry<ICustomHandler>& HandlerClasses();
+    // None for an empty name, an unknown class ("Handler Class Not Registered:"),
     // a failed creation, or an object that is not a T.
     template <typename T>
     static std::unique_ptr<T> CreateHandler(std::string_view className) {

@@ -3,6 +3,10 @@
 
 #include "engine/scene/Routine.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Runtime.h"
+#include "engine/text/HexColor.h"
+#include "engine/text/Numbers.h"
 #include "engine/text/Utf8.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "framework/core/helpers/CustomExtensions.h"
@@ -10,26 +14,13 @@
 namespace Morvik {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+// The bytes of the character at text[at]; an ill-formed part counts as one character.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+    std::size_t next = at;
+    engine::next_code_point(text, next);
+    return next - at;
 }
 
-// The byte length of the UTF-8 sequence that starts with lead.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;  // a stray continuation byte counts as one character
-}
-
-std::map<std::string, CustomExtensions::HandlerFactory, std::less<>>& HandlerClasses() {
-    static auto* classes = new std::map<std::string, CustomExtensions::HandlerFactory, std::less<>>();
-    return *classes;
-}
 
 engine::Routine DelayRoutine(std::function<void()> action, float delay) {
     if (delay <= 0) {
@@ -47,32 +38,20 @@ engine::Routine DelayRoutine(std::function<void()> action, float delay) {
 }  // namespace
 
 std::optional<engine::Color> CustomExtensions::HexToColor(std::string_view hex, bool alpha) {
-    std::size_t digits = alpha ? 8 : 6;
-    int bytes[4] = {0, 0, 0, 255};
-    bool valid = hex.size() >= digits;
-    for (std::size_t i = 0; valid && i < digits; i += 2) {
-        int high = HexDigit(hex[i]);
-        int low = HexDigit(hex[i + 1]);
-        if (high < 0 || low < 0) valid = false;
-        bytes[i / 2] = high * 16 + low;
-    }
-    if (!valid) {
+    // Without alpha, the alpha digits of an eight-digit text are not read.
+    const bool sized = alpha ? hex.size() == 8 : hex.size() == 6 || hex.size() == 8;
+    std::optional<engine::Color> color = sized ? engine::parse_hex_color(hex.substr(0, alpha ? 8 : 6)) : std::nullopt;
+    if (!color) {
         Log::e("HexToColor: not a colour: " + std::string(hex));
         return std::nullopt;
     }
-    return engine::Color{bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
+    return color;
 }
 
 std::optional<engine::Color> CustomExtensions::StringToColor(std::string_view text) {
     if (text.empty()) return engine::Color::clear();
     std::uint64_t value = 0;
-    bool valid = text.size() <= 16;
-    for (char c : text) {
-        int digit = HexDigit(c);
-        if (digit < 0) valid = false;
-        value = value * 16 + static_cast<std::uint64_t>(digit < 0 ? 0 : digit);
-    }
-    if (!valid) {
+    if (!engine::parse_number(text, value, 16) || text.front() == '+') {
         Log::e("StringToColor: not a hexadecimal integer: " + std::string(text));
         return std::nullopt;
     }
@@ -85,7 +64,7 @@ engine::Color CustomExtensions::IntToColor(std::int64_t value) {
 }
 
 std::string CustomExtensions::TrimHeadChar(std::string_view text, std::string_view item) {
-    if (item.empty() || SequenceLength(static_cast<unsigned char>(item[0])) != item.size()) return std::string(text);
+    if (item.empty() || engine::utf8_sequence_length(item, 0) != item.size()) return std::string(text);
     while (!text.empty() && text.substr(0, item.size()) == item) text.remove_prefix(item.size());
     return std::string(text);
 }
@@ -100,7 +79,7 @@ std::vector<std::string> CustomExtensions::MySplit(std::string_view text, int co
     while (start < text.size()) {
         std::size_t end = start;
         for (int n = 0; n < count && end < text.size(); ++n)
-            end = std::min(text.size(), end + SequenceLength(static_cast<unsigned char>(text[end])));
+            end += CharacterLength(text, end);
         pieces.emplace_back(text.substr(start, end - start));
         start = end;
     }
@@ -138,31 +117,18 @@ std::shared_ptr<engine::Sprite> CustomExtensions::FindSprite(IAssetLoader* loade
     return nullptr;
 }
 
+engine::ClassRegistry<ICustomHandler>& CustomExtensions::HandlerClasses() {
+    static auto* classes = new engine::ClassRegistry<ICustomHandler>("Handler Class");
+    return *classes;
+}
+
 bool CustomExtensions::RegisterHandlerClass(std::string fullName, HandlerFactory factory) {
-    if (fullName.empty() || !factory) {
-        Log::e("Invalid Handler Class Registration:" + fullName);
-        return false;
-    }
-    auto [it, added] = HandlerClasses().emplace(std::move(fullName), std::move(factory));
-    if (!added) Log::e("Handler Class Already Registered:" + it->first);
-    return added;
+    return HandlerClasses().register_factory(std::move(fullName), std::move(factory));
 }
 
 std::unique_ptr<ICustomHandler> CustomExtensions::CreateHandlerObject(std::string_view className) {
     if (className.empty()) return nullptr;
-    auto it = HandlerClasses().find(className);
-    if (it == HandlerClasses().end()) {
-        Log::e("Not Find Handler Class:" + std::string(className));
-        return nullptr;
-    }
-    try {
-        return it->second();
-    } catch (const std::exception& e) {
-        Log::e("Create Handler Class " + std::string(className) + " failed: " + e.what());
-    } catch (...) {
-        Log::e("Create Handler Class " + std::string(className) + " failed");
-    }
-    return nullptr;
+    return HandlerClasses().create(className);
 }
 
 unsigned CustomExtensions::ShuffleSeed() {

@@ -17,7 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/platform/Math.h"
 #include "engine/scene/Transform.h"
-#include "framework/core/actor/ClassRegistry.h"
+#include "engine/scene/ClassRegistry.h"
 #include "framework/core/helpers/HelperScene.h"
 #include "framework/core/helpers/Vector2Int.h"
 #include "framework/core/persistence/GGlobalFun.h"

@@ -5,55 +5,25 @@
 #include <execinfo.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "engine/text/HexColor.h"
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
 namespace {
 
-// The white space the lenient number form allows around a number.
-constexpr bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+using engine::trim_blanks;
 
-std::string_view trim_blanks(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-template <typename Int>
-bool parse_integer(std::string_view text, Int& value) {
-    text = trim_blanks(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return false;
-    }
-    if (text.empty()) return false;
-    Int parsed{};
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return false;
-    value = parsed;
-    return true;
-}
-
-template <typename Real>
-bool parse_real(std::string_view text, Real& value) {
-    text = trim_blanks(text);
-    std::string_view body = text;
-    if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
-    // Only digit forms: no "inf", "nan" or hexadecimal.
-    if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body.front())) || body.front() == '.')) return false;
-    if (text.front() == '+') text.remove_prefix(1);
-    Real parsed{};
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(parsed)) return false;
-    value = parsed;
-    return true;
+// The lenient cell form: the one number reader, with blanks around the number allowed.
+template <typename N>
+bool parse_lenient(std::string_view text, N& value) {
+    return engine::parse_number(trim_blanks(text), value);
 }
 
 char first_char(std::string_view splitter) { return splitter.empty() ? '\0' : splitter.front(); }
@@ -132,34 +102,34 @@ std::string frame_item(const char* symbol) {
 
 }  // namespace
 
-bool Helper::TryParseInt(std::string_view text, int& value) { return parse_integer(text, value); }
-bool Helper::TryParseInt64(std::string_view text, std::int64_t& value) { return parse_integer(text, value); }
-bool Helper::TryParseFloat(std::string_view text, float& value) { return parse_real(text, value); }
-bool Helper::TryParseDouble(std::string_view text, double& value) { return parse_real(text, value); }
+bool Helper::TryParseInt(std::string_view text, int& value) { return parse_lenient(text, value); }
+bool Helper::TryParseInt64(std::string_view text, std::int64_t& value) { return parse_lenient(text, value); }
+bool Helper::TryParseFloat(std::string_view text, float& value) { return parse_lenient(text, value); }
+bool Helper::TryParseDouble(std::string_view text, double& value) { return parse_lenient(text, value); }
 
 int Helper::String2Int(std::string_view text) {
     int value = 0;
-    return parse_integer(text, value) ? value : 0;
+    return parse_lenient(text, value) ? value : 0;
 }
 
 std::int64_t Helper::String2Int64(std::string_view text) {
     std::int64_t value = 0;
-    return parse_integer(text, value) ? value : 0;
+    return parse_lenient(text, value) ? value : 0;
 }
 
 float Helper::String2Float(std::string_view text) {
     float value = 0;
-    return parse_real(text, value) ? value : 0.0f;
+    return parse_lenient(text, value) ? value : 0.0f;
 }
 
 double Helper::String2Double(std::string_view text) {
     double value = 0;
-    return parse_real(text, value) ? value : 0.0;
+    return parse_lenient(text, value) ? value : 0.0;
 }
 
 bool Helper::String2Bool(std::string_view text) {
     int number = 0;
-    if (parse_integer(text, number)) return number > 0;
+    if (parse_lenient(text, number)) return number > 0;
     return equals_ignore_case(trim_blanks(text), "true");
 }
 
@@ -264,18 +234,9 @@ engine::Color Helper::String2Color(std::string_view text, std::string_view split
 
 engine::Color Helper::String2ColorHex(std::string_view text) {
     if (text.empty()) return engine::Color::white();
-    float c[4] = {0, 0, 0, 1};
-    for (std::size_t i = 0; i < 4 && i * 2 < text.size(); ++i) {
-        std::string_view piece = text.substr(i * 2, 2);
-        unsigned value = 0;
-        auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value, 16);
-        if (ec != std::errc() || ptr != piece.data() + piece.size()) {
-            Log::e("String2ColorHex: \"{0}\" is not a hexadecimal colour", text);
-            return engine::Color::white();
-        }
-        c[i] = static_cast<float>(value) / 255.0f;
-    }
-    return {c[0], c[1], c[2], c[3]};
+    if (auto color = engine::parse_hex_color(text)) return *color;
+    Log::e("String2ColorHex: \"{0}\" is not a hexadecimal colour", text);
+    return engine::Color::white();
 }
 
 int Helper::QueryIntArgs(const std::vector<std::any>& args, int index) {

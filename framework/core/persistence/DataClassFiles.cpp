@@ -9,6 +9,8 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Runtime.h"
+#include "engine/text/Utf8.h"
 #include "framework/core/app/ApplicationPaths.h"
 
 namespace fs = std::filesystem;
@@ -18,38 +20,13 @@ namespace {
 
 constexpr std::size_t kDamagedCopiesKept = 3;
 
-// UTF-8 to UTF-16 code units; broken sequences become U+FFFD.
+// UTF-8 to UTF-16 code units; ill-formed parts become U+FFFD.
 std::vector<std::uint16_t> Utf16Units(std::string_view text) {
     std::vector<std::uint16_t> units;
     units.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        std::uint32_t code = 0xFFFD;
-        std::size_t length = 1;
-        if (c < 0x80) {
-            code = c;
-        } else {
-            std::size_t need = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
-            if (need > 0 && c < 0xF8 && i + need <= text.size()) {
-                std::uint32_t value = c & (need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07);
-                bool ok = true;
-                for (std::size_t k = 1; k < need; ++k) {
-                    unsigned char next = static_cast<unsigned char>(text[i + k]);
-                    if ((next & 0xC0) != 0x80) {
-                        ok = false;
-                        break;
-                    }
-                    value = (value << 6) | (next & 0x3F);
-                }
-                bool overlong = (need == 3 && value < 0x800) || (need == 4 && value < 0x10000);
-                bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-                if (ok && !overlong && !surrogate && value <= 0x10FFFF) {
-                    code = value;
-                    length = need;
-                }
-            }
-        }
+        std::uint32_t code = engine::next_code_point(text, i);
         if (code >= 0x10000) {
             code -= 0x10000;
             units.push_back(static_cast<std::uint16_t>(0xD800 + (code >> 10)));
@@ -57,7 +34,6 @@ std::vector<std::uint16_t> Utf16Units(std::string_view text) {
         } else {
             units.push_back(static_cast<std::uint16_t>(code));
         }
-        i += length;
     }
     return units;
 }

@@ -3,27 +3,20 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/scene/Preferences.h"
+#include "engine/scene/Preferences.h"
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
-}
-
+// Stored texts may carry blanks around the number.
 template <typename N>
 bool ParseWhole(std::string_view text, N& value) {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    return engine::parse_number(engine::trim_blanks(text), value);
 }
 
 }  // namespace
@@ -50,6 +43,10 @@ void DataRecord_Default::RecordCell::set_intValue(int value) { m_Value = std::to
 
 float DataRecord_Default::RecordCell::floatValue(float fallback) const {
     if (m_Value.empty()) return 0;
+    // The writer's names for the values that have no digits.
+    if (m_Value == "NaN") return std::numeric_limits<float>::quiet_NaN();
+    if (m_Value == "Infinity") return std::numeric_limits<float>::infinity();
+    if (m_Value == "-Infinity") return -std::numeric_limits<float>::infinity();
     float value = 0;
     return ParseWhole(m_Value, value) ? value : fallback;
 }

@@ -4,9 +4,11 @@
 #include <openssl/hmac.h>
 #include <openssl/provider.h>
 
-#include <array>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
@@ -14,7 +16,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 const char kHexDigits[] = "0123456789ABCDEF";
 
 Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
@@ -133,100 +134,38 @@ std::optional<Bytes> DesKey(std::string_view text) {
     return out;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-int Base64Value(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
 }  // namespace
 
 std::string EncryptUtil::Base64Encode(const std::uint8_t* data, std::size_t size) {
-    std::string out;
-    out.resize((size + 2) / 3 * 4);
-    std::size_t o = 0;
-    std::size_t i = 0;
-    for (; i + 2 < size; i += 3) {
-        std::uint32_t n = (std::uint32_t(data[i]) << 16) | (std::uint32_t(data[i + 1]) << 8) | data[i + 2];
-        out[o++] = kBase64Alphabet[(n >> 18) & 63];
-        out[o++] = kBase64Alphabet[(n >> 12) & 63];
-        out[o++] = kBase64Alphabet[(n >> 6) & 63];
-        out[o++] = kBase64Alphabet[n & 63];
-    }
-    if (i < size) {
-        std::uint32_t n = std::uint32_t(data[i]) << 16;
-        if (i + 1 < size) n |= std::uint32_t(data[i + 1]) << 8;
-        out[o++] = kBase64Alphabet[(n >> 18) & 63];
-        out[o++] = kBase64Alphabet[(n >> 12) & 63];
-        out[o++] = i + 1 < size ? kBase64Alphabet[(n >> 6) & 63] : '=';
-        out[o++] = '=';
-    }
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max()) / 4 * 3) return {};
+    std::string out((size + 2) / 3 * 4 + 1, '\0');  // EVP_EncodeBlock ends with a NUL
+    int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data, static_cast<int>(size));
+    out.resize(static_cast<std::size_t>(length));
     return out;
 }
 
-// Strict standard Base64; white space between groups is ignored. Whole
-// groups of four alphabet characters take a table-driven fast path.
+// Strict standard Base64; white space between groups is ignored. OpenSSL
+// reads a '=' anywhere as a zero digit, so padding is checked here: one or
+// two at the very end only.
 std::optional<std::vector<std::uint8_t>> EncryptUtil::Base64Decode(std::string_view text) {
-    static const auto kTable = [] {
-        std::array<std::int8_t, 256> table{};
-        table.fill(-1);
-        for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(Base64Value(static_cast<unsigned char>(c)));
-        return table;
-    }();
-    Bytes out;
-    out.resize(text.size() / 4 * 3 + 3);
-    std::size_t o = 0;
-    std::size_t i = 0;
-    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
-    while (i + 4 <= text.size()) {
-        int a = kTable[data[i]], b = kTable[data[i + 1]], c = kTable[data[i + 2]], d = kTable[data[i + 3]];
-        if ((a | b | c | d) < 0) break;
-        std::uint32_t n = (std::uint32_t(a) << 18) | (std::uint32_t(b) << 12) | (std::uint32_t(c) << 6) | std::uint32_t(d);
-        out[o++] = static_cast<std::uint8_t>(n >> 16);
-        out[o++] = static_cast<std::uint8_t>(n >> 8);
-        out[o++] = static_cast<std::uint8_t>(n);
-        i += 4;
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::string compact;
+    if (std::any_of(text.begin(), text.end(), blank)) {
+        compact.reserve(text.size());
+        for (char c : text)
+            if (!blank(c)) compact += c;
+        text = compact;
     }
-    // The rest: padding, white space, or an error.
-    std::uint32_t quad = 0;
-    int count = 0;
-    int padding = 0;
-    for (; i < text.size(); ++i) {
-        unsigned char c = data[i];
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        int value;
-        if (c == '=') {
-            ++padding;
-            value = 0;
-        } else {
-            if (padding > 0) return std::nullopt;  // data after padding
-            value = kTable[c];
-            if (value < 0) return std::nullopt;
-        }
-        quad = (quad << 6) | static_cast<std::uint32_t>(value);
-        if (++count == 4) {
-            if (padding > 2) return std::nullopt;
-            if (o + 3 > out.size()) out.resize(o + 3);
-            out[o++] = static_cast<std::uint8_t>(quad >> 16);
-            if (padding < 2) out[o++] = static_cast<std::uint8_t>(quad >> 8);
-            if (padding < 1) out[o++] = static_cast<std::uint8_t>(quad);
-            quad = 0;
-            count = 0;
-            if (padding > 0) padding = 3;  // nothing may follow a padded group
-        }
-    }
-    if (count != 0) return std::nullopt;
-    out.resize(o);
+    if (text.size() % 4 != 0 || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    std::size_t padding = 0;
+    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+    if (text.find('=') < text.size() - padding) return std::nullopt;
+    Bytes out(text.size() / 4 * 3 + 1);
+    int length = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                 static_cast<int>(text.size()));
+    if (length < 0) return std::nullopt;
+    out.resize(static_cast<std::size_t>(length) - padding);
     return out;
 }
 
@@ -408,8 +347,8 @@ std::optional<std::vector<std::uint8_t>> EncryptUtil::StrToHexByte(std::string_v
     Bytes out;
     out.reserve(digits.size() / 2);
     for (std::size_t i = 0; i < digits.size(); i += 2) {
-        int high = HexValue(digits[i]);
-        int low = HexValue(digits[i + 1]);
+        int high = engine::hex_digit_value(digits[i]);
+        int low = engine::hex_digit_value(digits[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         out.push_back(static_cast<std::uint8_t>(high * 16 + low));
     }

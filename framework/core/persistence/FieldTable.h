@@ -25,7 +25,9 @@
 #include <charconv>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -38,8 +40,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/persistence/JsonReader.h"
-#include "framework/core/persistence/JsonWriter.h"
+#include "engine/text/Numbers.h"
+#include "framework/core/persistence/JsonMapping.h"
 
 namespace Morvik {
 
@@ -72,12 +74,28 @@ inline bool IsNil(const tinyxml2::XMLElement* element) { return element->BoolAtt
 
 template <typename N>
 bool ParseNumber(std::string_view text, N& value) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && !text.empty();
+    return engine::parse_number(engine::trim_blanks(text), value);
 }
+
+// Sink functions for values that are never containers.
+template <const char* Expected>
+bool NotAContainer(void*, json_io::Kind, json_io::Target&, std::string& error) {
+    error = Expected;
+    return false;
+}
+inline bool NoMembers(void*, std::string_view, std::size_t&, json_io::Target&, std::string&) { return false; }
+inline bool NoItems(void*, json_io::Target&, std::string&) { return false; }
+inline bool NotAScalar(std::string& error, const char* expected) {
+    error = expected;
+    return false;
+}
+
+inline constexpr char kExpectedBool[] = "expected true or false";
+inline constexpr char kExpectedInteger[] = "expected an integer";
+inline constexpr char kExpectedNumber[] = "expected a number";
+inline constexpr char kExpectedText[] = "expected a text";
+inline constexpr char kExpectedArray[] = "expected an array";
+inline constexpr char kExpectedObject[] = "expected an object";
 
 template <typename N>
 std::string NumberText(N value) {
@@ -94,12 +112,14 @@ struct ValueCodec;
 
 template <>
 struct ValueCodec<bool> {
-    static void ToJson(bool value, JsonWriter& out) { out.Bool(value); }
-    static bool FromJson(const JsonValue& in, bool& value, MappingError& error) {
-        if (!in.is_boolean()) return mapping::Fail(error, "expected true or false");
-        value = in.get_bool();
+    static void ToJson(bool value, json_io::Out& out) { json_io::PutBool(out, value); }
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        if (in.kind != json_io::Kind::Boolean) return mapping::NotAScalar(error, mapping::kExpectedBool);
+        *static_cast<bool*>(object) = in.boolean;
         return true;
     }
+    static inline const json_io::SinkOps kSink{&Scalar, &mapping::NotAContainer<mapping::kExpectedBool>,
+                                               &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(bool value, tinyxml2::XMLElement* element) { element->SetText(value ? "true" : "false"); }
     static bool FromXml(const tinyxml2::XMLElement* element, bool& value, MappingError& error) {
         std::string_view text = mapping::XmlText(element);
@@ -113,36 +133,38 @@ struct ValueCodec<bool> {
 template <typename V>
     requires(std::integral<V> && !std::same_as<V, bool>)
 struct ValueCodec<V> {
-    static void ToJson(V value, JsonWriter& out) {
-        if constexpr (std::is_signed_v<V>) out.Int(value);
-        else out.UInt(value);
+    static void ToJson(V value, json_io::Out& out) {
+        if constexpr (std::is_signed_v<V>) json_io::PutInt(out, value);
+        else json_io::PutUInt(out, value);
     }
-    static bool FromJson(const JsonValue& in, V& value, MappingError& error) {
-        if (in.is_number_integer()) {
-            if (in.is_number_unsigned()) {
-                auto v = in.get_uint64();
-                if (v > static_cast<std::uint64_t>(std::numeric_limits<V>::max()))
-                    return mapping::Fail(error, "integer out of range");
-                value = static_cast<V>(v);
-            } else {
-                auto v = in.get_int64();
-                if (v < static_cast<std::int64_t>(std::numeric_limits<V>::min()) ||
-                    (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<V>::max())))
-                    return mapping::Fail(error, "integer out of range");
-                value = static_cast<V>(v);
-            }
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        V& value = *static_cast<V*>(object);
+        if (in.kind == json_io::Kind::Unsigned) {
+            if (in.unsigned_integer > static_cast<std::uint64_t>(std::numeric_limits<V>::max()))
+                return mapping::NotAScalar(error, "integer out of range");
+            value = static_cast<V>(in.unsigned_integer);
             return true;
         }
-        if (in.is_number_float()) {
-            double v = in.get_double();
-            if (std::trunc(v) != v || v < static_cast<double>(std::numeric_limits<V>::min()) ||
-                v > static_cast<double>(std::numeric_limits<V>::max()))
-                return mapping::Fail(error, "expected an integer");
+        if (in.kind == json_io::Kind::Integer) {
+            const std::int64_t v = in.integer;
+            if (v < static_cast<std::int64_t>(std::numeric_limits<V>::min()) ||
+                (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<V>::max())))
+                return mapping::NotAScalar(error, "integer out of range");
             value = static_cast<V>(v);
             return true;
         }
-        return mapping::Fail(error, "expected an integer");
+        if (in.kind == json_io::Kind::Real) {
+            const double v = in.real;
+            if (std::trunc(v) != v || v < static_cast<double>(std::numeric_limits<V>::min()) ||
+                v > static_cast<double>(std::numeric_limits<V>::max()))
+                return mapping::NotAScalar(error, mapping::kExpectedInteger);
+            value = static_cast<V>(v);
+            return true;
+        }
+        return mapping::NotAScalar(error, mapping::kExpectedInteger);
     }
+    static inline const json_io::SinkOps kSink{&Scalar, &mapping::NotAContainer<mapping::kExpectedInteger>,
+                                               &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(V value, tinyxml2::XMLElement* element) { element->SetText(mapping::NumberText(value).c_str()); }
     static bool FromXml(const tinyxml2::XMLElement* element, V& value, MappingError& error) {
         if (!mapping::ParseNumber(mapping::XmlText(element), value)) return mapping::Fail(error, "expected an integer");
@@ -153,34 +175,53 @@ struct ValueCodec<V> {
 template <typename V>
     requires std::floating_point<V>
 struct ValueCodec<V> {
-    static void ToJson(V value, JsonWriter& out) {
-        if constexpr (std::same_as<V, float>) out.Float(value);
-        else out.Double(static_cast<double>(value));
+    static void ToJson(V value, json_io::Out& out) {
+        if constexpr (std::same_as<V, float>) json_io::PutFloat(out, value);
+        else json_io::PutDouble(out, static_cast<double>(value));
     }
-    static bool FromJson(const JsonValue& in, V& value, MappingError& error) {
-        if (!in.is_number()) return mapping::Fail(error, "expected a number");
-        value = static_cast<V>(in.get_double());
-        return true;
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        V& value = *static_cast<V*>(object);
+        switch (in.kind) {
+            case json_io::Kind::Integer: value = static_cast<V>(static_cast<double>(in.integer)); return true;
+            case json_io::Kind::Unsigned: value = static_cast<V>(static_cast<double>(in.unsigned_integer)); return true;
+            case json_io::Kind::Real: value = static_cast<V>(in.real); return true;
+            default: return mapping::NotAScalar(error, mapping::kExpectedNumber);
+        }
     }
+    static inline const json_io::SinkOps kSink{&Scalar, &mapping::NotAContainer<mapping::kExpectedNumber>,
+                                               &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(V value, tinyxml2::XMLElement* element) { element->SetText(mapping::NumberText(value).c_str()); }
     static bool FromXml(const tinyxml2::XMLElement* element, V& value, MappingError& error) {
-        if (!mapping::ParseNumber(mapping::XmlText(element), value)) return mapping::Fail(error, "expected a number");
+        // std::to_chars writes the values without digits as "inf", "-inf" and "nan".
+        const std::string_view text = engine::trim_blanks(mapping::XmlText(element));
+        if (text == "inf" || text == "-inf") {
+            value = text[0] == '-' ? -std::numeric_limits<V>::infinity() : std::numeric_limits<V>::infinity();
+            return true;
+        }
+        if (text == "nan" || text == "-nan") {
+            value = std::numeric_limits<V>::quiet_NaN();
+            return true;
+        }
+        if (!mapping::ParseNumber(text, value)) return mapping::Fail(error, "expected a number");
         return true;
     }
 };
 
 template <>
 struct ValueCodec<std::string> {
-    static void ToJson(const std::string& value, JsonWriter& out) { out.String(value); }
-    static bool FromJson(const JsonValue& in, std::string& value, MappingError& error) {
-        if (in.is_null()) {
+    static void ToJson(const std::string& value, json_io::Out& out) { json_io::PutString(out, value); }
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        std::string& value = *static_cast<std::string*>(object);
+        if (in.kind == json_io::Kind::Null) {
             value.clear();
             return true;
         }
-        if (!in.is_string()) return mapping::Fail(error, "expected a text");
-        value = std::string(in.str());
+        if (in.kind != json_io::Kind::String) return mapping::NotAScalar(error, mapping::kExpectedText);
+        value = std::move(*in.text);
         return true;
     }
+    static inline const json_io::SinkOps kSink{&Scalar, &mapping::NotAContainer<mapping::kExpectedText>,
+                                               &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(const std::string& value, tinyxml2::XMLElement* element) { element->SetText(value.c_str()); }
     static bool FromXml(const tinyxml2::XMLElement* element, std::string& value, MappingError&) {
         value = mapping::XmlText(element);
@@ -192,13 +233,15 @@ template <typename V>
     requires std::is_enum_v<V>
 struct ValueCodec<V> {
     using Underlying = std::underlying_type_t<V>;
-    static void ToJson(V value, JsonWriter& out) { ValueCodec<Underlying>::ToJson(static_cast<Underlying>(value), out); }
-    static bool FromJson(const JsonValue& in, V& value, MappingError& error) {
+    static void ToJson(V value, json_io::Out& out) { ValueCodec<Underlying>::ToJson(static_cast<Underlying>(value), out); }
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
         Underlying raw{};
-        if (!ValueCodec<Underlying>::FromJson(in, raw, error)) return false;
-        value = static_cast<V>(raw);
+        if (!ValueCodec<Underlying>::Scalar(&raw, in, error)) return false;
+        *static_cast<V*>(object) = static_cast<V>(raw);
         return true;
     }
+    static inline const json_io::SinkOps kSink{&Scalar, &mapping::NotAContainer<mapping::kExpectedInteger>,
+                                               &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(V value, tinyxml2::XMLElement* element) {
         ValueCodec<Underlying>::ToXml(static_cast<Underlying>(value), element);
     }
@@ -212,28 +255,38 @@ struct ValueCodec<V> {
 
 template <typename E, typename A>
 struct ValueCodec<std::vector<E, A>> {
-    static void ToJson(const std::vector<E, A>& value, JsonWriter& out) {
-        out.BeginArray();
-        for (const auto& item : value) ValueCodec<E>::ToJson(item, out);
-        out.EndArray();
+    static void ToJson(const std::vector<E, A>& value, json_io::Out& out) {
+        json_io::PutArray(out, value.size());
+        for (const auto& item : value) ValueCodec<E>::ToJson(item, json_io::Append(out));
     }
-    static bool FromJson(const JsonValue& in, std::vector<E, A>& value, MappingError& error) {
-        value.clear();
-        if (in.is_null()) return true;
-        if (!in.is_array()) return mapping::Fail(error, "expected an array");
-        value.reserve(in.size());
-        std::size_t index = 0;
-        for (JsonValue item : in.children()) {
-            E element{};
-            if (!ValueCodec<E>::FromJson(item, element, error)) {
-                error.message = "[" + std::to_string(index) + "]: " + error.message;
-                return false;
-            }
-            value.push_back(std::move(element));
-            ++index;
-        }
+    using Vector = std::vector<E, A>;
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        if (in.kind != json_io::Kind::Null) return mapping::NotAScalar(error, mapping::kExpectedArray);
+        static_cast<Vector*>(object)->clear();
         return true;
     }
+    static bool Open(void* object, json_io::Kind kind, json_io::Target& container, std::string& error) {
+        if (kind != json_io::Kind::Array) return mapping::NotAScalar(error, mapping::kExpectedArray);
+        static_cast<Vector*>(object)->clear();
+        container = {&kSink, object};
+        return true;
+    }
+    static bool Item(void* object, json_io::Target& child, std::string&) {
+        auto& value = *static_cast<Vector*>(object);
+        value.emplace_back();
+        if constexpr (std::same_as<E, bool>) child = {&kBoolTail, object};  // no address for a bit
+        else child = {&ValueCodec<E>::kSink, &value.back()};
+        return true;
+    }
+    static bool BoolTail(void* object, json_io::Scalar& in, std::string& error) {
+        bool item = false;
+        if (!ValueCodec<bool>::Scalar(&item, in, error)) return false;
+        static_cast<Vector*>(object)->back() = item;
+        return true;
+    }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &mapping::NoMembers, &Item};
+    static inline const json_io::SinkOps kBoolTail{&BoolTail, &mapping::NotAContainer<mapping::kExpectedBool>,
+                                                   &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(const std::vector<E, A>& value, tinyxml2::XMLElement* element) {
         for (const auto& item : value) {
             tinyxml2::XMLElement* child = element->InsertNewChildElement("item");
@@ -282,31 +335,33 @@ template <typename Map>
 struct MapCodec {
     using K = typename Map::key_type;
     using V = typename Map::mapped_type;
-    static void ToJson(const Map& value, JsonWriter& out) {
-        out.BeginObject();
-        for (const auto& [key, item] : value) {
-            out.Key(mapping::KeyText(key));
-            ValueCodec<V>::ToJson(item, out);
-        }
-        out.EndObject();
+    static void ToJson(const Map& value, json_io::Out& out) {
+        json_io::PutObject(out, value.size());
+        for (const auto& [key, item] : value) ValueCodec<V>::ToJson(item, json_io::AddMember(out, mapping::KeyText(key)));
     }
-    static bool FromJson(const JsonValue& in, Map& value, MappingError& error) {
-        value.clear();
-        if (in.is_null()) return true;
-        if (!in.is_object()) return mapping::Fail(error, "expected an object");
-        for (JsonValue item : in.children()) {
-            std::string_view name = item.key();
-            K key{};
-            if (!mapping::KeyFromText(name, key)) return mapping::Fail(error, "bad key " + std::string(name));
-            V element{};
-            if (!ValueCodec<V>::FromJson(item, element, error)) {
-                error.message = std::string(name) + ": " + error.message;
-                return false;
-            }
-            value.insert_or_assign(std::move(key), std::move(element));
-        }
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        if (in.kind != json_io::Kind::Null) return mapping::NotAScalar(error, mapping::kExpectedObject);
+        static_cast<Map*>(object)->clear();
         return true;
     }
+    static bool Open(void* object, json_io::Kind kind, json_io::Target& container, std::string& error) {
+        if (kind != json_io::Kind::Object) return mapping::NotAScalar(error, mapping::kExpectedObject);
+        static_cast<Map*>(object)->clear();
+        container = {&kSink, object};
+        return true;
+    }
+    static bool Member(void* object, std::string_view name, std::size_t&, json_io::Target& child, std::string& error) {
+        K key{};
+        if (!mapping::KeyFromText(name, key)) {
+            error = "bad key " + std::string(name);
+            return false;
+        }
+        // A repeated key replaces the earlier value whole.
+        auto [it, added] = static_cast<Map*>(object)->insert_or_assign(std::move(key), V{});
+        child = {&ValueCodec<V>::kSink, &it->second};
+        return true;
+    }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &Member, &mapping::NoItems};
     static void ToXml(const Map& value, tinyxml2::XMLElement* element) {
         for (const auto& [key, item] : value) {
             tinyxml2::XMLElement* child = element->InsertNewChildElement("item");
@@ -336,20 +391,25 @@ struct ValueCodec<std::unordered_map<K, V, H, E, A>> : MapCodec<std::unordered_m
 // Nullable holders: null in JSON, nil="true" in XML.
 template <typename Holder, typename E>
 struct NullableCodec {
-    static void ToJson(const Holder& value, JsonWriter& out) {
-        if (!value) out.Null();
+    static void ToJson(const Holder& value, json_io::Out& out) {
+        if (!value) json_io::PutNull(out);
         else ValueCodec<E>::ToJson(*value, out);
     }
-    static bool FromJson(const JsonValue& in, Holder& value, MappingError& error) {
-        if (in.is_null()) {
+    static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
+        Holder& value = *static_cast<Holder*>(object);
+        if (in.kind == json_io::Kind::Null) {
             value = Holder{};
             return true;
         }
-        E item{};
-        if (!ValueCodec<E>::FromJson(in, item, error)) return false;
-        Assign(value, std::move(item));
-        return true;
+        Assign(value, E{});
+        return ValueCodec<E>::kSink.scalar(&*value, in, error);
     }
+    static bool Open(void* object, json_io::Kind kind, json_io::Target& container, std::string& error) {
+        Holder& value = *static_cast<Holder*>(object);
+        Assign(value, E{});
+        return ValueCodec<E>::kSink.open(&*value, kind, container, error);
+    }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(const Holder& value, tinyxml2::XMLElement* element) {
         if (!value) element->SetAttribute("nil", true);
         else ValueCodec<E>::ToXml(*value, element);
@@ -386,11 +446,17 @@ public:
         template <typename C, typename M>
             requires std::is_base_of_v<C, T>
         Entry(const char* member_name, M C::*member) : name(member_name) {
-            to_json = [member](const T& object, JsonWriter& out) {
+            to_json = [member](const T& object, json_io::Out& out) {
                 ValueCodec<M>::ToJson(static_cast<const C&>(object).*member, out);
             };
-            from_json = [member](const JsonValue& in, T& object, MappingError& error) {
-                return ValueCodec<M>::FromJson(in, static_cast<C&>(object).*member, error);
+            // Reading calls this once per member read, so it is a plain function
+            // over the member pointer's bytes rather than a std::function.
+            static_assert(sizeof(member) <= sizeof(member_bytes) && std::is_trivially_copyable_v<M C::*>);
+            std::memcpy(member_bytes, &member, sizeof(member));
+            target_of = [](const Entry& entry, T& object) {
+                M C::*stored;
+                std::memcpy(&stored, entry.member_bytes, sizeof(stored));
+                return json_io::Target{&ValueCodec<M>::kSink, &(static_cast<C&>(object).*stored)};
             };
             to_xml = [member](const T& object, tinyxml2::XMLElement* element) {
                 ValueCodec<M>::ToXml(static_cast<const C&>(object).*member, element);
@@ -401,8 +467,11 @@ public:
         }
 
         std::string name;
-        std::function<void(const T&, JsonWriter&)> to_json;
-        std::function<bool(const JsonValue&, T&, MappingError&)> from_json;
+        std::function<void(const T&, json_io::Out&)> to_json;
+        // Where a read member's value goes.
+        json_io::Target target(T& object) const { return target_of(*this, object); }
+        json_io::Target (*target_of)(const Entry&, T&) = nullptr;
+        alignas(std::max_align_t) unsigned char member_bytes[2 * sizeof(void*)] = {};
         std::function<void(const T&, tinyxml2::XMLElement*)> to_xml;
         std::function<bool(const tinyxml2::XMLElement*, T&, MappingError&)> from_xml;
     };
@@ -415,6 +484,16 @@ public:
     const Entry* Find(std::string_view name) const {
         auto it = m_Index.find(name);
         return it == m_Index.end() ? nullptr : &m_Entries[it->second];
+    }
+    // The same, trying the entry at cursor first: files list the members in
+    // table order, so reading one finds each name without a lookup. cursor
+    // moves past the entry found.
+    const Entry* Find(std::string_view name, std::size_t& cursor) const {
+        if (cursor < m_Entries.size() && m_Entries[cursor].name == name) return &m_Entries[cursor++];
+        auto it = m_Index.find(name);
+        if (it == m_Index.end()) return nullptr;
+        cursor = it->second + 1;
+        return &m_Entries[it->second];
     }
 
 private:
@@ -429,28 +508,27 @@ private:
 template <typename T>
     requires MappedClass<T>
 struct ValueCodec<T> {
-    static void ToJson(const T& value, JsonWriter& out) {
-        out.BeginObject();
-        for (const auto& entry : T::Fields().entries()) {
-            out.Key(entry.name);
-            entry.to_json(value, out);
-        }
-        out.EndObject();
+    static void ToJson(const T& value, json_io::Out& out) {
+        const auto& entries = T::Fields().entries();
+        json_io::PutObject(out, entries.size());
+        for (const auto& entry : entries) entry.to_json(value, json_io::AddMember(out, entry.name));
     }
-    static bool FromJson(const JsonValue& in, T& value, MappingError& error) {
-        if (in.is_null()) return true;  // a value member cannot be null: keep the constructor's value
-        if (!in.is_object()) return mapping::Fail(error, "expected an object");
-        const FieldTable<T>& table = T::Fields();
-        for (JsonValue item : in.children()) {
-            const auto* entry = table.Find(item.key());
-            if (!entry) continue;
-            if (!entry->from_json(item, value, error)) {
-                error.message = std::string(item.key()) + ": " + error.message;
-                return false;
-            }
-        }
+    static bool Scalar(void*, json_io::Scalar& in, std::string& error) {
+        // A value member cannot be null: it keeps the constructor's value.
+        return in.kind == json_io::Kind::Null || mapping::NotAScalar(error, mapping::kExpectedObject);
+    }
+    static bool Open(void* object, json_io::Kind kind, json_io::Target& container, std::string& error) {
+        if (kind != json_io::Kind::Object) return mapping::NotAScalar(error, mapping::kExpectedObject);
+        container = {&kSink, object};
         return true;
     }
+    // Members the class does not know are skipped; missing ones keep their values.
+    static bool Member(void* object, std::string_view name, std::size_t& cursor, json_io::Target& child,
+                       std::string&) {
+        if (const auto* entry = T::Fields().Find(name, cursor)) child = entry->target(*static_cast<T*>(object));
+        return true;
+    }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &Member, &mapping::NoItems};
     static void ToXml(const T& value, tinyxml2::XMLElement* element) {
         for (const auto& entry : T::Fields().entries()) {
             tinyxml2::XMLElement* child = element->InsertNewChildElement(entry.name.c_str());

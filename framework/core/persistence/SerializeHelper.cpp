@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include <nlohmann/json.hpp>
-
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/AtomicFile.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/core/app/Settings.h"
@@ -75,35 +75,13 @@ JsonFileStatus SerializeHelper::ReadJsonFileText(const std::string& path, bool e
     return JsonFileStatus::Loaded;
 }
 
-std::optional<JsonDocument> SerializeHelper::ParseJson(std::string_view text) {
-    std::string error;
-    std::optional<JsonDocument> document = JsonDocument::Parse(text, &error);
-    if (!document) Log::e("DeserializeJson: the text is not valid JSON ({0})", error);
-    return document;
-}
-
-// CBOR is decoded by nlohmann and read back through the one JSON reader, so
-// both forms share the mapping code.
-std::optional<JsonDocument> SerializeHelper::ParseCbor(const std::string& bytes, std::string& problem) {
-    nlohmann::json tree = nlohmann::json::from_cbor(bytes.begin(), bytes.end(), true, false);
-    if (tree.is_discarded()) {
-        problem = "not a binary record";
-        return std::nullopt;
-    }
-    std::string text = tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::optional<JsonDocument> document = JsonDocument::Parse(text, &problem);
-    return document;
-}
-
 bool SerializeHelper::WriteBinaryFromJson(const std::string& path, const std::string& json) {
-    nlohmann::json tree = nlohmann::json::parse(json, nullptr, false);
-    if (tree.is_discarded()) {
+    std::optional<std::string> bytes = json_io::CborOfJsonText(json);
+    if (!bytes) {
         Log::e("SerializeBinary: cannot encode the record");
         return false;
     }
-    std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(tree);
-    return WriteWhole(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                      "SerializeBinary");
+    return WriteWhole(path, *bytes, "SerializeBinary");
 }
 
 bool SerializeHelper::WriteXml(const std::string& path, tinyxml2::XMLDocument& document) {

@@ -1,6 +1,7 @@
 #pragma once
-// Objects to files and back: JSON (optionally enciphered), a binary form and
-// XML, all driven by the class's FieldTable.
+// Objects to files and back: JSON (optionally enciphered), a binary form
+// (CBOR) and XML, all driven by the class's FieldTable; JSON and CBOR go
+// through nlohmann-json (see JsonMapping).
 //
 // Enciphered JSON files hold Base64(AES-128-CBC(UTF-8 compact JSON)) with the
 // key and IV derived from the save-file cipher settings; see EncryptUtil.
@@ -41,23 +42,20 @@ public:
 
     template <MappedClass T>
     static std::string ToJsonText(const T& obj) {
-        JsonWriter writer;
-        ValueCodec<T>::ToJson(obj, writer);
-        return writer.TakeText();
+        return json_io::SaveJsonText([&obj](json_io::Out& tree) { ValueCodec<T>::ToJson(obj, tree); });
     }
 
     // Null (after a log line naming the problem) when text is not a T.
     template <MappedClass T>
     static std::unique_ptr<T> FromJsonText(std::string_view text) {
-        std::optional<JsonDocument> tree = ParseJson(text);
-        if (!tree) return nullptr;
         auto object = std::make_unique<T>();
-        MappingError error;
-        if (!ValueCodec<T>::FromJson(tree->root(), *object, error)) {
-            Log::e("JSON does not match the record: {0}", error.message);
-            return nullptr;
+        std::string problem;
+        switch (json_io::ReadJsonText(text, {&ValueCodec<T>::kSink, object.get()}, problem)) {
+            case json_io::ReadResult::Ok: return object;
+            case json_io::ReadResult::NotJson: Log::e("DeserializeJson: the text is not valid JSON ({0})", problem); break;
+            case json_io::ReadResult::NoMatch: Log::e("JSON does not match the record: {0}", problem); break;
         }
-        return object;
+        return nullptr;
     }
 
     template <MappedClass T>
@@ -250,21 +248,14 @@ private:
 
     template <MappedClass T>
     static std::unique_ptr<T> FromBinary(const std::string& bytes, std::string& problem) {
-        std::optional<JsonDocument> tree = ParseCbor(bytes, problem);
-        if (!tree) return nullptr;
         auto object = std::make_unique<T>();
-        MappingError error;
-        if (!ValueCodec<T>::FromJson(tree->root(), *object, error)) {
-            problem = error.message;
+        if (json_io::ReadCbor(bytes, {&ValueCodec<T>::kSink, object.get()}, problem) != json_io::ReadResult::Ok)
             return nullptr;
-        }
         return object;
     }
 
     static bool WriteJsonText(const std::string& path, const std::string& json, bool encry);
     static JsonFileStatus ReadJsonFileText(const std::string& path, bool encry, std::optional<std::string>& text);
-    static std::optional<JsonDocument> ParseJson(std::string_view text);
-    static std::optional<JsonDocument> ParseCbor(const std::string& bytes, std::string& problem);
     static bool WriteBinaryFromJson(const std::string& path, const std::string& json);
     static bool WriteXml(const std::string& path, tinyxml2::XMLDocument& document);
     static bool LoadXml(const std::string& path, tinyxml2::XMLDocument& document, std::string& problem);

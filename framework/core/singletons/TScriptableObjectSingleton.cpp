@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <sstream>
-
 #include "engine/scene/Runtime.h"
+#include "engine/resources/Resources.h"
 
 namespace Morvik {
 
@@ -13,15 +13,11 @@ ConfigAssets::Reader& CurrentReader() {
     return *reader;
 }
 
+// Through the resource system, so a zipped package serves configuration too.
 std::optional<std::string> ReadFromPackage(std::string_view path) {
-    std::filesystem::path package = engine::Runtime::current()
-                                        ? engine::Runtime::current()->application().package_path()
-                                        : std::filesystem::path(TALLOWIN_ASSETS_DIR);
-    std::ifstream file(package / "Resources" / (std::string(path) + ".json"), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    std::optional<std::vector<std::uint8_t>> bytes = engine::Resources::read_bytes(std::string(path) + ".json");
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 }  // namespace
 

@@ -26,7 +26,8 @@ public:
     using Reader = std::function<std::optional<std::string>(std::string_view path)>;
 
     static std::optional<std::string> Read(std::string_view path);
-    // An empty reader restores the default: <package>/Resources/<path>.json.
+    // An empty reader restores the default: Resources/<path>.json read through
+    // the resource system (package folder or archive).
     static void set_reader(Reader reader);
 };
 

@@ -1,102 +1,10 @@
 #include "framework/resources/tables/DataStreamReader.h"
 
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "engine/text/Utf8.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
-namespace {
-
-// Length of the well-formed UTF-8 sequence at p, or 0 when it is not one;
-// then *prefix is the length of its longest well-formed start (at least 1),
-// which a decoder replaces by one U+FFFD.
-std::size_t utf8_sequence(const unsigned char* p, std::size_t left, std::size_t* prefix = nullptr) {
-    unsigned char c = p[0];
-    if (c < 0x80) return 1;
-    std::size_t n;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c == 0xE0) n = 3, lo = 0xA0;
-    else if (c == 0xED) n = 3, hi = 0x9F;
-    else if (c >= 0xE1 && c <= 0xEF) n = 3;
-    else if (c == 0xF0) n = 4, lo = 0x90;
-    else if (c >= 0xF1 && c <= 0xF3) n = 4;
-    else if (c == 0xF4) n = 4, hi = 0x8F;
-    else {
-        if (prefix) *prefix = 1;
-        return 0;
-    }
-    std::size_t i = 1;
-    if (i < left && p[1] >= lo && p[1] <= hi) {
-        ++i;
-        while (i < n && i < left && (p[i] & 0xC0) == 0x80) ++i;
-    }
-    if (i == n) return n;
-    if (prefix) *prefix = i;
-    return 0;
-}
-
-// Offset of the first byte that is not well-formed UTF-8, or size.
-std::size_t first_invalid_utf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t i = 0, size = text.size();
-    while (i < size) {
-        if (p[i] < 0x80) {
-            // Plain ASCII runs, sixteen (or eight) bytes at a time.
-#if defined(__SSE2__)
-            while (i + 16 <= size &&
-                   _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))) == 0)
-                i += 16;
-#endif
-            while (i + 8 <= size) {
-                std::uint64_t word;
-                std::memcpy(&word, p + i, 8);
-                if (word & 0x8080808080808080ull) break;
-                i += 8;
-            }
-            while (i < size && p[i] < 0x80) ++i;
-            continue;
-        }
-        // The common three-byte form (CJK text) without the range checks.
-        unsigned char c = p[i];
-        if (((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) && i + 2 < size && (p[i + 1] & 0xC0) == 0x80 &&
-            (p[i + 2] & 0xC0) == 0x80) {
-            i += 3;
-            continue;
-        }
-        std::size_t n = utf8_sequence(p + i, size - i);
-        if (n == 0) return i;
-        i += n;
-    }
-    return size;
-}
-
-// Decodes as a UTF-8 decoder does: each ill-formed sequence becomes U+FFFD.
-std::string repair_utf8(std::string_view text, std::size_t from) {
-    std::string out(text.substr(0, from));
-    out.reserve(text.size() + 16);
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t i = from;
-    while (i < text.size()) {
-        std::size_t prefix = 1;
-        std::size_t n = utf8_sequence(p + i, text.size() - i, &prefix);
-        if (n > 0) {
-            out.append(text.substr(i, n));
-            i += n;
-        } else {
-            out += "\xEF\xBF\xBD";
-            i += prefix;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 DataStreamReader::DataStreamReader(const TableBytes* data) {
     if (!data) {
@@ -115,8 +23,10 @@ void DataStreamReader::Init(std::optional<std::string_view> text) {
         return;
     }
     std::string_view decoded = *text;
-    if (std::size_t bad = first_invalid_utf8(decoded); bad != decoded.size()) {
-        m_Repaired = repair_utf8(decoded, bad);
+    // Cells must be valid UTF-8: each ill-formed part becomes U+FFFD.
+    if (engine::first_invalid_utf8(decoded) != decoded.size()) {
+        m_Repaired.reserve(decoded.size() + 16);
+        engine::append_repaired_utf8(m_Repaired, decoded);
         decoded = m_Repaired;
     }
     m_TxtReader.ParseData(decoded, 0, FIELDNAME_ROW);

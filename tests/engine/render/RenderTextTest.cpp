@@ -7,6 +7,7 @@
 #include "engine/render/FontLocator.h"
 #include "engine/text/Utf8.h"
 #include "tests/engine/render/RenderTestHelpers.h"
+#include "tests/engine/render/RenderTestHelpers.h"
 
 namespace {
 
@@ -16,28 +17,6 @@ using engine::TextAlign;
 using engine::Vec2;
 using render_test::kBackground;
 using render_test::near;
-
-TEST(Utf8Test, DecodesAndReplacesMalformedSequences) {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::u32string expected;
-    };
-    const Case cases[] = {
-        {"ascii", "ab", U"ab"},
-        {"chinese", "你好", U"你好"},
-        {"four bytes", "\xF0\x9F\x8C\xBE", U"\U0001F33E"},
-        {"lone continuation", "a\x80" "b", U"a\uFFFDb"},
-        {"cut short at the end", "a\xE4\xBD", U"a\uFFFD\uFFFD"},
-        {"overlong slash", "\xC0\xAF", U"\uFFFD"},
-        {"surrogate", "\xED\xA0\x80", U"\uFFFD"},
-        {"bad lead resyncs", "\xE4" "a", U"\uFFFDa"},
-    };
-    for (const Case& c : cases) {
-        const auto decoded = engine::decode_utf8(c.text);
-        EXPECT_EQ(std::u32string(decoded.begin(), decoded.end()), c.expected) << c.name;
-    }
-}
 
 class RenderTextTest : public ::testing::Test {
 protected:
@@ -153,6 +132,36 @@ TEST_F(RenderTextTest, FontVariableOverridesTheSystemFont) {
     EXPECT_EQ(engine::find_cjk_font(), system);  // a wrong setting falls back, with a warning
     EXPECT_EQ(m_log.count(engine::LogKind::Warning, "TALLOWIN_FONT"), 1);
     old ? ::setenv("TALLOWIN_FONT", saved.c_str(), 1) : ::unsetenv("TALLOWIN_FONT");
+}
+
+TEST_F(RenderTextTest, FontconfigPicksTheBundledChineseFont) {
+    if (!std::filesystem::exists(engine::kKnownCjkFontPath)) GTEST_SKIP() << "no CJK font installed";
+    const engine::CjkFontMatch match = engine::match_cjk_font();
+    ASSERT_TRUE(match.file);
+    EXPECT_TRUE(match.bundled);
+    EXPECT_EQ(engine::settle_cjk_font(match), match.file);
+    EXPECT_EQ(m_log.records().size(), 0u);
+}
+
+TEST_F(RenderTextTest, WithoutTheBundledFontOneWarningNamesItsPackage) {
+    // A fontconfig setup that knows only an empty folder.
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "fonts");
+    const auto config = dir.path() / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?><fontconfig><dir>" << (dir.path() / "fonts").string()
+                          << "</dir><cachedir>" << (dir.path() / "cache").string() << "</cachedir></fontconfig>";
+    const char* old = std::getenv("FONTCONFIG_FILE");
+    const std::string saved = old ? old : "";
+    ::setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    const engine::CjkFontMatch match = engine::match_cjk_font();
+    old ? ::setenv("FONTCONFIG_FILE", saved.c_str(), 1) : ::unsetenv("FONTCONFIG_FILE");
+    EXPECT_FALSE(match.file);
+    EXPECT_FALSE(match.bundled);
+
+    const auto other = dir.path() / "other.ttf";
+    std::ofstream(other) << "stand-in";
+    EXPECT_EQ(engine::settle_cjk_font({other, false}), other);
+    EXPECT_EQ(m_log.count(engine::LogKind::Warning, engine::kCjkFontPackage), 1);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ protected:
 TEST_F(UiTemplateTest, BuildsWidgetsWithTheirFields) {
     GameObject* shop = engine::Template::instantiate(nlohmann::json::parse(kShop));
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(m_log.count("Component type name registered twice"), 0);
+    EXPECT_EQ(m_log.count("Component Already Registered"), 0);
 
     auto* canvas = shop->get_component<engine::Canvas>();
     ASSERT_NE(canvas, nullptr);

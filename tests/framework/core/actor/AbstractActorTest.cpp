@@ -189,8 +189,9 @@ TEST_F(AbstractActorTest, ModuleManagerKeepsModulesByName) {
     EXPECT_EQ(mgr->GetModule("TableModule"), nullptr);
 
     auto& registry = AbstractModuleMgr::ModuleRegistry();
-    EXPECT_TRUE(registry.Register<TableModule>());
-    EXPECT_FALSE(registry.Register<TableModule>());
+    EXPECT_TRUE(registry.register_class<TableModule>());
+    EXPECT_TRUE(registry.register_class<TableModule>());  // a second start-up
+    EXPECT_FALSE(registry.register_class<FarmModule>("TableModule"));
     EXPECT_EQ(m_log.count(engine::LogKind::Error, "Module Already Registered:TableModule"), 1);
     ICom* table = mgr->AddModule("TableModule");
     ASSERT_NE(table, nullptr);

@@ -113,7 +113,7 @@ TEST(CustomExtensionsTextTest, HandlersAreMadeOnlyFromRegisteredClasses) {
     EXPECT_FALSE(CustomExtensions::CreateHandler<RewardHandler>(""));
     log.clear();
     EXPECT_FALSE(CustomExtensions::CreateHandler<RewardHandler>("System.IO.File"));
-    EXPECT_EQ(log.count(engine::LogKind::Error, "Not Find Handler Class:System.IO.File"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Error, "Handler Class Not Registered:System.IO.File"), 1);
     EXPECT_FALSE(CustomExtensions::CreateHandler<RewardHandler>("Tallowin.Game.Broken"));
     EXPECT_EQ(log.count(engine::LogKind::Error, "no constructor"), 1);
 }

@@ -119,12 +119,12 @@ TEST(HelperVectors, HexColours) {
     LogCapture log;
     EXPECT_EQ(Helper::String2ColorHex("FF0000"), engine::Color(1, 0, 0, 1));
     EXPECT_EQ(Helper::String2ColorHex("00ff0080"), engine::Color(0, 1, 0, 128 / 255.0f));
-    EXPECT_EQ(Helper::String2ColorHex("FFF"), engine::Color(1, 15 / 255.0f, 0, 1));
     EXPECT_EQ(Helper::String2ColorHex(""), engine::Color::white());
     EXPECT_EQ(log.errors(), 0);
-    EXPECT_EQ(Helper::String2ColorHex("ZZ"), engine::Color::white());
-    EXPECT_EQ(Helper::String2ColorHex("FF-1"), engine::Color::white());
-    EXPECT_EQ(log.count(engine::LogKind::Error, "String2ColorHex"), 2);
+    // Six or eight digits only: a short or broken text is no colour.
+    for (const char* bad : {"FFF", "ZZ", "FF-1", "#FF0000", "FF00001"})
+        EXPECT_EQ(Helper::String2ColorHex(bad), engine::Color::white()) << bad;
+    EXPECT_EQ(log.count(engine::LogKind::Error, "String2ColorHex"), 5);
 }
 
 TEST(HelperArgs, QueriesTakeOnlyTheirOwnTypes) {

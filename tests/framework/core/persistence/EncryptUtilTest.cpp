@@ -80,6 +80,10 @@ TEST(EncryptUtilTest, Base64AndHexTexts) {
     for (const char* bad : {"Zg=", "Zg==Zg==", "Z===", "Zm9v!", "Zg=a"})
         EXPECT_FALSE(EncryptUtil::UnBase64(bad).has_value()) << bad;
     EXPECT_EQ(EncryptUtil::UnBase64("Zm9v\nYmFy"), "foobar");
+    EXPECT_EQ(EncryptUtil::UnBase64(" Zm9v\r\nZg= =\n"), "foof");
+    std::vector<std::uint8_t> every(256 * 3 + 1);
+    for (std::size_t i = 0; i < every.size(); ++i) every[i] = static_cast<std::uint8_t>(i * 7);
+    EXPECT_EQ(EncryptUtil::Base64Decode(EncryptUtil::Base64Encode(every.data(), every.size())), every);
 
     EXPECT_EQ(EncryptUtil::StrToHexByte("0A ff 10"), (std::vector<std::uint8_t>{0x0A, 0xFF, 0x10}));
     EXPECT_FALSE(EncryptUtil::StrToHexByte("ABC").has_value());

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 
 #include "engine/platform/AtomicFile.h"
@@ -230,6 +231,14 @@ TEST(SerializeHelperTest, BinaryAndXmlRoundTrip) {
     auto from_xml = SerializeHelper::DeserializeXML<Record>(xml);
     ASSERT_TRUE(from_xml);
     EXPECT_EQ(SerializeHelper::ToJsonText(*from_xml), SerializeHelper::ToJsonText(original));
+
+    // XML keeps the values without digits, which JSON writes as null.
+    std::string item_xml = (dir.path() / "item.xml").string();
+    const Item endless{1, "far", std::numeric_limits<float>::infinity()};
+    ASSERT_TRUE(SerializeHelper::SerializeXML(item_xml, &endless));
+    auto far = SerializeHelper::DeserializeXML<Item>(item_xml);
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->m_Weight, std::numeric_limits<float>::infinity());
 
     LogCapture log;
     EXPECT_FALSE(SerializeHelper::DeserializeBinary<Record>((dir.path() / "missing").string()));

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "tests/engine/resources/ResourceTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -63,6 +64,30 @@ TEST_F(TScriptableObjectSingletonTest, AFileThatIsNotTheTypeGivesNull) {
 TEST(ConfigAssetsTest, StripsTheResourcesPrefix) {
     EXPECT_EQ(DemoConfig::ResourcesPath2Path("Resources/Config/X"), "Config/X");
     EXPECT_EQ(DemoConfig::ResourcesPath2Path("short"), "");
+}
+
+class ConfigAssetPackageTest : public testing_support::RuntimeTest {
+protected:
+    ~ConfigAssetPackageTest() override { DemoConfig::Unload(); }
+};
+
+// The default reader goes through the resource system: a zipped package
+// serves configuration as a folder does.
+TEST_F(ConfigAssetPackageTest, ReadsFromAZippedPackageAndFromAFolder) {
+    testing_support::TempDir dir;
+    const auto zip = dir.path() / "game.apk";
+    ASSERT_TRUE(resource_test::write_zip(zip, {{"assets/Resources/Config/DemoConfig.json", R"({"level": 7})"}}));
+    runtime().application().set_package_path(zip);
+    DemoConfig::Unload();
+    ASSERT_NE(DemoConfig::S(), nullptr);
+    EXPECT_EQ(DemoConfig::S()->level, 7);
+
+    resource_test::write_file(dir.path() / "folder" / "Resources" / "Config" / "DemoConfig.json", R"({"level": 8})");
+    runtime().application().set_package_path(dir.path() / "folder");
+    DemoConfig::Unload();
+    ASSERT_NE(DemoConfig::S(), nullptr);
+    EXPECT_EQ(DemoConfig::S()->level, 8);
+    EXPECT_FALSE(Morvik::ConfigAssets::Read("../outside"));
 }
 
 }  // namespace
