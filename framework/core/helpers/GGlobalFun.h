@@ -101,14 +101,14 @@ public:
     // The classes GetInstance<T> may make, by simple class name. Filled by
     // explicit registration at start-up; nothing else is ever created.
     template <typename T>
-    static ClassRegistry<T>& InstanceRegistry() {
-        static auto* registry = new ClassRegistry<T>("Instance");
+    static engine::ClassRegistry<T>& InstanceRegistry() {
+        static auto* registry = new engine::ClassRegistry<T>("Instance");
         return *registry;
     }
     // A new instance of the registered class; none (logged) for an unknown name.
     template <typename T>
     static std::unique_ptr<T> GetInstance(std::string_view instanceName) {
-        return InstanceRegistry<T>().Create(instanceName);
+        return InstanceRegistry<T>().create(instanceName);
     }
 
     template <typename T>

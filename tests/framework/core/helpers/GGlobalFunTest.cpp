@@ -166,7 +166,7 @@ struct Hoe : Tool {
 
 TEST(GGlobalFunTest, CreationByNameIsClosed) {
     testing_support::LogCapture log;
-    EXPECT_TRUE(GGlobalFun::InstanceRegistry<Tool>().Register<Hoe>());
+    EXPECT_TRUE(GGlobalFun::InstanceRegistry<Tool>().register_class<Hoe>());
     auto made = GGlobalFun::GetInstance<Tool>("Hoe");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Kind(), "hoe");
