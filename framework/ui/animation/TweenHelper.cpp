@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/anim/TweenShortcuts.h"
+#include "framework/ui/animation/UIAnimations.h"
 
 namespace Morvik {
 namespace {
@@ -40,6 +41,13 @@ engine::TweenPtr TweenExtend::DoScrollHorizontal(engine::ScrollRect* scroll, flo
 
 engine::TweenPtr TweenExtend::DoScrollVertical(engine::ScrollRect* scroll, float endValue, float duration) {
     return Scroll(scroll, endValue, duration, 1);
+}
+
+engine::TweenPtr TweenExtend::DoCustomRotate(std::shared_ptr<TransformHandler> target, float endValue, float duration) {
+    if (!target) return nullptr;
+    // The tween keeps the handler alive for as long as it runs.
+    return engine::tween::value(target->degreeValue(), endValue, duration,
+                                [target](float degrees) { target->set_degreeValue(degrees); });
 }
 
 engine::TweenPtr TweenHelper::DoText(engine::Text* text, const std::string& context, float speed) {

@@ -3,6 +3,7 @@
 // view, type a text out, wait, pop a picture in and out, pulse a scale. Each
 // gives back the tween or sequence so callers can add callbacks or kill it.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Transform.h"
@@ -13,11 +14,15 @@
 
 namespace Morvik {
 
+class TransformHandler;
+
 class TweenExtend {
 public:
     // From the current normalised position to endValue; null without a scroll view.
     static engine::TweenPtr DoScrollHorizontal(engine::ScrollRect* scroll, float endValue, float duration);
     static engine::TweenPtr DoScrollVertical(engine::ScrollRect* scroll, float endValue, float duration);
+    // From the handler's degreeValue to endValue, each step through the handler; null without one.
+    static engine::TweenPtr DoCustomRotate(std::shared_ptr<TransformHandler> target, float endValue, float duration);
 };
 
 class TweenHelper {

@@ -10,6 +10,7 @@
 #include "engine/anim/TweenShortcuts.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/animation/TweenBehaviour.h"
+#include "framework/ui/animation/UIAnimations.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -42,6 +43,22 @@ TEST_F(TweenHelperTest, DoTextTypesOneCharacterPerStep) {
     EXPECT_TRUE(tween->is_complete());
     EXPECT_FALSE(TweenHelper::DoText(nullptr, line, 0.05f));
     EXPECT_FALSE(TweenHelper::DoText(text, "", 0.05f));
+}
+
+TEST_F(TweenHelperTest, DoCustomRotateTurnsTheNodeThroughItsHandler) {
+    engine::GameObject* wheel = engine::GameObject::create("Wheel");
+    auto handler = std::make_shared<Morvik::TransformHandler>(wheel->transform());
+    handler->set_degreeValue(30);
+    auto turn = Morvik::TweenExtend::DoCustomRotate(handler, 390, 1);
+    ASSERT_TRUE(turn);
+    run(0.5);
+    EXPECT_GT(handler->degreeValue(), 30);
+    EXPECT_LT(handler->degreeValue(), 390);
+    run(0.5);
+    EXPECT_TRUE(turn->is_complete());
+    EXPECT_FLOAT_EQ(handler->degreeValue(), 390);  // past 360, not folded back
+    EXPECT_FLOAT_EQ(wheel->transform().local_rotation(), 390);
+    EXPECT_FALSE(Morvik::TweenExtend::DoCustomRotate(nullptr, 90, 1));
 }
 
 TEST_F(TweenHelperTest, DoScalePulsesUntilKilled) {
