@@ -2,6 +2,8 @@
 // every kind of member, and the decipher path in front of it.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,11 +50,20 @@ struct Farm {
     }
 };
 
+// What was read writes back, reads again and writes the same text.
 void Read(std::string_view text) {
-    if (std::unique_ptr<Farm> farm = Morvik::SerializeHelper::FromJsonText<Farm>(text)) {
-        // What was read writes back and reads again (the result is not checked:
-        // non-finite numbers do not survive the trip yet).
-        (void)Morvik::SerializeHelper::FromJsonText<Farm>(Morvik::SerializeHelper::ToJsonText(*farm));
+    std::unique_ptr<Farm> farm = Morvik::SerializeHelper::FromJsonText<Farm>(text);
+    if (!farm) return;
+    const std::string saved = Morvik::SerializeHelper::ToJsonText(*farm);
+    std::unique_ptr<Farm> again = Morvik::SerializeHelper::FromJsonText<Farm>(saved);
+    if (!again) {
+        std::fprintf(stderr, "a saved record does not read again:\n%s\n", saved.c_str());
+        std::abort();
+    }
+    const std::string resaved = Morvik::SerializeHelper::ToJsonText(*again);
+    if (resaved != saved) {
+        std::fprintf(stderr, "a saved record reads back different:\n%s\n%s\n", saved.c_str(), resaved.c_str());
+        std::abort();
     }
 }
 

@@ -16,7 +16,10 @@
 //
 // Reading creates the object with its parameterless constructor, sets the
 // members found in the input, skips members it does not know and leaves
-// missing ones at their constructor values. Members may be bool, integers,
+// missing ones at their constructor values. From JSON and CBOR, a member
+// that does not fit (null where no null fits, as written for NaN and the
+// infinities; a wrong type; out of range) keeps its constructor's value
+// too, and a list or map item its type's default, with a warning. Members may be bool, integers,
 // float, double, std::string, enums (as integers), std::vector, std::map
 // with text or integer keys, std::optional, std::unique_ptr / shared_ptr
 // (null allowed) and other mapped classes.
@@ -155,8 +158,9 @@ struct ValueCodec<V> {
         }
         if (in.kind == json_io::Kind::Real) {
             const double v = in.real;
+            // max + 1 is exact where max is not (2^63, 2^64).
             if (std::trunc(v) != v || v < static_cast<double>(std::numeric_limits<V>::min()) ||
-                v > static_cast<double>(std::numeric_limits<V>::max()))
+                v >= static_cast<double>(std::numeric_limits<V>::max()) + 1.0)
                 return mapping::NotAScalar(error, mapping::kExpectedInteger);
             value = static_cast<V>(v);
             return true;
@@ -184,7 +188,17 @@ struct ValueCodec<V> {
         switch (in.kind) {
             case json_io::Kind::Integer: value = static_cast<V>(static_cast<double>(in.integer)); return true;
             case json_io::Kind::Unsigned: value = static_cast<V>(static_cast<double>(in.unsigned_integer)); return true;
-            case json_io::Kind::Real: value = static_cast<V>(in.real); return true;
+            case json_io::Kind::Real:
+                // Never a non-finite value: it could not be written back (CBOR
+                // can hold one; a double beyond the float range would become one).
+                if constexpr (std::same_as<V, float>) {
+                    if (!(std::fabs(in.real) < 0x1.ffffffp+127))  // from here on it rounds to infinity
+                        return mapping::NotAScalar(error, "number out of range");
+                } else if (!std::isfinite(in.real)) {
+                    return mapping::NotAScalar(error, "number out of range");
+                }
+                value = static_cast<V>(in.real);
+                return true;
             default: return mapping::NotAScalar(error, mapping::kExpectedNumber);
         }
     }
@@ -284,7 +298,11 @@ struct ValueCodec<std::vector<E, A>> {
         static_cast<Vector*>(object)->back() = item;
         return true;
     }
-    static inline const json_io::SinkOps kSink{&Scalar, &Open, &mapping::NoMembers, &Item};
+    static void Defaulted(void* object, std::size_t, const json_io::Target& child) {
+        if constexpr (std::same_as<E, bool>) static_cast<Vector*>(object)->back() = false;
+        else *static_cast<E*>(child.object) = E{};
+    }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &mapping::NoMembers, &Item, &Defaulted};
     static inline const json_io::SinkOps kBoolTail{&BoolTail, &mapping::NotAContainer<mapping::kExpectedBool>,
                                                    &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(const std::vector<E, A>& value, tinyxml2::XMLElement* element) {
@@ -361,7 +379,8 @@ struct MapCodec {
         child = {&ValueCodec<V>::kSink, &it->second};
         return true;
     }
-    static inline const json_io::SinkOps kSink{&Scalar, &Open, &Member, &mapping::NoItems};
+    static void Defaulted(void*, std::size_t, const json_io::Target& child) { *static_cast<V*>(child.object) = V{}; }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &Member, &mapping::NoItems, &Defaulted};
     static void ToXml(const Map& value, tinyxml2::XMLElement* element) {
         for (const auto& [key, item] : value) {
             tinyxml2::XMLElement* child = element->InsertNewChildElement("item");
@@ -458,6 +477,15 @@ public:
                 std::memcpy(&stored, entry.member_bytes, sizeof(stored));
                 return json_io::Target{&ValueCodec<M>::kSink, &(static_cast<C&>(object).*stored)};
             };
+            // The member's value in a new object, for a read value that did not fit.
+            reset_of = [](const Entry& entry, T& object) {
+                if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<M>) {
+                    M C::*stored;
+                    std::memcpy(&stored, entry.member_bytes, sizeof(stored));
+                    T fresh{};
+                    static_cast<C&>(object).*stored = std::move(static_cast<C&>(fresh).*stored);
+                }
+            };
             to_xml = [member](const T& object, tinyxml2::XMLElement* element) {
                 ValueCodec<M>::ToXml(static_cast<const C&>(object).*member, element);
             };
@@ -471,6 +499,7 @@ public:
         // Where a read member's value goes.
         json_io::Target target(T& object) const { return target_of(*this, object); }
         json_io::Target (*target_of)(const Entry&, T&) = nullptr;
+        void (*reset_of)(const Entry&, T&) = nullptr;
         alignas(std::max_align_t) unsigned char member_bytes[2 * sizeof(void*)] = {};
         std::function<void(const T&, tinyxml2::XMLElement*)> to_xml;
         std::function<bool(const tinyxml2::XMLElement*, T&, MappingError&)> from_xml;
@@ -528,7 +557,15 @@ struct ValueCodec<T> {
         if (const auto* entry = T::Fields().Find(name, cursor)) child = entry->target(*static_cast<T*>(object));
         return true;
     }
-    static inline const json_io::SinkOps kSink{&Scalar, &Open, &Member, &mapping::NoItems};
+    // cursor is past the member's entry (see Find).
+    static void Defaulted(void* object, std::size_t cursor, const json_io::Target&) {
+        const auto& entries = T::Fields().entries();
+        if (cursor > 0 && cursor <= entries.size()) {
+            const auto& entry = entries[cursor - 1];
+            entry.reset_of(entry, *static_cast<T*>(object));
+        }
+    }
+    static inline const json_io::SinkOps kSink{&Scalar, &Open, &Member, &mapping::NoItems, &Defaulted};
     static void ToXml(const T& value, tinyxml2::XMLElement* element) {
         for (const auto& entry : T::Fields().entries()) {
             tinyxml2::XMLElement* child = element->InsertNewChildElement(entry.name.c_str());

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text/Utf8.h"
+#include "framework/core/log/Log.h"
 
 namespace Morvik::json_io {
 namespace {
@@ -59,6 +60,12 @@ public:
 
     ReadResult result() const { return m_Result; }
     std::string& error() { return m_Error; }
+    // Logged only for a text that reads: a damaged one is reported as such.
+    void LogWarnings() const {
+        for (const std::string& warning : m_Named) Log::w("{0}", warning);
+        if (m_Warnings > m_Named.size())
+            Log::w("{0} more saved values did not fit and read as their defaults", m_Warnings - m_Named.size());
+    }
 
     bool null() {
         Scalar value;
@@ -74,6 +81,12 @@ public:
         Scalar value;
         value.kind = Kind::Integer;
         value.integer = n;
+        if (n == 0) {
+            // Only "-0" comes here (a plain 0 is unsigned, and CBOR has no
+            // negative integer zero): a float member keeps the sign.
+            value.kind = Kind::Real;
+            value.real = -0.0;
+        }
         return OnScalar(value);
     }
     bool number_unsigned(std::uint64_t n) {
@@ -94,7 +107,14 @@ public:
         value.text = &text;
         return OnScalar(value);
     }
-    bool binary(nlohmann::json::binary_t&) { return Mismatch("binary data where a value was expected"); }
+    bool binary(nlohmann::json::binary_t&) {
+        if (m_Skip > 0 || Failed()) return true;
+        Target slot;
+        if (!Slot(slot)) return false;
+        if (!slot.ops) return true;
+        m_Error = "binary data where a value was expected";
+        return Defaulted(slot);
+    }
     bool start_object(std::size_t) { return OnOpen(Kind::Object); }
     bool start_array(std::size_t) { return OnOpen(Kind::Array); }
     bool end_object() { return OnClose(); }
@@ -104,8 +124,10 @@ public:
         Frame& frame = m_Stack.back();
         frame.name = name;
         frame.next = Target{};
-        if (!frame.container.ops->member(frame.container.object, name, frame.cursor, frame.next, m_Error))
-            return Mismatch();
+        if (!frame.container.ops->member(frame.container.object, name, frame.cursor, frame.next, m_Error)) {
+            frame.next = Target{};  // its value is skipped
+            Warn("it is left out");
+        }
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
@@ -144,7 +166,7 @@ private:
         Target slot;
         if (!Slot(slot)) return false;
         if (!slot.ops) return true;
-        return slot.ops->scalar(slot.object, value, m_Error) || Mismatch();
+        return slot.ops->scalar(slot.object, value, m_Error) || Defaulted(slot);
     }
 
     bool OnOpen(Kind kind) {
@@ -161,7 +183,11 @@ private:
         }
         Frame frame;
         frame.object = kind == Kind::Object;
-        if (!slot.ops->open(slot.object, kind, frame.container, m_Error)) return Mismatch();
+        if (!slot.ops->open(slot.object, kind, frame.container, m_Error)) {
+            if (!Defaulted(slot)) return false;
+            m_Skip = 1;
+            return true;
+        }
         m_Stack.push_back(std::move(frame));
         return true;
     }
@@ -178,6 +204,31 @@ private:
 
     bool Failed() const { return m_Result != ReadResult::Ok; }
 
+    // The value for slot did not fit (m_Error says why): it takes its default,
+    // unless it is the root, which fails the read.
+    bool Defaulted(const Target& slot) {
+        if (m_Stack.empty() || !m_Stack.back().container.ops->defaulted) return Mismatch();
+        Frame& frame = m_Stack.back();
+        frame.container.ops->defaulted(frame.container.object, frame.cursor, slot);
+        Warn("it reads as its default");
+        return true;
+    }
+
+    // A save with thousands of bad numbers names the first few only.
+    void Warn(const char* outcome) {
+        if (++m_Warnings > kWarningsNamed) return;
+        std::string path;
+        for (const Frame& frame : m_Stack) {
+            if (frame.object) {
+                if (!path.empty()) path += '.';
+                path += frame.name;
+            } else if (frame.items > 0) {
+                path += "[" + std::to_string(frame.items - 1) + "]";
+            }
+        }
+        m_Named.push_back("Saved member " + path + ": " + m_Error + "; " + outcome);
+    }
+
     // Names the path to the value that did not fit. The parse goes on, so
     // that a text which is not JSON at all is still reported as such.
     bool Mismatch(const char* why = nullptr) {
@@ -192,8 +243,12 @@ private:
         return true;
     }
 
+    static constexpr std::size_t kWarningsNamed = 20;
+
     Target m_Root;
     std::vector<Frame> m_Stack;
+    std::size_t m_Warnings = 0;
+    std::vector<std::string> m_Named;  // the first kWarningsNamed
     int m_Skip = 0;  // depth inside a value that is skipped
     ReadResult m_Result = ReadResult::Ok;
     std::string m_Error;
@@ -209,7 +264,10 @@ ReadResult Read(Iterator first, Iterator last, nlohmann::json::input_format_t fo
         error = e.what();
         return ReadResult::NotJson;
     }
-    if (done && sax.result() == ReadResult::Ok) return ReadResult::Ok;
+    if (done && sax.result() == ReadResult::Ok) {
+        sax.LogWarnings();
+        return ReadResult::Ok;
+    }
     error = std::move(sax.error());
     return done ? sax.result() : ReadResult::NotJson;
 }
@@ -275,7 +333,14 @@ ReadResult ReadCbor(std::string_view bytes, Target root, std::string& error) {
 
 std::optional<std::string> CborOfJsonText(std::string_view text) {
     // Through the plain tree, whose members are sorted: binary files have always had that order.
-    nlohmann::json tree = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    // "-0" becomes the float -0.0, as a plain integer zero it would lose its sign.
+    auto keep_negative_zero = [](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::value && parsed.type() == nlohmann::json::value_t::number_integer &&
+            parsed.get<std::int64_t>() == 0)
+            parsed = -0.0;
+        return true;
+    };
+    nlohmann::json tree = nlohmann::json::parse(text.begin(), text.end(), keep_negative_zero, false);
     if (tree.is_discarded()) return std::nullopt;
     std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(tree);
     return std::string(bytes.begin(), bytes.end());

@@ -66,6 +66,10 @@ struct SinkOps {
     bool (*member)(void* object, std::string_view name, std::size_t& cursor, Target& child, std::string& error);
     // Array items: where the next item goes.
     bool (*item)(void* object, Target& child, std::string& error);
+    // Containers only: the value that child (handed out by member or item;
+    // cursor as member left it) stands for did not fit, and takes its
+    // default: a class member its constructor's value, an item its type's.
+    void (*defaulted)(void* object, std::size_t cursor, const Target& child) = nullptr;
 };
 
 struct Target {
@@ -76,7 +80,10 @@ struct Target {
 enum class ReadResult { Ok, NotJson, NoMatch };
 
 // Reads one JSON text (or CBOR bytes) into root. For NotJson error says
-// where and why; for NoMatch it names the path to the value that did not fit.
+// where and why; for NoMatch (root itself did not fit) it says what was
+// wrong. A value inside that does not fit (null where no null fits, a wrong
+// type, a number out of range, a bad map key) takes its default, or a map
+// item is left out, with a warning naming its path; the rest still reads.
 ReadResult ReadJsonText(std::string_view text, Target root, std::string& error);
 ReadResult ReadCbor(std::string_view bytes, Target root, std::string& error);
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -96,6 +97,27 @@ public:
     static inline DataDirtyRecorder s_Recorder;
 };
 
+// A record whose numbers can come out of a bad division.
+struct MeadowData : IDataClass {
+    static constexpr std::string_view TYPE_NAME = "Tallowin.Game.MeadowData";
+    float m_Growth = 1.5f;
+    double m_Rate = 2;
+    int m_Day = 0;
+    std::vector<float> m_Rain;
+    static const FieldTable<MeadowData>& Fields() {
+        static const FieldTable<MeadowData> table{{"m_Growth", &MeadowData::m_Growth},
+                                                  {"m_Rate", &MeadowData::m_Rate},
+                                                  {"m_Day", &MeadowData::m_Day},
+                                                  {"m_Rain", &MeadowData::m_Rain}};
+        return table;
+    }
+};
+
+class MeadowDataMgr : public DataClassHandler<MeadowData> {
+public:
+    static inline DataDirtyRecorder s_Recorder;
+};
+
 class DataClassHandlerTest : public testing_support::RuntimeTest {
 protected:
     void SetUp() override {
@@ -105,6 +127,7 @@ protected:
     void TearDown() override {
         FarmDataMgr::Unload();
         BagDataMgr::Unload();
+        MeadowDataMgr::Unload();
         BagDataMgr::ENCRY = true;
     }
 
@@ -222,7 +245,7 @@ TEST_F(DataClassHandlerTest, DamagedFilesAreSetAsideBeforeAnEmptyRecordStarts) {
         {"another key", *Morvik::EncryptUtil::AesStr(R"({"m_Coin":5})", "anotherkeytext", "pmrtqhlvbgo")},
         {"plain JSON", R"({"m_Coin":5})"},
         {"cut short", SerializeHelper::EncodeContent(R"({"m_Coin":5})", true)->substr(0, 10)},
-        {"wrong member type", *SerializeHelper::EncodeContent(R"({"m_Coin":"five"})", true)},
+        {"not a record", *SerializeHelper::EncodeContent(R"([{"m_Coin":5}])", true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,6 +262,52 @@ TEST_F(DataClassHandlerTest, DamagedFilesAreSetAsideBeforeAnEmptyRecordStarts) {
         EXPECT_EQ(copies[0], "123532242.damaged-20260101-000000-000");
         EXPECT_EQ(Read(data_dir() / "cache" / copies[0]), c.content);
     }
+}
+
+// JSON has no NaN or infinities: they are written as null, and a null (or a
+// wrongly typed) member reads as its default; the rest of the save stays.
+TEST_F(DataClassHandlerTest, NonFiniteNumbersSaveAsNullAndLoadAsTheMembersDefault) {
+    MeadowDataMgr::Load();
+    MeadowData* meadow = MeadowDataMgr::data();
+    meadow->m_Growth = std::numeric_limits<float>::quiet_NaN();
+    meadow->m_Rate = -std::numeric_limits<double>::infinity();
+    meadow->m_Day = 4;
+    meadow->m_Rain = {0.5f, std::numeric_limits<float>::infinity()};
+    ASSERT_TRUE(MeadowDataMgr::Save(true));
+    const fs::path file = MeadowDataMgr::dataFilePath();
+    EXPECT_EQ(SerializeHelper::DecodeContent(Read(file), true),
+              R"({"m_Growth":null,"m_Rate":null,"m_Day":4,"m_Rain":[0.5,null]})");
+
+    testing_support::LogCapture log;
+    MeadowDataMgr::Unload();
+    MeadowDataMgr::Load();
+    meadow = MeadowDataMgr::data();
+    EXPECT_EQ(log.errors(), 0);
+    EXPECT_TRUE(fs::exists(file));
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+    EXPECT_EQ(meadow->m_Growth, 1.5f);
+    EXPECT_EQ(meadow->m_Rate, 2);
+    EXPECT_EQ(meadow->m_Day, 4);
+    EXPECT_EQ(meadow->m_Rain, (std::vector<float>{0.5f, 0}));
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Growth"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Rate"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Rain[1]"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Day"), 0);
+}
+
+TEST_F(DataClassHandlerTest, AWronglyTypedMemberLoadsAsItsDefault) {
+    Write(FarmFile(), *SerializeHelper::EncodeContent(R"({"m_Coin":"five","m_Plots":[{"m_Id":3,"m_Crop":[1]}]})", true));
+    testing_support::LogCapture log;
+    FarmData* farm = Reload();
+    EXPECT_EQ(farm->m_Coin, 0);  // the constructor's value; a new record would start at 100
+    ASSERT_EQ(farm->m_Plots.size(), 1u);
+    EXPECT_EQ(farm->m_Plots[0].m_Id, 3);
+    EXPECT_EQ(farm->m_Plots[0].m_Crop, 0);
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Coin"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Plots[0].m_Crop"), 1);
+    EXPECT_EQ(log.errors(), 0);
+    EXPECT_TRUE(DamagedCopies().empty());
 }
 
 // After many changes of key the player's first save must still be there.
