@@ -5,8 +5,12 @@
 
 #include "bridges/ads/DesktopAdDisplay.h"
 #include "bridges/channel/DesktopChannelReader.h"
+#include "bridges/crash/DesktopCrashReporter.h"
+#include "bridges/device/DesktopDeviceInfo.h"
+#include "bridges/host/DesktopHostActivity.h"
 #include "bridges/permissions/DesktopPermissionHelper.h"
 #include "bridges/toast/DesktopNativeToast.h"
+#include "bridges/update/DesktopUpdateSdk.h"
 #include "bridges/vibrator/DesktopVibrator.h"
 
 namespace bridges {
@@ -17,6 +21,10 @@ struct DesktopBridges {
     std::shared_ptr<DesktopVibrator> vibrator;
     std::shared_ptr<DesktopNativeToast> toast;
     std::shared_ptr<DesktopAdDisplay> ads;
+    std::shared_ptr<DesktopHostActivity> host;
+    std::shared_ptr<DesktopCrashReporter> crash;
+    std::shared_ptr<DesktopUpdateSdk> update;
+    std::shared_ptr<DesktopDeviceInfo> device;
 };
 
 DesktopBridges MakeDesktopBridges();
