@@ -27,6 +27,7 @@
 #include "framework/core/ports/LanguageTexts.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/resources/tables/TableLanguage.h"
+#include "framework/services/HostBridges.h"
 #include "framework/ui/dialogs/DialogPanels.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "framework/ui/localisation/Localisation.h"
@@ -75,6 +76,10 @@ Composition compose(engine::Runtime& runtime, const AppOptions& options) {
     Fill<Morvik::IVibrator>(undo, made.bridges.vibrator);
     Fill<Morvik::INativeToast>(undo, made.bridges.toast);
     Fill<Morvik::IAdDisplayService>(undo, made.bridges.ads);
+    Fill<Morvik::IHostActivity>(undo, made.bridges.host);
+    Fill<Morvik::ICrashReporter>(undo, made.bridges.crash);
+    Fill<Morvik::IUpdateSdk>(undo, made.bridges.update);
+    Fill<Morvik::IDeviceInfo>(undo, made.bridges.device);
     // The UI layer: the language, its texts and table, and the toasts.
     Fill<Morvik::ILanguageMgr>(undo, Morvik::LocalisationLanguageMgr());
     Fill<Morvik::ILanguageTexts>(undo, Morvik::MakeLocalisationTexts());
