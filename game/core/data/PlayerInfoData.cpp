@@ -17,6 +17,19 @@ namespace {
 constexpr int kOnCreditTaskTrigger = 4000006;
 constexpr int kCheckTotalAd = 4500009;
 
+// The once-per-install events of the 5th, 8th, 10th and 12th video.
+void ReportVideoCount(int count) {
+    const char* event = nullptr;
+    switch (count) {
+        case 5: event = "w_key_behavior8"; break;
+        case 8: event = "w_key_behavior4"; break;
+        case 10: event = "w_key_behavior2"; break;
+        case 12: event = "w_key_behavior11"; break;
+        default: return;
+    }
+    game_analytics::CustomEventLifeCircleSingle(event, std::to_string(count));
+}
+
 template <typename R>
 void Ensure(std::unique_ptr<R>& record) {
     if (record) return;
@@ -109,29 +122,13 @@ void PlayerInfoData::AddPlayAdCount() {
     SetDataDirty();
     if (seeAdsCount == 7) game_analytics::CustomEvent_KeyBehavior(7, 7);
     if (seeAdsCount == 5) game_analytics::CustomEvent_KeyBehavior(6, 5);
-    const char* daily = nullptr;
-    switch (dailyAdCount) {
-        case 5: daily = "w_key_behavior8"; break;
-        case 8: daily = "w_key_behavior4"; break;
-        case 10: daily = "w_key_behavior2"; break;
-        case 12: daily = "w_key_behavior11"; break;
-        default: break;
-    }
-    if (daily) game_analytics::CustomEventLifeCircleSingle(daily, std::to_string(dailyAdCount));
+    ReportVideoCount(dailyAdCount);
 }
 
 void PlayerInfoData::AddAdsTimes() {
     seeAdsTimesDaily += 1;
     seeAdsTimes += 1;
-    const char* event = nullptr;
-    switch (seeAdsTimes) {
-        case 5: event = "w_key_behavior8"; break;
-        case 8: event = "w_key_behavior4"; break;
-        case 10: event = "w_key_behavior2"; break;
-        case 12: event = "w_key_behavior11"; break;
-        default: break;
-    }
-    if (event) game_analytics::CustomEventLifeCircleSingle(event, std::to_string(seeAdsTimes));
+    ReportVideoCount(seeAdsTimes);
     SetDataDirty();
 }
 
