@@ -1,0 +1,11 @@
+#include "game/core/base/Define.h"
+
+namespace Tallowin::Game {
+
+std::string Define::ProductNameFor(std::string_view customMark) {
+    return customMark == "rir" ? "芦汀云集社" : "晴禾小筑";
+}
+
+std::string Define::PRODUCT_NAME() { return ProductNameFor(customMarkSource ? customMarkSource() : std::string()); }
+
+}  // namespace Tallowin::Game

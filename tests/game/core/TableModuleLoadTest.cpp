@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/scene/GameObject.h"
+#include "framework/core/actor/AbstractModuleMgr.h"
+#include "framework/resources/files/FileMgr.h"
+#include "framework/resources/tables/TDConst.h"
+#include "game/core/tables/GameTables.h"
+#include "game/core/tables/TableModule.h"
+#include "tests/support/TestSupport.h"
+
+using namespace Tallowin::Game;
+
+namespace {
+
+class TableModuleLoadTest : public testing_support::RuntimeTest {
+protected:
+    TableModuleLoadTest() {
+        runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
+        Morvik::FileMgr::ResetInstance();
+    }
+    ~TableModuleLoadTest() override {
+        TableModule::onTableLoaded = nullptr;
+        Morvik::TableConfig::preLoadTableArray.clear();
+        TDNotificatorTable::Clear();
+        TDUnitTable::Clear();
+        TDOxSceneTable::Clear();
+        TDPartTimeActivityTable::Clear();
+    }
+};
+
+TEST_F(TableModuleLoadTest, ShippedStartUpTablesLoadAndSignalTheEnd) {
+    int loaded = 0;
+    TableModule::onTableLoaded = [&] { ++loaded; };
+    auto* gameMgr = engine::GameObject::create("GameMgr")->add_component<Morvik::AbstractModuleMgr>();
+    auto* module = gameMgr->AddCom<TableModule>();
+    EXPECT_FALSE(module->isTableLoadFinish());
+    EXPECT_TRUE(Morvik::TableConfig::delayLoadTableArray.empty());
+    for (int frames = 0; !module->isTableLoadFinish() && frames < 200000; ++frames) {
+        step();
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(module->isTableLoadFinish());
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(TDNotificatorTable::count(), 5);
+    EXPECT_EQ(TDUnitTable::count(), 7);
+    EXPECT_EQ(TDOxSceneTable::count(), 3);
+    ASSERT_TRUE(TDOxSceneTable::GetData("withdraw_banner"));
+    EXPECT_EQ(TDOxSceneTable::GetData("withdraw_banner")->width(), 600);
+    EXPECT_EQ(TDPartTimeActivityTable::count(), 3);
+    EXPECT_EQ(TDPartTimeActivityTable::GetData(2)->name(), "集市卖菜");
+}
+
+}  // namespace
