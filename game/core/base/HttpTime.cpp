@@ -25,8 +25,9 @@ double RealTime() {
 // At least two digits, a leading zero below 10; the sign stays in front.
 std::string Two(std::int64_t value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
-    if (digits.size() < 2) digits.insert(0, "0");
-    return value < 0 ? "-" + digits : digits;
+    if (digits.size() < 2) digits.insert(0, 1, '0');
+    if (value < 0) digits.insert(0, 1, '-');
+    return digits;
 }
 
 double MillisecondsSinceEpoch() {

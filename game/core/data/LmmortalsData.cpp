@@ -22,7 +22,7 @@ void LmmortalsData::CheckTimeRefresh() {
     // An unreadable stamp refills at once and is rewritten.
     std::optional<std::int64_t> next = Morvik::time_text::ParseInt64(refreshTimeStamp);
     if (next && now < *next) return;
-    if (!next) refreshTimeStamp = "0";
+    if (!next) refreshTimeStamp.assign(1, '0');
     RefreshGetTimes();
     surplusCount = INIT_COUNT;
     SetDataDirty();

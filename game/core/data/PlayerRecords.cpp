@@ -105,7 +105,7 @@ void IdleGoldData::AddIdleGold() {
 
 void IdleGoldData::ResetIdleGoldCount() {
     m_IdleGoldCount = 0;
-    idleGoldCount = "0";
+    idleGoldCount.assign(1, '0');
     SetDataDirty();
 }
 
