@@ -11,7 +11,9 @@
 //     functor itself, so only a copy of that very target compares equal.
 // Copies are cheap: a functor is shared between copies, never re-allocated.
 #include <concepts>
+#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -76,6 +78,19 @@ public:
         if (a.m_Invoke != b.m_Invoke || a.m_Target != b.m_Target || a.m_ByToken != b.m_ByToken) return false;
         if (a.m_ByToken || a.m_Functor) return true;  // the token (or the functor) is the identity
         return std::memcmp(a.m_Method, b.m_Method, sizeof(a.m_Method)) == 0;
+    }
+
+    // Equal targets hash equal.
+    std::size_t Hash() const {
+        std::size_t h = std::hash<const void*>()(m_Target);
+        auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        mix(std::hash<const void*>()(reinterpret_cast<const void*>(m_Invoke)));
+        if (!m_ByToken && !m_Functor) {
+            std::size_t words[kMethodSize / sizeof(std::size_t)];
+            std::memcpy(words, m_Method, sizeof(words));
+            for (std::size_t w : words) mix(w);
+        }
+        return h;
     }
 
 private:

@@ -40,9 +40,9 @@ void EventSystem::Release(ListenerNode* node) {
 
 bool EventSystem::AddListener(int key, const OnEvent& fun) {
     ListenerWrap& wrap = m_AllListenerMap[key];
-    for (ListenerNode* node = wrap.head; node; node = node->next)
-        if (node->listener == fun) return false;
+    if (m_Index.contains(IndexKey{key, &fun})) return false;
     ListenerNode* node = NewNode(fun);
+    m_Index.emplace(IndexKey{key, &node->listener}, node);
     node->prev = wrap.tail;
     if (wrap.tail)
         wrap.tail->next = node;
@@ -53,7 +53,8 @@ bool EventSystem::AddListener(int key, const OnEvent& fun) {
     return true;
 }
 
-void EventSystem::Unlink(ListenerWrap& wrap, ListenerNode* node) {
+void EventSystem::Unlink(int key, ListenerWrap& wrap, ListenerNode* node) {
+    m_Index.erase(IndexKey{key, &node->listener});
     if (node->prev)
         node->prev->next = node->next;
     else
@@ -74,12 +75,7 @@ void EventSystem::Unlink(ListenerWrap& wrap, ListenerNode* node) {
 void EventSystem::RemoveListener(int key, const OnEvent& fun) {
     auto it = m_AllListenerMap.find(key);
     if (it == m_AllListenerMap.end()) return;
-    for (ListenerNode* node = it->second.head; node; node = node->next) {
-        if (node->listener == fun) {
-            Unlink(it->second, node);
-            return;
-        }
-    }
+    if (auto found = m_Index.find(IndexKey{key, &fun}); found != m_Index.end()) Unlink(key, it->second, found->second);
 }
 
 void EventSystem::EndSend() {
@@ -128,6 +124,7 @@ void EventSystem::OnCacheReset() {
         }
     }
     m_AllListenerMap.clear();
+    m_Index.clear();
 }
 
 }  // namespace Morvik

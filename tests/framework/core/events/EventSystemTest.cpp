@@ -247,6 +247,22 @@ TEST_F(EventSystemTest, RegisterHelperDropsOnlyItsOwnRegistrations) {
     EXPECT_EQ(log.count(engine::LogKind::Error, "EventRegisterHelper"), 1);
 }
 
+TEST_F(EventSystemTest, ManyListenersKeepTheirOrderThroughRemovals) {
+    constexpr int kCount = 2000;
+    for (int i = 0; i < kCount; ++i) add(std::to_string(i));
+    // Every third one leaves, and one of them comes back at the end.
+    for (int i = 0; i < kCount; i += 3) bus.UnRegister(7, recorders[static_cast<std::size_t>(i)]->listener());
+    EXPECT_FALSE(bus.Register(7, recorders[1]->listener()));
+    EXPECT_TRUE(bus.Register(7, recorders[3]->listener()));
+    EXPECT_EQ(bus.ListenerCount(7), kCount - (kCount + 2) / 3 + 1);
+    bus.Send(7);
+    std::vector<std::string> expected;
+    for (int i = 0; i < kCount; ++i)
+        if (i % 3 != 0) expected.push_back(std::to_string(i));
+    expected.push_back("3");
+    EXPECT_EQ(trace, expected);
+}
+
 TEST(EngineEventIDTest, NamesReadBothWays) {
     EXPECT_EQ(Morvik::EnumName(EngineEventID::OnRealNameRemoteConfFetched), "OnRealNameRemoteConfFetched");
     EXPECT_EQ(static_cast<int>(EngineEventID::OnRealNameRemoteConfFetched), 1000023);
