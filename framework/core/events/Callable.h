@@ -10,6 +10,12 @@
 //   - a bare functor (only where a type allows it, see Run): by the stored
 //     functor itself, so only a copy of that very target compares equal.
 // Copies are cheap: a functor is shared between copies, never re-allocated.
+//
+// Lifetime: a target bound to an engine object (a component, a scene
+// object), as the object of a member function or as the token of a functor,
+// keeps the object's liveness token and does nothing once the object is
+// destroyed, so a listener that was never removed is never called on freed
+// memory. Any other class can take part by offering the same liveness().
 #include <concepts>
 #include <cstddef>
 #include <cstring>
@@ -18,12 +24,31 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/Object.h"
+
 namespace Morvik {
+
+using LivenessToken = std::shared_ptr<engine::detail::LivenessToken>;
+
+template <typename T>
+concept HasLiveness = requires(const T& object) {
+    { object.liveness() } -> std::convertible_to<LivenessToken>;
+};
+
+template <typename T>
+LivenessToken LivenessOf(const T* object) {
+    if constexpr (HasLiveness<T>)
+        return object ? LivenessToken(object->liveness()) : LivenessToken();
+    else
+        return {};
+}
 
 // A token that names a functor target ("this", or any address the caller keeps).
 struct CallableToken {
     const void* address = nullptr;
-    explicit CallableToken(const void* a) : address(a) {}
+    LivenessToken life;  // set when the address is an object with a liveness token
+    template <typename T>
+    explicit CallableToken(const T* a) : address(a), life(LivenessOf(a)) {}
 };
 
 template <typename... Args>
@@ -54,6 +79,7 @@ public:
     Callable(CallableToken token, F&& functor) {
         StoreFunctor(std::forward<F>(functor));
         m_Target = token.address;
+        m_Life = std::move(token.life);
         m_ByToken = true;
     }
 
@@ -67,8 +93,14 @@ public:
         return c;
     }
 
-    void operator()(Args... args) const { m_Invoke(*this, std::forward<Args>(args)...); }
+    // Does nothing once the object the target is bound to is gone.
+    void operator()(Args... args) const {
+        if (m_Life && !m_Life->alive) return;
+        m_Invoke(*this, std::forward<Args>(args)...);
+    }
 
+    // False once the object the target is bound to is destroyed.
+    bool alive() const { return !m_Life || m_Life->alive; }
     bool empty() const { return m_Invoke == nullptr; }
     explicit operator bool() const { return m_Invoke != nullptr; }
     // The object (or token) the target is bound to; null for a free function.
@@ -115,6 +147,7 @@ private:
     void Bind(C* object, M method) {
         if (!object || !method) return;
         m_Target = static_cast<const void*>(object);
+        m_Life = LivenessOf(object);
         m_Invoke = &InvokeMember<std::remove_const_t<C>, M>;
         StoreMethod(method);
     }
@@ -146,6 +179,7 @@ private:
     const void* m_Target = nullptr;
     alignas(void*) unsigned char m_Method[kMethodSize] = {};
     std::shared_ptr<void> m_Functor;
+    LivenessToken m_Life;
     bool m_ByToken = false;
 };
 

@@ -40,7 +40,11 @@ void EventSystem::Release(ListenerNode* node) {
 
 bool EventSystem::AddListener(int key, const OnEvent& fun) {
     ListenerWrap& wrap = m_AllListenerMap[key];
-    if (m_Index.contains(IndexKey{key, &fun})) return false;
+    if (auto found = m_Index.find(IndexKey{key, &fun}); found != m_Index.end()) {
+        if (found->second->listener.alive()) return false;
+        // Its object died without unregistering, and a new one took its address.
+        Unlink(key, wrap, found->second);
+    }
     ListenerNode* node = NewNode(fun);
     m_Index.emplace(IndexKey{key, &node->listener}, node);
     node->prev = wrap.tail;
@@ -98,7 +102,10 @@ bool EventSystem::SendInt(int key, const EventParams& param) {
 
     while (node) {
         ListenerNode* remembered = node->next;
-        node->listener(key, param);
+        if (node->listener.alive())
+            node->listener(key, param);
+        else
+            Unlink(key, it->second, node);  // its object is gone
         ListenerNode* following = (node->linked && node->next) ? node->next : remembered;
         while (following && !following->linked) following = following->next;
         node = following;
@@ -108,7 +115,10 @@ bool EventSystem::SendInt(int key, const EventParams& param) {
 
 int EventSystem::CountInt(int key) const {
     auto it = m_AllListenerMap.find(key);
-    return it == m_AllListenerMap.end() ? 0 : it->second.count;
+    if (it == m_AllListenerMap.end()) return 0;
+    int count = 0;
+    for (const ListenerNode* node = it->second.head; node; node = node->next) count += node->listener.alive() ? 1 : 0;
+    return count;
 }
 
 void EventSystem::OnCacheReset() {

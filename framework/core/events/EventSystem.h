@@ -14,6 +14,11 @@
 // Registering and removing are O(1): an index by key and listener finds
 // the node, so neither scans the key's list.
 //
+// A listener bound to an engine object (see Callable) that is destroyed
+// without unregistering is never called again: a send skips it and drops
+// it, and registering the same function on a new object at the same
+// address is not taken for a duplicate.
+//
 // Listener equality ("same function on the same object") comes from
 // Callable: an object with a member function, a free function, or a functor
 // under a token the caller keeps. A bare lambda has no identity and is not
@@ -95,7 +100,7 @@ public:
         return SendInt(ToInt(key), param);
     }
 
-    // Number of listeners on a key (0 for an unknown key).
+    // Number of listeners on a key whose objects live (0 for an unknown key).
     template <EventKey K>
     int ListenerCount(K key) const {
         return CountInt(ToInt(key));
