@@ -20,18 +20,9 @@ Vec2 rotated(Vec2 v, float degrees) {
 // Guards the divisions of a camera with an empty viewport or a zero size.
 float safe(float v) { return std::fabs(v) < 1e-12f ? 1e-12f : v; }
 
-bool counts(const Camera* camera) {
-    return camera->enabled() && camera->game_object() && camera->game_object()->active_in_hierarchy();
-}
-
 std::vector<Camera*> cameras_in_scene_order() {
-    std::vector<Camera*> out;
-    SceneManager::for_each_loaded_object([&](GameObject& object) {
-        if (!object.active_in_hierarchy()) return;
-        for (Camera* camera : object.get_components<Camera>())
-            if (counts(camera)) out.push_back(camera);
-    });
-    return out;
+    Runtime* runtime = Runtime::current();
+    return runtime ? runtime->draw_list().cameras() : std::vector<Camera*>{};
 }
 
 }  // namespace
@@ -49,10 +40,20 @@ float Camera::aspect() const {
 }
 
 Camera* Camera::main() {
-    std::vector<Camera*> cameras = cameras_in_scene_order();
+    Runtime* runtime = Runtime::current();
+    if (!runtime) return nullptr;
+    const std::vector<Camera*>& cameras = runtime->draw_list().cameras();
     for (Camera* camera : cameras)
         if (camera->game_object()->compare_tag("MainCamera")) return camera;
     return cameras.empty() ? nullptr : cameras.front();
+}
+
+void Camera::OnEnable() {
+    if (Runtime* runtime = Runtime::current()) runtime->draw_list().add(this);
+}
+
+void Camera::OnDisable() {
+    if (Runtime* runtime = Runtime::current()) runtime->draw_list().remove(this);
 }
 
 std::vector<Camera*> Camera::all_cameras() {

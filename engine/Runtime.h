@@ -24,6 +24,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -92,6 +93,8 @@ public:
     void send_application_quit();
 
     RoutineScheduler& routines() { return *m_routines; }
+    // What the frame draws (see DrawList.h).
+    DrawList& draw_list() { return m_draw_list; }
 
     // Every live component, in the order they were awoken.
     const std::vector<Component*>& live_components() const { return m_live; }
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     Input m_input;
     Application m_application;
+    DrawList m_draw_list{*this};  // outlives the scenes: components leave it as they go
     SceneManager m_scenes;
     std::unique_ptr<Renderer> m_renderer;
     Color m_clear_color{0.2f, 0.45f, 0.25f, 1};

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/ui/CanvasList.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace engine {
@@ -44,6 +45,15 @@ bool Canvas::is_drawn() const {
     return true;
 }
 
+void Canvas::OnEnable() {
+    update_layout();
+    if (CanvasList* list = CanvasList::current()) list->add(this);
+}
+
+void Canvas::OnDisable() {
+    if (CanvasList* list = CanvasList::current()) list->remove(this);
+}
+
 void Canvas::update_layout() {
     GameObject* object = game_object();
     Runtime* runtime = Runtime::current();
@@ -68,9 +78,9 @@ void Canvas::update_layout() {
 }
 
 void Canvas::force_update_canvases() {
-    SceneManager::for_each_loaded_object([](GameObject& object) {
-        if (Canvas* c = object.get_component<Canvas>()) c->update_layout();
-    });
+    CanvasList* list = CanvasList::current();
+    if (!list) return;
+    for (Canvas* c : std::vector<Canvas*>(list->canvases())) c->update_layout();
 }
 
 bool rectangle_contains_screen_point(const Transform& rect, Vec2 screen_point) {

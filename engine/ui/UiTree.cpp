@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
@@ -76,8 +77,12 @@ void walk(GameObject& object, WalkState state, std::vector<UiCanvasUnit>& units)
 
 std::vector<UiCanvasUnit> collect_ui_canvases(Runtime& runtime) {
     std::vector<UiCanvasUnit> units;
-    for (Scene* scene : {&runtime.scenes().active_scene(), &runtime.scenes().persistent_scene()})
-        for (GameObject* root : scene->roots()) walk(*root, WalkState{}, units);
+    // Root canvases in scene order; the walk below each finds its nested canvases.
+    const std::vector<Canvas*> canvases = runtime.service<CanvasList>().canvases();
+    for (Canvas* canvas : canvases) {
+        if (!canvas->is_root_canvas()) continue;
+        walk(*canvas->game_object(), WalkState{}, units);
+    }
     std::stable_sort(units.begin(), units.end(),
                      [](const UiCanvasUnit& a, const UiCanvasUnit& b) { return a.sorting_order < b.sorting_order; });
     return units;

@@ -257,4 +257,29 @@ TEST_F(RenderSceneTest, ClonedObjectsKeepTheirDrawingSettings) {
     EXPECT_EQ(m_log.errors(), 0);
 }
 
+TEST_F(RenderSceneTest, LaterChangesOfOrderAreDrawn) {
+    auto* a = shape("A", {0, 0, 0}, {1, 1}, Color::red());
+    auto* b = shape("B", {0, 0, 0}, {1, 1}, Color::blue());
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {0, 0, 255, 255}));
+    a->game_object()->set_as_last_sibling();  // scene order
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {255, 0, 0, 255}));
+    b->set_sorting_order(1);
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {0, 0, 255, 255}));
+    b->set_enabled(false);
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {255, 0, 0, 255}));
+    b->set_enabled(true);
+    a->game_object()->set_active(false);
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {0, 0, 255, 255}));
+    GameObject::destroy_immediate(b->game_object());
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), kBackground));
+    // Under a parent that moves behind a later object.
+    GameObject* parent = GameObject::create("Parent");
+    shape("Later", {0, 0, 0}, {1, 1}, Color::green());
+    GameObject* child = GameObject::create("Child", parent);
+    child->add_component<engine::ShapeRenderer>()->set_color(Color::red());
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {0, 255, 0, 255}));
+    parent->set_as_last_sibling();
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {255, 0, 0, 255}));
+}
+
 }  // namespace
