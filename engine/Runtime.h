@@ -95,6 +95,8 @@ public:
     RoutineScheduler& routines() { return *m_routines; }
     // What the frame draws (see DrawList.h).
     DrawList& draw_list() { return m_draw_list; }
+    // Whether a destroy was asked for in this frame and not yet carried out.
+    bool has_pending_destroys() const { return !m_destroy_queue.empty(); }
 
     // Every live component, in the order they were awoken.
     const std::vector<Component*>& live_components() const { return m_live; }

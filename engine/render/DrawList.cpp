@@ -87,6 +87,14 @@ const std::vector<Camera*>& DrawList::cameras() {
     return m_cameras;
 }
 
+bool DrawList::going_away(const Component& component) const {
+    if (!m_runtime.has_pending_destroys()) return false;
+    if (component.destroy_requested()) return true;
+    for (const GameObject* o = component.game_object(); o; o = o->parent())
+        if (o->destroy_requested()) return true;
+    return false;
+}
+
 void DrawList::draw(Renderer& renderer) {
     const Application& app = m_runtime.application();
     if (!m_drawables.empty()) {
@@ -95,7 +103,7 @@ void DrawList::draw(Renderer& renderer) {
                              Vec2(static_cast<float>(app.screen_width()), static_cast<float>(app.screen_height())),
                              Vec2(static_cast<float>(renderer.width()), static_cast<float>(renderer.height())));
         for (const Drawable* d : m_drawables) {
-            if (!view.draws_layer(d->game_object()->layer()) || d->destroy_requested()) continue;
+            if (!view.draws_layer(d->game_object()->layer()) || going_away(*d)) continue;
             d->draw(renderer, view);
         }
     }

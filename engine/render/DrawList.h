@@ -8,6 +8,10 @@
 // the main camera; then the screen layers in the order they were added.
 // The scene order is worked out again only after something changed it (a
 // registration, a new sorting order, a move in the hierarchy).
+//
+// An object whose destruction was asked for in this frame (or a component
+// of it, or an object above it) is no longer drawn, though it still exists
+// until the end of the frame.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +55,8 @@ public:
 
     // Position of an object in the loaded scenes, depth first; larger for an object in no loaded scene.
     int scene_position(const GameObject& object);
+    // Whether a component, its object or an object above it is to be destroyed at the end of this frame.
+    bool going_away(const Component& component) const;
 
     // The world through the main camera, then the screen layers.
     void draw(Renderer& renderer);

@@ -41,10 +41,11 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
 }
 
 void walk(GameObject& object, WalkState state, std::vector<UiCanvasUnit>& units) {
-    if (!object.active_in_hierarchy()) return;
+    // An object to be destroyed at the end of the frame is neither drawn nor hit any more.
+    if (!object.active_in_hierarchy() || object.destroy_requested()) return;
     if (Canvas* canvas = object.get_component<Canvas>()) {
         // A disabled canvas, or one on the parking layer, hides its whole tree.
-        if (!canvas->enabled() || !is_drawn_ui_layer(object.layer())) return;
+        if (!canvas->enabled() || canvas->destroy_requested() || !is_drawn_ui_layer(object.layer())) return;
         if (state.unit < 0) canvas->update_layout();
         if (state.unit < 0 || canvas->override_sorting()) {
             units.push_back(UiCanvasUnit{canvas, canvas->sorting_order(), {}});
@@ -64,7 +65,7 @@ void walk(GameObject& object, WalkState state, std::vector<UiCanvasUnit>& units)
         }
         const bool layer_drawn = is_drawn_ui_layer(object.layer());
         for (Graphic* graphic : object.get_components<Graphic>()) {
-            if (!graphic->enabled()) continue;
+            if (!graphic->enabled() || graphic->destroy_requested()) continue;
             units[state.unit].graphics.push_back(UiGraphicEntry{graphic, state.raycaster, state.group.alpha,
                                                                 state.group.blocks_raycasts,
                                                                 layer_drawn && !hide_own_graphic, state.clip});
@@ -80,7 +81,7 @@ std::vector<UiCanvasUnit> collect_ui_canvases(Runtime& runtime) {
     // Root canvases in scene order; the walk below each finds its nested canvases.
     const std::vector<Canvas*> canvases = runtime.service<CanvasList>().canvases();
     for (Canvas* canvas : canvases) {
-        if (!canvas->is_root_canvas()) continue;
+        if (!canvas->is_root_canvas() || runtime.draw_list().going_away(*canvas)) continue;
         walk(*canvas->game_object(), WalkState{}, units);
     }
     std::stable_sort(units.begin(), units.end(),

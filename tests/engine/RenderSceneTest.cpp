@@ -282,4 +282,35 @@ TEST_F(RenderSceneTest, LaterChangesOfOrderAreDrawn) {
     EXPECT_TRUE(near(draw_frame().pixel(100, 100), {255, 0, 0, 255}));
 }
 
+// Destroyed in the frame's update: gone from that frame's picture, though
+// the objects live until the frame ends.
+TEST_F(RenderSceneTest, ObjectsDestroyedDuringAFrameAreNotDrawnInIt) {
+    struct Destroyer : engine::Component {
+        std::vector<GameObject*> objects;
+        engine::Component* component = nullptr;
+        void Update() override {
+            for (GameObject* o : objects) GameObject::destroy(o);
+            if (component) GameObject::destroy(component);
+            objects.clear();
+            component = nullptr;
+        }
+    };
+    auto* object = shape("Object", {-0.5f, 0, 0}, {0.4f, 0.4f}, Color::red());
+    GameObject* parent = GameObject::create("Parent");
+    GameObject* child = GameObject::create("Child", parent);
+    child->transform().set_position({0.5f, 0, 0});
+    child->add_component<engine::ShapeRenderer>()->set_size({0.4f, 0.4f});
+    auto* component = shape("Component", {0, 0.5f, 0}, {0.4f, 0.4f}, Color::red());
+    auto* destroyer = GameObject::create("Destroyer")->add_component<Destroyer>();
+    m_runtime->step_frame();
+    destroyer->objects = {object->game_object(), parent};
+    destroyer->component = component;
+
+    m_runtime->step_frame();
+    auto frame = m_renderer->last_frame();
+    ASSERT_TRUE(frame.has_value());
+    for (auto [x, y] : {std::pair{50, 100}, std::pair{150, 100}, std::pair{100, 50}})
+        EXPECT_TRUE(near(frame->pixel(x, y), kBackground)) << x << "," << y << " " << show(frame->pixel(x, y));
+}
+
 }  // namespace

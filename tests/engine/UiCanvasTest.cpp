@@ -249,6 +249,29 @@ TEST_F(UiCanvasTest, DisabledCanvasHidesItsTree) {
     EXPECT_TRUE(near(pixel(draw(), 50, 50), kBlack));
 }
 
+// Asked to be destroyed: neither drawn nor hit for the rest of the frame.
+TEST_F(UiCanvasTest, GraphicsToBeDestroyedAreNeitherDrawnNorHit) {
+    GameObject* canvas = make_canvas("Canvas");
+    make_image("Green", canvas, Rect(0, 0, 200, 200), Color::green());
+    engine::Image* red = make_image("Red", canvas, Rect(0, 0, 100, 100), Color::red());
+    GameObject* blue_parent = make_node("Parent", canvas, Rect(100, 100, 100, 100));
+    make_image("Blue", blue_parent, Rect(0, 0, 100, 100), Color::blue());
+    GameObject* other = make_canvas("Other", 5);
+    make_image("Other red", other, Rect(0, 100, 100, 100), Color::red());
+    GameObject::destroy(red->game_object());
+    GameObject::destroy(blue_parent);
+    GameObject::destroy(other);
+
+    const engine::FrameImage frame = draw();
+    for (auto [x, y] : {std::pair{50, 50}, std::pair{150, 150}, std::pair{50, 150}}) {
+        EXPECT_TRUE(near(pixel(frame, x, y), kGreen)) << x << "," << y;
+        std::vector<engine::RaycastResult> hits;
+        engine::GraphicRaycaster::raycast_all(Vec2(static_cast<float>(x), static_cast<float>(y)), hits);
+        ASSERT_EQ(hits.size(), 1u) << x << "," << y;
+        EXPECT_EQ(hits[0].game_object->name(), "Green");
+    }
+}
+
 TEST(UiCanvasScalerTest, ScaleFactorMatchesWidthHeightOrBoth) {
     using Mode = engine::CanvasScaler::ScreenMatchMode;
     struct Case {
