@@ -41,6 +41,17 @@ Runtime::~Runtime() {
 
 Runtime* Runtime::current() { return s_current; }
 
+void Runtime::set_renderer(std::unique_ptr<Renderer> renderer) {
+    m_renderer = std::move(renderer);
+    if (m_renderer) m_renderer->set_frame_source([this](Renderer& r) { draw_frame(r); });
+}
+
+void Runtime::draw_frame(Renderer& renderer) {
+    renderer.begin_frame(m_clear_color);
+    render_scene(*this, renderer);
+    renderer.end_frame();
+}
+
 Runtime& Runtime::get() {
     if (!s_current) {
         std::fprintf(stderr, "engine: no runtime is alive\n");
@@ -140,9 +151,10 @@ void Runtime::step_frame() {
     run_updates(true);
     call_hooks(Phase::PostLateUpdate);
     if (m_renderer) {
-        m_renderer->begin_frame(m_clear_color);
-        render_scene(*this, *m_renderer);
-        m_renderer->end_frame();
+        if (m_renderer->draws_frames())
+            draw_frame(*m_renderer);
+        else
+            m_renderer->skip_frame();  // nobody looks: drawn later only if its picture is asked for
     }
     call_hooks(Phase::EndOfFrame);
     flush_destroy_queue();

@@ -10,7 +10,7 @@
 //   routines resume
 //   LateUpdate
 //   PostLateUpdate hooks                (tweens, animation)
-//   render                              (when a renderer is set)
+//   render                              (when a renderer is set and draws frames)
 //   EndOfFrame hooks
 //   destroy queue, then a pending scene change
 #include <functional>
@@ -59,7 +59,7 @@ public:
     SceneManager& scenes() { return m_scenes; }
     Application& application() { return m_application; }
 
-    void set_renderer(std::unique_ptr<Renderer> renderer) { m_renderer = std::move(renderer); }
+    void set_renderer(std::unique_ptr<Renderer> renderer);
     Renderer* renderer() { return m_renderer.get(); }
     Color clear_color() const { return m_clear_color; }
     void set_clear_color(Color color) { m_clear_color = color; }
@@ -110,6 +110,7 @@ private:
     void run_starts();
     void flush_destroy_queue();
     void call_hooks(Phase phase);
+    void draw_frame(Renderer& renderer);
 
     std::unique_ptr<Clock> m_clock;
     Input m_input;

@@ -187,7 +187,14 @@ bool SdlRenderer::has_font() const { return m_fonts && m_fonts->has_font(); }
 
 bool SdlRenderer::font_ready(int size) { return has_font() && m_fonts->font(size) != nullptr; }
 
+void SdlRenderer::skip_frame() {
+    m_frame_skipped = true;
+    m_has_frame = true;
+    m_captured_frame = false;
+}
+
 void SdlRenderer::begin_frame(Color clear) {
+    m_frame_skipped = false;
     if (m_target) SDL_SetRenderTarget(m_renderer, m_target);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     set_draw_color(m_renderer, clear);
@@ -240,6 +247,10 @@ bool SdlRenderer::read_target(std::vector<std::uint8_t>& rgba) {
 }
 
 std::optional<FrameImage> SdlRenderer::last_frame() {
+    if (m_frame_skipped && !m_in_frame && !draw_from_source()) {
+        LogSink::write(LogKind::Error, "The last frame was not drawn and there is nothing to draw it from");
+        return std::nullopt;
+    }
     FrameImage image;
     image.width = m_width;
     image.height = m_height;

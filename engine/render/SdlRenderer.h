@@ -70,6 +70,13 @@ public:
     // (its back buffer is gone once shown); a headless renderer can read its
     // surface between frames without it.
     void set_capture_frames(bool on) { m_capture = on; }
+    // Headless only: draw every frame as it happens even without a capture
+    // (off: frames are drawn only when their picture is read).
+    void set_draw_every_frame(bool on) { m_draw_every_frame = on; }
+    bool draws_frames() const override { return !headless() || m_capture || m_draw_every_frame; }
+    void skip_frame() override;
+    // Frames drawn so far (skipped ones not counted).
+    std::int64_t drawn_frames() const { return m_frames; }
     // The last finished frame; null (logged) when there is none to read.
     std::optional<FrameImage> last_frame();
 
@@ -116,6 +123,8 @@ private:
     bool m_in_frame = false;
     bool m_has_frame = false;
     bool m_capture = false;
+    bool m_draw_every_frame = false;
+    bool m_frame_skipped = false;  // the last frame was not drawn; reading it draws it now
     std::vector<std::uint8_t> m_captured;  // valid when m_captured_frame
     bool m_captured_frame = false;
     std::int64_t m_frames = 0;

@@ -295,6 +295,7 @@ TEST_F(RenderSceneTest, ObjectsDestroyedDuringAFrameAreNotDrawnInIt) {
             component = nullptr;
         }
     };
+    m_renderer->set_draw_every_frame(true);
     auto* object = shape("Object", {-0.5f, 0, 0}, {0.4f, 0.4f}, Color::red());
     GameObject* parent = GameObject::create("Parent");
     GameObject* child = GameObject::create("Child", parent);
@@ -311,6 +312,26 @@ TEST_F(RenderSceneTest, ObjectsDestroyedDuringAFrameAreNotDrawnInIt) {
     ASSERT_TRUE(frame.has_value());
     for (auto [x, y] : {std::pair{50, 100}, std::pair{150, 100}, std::pair{100, 50}})
         EXPECT_TRUE(near(frame->pixel(x, y), kBackground)) << x << "," << y << " " << show(frame->pixel(x, y));
+}
+
+TEST_F(RenderSceneTest, HeadlessFramesAreDrawnOnlyWhenTheirPictureIsAsked) {
+    shape("Shape", {0, 0, 0}, {1, 1}, Color::red());
+    for (int i = 0; i < 3; ++i) m_runtime->step_frame();
+    EXPECT_EQ(m_renderer->drawn_frames(), 0);
+    auto frame = m_renderer->last_frame();  // draws the scene as it is
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(near(frame->pixel(100, 100), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(frame->pixel(10, 10), kBackground));
+    EXPECT_TRUE(m_renderer->last_frame().has_value());
+    EXPECT_EQ(m_renderer->drawn_frames(), 1);
+    EXPECT_TRUE(m_renderer->save_png(m_dir.path() / "shot.png"));
+    EXPECT_EQ(m_renderer->drawn_frames(), 1);
+
+    m_renderer->set_capture_frames(true);  // a capture draws every frame
+    m_runtime->step_frame();
+    m_runtime->step_frame();
+    EXPECT_EQ(m_renderer->drawn_frames(), 3);
+    EXPECT_EQ(m_log.errors(), 0);
 }
 
 }  // namespace
