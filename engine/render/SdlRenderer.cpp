@@ -305,7 +305,11 @@ void SdlRenderer::fill_rect(const Rect& rect, Color color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
     set_draw_color(m_renderer, color);
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    // Opaque: a plain fill, several times faster than blending every pixel.
+    const bool opaque = byte(color.a) == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(m_renderer, &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
@@ -350,6 +354,10 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
         return;
     }
     set_tint(sdl_texture, tint);
+    // An upright image without alpha drawn at full alpha is copied, not
+    // blended (turned or mirrored ones go through a surface with clear corners).
+    const bool copy = texture->opaque() && byte(tint.a) == 255 && angle == 0 && flip == Flip::None;
+    SDL_SetTextureBlendMode(sdl_texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect source{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                           static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
     const SDL_FRect target{dest.x, dest.y, dest.width, dest.height};

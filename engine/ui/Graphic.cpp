@@ -29,16 +29,29 @@ float Graphic::pixels_per_unit(const UiPainter& painter) const {
 
 void Graphic::draw_with_effects(UiPainter& painter) const {
     const Affine2D m = transform().world_matrix();
-    for (const Shadow* effect : game_object()->get_components<Shadow>()) {
-        if (!effect->is_active_and_enabled()) continue;
-        for (Vec2 distance : effect->offsets()) {
-            const Vec2 world = m.apply_vector(distance);
-            const Vec2 pixels(world.x * painter.pixel_scale().x, -world.y * painter.pixel_scale().y);
-            painter.set_effect(effect->effect_color(), pixels, effect->use_graphic_alpha());
-            draw(painter);
+    const std::vector<Shadow*> effects = game_object()->get_components<Shadow>();
+    if (!effects.empty()) {
+        // Under an opaque upright graphic only the part of an effect outside it shows.
+        std::optional<Rect> covered;
+        if (painter.alpha() >= 1 && covers_rect_opaquely()) {
+            const auto q = pixel_quad(painter, rect());
+            if (q[0].x == q[3].x && q[1].x == q[2].x && q[0].y == q[1].y && q[2].y == q[3].y && q[1].x > q[0].x &&
+                q[0].y > q[3].y)
+                covered = Rect(q[0].x, q[3].y, q[1].x - q[0].x, q[0].y - q[3].y);
         }
+        painter.set_cutout(covered);
+        for (const Shadow* effect : effects) {
+            if (!effect->is_active_and_enabled()) continue;
+            for (Vec2 distance : effect->offsets()) {
+                const Vec2 world = m.apply_vector(distance);
+                const Vec2 pixels(world.x * painter.pixel_scale().x, -world.y * painter.pixel_scale().y);
+                painter.set_effect(effect->effect_color(), pixels, effect->use_graphic_alpha());
+                draw(painter);
+            }
+        }
+        painter.set_cutout(std::nullopt);
+        painter.set_effect(std::nullopt, {}, true);
     }
-    painter.set_effect(std::nullopt, {}, true);
     draw(painter);
 }
 

@@ -41,6 +41,8 @@ public:
     void draw_with_effects(UiPainter& painter) const;
     // Draws the graphic itself; the base draws nothing (an invisible hit area).
     virtual void draw(UiPainter& /*painter*/) const {}
+    // Whether drawing covers the whole rectangle with opaque pixels.
+    virtual bool covers_rect_opaquely() const { return false; }
 
 protected:
     // Corners of a local rectangle in renderer pixels: bottom-left, bottom-right, top-right, top-left.

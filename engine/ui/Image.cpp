@@ -100,6 +100,15 @@ void Image::draw(UiPainter& painter) const {
     draw_part(painter, full, 0, 0, 1, 1);
 }
 
+bool Image::covers_rect_opaquely() const {
+    if (drawn_color().a < 1 || m_preserve_aspect) return false;
+    if (m_type == Type::Filled && m_fill_amount < 1) return false;
+    if (!m_sprite) return true;
+    const auto& texture = m_sprite->texture();
+    if (!texture || !texture->opaque()) return false;
+    return m_type != Type::Sliced || m_border.empty() || m_fill_center;
+}
+
 void Image::draw_sliced(UiPainter& painter, const Rect& full) const {
     const Rect s = m_sprite->rect();
     if (s.width <= 0 || s.height <= 0) return;

@@ -64,6 +64,7 @@ public:
     float preferred_height() const override { return native_size().y; }
 
     void draw(UiPainter& painter) const override;
+    bool covers_rect_opaquely() const override;
 
     // Whether a point (0..1 across the rectangle, y up) is inside the filled part.
     bool is_filled_at(Vec2 normalized) const;

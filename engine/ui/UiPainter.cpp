@@ -120,7 +120,7 @@ void UiPainter::fill(const Quad& quad_in, Color color) {
             if (!cut) return;
             r = *cut;
         }
-        m_renderer.fill_rect(r, c);
+        fill_outside_cutout(r, c);
         return;
     }
     if (!m_clip) {
@@ -133,6 +133,21 @@ void UiPainter::fill(const Quad& quad_in, Color color) {
         const Vec2 d = i + 2 < poly.size() ? poly[i + 2] : poly[i + 1];
         m_renderer.fill_quad({poly[0], poly[i], poly[i + 1], d}, c);
     }
+}
+
+void UiPainter::fill_outside_cutout(const Rect& r, Color c) {
+    const std::optional<Rect> hole = m_cutout ? intersect(r, *m_cutout) : std::nullopt;
+    if (!hole) {
+        m_renderer.fill_rect(r, c);
+        return;
+    }
+    // Above and below the hole across the whole width, then left and right of it.
+    const float x1 = r.x + r.width, y1 = r.y + r.height;
+    const float hx1 = hole->x + hole->width, hy1 = hole->y + hole->height;
+    if (hole->y > r.y) m_renderer.fill_rect(Rect(r.x, r.y, r.width, hole->y - r.y), c);
+    if (y1 > hy1) m_renderer.fill_rect(Rect(r.x, hy1, r.width, y1 - hy1), c);
+    if (hole->x > r.x) m_renderer.fill_rect(Rect(r.x, hole->y, hole->x - r.x, hole->height), c);
+    if (x1 > hx1) m_renderer.fill_rect(Rect(hx1, hole->y, x1 - hx1, hole->height), c);
 }
 
 void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& quad_in, Color color,

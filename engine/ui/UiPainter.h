@@ -34,6 +34,10 @@ public:
     // A pass of a shadow effect: every colour becomes colour (alpha times the
     // graphic's alpha when asked) and everything moves by offset pixels.
     void set_effect(std::optional<Color> color, Vec2 pixel_offset, bool use_graphic_alpha);
+    // Renderer pixels that fills leave out, because an opaque graphic drawn
+    // next covers them: a shadow or outline then draws only what shows.
+    void set_cutout(std::optional<Rect> pixels) { m_cutout = pixels; }
+    float alpha() const { return m_alpha; }
 
     // The colour actually drawn for a graphic's colour.
     Color resolve(Color color) const;
@@ -48,6 +52,7 @@ public:
 
 private:
     Quad shifted(const Quad& quad) const;
+    void fill_outside_cutout(const Rect& r, Color c);
     bool outside_clip(const Quad& quad) const;
 
     Renderer& m_renderer;
@@ -55,6 +60,7 @@ private:
     Vec2 m_scale;
     float m_alpha = 1;
     std::optional<Rect> m_clip;  // renderer pixels
+    std::optional<Rect> m_cutout;
     bool m_backend_clips = false;
     std::optional<Color> m_effect_color;
     Vec2 m_effect_offset;

@@ -272,6 +272,38 @@ TEST_F(UiCanvasTest, GraphicsToBeDestroyedAreNeitherDrawnNorHit) {
     }
 }
 
+// Counts the pixels each fill covers.
+class FillCounter : public engine::Renderer {
+public:
+    FillCounter(int w, int h) : m_w(w), m_h(h) {}
+    int width() const override { return m_w; }
+    int height() const override { return m_h; }
+    void begin_frame(Color) override {}
+    void end_frame() override {}
+    bool save_png(const std::filesystem::path&) override { return false; }
+    void fill_rect(const Rect& r, Color) override { area += r.width * r.height; }
+    float area = 0;
+
+private:
+    int m_w, m_h;
+};
+
+TEST_F(UiCanvasTest, OutlineUnderAnOpaqueGraphicFillsOnlyItsBorder) {
+    GameObject* canvas = make_canvas("Canvas");
+    engine::Image* image = make_image("Box", canvas, Rect(50, 50, 40, 40), Color::red());
+    auto* outline = image->game_object()->add_component<engine::Outline>();
+    outline->set_effect_distance({5, 5});
+    FillCounter counter(m_width, m_height);
+    engine::draw_canvases(runtime(), counter);
+    // The box, and of each copy the part outside the box.
+    EXPECT_FLOAT_EQ(counter.area, 40 * 40 + 4 * (40 * 40 - 35 * 35));
+
+    image->set_color(Color(1, 0, 0, 0.5f));  // the box no longer hides what is under it
+    counter.area = 0;
+    engine::draw_canvases(runtime(), counter);
+    EXPECT_FLOAT_EQ(counter.area, 5 * 40 * 40);
+}
+
 TEST(UiCanvasScalerTest, ScaleFactorMatchesWidthHeightOrBoth) {
     using Mode = engine::CanvasScaler::ScreenMatchMode;
     struct Case {
