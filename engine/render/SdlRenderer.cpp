@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, upload] : m_uploads) SDL_DestroyTexture(upload.texture);
     if (m_target) SDL_DestroyTexture(m_target);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_pixman_target) pixman_image_unref(static_cast<pixman_image_t*>(m_pixman_target));
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -307,9 +309,39 @@ void SdlRenderer::fill_rect(const Rect& rect, Color color) {
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
     // Opaque: a plain fill, several times faster than blending every pixel.
     const bool opaque = byte(color.a) == 255;
+    if (!opaque && m_surface) {  // headless: the vector blend is several times faster
+        blend_fill(rect, color);
+        return;
+    }
     if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(m_renderer, &r);
     if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+// A translucent fill straight into the memory surface, with vector code.
+// Queued drawing is flushed first so the order of operations holds.
+void SdlRenderer::blend_fill(const Rect& rect, Color color) {
+    SDL_RenderFlush(m_renderer);
+    // Whole pixels the way the software renderer takes a rectangle.
+    SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.width), 1),
+               std::max(static_cast<int>(rect.height), 1)};
+    SDL_Rect bounds{0, 0, m_width, m_height};
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    if (!SDL_RectEmpty(&clip)) SDL_IntersectRect(&bounds, &clip, &bounds);
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&r, &bounds, &cut)) return;
+    if (!m_pixman_target)
+        m_pixman_target = pixman_image_create_bits(PIXMAN_x8r8g8b8, m_width, m_height,
+                                                   static_cast<uint32_t*>(m_surface->pixels), m_surface->pitch);
+    auto* target = static_cast<pixman_image_t*>(m_pixman_target);
+    const Uint8 a = byte(color.a);
+    auto premultiplied = [a](float c) { return static_cast<uint16_t>(byte(c) * a / 255 * 257); };
+    const pixman_color_t fill{premultiplied(color.r), premultiplied(color.g), premultiplied(color.b),
+                              static_cast<uint16_t>(a * 257)};
+    const pixman_rectangle16_t box{static_cast<int16_t>(cut.x), static_cast<int16_t>(cut.y),
+                                   static_cast<uint16_t>(cut.w), static_cast<uint16_t>(cut.h)};
+    pixman_image_fill_rectangles(PIXMAN_OP_OVER, target, &fill, 1, &box);
 }
 
 void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {

@@ -106,6 +106,7 @@ private:
     SDL_Texture* upload(const Texture& texture);
     void sweep_uploads();
     void draw_placeholder(const Rect& dest, std::string_view name);
+    void blend_fill(const Rect& rect, Color color);
     void draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align);
     void note_missing_font();
     bool read_target(std::vector<std::uint8_t>& rgba);
@@ -115,6 +116,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;  // headless target
+    void* m_pixman_target = nullptr;    // the same pixels for the compositing library
     SDL_Texture* m_target = nullptr;   // window target
     bool m_video_started = false;
     std::unique_ptr<FontCache> m_fonts;
