@@ -73,6 +73,8 @@ public:
     virtual float line_height(int size);
     virtual void draw_text(std::string_view /*text*/, Vec2 /*position*/, int /*size*/, Color /*color*/,
                            TextAlign /*align*/ = TextAlign::Left) {}
+    // One character, placed as draw_text would place it alone (the base draws it through draw_text).
+    virtual void draw_glyph(char32_t code, Vec2 top_left, int size, Color color);
 
 protected:
     // Height of one line of glyphs (a line's box, without the gap to the next).

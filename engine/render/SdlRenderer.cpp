@@ -479,6 +479,21 @@ void SdlRenderer::draw_text(std::string_view text, Vec2 position, int size, Colo
     }
 }
 
+void SdlRenderer::draw_glyph(char32_t code, Vec2 top_left, int size, Color color) {
+    if (color.a <= 0) return;
+    if (!font_ready(size) || code == '\n' || code == '\r') {
+        Renderer::draw_glyph(code, top_left, size, color);
+        return;
+    }
+    const FontCache::Glyph* glyph = m_fonts->glyph(code, size);
+    if (!glyph || !glyph->texture) return;
+    set_tint(glyph->texture, color);
+    // Whole pixels, as draw_text places them.
+    const SDL_FRect target{std::round(top_left.x) + static_cast<float>(glyph->offset_x), std::round(top_left.y),
+                           static_cast<float>(glyph->width), static_cast<float>(glyph->height)};
+    SDL_RenderCopyF(m_renderer, glyph->texture, nullptr, &target);
+}
+
 // One outlined box per character, so missing text is visible and takes the
 // room the layout gave it.
 void SdlRenderer::draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color,

@@ -91,6 +91,7 @@ public:
     bool set_clip(std::optional<Rect> pixels) override;
     void draw_text(std::string_view text, Vec2 position, int size, Color color,
                    TextAlign align = TextAlign::Left) override;
+    void draw_glyph(char32_t code, Vec2 top_left, int size, Color color) override;
 
 protected:
     float glyph_height(int size) override;

@@ -29,9 +29,15 @@ std::shared_ptr<Sprite> load_ui_sprite(const std::filesystem::path& path_in) {
     return sprite ? sprite : Sprite::missing(path_in.lexically_normal().string());
 }
 
-void Image::load_sprite(const std::filesystem::path& path) { m_sprite = load_ui_sprite(path); }
+void Image::load_sprite(const std::filesystem::path& path) {
+    m_sprite = load_ui_sprite(path);
+    mark_geometry_dirty();
+}
 
-void Image::set_fill_amount(float amount) { m_fill_amount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::set_fill_amount(float amount) {
+    m_fill_amount = std::clamp(amount, 0.0f, 1.0f);
+    mark_geometry_dirty();
+}
 
 Vec2 Image::native_size() const {
     if (!m_sprite) return {};

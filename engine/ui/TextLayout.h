@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/Utf8.h"
 
 namespace engine {
 
@@ -82,7 +83,5 @@ TextLayout layout_text(std::string_view text, const TextSettings& settings, Rend
 // character, an em per wide one) when there is none, for measuring.
 Renderer& ui_text_metrics();
 
-// Appends a code point as UTF-8.
-void append_utf8(std::string& out, char32_t code);
 
 }  // namespace engine

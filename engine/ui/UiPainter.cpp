@@ -109,7 +109,19 @@ bool UiPainter::outside_clip(const Quad& quad) const {
     return m_clip && !intersect(bounds(quad), *m_clip).has_value();
 }
 
+void UiPainter::replay(const std::vector<UiDrawCommand>& commands) {
+    for (const UiDrawCommand& d : commands) switch (d.kind) {
+            case UiDrawCommand::Kind::Fill: fill(d.quad, d.color); break;
+            case UiDrawCommand::Kind::Image: draw_image(d.texture, d.src, d.quad, d.color, d.name); break;
+            case UiDrawCommand::Kind::Glyph: draw_glyph(d.code, d.quad[0], d.size, d.advance, d.color); break;
+        }
+}
+
 void UiPainter::fill(const Quad& quad_in, Color color) {
+    if (m_record) {
+        m_record->push_back(UiDrawCommand{UiDrawCommand::Kind::Fill, quad_in, {}, nullptr, {}, color});
+        return;
+    }
     const Color c = resolve(color);
     if (c.a <= 0) return;
     const Quad quad = shifted(quad_in);
@@ -152,6 +164,10 @@ void UiPainter::fill_outside_cutout(const Rect& r, Color c) {
 
 void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& quad_in, Color color,
                            std::string_view name) {
+    if (m_record) {
+        m_record->push_back(UiDrawCommand{UiDrawCommand::Kind::Image, quad_in, src, texture, name, color});
+        return;
+    }
     const Color c = resolve(color);
     if (c.a <= 0) return;
     const Quad quad = shifted(quad_in);
@@ -184,7 +200,13 @@ void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& 
                             mirrored ? Flip::Vertical : Flip::None, name);
 }
 
-void UiPainter::draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size, float advance, Color color) {
+void UiPainter::draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float advance, Color color) {
+    if (m_record) {
+        UiDrawCommand d{UiDrawCommand::Kind::Glyph, {}, {}, nullptr, {}, color, code, pixel_size, advance};
+        d.quad[0] = top_left;
+        m_record->push_back(d);
+        return;
+    }
     const Color c = resolve(color);
     if (c.a <= 0 || pixel_size <= 0) return;
     const Vec2 at = top_left + m_effect_offset;
@@ -192,7 +214,7 @@ void UiPainter::draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size,
         const Vec2 centre = at + Vec2(advance / 2, static_cast<float>(pixel_size) / 2);
         if (!m_clip->contains(centre)) return;
     }
-    m_renderer.draw_text(utf8, at, pixel_size, c, TextAlign::Left);
+    m_renderer.draw_glyph(code, at, pixel_size, c);
 }
 
 }  // namespace engine

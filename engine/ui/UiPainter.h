@@ -9,8 +9,10 @@
 // its destination); rotated images are drawn whole when they touch the clip;
 // quads are cut as polygons; a text glyph is drawn when its centre is inside.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/render/Renderer.h"
@@ -18,6 +20,7 @@
 namespace engine {
 
 class Texture;
+struct UiDrawCommand;
 
 class UiPainter {
 public:
@@ -48,7 +51,13 @@ public:
     void draw_image(const Texture* texture, const Rect& src, const Quad& quad, Color color,
                     std::string_view name = {});
     // advance: the glyph's width in pixels, to tell whether it lies inside the clip.
-    void draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size, float advance, Color color);
+    void draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float advance, Color color);
+
+    Vec2 screen_size() const { return m_screen; }
+    // While a list is set, drawing calls are kept in it instead of drawn;
+    // replay draws them later with the alpha, clip and effect of that time.
+    void record_into(std::vector<UiDrawCommand>* commands) { m_record = commands; }
+    void replay(const std::vector<UiDrawCommand>& commands);
 
 private:
     Quad shifted(const Quad& quad) const;
@@ -65,6 +74,21 @@ private:
     std::optional<Color> m_effect_color;
     Vec2 m_effect_offset;
     bool m_effect_uses_alpha = true;
+    std::vector<UiDrawCommand>* m_record = nullptr;
+};
+
+// One kept drawing call of a graphic (see UiPainter::record_into).
+struct UiDrawCommand {
+    enum class Kind : std::uint8_t { Fill, Image, Glyph };
+    Kind kind = Kind::Fill;
+    UiPainter::Quad quad{};  // a glyph keeps its top-left corner in quad[0]
+    Rect src;
+    const Texture* texture = nullptr;
+    std::string_view name;  // the sprite's, which outlives the command
+    Color color;
+    char32_t code = 0;
+    int size = 0;
+    float advance = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPainter.h"
 #include "tests/engine/UiTestHelpers.h"
 
 namespace {
@@ -302,6 +303,42 @@ TEST_F(UiCanvasTest, OutlineUnderAnOpaqueGraphicFillsOnlyItsBorder) {
     counter.area = 0;
     engine::draw_canvases(runtime(), counter);
     EXPECT_FLOAT_EQ(counter.area, 5 * 40 * 40);
+}
+
+// A graphic that counts how often its geometry is made.
+struct CountingGraphic : engine::Graphic {
+    mutable int made = 0;
+    void draw(engine::UiPainter& painter) const override {
+        ++made;
+        painter.fill(pixel_quad(painter, rect()), drawn_color());
+    }
+};
+
+TEST_F(UiCanvasTest, GeometryIsMadeAgainOnlyWhenSomethingChanged) {
+    GameObject* canvas = make_canvas("Canvas");
+    GameObject* parent = make_node("Parent", canvas, Rect(0, 0, 100, 100));
+    auto* graphic = make_node("Box", parent, Rect(10, 10, 40, 40))->add_component<CountingGraphic>();
+    graphic->set_color(Color::red());
+    graphic->game_object()->add_component<engine::Shadow>();
+    EXPECT_TRUE(near(pixel(draw(), 30, 30), kRed));
+    draw();
+    EXPECT_EQ(graphic->made, 1);
+
+    graphic->set_color(Color::green());
+    EXPECT_TRUE(near(pixel(draw(), 30, 30), kGreen));
+    EXPECT_EQ(graphic->made, 2);
+    graphic->set_color(Color::green());
+    graphic->set_tint(Color::white());
+    draw();
+    EXPECT_EQ(graphic->made, 2);
+
+    parent->transform().set_anchored_position({100, 100});  // the world matrix changes
+    const engine::FrameImage moved = draw();
+    EXPECT_TRUE(near(pixel(moved, 130, 130), kGreen));
+    EXPECT_TRUE(near(pixel(moved, 30, 30), kBlack));
+    graphic->transform().set_size_delta({80, 80});  // the rectangle changes
+    EXPECT_TRUE(near(pixel(draw(), 180, 180), kGreen));
+    EXPECT_EQ(graphic->made, 4);
 }
 
 TEST(UiCanvasScalerTest, ScaleFactorMatchesWidthHeightOrBoth) {
