@@ -1,4 +1,4 @@
-// Timer post and fire with 0, 100 and 10,000 pending items, against std::priority_queue.
+// Timer post and fire with 100, 1,000 and 10,000 pending items, against std::priority_queue.
 #include <functional>
 #include <memory>
 #include <queue>
@@ -46,7 +46,7 @@ void TimerPostAndFire(benchmark::State& state) {
     benchmark::DoNotOptimize(fired);
     timer->ResetMgr();
 }
-BENCHMARK(TimerPostAndFire)->Arg(0)->Arg(100)->Arg(10000);
+BENCHMARK(TimerPostAndFire)->Arg(100)->Arg(1000)->Arg(10000);
 
 void TimerPostAndFire_Baseline(benchmark::State& state) {
     const int kPending = static_cast<int>(state.range(0));
@@ -71,7 +71,7 @@ void TimerPostAndFire_Baseline(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(fired);
 }
-BENCHMARK(TimerPostAndFire_Baseline)->Arg(0)->Arg(100)->Arg(10000);
+BENCHMARK(TimerPostAndFire_Baseline)->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace
 
