@@ -95,25 +95,25 @@ private:
     std::map<std::string, double> m_times;
 };
 
-inline int RunWithRatios(int argc, char** argv, double goal = 3.0) {
+// Runs the benchmarks, then prints what print takes from the reporter.
+template <typename Print>
+int RunAndPrint(int argc, char** argv, Print&& print) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(goal);
+    print(reporter);
     benchmark::Shutdown();
     return 0;
 }
 
+inline int RunWithRatios(int argc, char** argv, double goal = 3.0) {
+    return RunAndPrint(argc, argv, [goal](const RatioReporter& r) { r.PrintRatios(goal); });
+}
+
 // Like RunWithRatios, with goals in milliseconds instead of ratios.
 inline int RunWithTimeGoals(int argc, char** argv, const std::map<std::string, double>& goals_ms) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTimes(goals_ms);
-    benchmark::Shutdown();
-    return 0;
+    return RunAndPrint(argc, argv, [&goals_ms](const RatioReporter& r) { r.PrintTimes(goals_ms); });
 }
 
 }  // namespace bench_support
