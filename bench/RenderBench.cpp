@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "app/demo/TestPanel.h"
+#include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIMgr.h"
 
 namespace {
@@ -105,6 +106,7 @@ BENCHMARK(HeadlessFrameSprites_Baseline);
 void run_test_panel(benchmark::State& state, bool renderer, bool picture) {
     auto runtime = make_runtime();
     if (renderer) add_renderer(*runtime, picture);
+    Morvik::RegisterUIComponents();  // the panel's templates name them
     Morvik::TestPanel::ShowDemo();
     for (int i = 0; i < 3; ++i) runtime->step_frame();
     if (!Morvik::UIMgr::S() || !Morvik::UIMgr::S()->FindPanel(Morvik::TestPanel::UIID)) {
