@@ -24,6 +24,9 @@ void Runtime::draw_frame(Renderer& renderer) {
     renderer.end_frame();
 }
 
-DrawList& Runtime::draw_list() { return service<DrawList>(); }
+DrawList& Runtime::draw_list() {
+    if (!m_draw_list) m_draw_list = decltype(m_draw_list)(new DrawList(*this), [](DrawList* list) { delete list; });
+    return *m_draw_list;
+}
 
 }  // namespace engine

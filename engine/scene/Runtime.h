@@ -133,6 +133,8 @@ private:
     // needs no definition of it.
     std::unique_ptr<Renderer, void (*)(Renderer*)> m_renderer{nullptr, nullptr};
     void (*m_draw)(Runtime&, Renderer&) = nullptr;
+    // Made on first use, and kept past the services: what they own may still leave it as it goes.
+    std::unique_ptr<DrawList, void (*)(DrawList*)> m_draw_list{nullptr, nullptr};
     Color m_clear_color{0.2f, 0.45f, 0.25f, 1};
     std::unique_ptr<RoutineScheduler> m_routines;
 
