@@ -50,13 +50,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                m_times[Key(run)] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
     void PrintRatios(double goal) const {
         for (const auto& [name, time] : m_times) {
-            auto baseline = m_times.find(name + "_Baseline");
+            auto baseline = m_times.find(BaselineOf(name));
             if (baseline == m_times.end() || baseline->second <= 0) continue;
             double ratio = time / baseline->second;
             std::printf("ratio %-28s %6.2f x baseline (goal <= %.0f)%s\n", name.c_str(), ratio, goal,
@@ -64,18 +64,56 @@ public:
         }
     }
 
+    // Goals in milliseconds per iteration, by benchmark name; the ratio to
+    // the baseline is printed beside each, for comparing machines.
+    void PrintTimes(const std::map<std::string, double>& goals_ms) const {
+        for (const auto& [name, time] : m_times) {
+            auto goal = goals_ms.find(name);
+            if (goal == goals_ms.end()) continue;
+            const double ms = time * 1e-6;  // the programs report in nanoseconds
+            auto baseline = m_times.find(BaselineOf(name));
+            char ratio[48] = "";
+            if (baseline != m_times.end() && baseline->second > 0)
+                std::snprintf(ratio, sizeof ratio, "%8.2f x baseline", time / baseline->second);
+            std::printf("time  %-34s %9.4f ms%s (goal < %g ms)%s\n", name.c_str(), ms, ratio, goal->second,
+                        ms < goal->second ? "" : "  OVER GOAL");
+        }
+    }
+
 private:
+    // "Name/arg" for a benchmark with arguments, so each size has its own baseline.
+    static std::string Key(const Run& run) {
+        return run.run_name.args.empty() ? run.run_name.function_name
+                                         : run.run_name.function_name + "/" + run.run_name.args;
+    }
+    static std::string BaselineOf(const std::string& name) {
+        const std::size_t slash = name.find('/');
+        if (slash == std::string::npos) return name + "_Baseline";
+        return name.substr(0, slash) + "_Baseline" + name.substr(slash);
+    }
+
     std::map<std::string, double> m_times;
 };
 
-inline int RunWithRatios(int argc, char** argv, double goal = 3.0) {
+// Runs the benchmarks, then prints what print takes from the reporter.
+template <typename Print>
+int RunAndPrint(int argc, char** argv, Print&& print) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(goal);
+    print(reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+inline int RunWithRatios(int argc, char** argv, double goal = 3.0) {
+    return RunAndPrint(argc, argv, [goal](const RatioReporter& r) { r.PrintRatios(goal); });
+}
+
+// Like RunWithRatios, with goals in milliseconds instead of ratios.
+inline int RunWithTimeGoals(int argc, char** argv, const std::map<std::string, double>& goals_ms) {
+    return RunAndPrint(argc, argv, [&goals_ms](const RatioReporter& r) { r.PrintTimes(goals_ms); });
 }
 
 }  // namespace bench_support

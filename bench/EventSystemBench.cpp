@@ -1,5 +1,9 @@
-// Event send to 10 listeners, against 10 direct std::function calls.
+// Event send to 10 listeners, against 10 direct std::function calls; and
+// registering then removing 10,000 listeners on one key, against a list
+// with a hash index (what linear cost looks like).
 #include <functional>
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 #include "bench/BenchSupport.h"
@@ -44,6 +48,36 @@ void EventSend_Baseline(benchmark::State& state) {
     benchmark::DoNotOptimize(listeners[0].sum);
 }
 BENCHMARK(EventSend_Baseline);
+
+constexpr int kManyListeners = 10000;
+
+void RegisterRemoveMany(benchmark::State& state) {
+    std::vector<Listener> listeners(kManyListeners);
+    for (auto _ : state) {
+        Morvik::EventSystem bus;
+        for (Listener& l : listeners) bus.Register(42, Morvik::OnEvent(&l, &Listener::Handle));
+        for (Listener& l : listeners) bus.UnRegister(42, Morvik::OnEvent(&l, &Listener::Handle));
+        benchmark::DoNotOptimize(bus.ListenerCount(42));
+    }
+}
+BENCHMARK(RegisterRemoveMany);
+
+void RegisterRemoveMany_Baseline(benchmark::State& state) {
+    std::vector<Listener> listeners(kManyListeners);
+    for (auto _ : state) {
+        std::list<Listener*> order;
+        std::unordered_map<const void*, std::list<Listener*>::iterator> index;
+        for (Listener& l : listeners)
+            if (!index.contains(&l)) index.emplace(&l, order.insert(order.end(), &l));
+        for (Listener& l : listeners)
+            if (auto it = index.find(&l); it != index.end()) {
+                order.erase(it->second);
+                index.erase(it);
+            }
+        benchmark::DoNotOptimize(order.size());
+    }
+}
+BENCHMARK(RegisterRemoveMany_Baseline);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Timer post and fire with 10,000 pending items, against std::priority_queue.
+// Timer post and fire with 100, 1,000 and 10,000 pending items, against std::priority_queue.
 #include <functional>
 #include <memory>
 #include <queue>
@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kPending = 10000;
-
 // Exposes the per-frame pass, so the benchmark measures the timer and not a whole frame.
 class BenchTimer : public Morvik::Timer {
 public:
@@ -20,6 +18,7 @@ public:
 };
 
 void TimerPostAndFire(benchmark::State& state) {
+    const int kPending = static_cast<int>(state.range(0));
     engine::RuntimeOptions options;
     options.clock = std::make_unique<engine::ManualClock>();
     engine::Runtime runtime(std::move(options));
@@ -47,9 +46,10 @@ void TimerPostAndFire(benchmark::State& state) {
     benchmark::DoNotOptimize(fired);
     timer->ResetMgr();
 }
-BENCHMARK(TimerPostAndFire);
+BENCHMARK(TimerPostAndFire)->Arg(100)->Arg(1000)->Arg(10000);
 
 void TimerPostAndFire_Baseline(benchmark::State& state) {
+    const int kPending = static_cast<int>(state.range(0));
     using Entry = std::pair<double, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap;
     for (int i = 0; i < kPending; ++i) heap.push({1.0e6 + i, i});
@@ -63,7 +63,7 @@ void TimerPostAndFire_Baseline(benchmark::State& state) {
         for (auto _ : state) {
             heap.push({now, ++next});
             now += 0.001;
-            while (heap.top().first < now) {
+            while (!heap.empty() && heap.top().first < now) {
                 heap.pop();
                 callback(1);
             }
@@ -71,7 +71,7 @@ void TimerPostAndFire_Baseline(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(fired);
 }
-BENCHMARK(TimerPostAndFire_Baseline);
+BENCHMARK(TimerPostAndFire_Baseline)->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace
 

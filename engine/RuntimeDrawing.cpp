@@ -1,6 +1,7 @@
 // The runtime's drawing step. It lives at the top of the engine because it
 // draws the world and the UI canvases, while the runtime itself sits below
 // both in engine/scene.
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 
@@ -8,11 +9,24 @@ namespace engine {
 
 void Runtime::set_renderer(std::unique_ptr<Renderer> renderer) {
     m_renderer = decltype(m_renderer)(renderer.release(), [](Renderer* r) { delete r; });
+    if (m_renderer) m_renderer->set_frame_source([this](Renderer& r) { draw_frame(r); });
     m_draw = [](Runtime& runtime, Renderer& r) {
-        r.begin_frame(runtime.clear_color());
-        render_scene(runtime, r);
-        r.end_frame();
+        if (r.draws_frames())
+            runtime.draw_frame(r);
+        else
+            r.skip_frame();  // nobody looks: drawn later only if its picture is asked for
     };
+}
+
+void Runtime::draw_frame(Renderer& renderer) {
+    renderer.begin_frame(m_clear_color);
+    render_scene(*this, renderer);
+    renderer.end_frame();
+}
+
+DrawList& Runtime::draw_list() {
+    if (!m_draw_list) m_draw_list = decltype(m_draw_list)(new DrawList(*this), [](DrawList* list) { delete list; });
+    return *m_draw_list;
 }
 
 }  // namespace engine

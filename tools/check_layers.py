@@ -17,12 +17,7 @@ import sys
 
 # Known findings that another change mends; the lead deletes each at merge.
 # (including file, included file)
-EXCEPTIONS = {
-    # The renderer still reaches into the UI's canvas renderer; the UI is to
-    # hand it a draw list instead.
-    ("engine/render/RenderScene.cpp", "engine/ui/CanvasRenderer.h"),
-    ("engine/render/RenderScene.cpp", "engine/ui/Canvas.h"),
-}
+EXCEPTIONS = set()
 
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")
 NOT_FOR_LAYERS = ("tests/", "bench/", "tools/", "fuzz/")

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -15,13 +16,18 @@ struct Candidate {
     int order = 0;  // scene order, for a stable answer among equals
 };
 
-// Every collider that takes part and passes the filter, in scene order.
+// Every collider that takes part and passes the filter, in scene order. One
+// whose destruction was asked for in this frame is no longer hit, as it is no
+// longer drawn.
 std::vector<Collider2D*> colliders(const ColliderFilter2D& filter) {
     std::vector<Collider2D*> out;
+    Runtime* runtime = Runtime::current();
     SceneManager::for_each_loaded_object([&](GameObject& object) {
         if (!object.active_in_hierarchy()) return;
         for (Collider2D* collider : object.get_components<Collider2D>())
-            if (collider->takes_part() && filter.accepts(*collider)) out.push_back(collider);
+            if (collider->takes_part() && filter.accepts(*collider) &&
+                !(runtime && runtime->scene_order().going_away(*collider)))
+                out.push_back(collider);
     });
     return out;
 }

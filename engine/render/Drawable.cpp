@@ -1,9 +1,25 @@
 #include "engine/render/Drawable.h"
 
+#include "engine/render/DrawList.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "engine/render/WorldView.h"
 
 namespace engine {
+
+void Drawable::set_sorting_order(int order) {
+    if (order == m_sorting_order) return;
+    m_sorting_order = order;
+    if (Runtime* runtime = Runtime::current()) runtime->scene_order().order_changed();
+}
+
+void Drawable::OnEnable() {
+    if (Runtime* runtime = Runtime::current()) runtime->draw_list().add(this);
+}
+
+void Drawable::OnDisable() {
+    if (Runtime* runtime = Runtime::current()) runtime->draw_list().remove(this);
+}
 
 std::array<Vec2, 4> Drawable::screen_corners(const Rect& local, const WorldView& view) const {
     const Affine2D m = transform().world_matrix();

@@ -14,11 +14,15 @@ class WorldView;
 class Drawable : public Component {
 public:
     int sorting_order() const { return m_sorting_order; }
-    void set_sorting_order(int order) { m_sorting_order = order; }
+    void set_sorting_order(int order);
 
     virtual void draw(Renderer& renderer, const WorldView& view) const = 0;
 
 protected:
+    // Registered for drawing while enabled on an active object.
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The corners of a local rectangle on the screen: bottom-left,
     // bottom-right, top-right, top-left (in the object's own space).
     std::array<Vec2, 4> screen_corners(const Rect& local, const WorldView& view) const;

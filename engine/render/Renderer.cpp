@@ -21,6 +21,12 @@ std::vector<float> Renderer::char_advances(std::string_view text, int size, Glyp
     return out;
 }
 
+void Renderer::draw_glyph(char32_t code, Vec2 top_left, int size, Color color, GlyphStyle style) {
+    std::string utf8;
+    append_utf8(utf8, code);
+    draw_text(utf8, top_left, size, color, TextAlign::Left, style);
+}
+
 float Renderer::line_height(int size) { return static_cast<float>(size) * 1.2f; }
 
 Vec2 Renderer::measure_text(std::string_view text, int size) {

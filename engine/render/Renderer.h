@@ -5,6 +5,7 @@
 // angles are degrees clockwise on the screen.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,14 @@ public:
     virtual void begin_frame(Color clear) = 0;
     virtual void end_frame() = 0;  // presents the frame (window) or keeps it (headless)
 
+    // Whether frames are drawn as they happen. A renderer nobody looks at
+    // (headless) draws only while a picture is wanted; for the other frames
+    // the runtime calls skip_frame, and asking for the picture of a skipped
+    // frame draws the scene as it is then, through the frame source.
+    virtual bool draws_frames() const { return true; }
+    virtual void skip_frame() {}
+    void set_frame_source(std::function<void(Renderer&)> source) { m_frame_source = std::move(source); }
+
     // Writes the last finished frame as a PNG; false (and a log line) on failure.
     virtual bool save_png(const std::filesystem::path& path) = 0;
 
@@ -72,10 +81,22 @@ public:
     virtual float line_height(int size);
     virtual void draw_text(std::string_view /*text*/, Vec2 /*position*/, int /*size*/, Color /*color*/,
                            TextAlign /*align*/ = TextAlign::Left, GlyphStyle /*style*/ = GlyphStyle::Normal) {}
+    // One character, placed as draw_text would place it alone (the base draws it through draw_text).
+    virtual void draw_glyph(char32_t code, Vec2 top_left, int size, Color color, GlyphStyle style = GlyphStyle::Normal);
 
 protected:
     // Height of one line of glyphs (a line's box, without the gap to the next).
     virtual float glyph_height(int size) { return static_cast<float>(size); }
+
+    // Draws one whole frame of the current scene; false when there is no source.
+    bool draw_from_source() {
+        if (!m_frame_source) return false;
+        m_frame_source(*this);
+        return true;
+    }
+
+private:
+    std::function<void(Renderer&)> m_frame_source;
 };
 
 // Draws the loaded scenes through the main camera, then the UI canvases.

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -90,6 +91,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, upload] : m_uploads) SDL_DestroyTexture(upload.texture);
     if (m_target) SDL_DestroyTexture(m_target);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_pixman_target) pixman_image_unref(static_cast<pixman_image_t*>(m_pixman_target));
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -198,7 +200,14 @@ bool SdlRenderer::has_font() const { return m_fonts && m_fonts->has_font(); }
 
 bool SdlRenderer::font_ready(int size) { return has_font() && m_fonts->font(size) != nullptr; }
 
+void SdlRenderer::skip_frame() {
+    m_frame_skipped = true;
+    m_has_frame = true;
+    m_captured_frame = false;
+}
+
 void SdlRenderer::begin_frame(Color clear) {
+    m_frame_skipped = false;
     if (m_target) SDL_SetRenderTarget(m_renderer, m_target);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     set_draw_color(m_renderer, clear);
@@ -251,6 +260,10 @@ bool SdlRenderer::read_target(std::vector<std::uint8_t>& rgba) {
 }
 
 std::optional<FrameImage> SdlRenderer::last_frame() {
+    if (m_frame_skipped && !m_in_frame && !draw_from_source()) {
+        LogSink::write(LogKind::Error, "The last frame was not drawn and there is nothing to draw it from");
+        return std::nullopt;
+    }
     FrameImage image;
     image.width = m_width;
     image.height = m_height;
@@ -305,7 +318,41 @@ void SdlRenderer::fill_rect(const Rect& rect, Color color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
     set_draw_color(m_renderer, color);
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    // Opaque: a plain fill, several times faster than blending every pixel.
+    const bool opaque = byte(color.a) == 255;
+    if (!opaque && m_surface) {  // headless: the vector blend is several times faster
+        blend_fill(rect, color);
+        return;
+    }
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(m_renderer, &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+// A translucent fill straight into the memory surface, with vector code.
+// Queued drawing is flushed first so the order of operations holds.
+void SdlRenderer::blend_fill(const Rect& rect, Color color) {
+    SDL_RenderFlush(m_renderer);
+    // Whole pixels the way the software renderer takes a rectangle.
+    SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.width), 1),
+               std::max(static_cast<int>(rect.height), 1)};
+    SDL_Rect bounds{0, 0, m_width, m_height};
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    if (!SDL_RectEmpty(&clip)) SDL_IntersectRect(&bounds, &clip, &bounds);
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&r, &bounds, &cut)) return;
+    if (!m_pixman_target)
+        m_pixman_target = pixman_image_create_bits(PIXMAN_x8r8g8b8, m_width, m_height,
+                                                   static_cast<uint32_t*>(m_surface->pixels), m_surface->pitch);
+    auto* target = static_cast<pixman_image_t*>(m_pixman_target);
+    const Uint8 a = byte(color.a);
+    auto premultiplied = [a](float c) { return static_cast<uint16_t>(byte(c) * a / 255 * 257); };
+    const pixman_color_t fill{premultiplied(color.r), premultiplied(color.g), premultiplied(color.b),
+                              static_cast<uint16_t>(a * 257)};
+    const pixman_rectangle16_t box{static_cast<int16_t>(cut.x), static_cast<int16_t>(cut.y),
+                                   static_cast<uint16_t>(cut.w), static_cast<uint16_t>(cut.h)};
+    pixman_image_fill_rectangles(PIXMAN_OP_OVER, target, &fill, 1, &box);
 }
 
 void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
@@ -350,6 +397,10 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
         return;
     }
     set_tint(sdl_texture, tint);
+    // An upright image without alpha drawn at full alpha is copied, not
+    // blended (turned or mirrored ones go through a surface with clear corners).
+    const bool copy = texture->opaque() && byte(tint.a) == 255 && angle == 0 && flip == Flip::None;
+    SDL_SetTextureBlendMode(sdl_texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect source{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                           static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
     const SDL_FRect target{dest.x, dest.y, dest.width, dest.height};
@@ -438,6 +489,21 @@ void SdlRenderer::draw_text(std::string_view text, Vec2 position, int size, Colo
         }
         top += skip;
     }
+}
+
+void SdlRenderer::draw_glyph(char32_t code, Vec2 top_left, int size, Color color, GlyphStyle style) {
+    if (color.a <= 0) return;
+    if (!font_ready(size) || code == '\n' || code == '\r') {
+        Renderer::draw_glyph(code, top_left, size, color, style);
+        return;
+    }
+    const FontCache::Glyph* glyph = m_fonts->glyph(code, size, style);
+    if (!glyph || !glyph->texture) return;
+    set_tint(glyph->texture, color);
+    // Whole pixels, as draw_text places them.
+    const SDL_FRect target{std::round(top_left.x) + static_cast<float>(glyph->offset_x), std::round(top_left.y),
+                           static_cast<float>(glyph->width), static_cast<float>(glyph->height)};
+    SDL_RenderCopyF(m_renderer, glyph->texture, nullptr, &target);
 }
 
 // One outlined box per character, so missing text is visible and takes the

@@ -72,6 +72,13 @@ public:
     // (its back buffer is gone once shown); a headless renderer can read its
     // surface between frames without it.
     void set_capture_frames(bool on) { m_capture = on; }
+    // Headless only: draw every frame as it happens even without a capture
+    // (off: frames are drawn only when their picture is read).
+    void set_draw_every_frame(bool on) { m_draw_every_frame = on; }
+    bool draws_frames() const override { return !headless() || m_capture || m_draw_every_frame; }
+    void skip_frame() override;
+    // Frames drawn so far (skipped ones not counted).
+    std::int64_t drawn_frames() const { return m_frames; }
     // The last finished frame; null (logged) when there is none to read.
     std::optional<FrameImage> last_frame();
 
@@ -86,6 +93,7 @@ public:
     bool set_clip(std::optional<Rect> pixels) override;
     void draw_text(std::string_view text, Vec2 position, int size, Color color,
                    TextAlign align = TextAlign::Left, GlyphStyle style = GlyphStyle::Normal) override;
+    void draw_glyph(char32_t code, Vec2 top_left, int size, Color color, GlyphStyle style = GlyphStyle::Normal) override;
 
 protected:
     float glyph_height(int size) override;
@@ -101,6 +109,7 @@ private:
     SDL_Texture* upload(const Texture& texture);
     void sweep_uploads();
     void draw_placeholder(const Rect& dest, std::string_view name);
+    void blend_fill(const Rect& rect, Color color);
     void draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align);
     void note_missing_font();
     bool read_target(std::vector<std::uint8_t>& rgba);
@@ -110,6 +119,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;  // headless target
+    void* m_pixman_target = nullptr;    // the same pixels for the compositing library
     SDL_Texture* m_target = nullptr;   // window target
     bool m_video_started = false;
     std::unique_ptr<FontCache> m_fonts;
@@ -118,6 +128,8 @@ private:
     bool m_in_frame = false;
     bool m_has_frame = false;
     bool m_capture = false;
+    bool m_draw_every_frame = false;
+    bool m_frame_skipped = false;  // the last frame was not drawn; reading it draws it now
     std::vector<std::uint8_t> m_captured;  // valid when m_captured_frame
     bool m_captured_frame = false;
     std::int64_t m_frames = 0;

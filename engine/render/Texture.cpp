@@ -63,7 +63,18 @@ Texture::Texture(std::string name, SDL_Surface* rgba_surface)
       m_surface(rgba_surface),
       m_width(rgba_surface->w),
       m_height(rgba_surface->h),
-      m_id(s_next_texture_id.fetch_add(1, std::memory_order_relaxed)) {}
+      m_id(s_next_texture_id.fetch_add(1, std::memory_order_relaxed)) {
+    // RGBA32 is R, G, B, A in memory on every byte order.
+    m_opaque = true;
+    for (int y = 0; y < m_height && m_opaque; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + static_cast<std::ptrdiff_t>(y) * m_surface->pitch;
+        for (int x = 0; x < m_width; ++x)
+            if (row[x * 4 + 3] != 255) {
+                m_opaque = false;
+                break;
+            }
+    }
+}
 
 Texture::~Texture() { SDL_FreeSurface(m_surface); }
 

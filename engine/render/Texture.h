@@ -34,6 +34,8 @@ public:
     std::uint64_t id() const { return m_id; }
     // RGBA32 pixels; owned by the texture.
     SDL_Surface* surface() const { return m_surface; }
+    // Every pixel has full alpha, so drawing it untinted can copy instead of blending.
+    bool opaque() const { return m_opaque; }
 
 private:
     Texture(std::string name, SDL_Surface* rgba_surface);
@@ -44,6 +46,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::uint64_t m_id = 0;
+    bool m_opaque = false;
 };
 
 // Logs "Missing sprite" once per name for the whole process; later calls with

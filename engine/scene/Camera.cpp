@@ -20,18 +20,9 @@ Vec2 rotated(Vec2 v, float degrees) {
 // Guards the divisions of a camera with an empty viewport or a zero size.
 float safe(float v) { return std::fabs(v) < 1e-12f ? 1e-12f : v; }
 
-bool counts(const Camera* camera) {
-    return camera->enabled() && camera->game_object() && camera->game_object()->active_in_hierarchy();
-}
-
 std::vector<Camera*> cameras_in_scene_order() {
-    std::vector<Camera*> out;
-    SceneManager::for_each_loaded_object([&](GameObject& object) {
-        if (!object.active_in_hierarchy()) return;
-        for (Camera* camera : object.get_components<Camera>())
-            if (counts(camera)) out.push_back(camera);
-    });
-    return out;
+    Runtime* runtime = Runtime::current();
+    return runtime ? runtime->scene_order().cameras() : std::vector<Camera*>{};
 }
 
 }  // namespace
@@ -49,13 +40,23 @@ float Camera::aspect() const {
 }
 
 Camera* Camera::main() {
-    std::vector<Camera*> cameras = cameras_in_scene_order();
+    Runtime* runtime = Runtime::current();
+    if (!runtime) return nullptr;
+    const std::vector<Camera*>& cameras = runtime->scene_order().cameras();
     for (Camera* camera : cameras)
         if (camera->game_object()->compare_tag("MainCamera")) return camera;
     // The UI camera only ever draws canvases: it never stands in for the world's.
     for (Camera* camera : cameras)
         if (!camera->game_object()->compare_tag(kUiCameraTag)) return camera;
     return nullptr;
+}
+
+void Camera::OnEnable() {
+    if (Runtime* runtime = Runtime::current()) runtime->scene_order().add(this);
+}
+
+void Camera::OnDisable() {
+    if (Runtime* runtime = Runtime::current()) runtime->scene_order().remove(this);
 }
 
 std::vector<Camera*> Camera::all_cameras() {

@@ -79,6 +79,11 @@ public:
 
     Component* clone_into(GameObject& target) const override;
 
+protected:
+    // Registered with the runtime's draw list while enabled on an active object.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float m_orthographic_size = 5;
     Color m_background_color = Color::black();

@@ -35,6 +35,8 @@ public:
     bool is_active_and_enabled() const;
     bool has_awoken() const { return m_awoken; }
     bool has_started() const { return m_started; }
+    // Torn down (OnDestroy ran); it leaves its object right after.
+    bool destroyed() const { return m_destroyed; }
 
     RoutineId start_routine(Routine routine);
     void stop_routine(RoutineId id);

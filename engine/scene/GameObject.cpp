@@ -110,6 +110,7 @@ void GameObject::set_sibling_index(int index) {
     auto owned = std::move((*list)[static_cast<std::size_t>(current)]);
     list->erase(list->begin() + current);
     list->insert(list->begin() + index, std::move(owned));
+    if (Runtime* rt = Runtime::current()) rt->scene_order().order_changed();
 }
 
 void GameObject::set_as_last_sibling() { set_sibling_index(1 << 30); }
@@ -160,6 +161,7 @@ void GameObject::set_parent(GameObject* parent, bool world_position_stays) {
         scene->m_roots.push_back(std::move(owned));
         set_scene_recursive(scene);
     }
+    if (Runtime* rt = Runtime::current()) rt->scene_order().order_changed();
     if (world_position_stays) {
         m_transform.set_position(world_position);
         m_transform.set_rotation(world_rotation);
@@ -310,6 +312,7 @@ void GameObject::dont_destroy_on_load(GameObject* object) {
     if (!owned) return;
     persistent->m_roots.push_back(std::move(owned));
     top->set_scene_recursive(persistent);
+    rt.scene_order().order_changed();
 }
 
 GameObject* GameObject::find(std::string_view name_or_path) {

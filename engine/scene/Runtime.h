@@ -13,7 +13,7 @@
 //   routines resume
 //   LateUpdate
 //   PostLateUpdate hooks                (tweens, animation)
-//   render                              (when a renderer is set)
+//   render                              (when a renderer is set and draws frames)
 //   EndOfFrame hooks
 //   destroy queue, then a pending scene change
 #include <array>
@@ -32,6 +32,7 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneOrder.h"
 
 namespace engine {
 
@@ -39,7 +40,8 @@ class Component;
 class GameObject;
 class RoutineScheduler;
 class Object;
-class Renderer;  // engine/render sits above the scene: the runtime only holds one
+class DrawList;  // engine/render sits above the scene: the runtime only holds them
+class Renderer;
 
 struct RuntimeOptions {
     std::unique_ptr<Clock> clock;  // default: the system clock
@@ -101,6 +103,12 @@ public:
     void send_application_quit();
 
     RoutineScheduler& routines() { return *m_routines; }
+    // The order of the loaded scenes and their cameras (see SceneOrder.h).
+    SceneOrder& scene_order() { return m_scene_order; }
+    // What the frame draws (see engine/render/DrawList.h); with the drawing step.
+    DrawList& draw_list();
+    // Whether a destroy was asked for in this frame and not yet carried out.
+    bool has_pending_destroys() const { return !m_destroy_queue.empty(); }
 
     // Every live component, in the order they were awoken.
     const std::vector<Component*>& live_components() const { return m_live; }
@@ -114,15 +122,19 @@ private:
     void run_starts();
     void flush_destroy_queue();
     void call_hooks(Phase phase);
+    void draw_frame(Renderer& renderer);
 
     std::unique_ptr<Clock> m_clock;
     Input m_input;
     Application m_application;
+    SceneOrder m_scene_order{*this};  // outlives the scenes: cameras leave it as they go
     SceneManager m_scenes;
     // Deleted and drawn through functions set with the renderer, so the scene
     // needs no definition of it.
     std::unique_ptr<Renderer, void (*)(Renderer*)> m_renderer{nullptr, nullptr};
     void (*m_draw)(Runtime&, Renderer&) = nullptr;
+    // Made on first use, and kept past the services: what they own may still leave it as it goes.
+    std::unique_ptr<DrawList, void (*)(DrawList*)> m_draw_list{nullptr, nullptr};
     Color m_clear_color{0.2f, 0.45f, 0.25f, 1};
     std::unique_ptr<RoutineScheduler> m_routines;
 

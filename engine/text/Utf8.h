@@ -28,6 +28,8 @@ std::size_t first_invalid_utf8(std::string_view text);
 char32_t next_code_point(std::string_view text, std::size_t& at);
 
 std::vector<char32_t> decode_utf8(std::string_view text);
+// Appends a code point as UTF-8.
+void append_utf8(std::string& out, char32_t code);
 
 // Appends text with every ill-formed subpart replaced by U+FFFD.
 void append_repaired_utf8(std::string& out, std::string_view text);

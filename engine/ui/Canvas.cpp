@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasList.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace engine {
@@ -81,6 +82,15 @@ bool Canvas::is_drawn() const {
     return true;
 }
 
+void Canvas::OnEnable() {
+    update_layout();
+    if (CanvasList* list = CanvasList::current()) list->add(this);
+}
+
+void Canvas::OnDisable() {
+    if (CanvasList* list = CanvasList::current()) list->remove(this);
+}
+
 void Canvas::update_layout() {
     GameObject* object = game_object();
     Runtime* runtime = Runtime::current();
@@ -113,9 +123,9 @@ void Canvas::update_layout() {
 }
 
 void Canvas::force_update_canvases() {
-    SceneManager::for_each_loaded_object([](GameObject& object) {
-        if (Canvas* c = object.get_component<Canvas>()) c->update_layout();
-    });
+    CanvasList* list = CanvasList::current();
+    if (!list) return;
+    for (Canvas* c : std::vector<Canvas*>(list->canvases())) c->update_layout();
 }
 
 FieldTable Canvas::Fields() {

@@ -91,7 +91,9 @@ public:
 
 protected:
     void Awake() override { update_layout(); }
-    void OnEnable() override { update_layout(); }
+    // Registered with the runtime's canvas list while enabled on an active object.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     RenderMode m_render_mode = RenderMode::ScreenSpaceOverlay;

@@ -27,19 +27,63 @@ float Graphic::pixels_per_unit(const UiPainter& painter) const {
     return Vec2(m.c, m.d).length() * painter.pixel_scale().y;
 }
 
+namespace {
+
+bool same(const Affine2D& a, const Affine2D& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty && a.tz == b.tz;
+}
+
+bool same(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
+
+}  // namespace
+
+const std::vector<UiDrawCommand>& Graphic::geometry(UiPainter& painter, const Affine2D& m) const {
+    Geometry& g = m_geometry;
+    const Rect r = rect();
+    // Through a world view the pixels follow the camera too: made again each time.
+    if (!g.valid || painter.world_view() || !same(g.matrix, m) || !same(g.rect, r) || g.scale != painter.pixel_scale() ||
+        g.screen != painter.screen_size() || g.renderer != &painter.renderer()) {
+        g.commands.clear();
+        painter.record_into(&g.commands);
+        draw(painter);
+        painter.record_into(nullptr);
+        g.matrix = m;
+        g.rect = r;
+        g.scale = painter.pixel_scale();
+        g.screen = painter.screen_size();
+        g.renderer = &painter.renderer();
+        g.valid = true;
+    }
+    return g.commands;
+}
+
 void Graphic::draw_with_effects(UiPainter& painter) const {
     const Affine2D m = transform().world_matrix();
-    for (const Shadow* effect : game_object()->get_components<Shadow>()) {
-        if (!effect->is_active_and_enabled()) continue;
-        for (Vec2 distance : effect->offsets()) {
-            const Vec2 world = m.apply_vector(distance);
-            const Vec2 pixels(world.x * painter.pixel_scale().x, -world.y * painter.pixel_scale().y);
-            painter.set_effect(effect->effect_color(), pixels, effect->use_graphic_alpha());
-            draw(painter);
+    const std::vector<UiDrawCommand>& commands = geometry(painter, m);
+    const std::vector<Shadow*> effects = game_object()->get_components<Shadow>();
+    if (!effects.empty()) {
+        // Under an opaque upright graphic only the part of an effect outside it shows.
+        std::optional<Rect> covered;
+        if (painter.alpha() >= 1 && covers_rect_opaquely()) {
+            const auto q = pixel_quad(painter, rect());
+            if (q[0].x == q[3].x && q[1].x == q[2].x && q[0].y == q[1].y && q[2].y == q[3].y && q[1].x > q[0].x &&
+                q[0].y > q[3].y)
+                covered = Rect(q[0].x, q[3].y, q[1].x - q[0].x, q[0].y - q[3].y);
         }
+        painter.set_cutout(covered);
+        for (const Shadow* effect : effects) {
+            if (!effect->is_active_and_enabled()) continue;
+            for (Vec2 distance : effect->offsets()) {
+                const Vec2 world = m.apply_vector(distance);
+                const Vec2 pixels(world.x * painter.pixel_scale().x, -world.y * painter.pixel_scale().y);
+                painter.set_effect(effect->effect_color(), pixels, effect->use_graphic_alpha());
+                painter.replay(commands);
+            }
+        }
+        painter.set_cutout(std::nullopt);
+        painter.set_effect(std::nullopt, {}, true);
     }
-    painter.set_effect(std::nullopt, {}, true);
-    draw(painter);
+    painter.replay(commands);
 }
 
 }  // namespace engine

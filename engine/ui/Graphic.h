@@ -3,15 +3,21 @@
 // rectangle and, when raycast_target is on, takes pointer hits over it.
 // The drawn colour is color times the transition tint (set by selectables,
 // so code that sets the colour keeps it) times the canvas groups' alpha.
+//
+// What a graphic draws is kept between frames and made again only when it
+// changes: a setter marks it dirty, and a new world matrix, rectangle,
+// screen scale or renderer is noticed when drawing.
 #include <array>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/ui/UiPainter.h"
 
 namespace engine {
 
 class Canvas;
-class UiPainter;
+class Renderer;
 
 class Graphic : public Component {
 public:
@@ -19,12 +25,20 @@ public:
     Graphic(const Graphic&) = default;
 
     Color color() const { return m_color; }
-    void set_color(Color color) { m_color = color; }
+    void set_color(Color color) {
+        if (color == m_color) return;
+        m_color = color;
+        mark_geometry_dirty();
+    }
     bool raycast_target() const { return m_raycast_target; }
     void set_raycast_target(bool on) { m_raycast_target = on; }
     // Multiplied into the colour; set by selectable transitions and toggles.
     Color tint() const { return m_tint; }
-    void set_tint(Color tint) { m_tint = tint; }
+    void set_tint(Color tint) {
+        if (tint == m_tint) return;
+        m_tint = tint;
+        mark_geometry_dirty();
+    }
     Color drawn_color() const { return m_color * m_tint; }
 
     // The nearest canvas on this object or above it.
@@ -41,6 +55,12 @@ public:
     void draw_with_effects(UiPainter& painter) const;
     // Draws the graphic itself; the base draws nothing (an invisible hit area).
     virtual void draw(UiPainter& /*painter*/) const {}
+    // Whether drawing covers the whole rectangle with opaque pixels.
+    virtual bool covers_rect_opaquely() const { return false; }
+
+    // What the graphic draws changed: it is made again before the next draw.
+    // Public for what feeds a graphic from outside (a material's values).
+    void mark_geometry_dirty() { m_geometry.valid = false; }
 
 protected:
     // Corners of a local rectangle in renderer pixels: bottom-left, bottom-right, top-right, top-left.
@@ -49,9 +69,27 @@ protected:
     float pixels_per_unit(const UiPainter& painter) const;
 
 private:
+    // The kept drawing calls and what they were made from; a copy starts empty.
+    struct Geometry {
+        std::vector<UiDrawCommand> commands;
+        Affine2D matrix;
+        Rect rect;
+        Vec2 scale, screen;
+        const Renderer* renderer = nullptr;
+        bool valid = false;
+        Geometry() = default;
+        Geometry(const Geometry&) {}
+        Geometry& operator=(const Geometry&) {
+            valid = false;
+            return *this;
+        }
+    };
+    const std::vector<UiDrawCommand>& geometry(UiPainter& painter, const Affine2D& matrix) const;
+
     Color m_color = Color::white();
     Color m_tint = Color::white();
     bool m_raycast_target = true;
+    mutable Geometry m_geometry;
 };
 
 }  // namespace engine

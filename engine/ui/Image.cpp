@@ -29,9 +29,15 @@ std::shared_ptr<Sprite> load_ui_sprite(const std::filesystem::path& path_in) {
     return sprite ? sprite : Sprite::missing(path_in.lexically_normal().string());
 }
 
-void Image::load_sprite(const std::filesystem::path& path) { m_sprite = load_ui_sprite(path); }
+void Image::load_sprite(const std::filesystem::path& path) {
+    m_sprite = load_ui_sprite(path);
+    mark_geometry_dirty();
+}
 
-void Image::set_fill_amount(float amount) { m_fill_amount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::set_fill_amount(float amount) {
+    m_fill_amount = std::clamp(amount, 0.0f, 1.0f);
+    mark_geometry_dirty();
+}
 
 Vec2 Image::native_size() const {
     if (!m_sprite) return {};
@@ -98,6 +104,15 @@ void Image::draw(UiPainter& painter) const {
             break;
     }
     draw_part(painter, full, 0, 0, 1, 1);
+}
+
+bool Image::covers_rect_opaquely() const {
+    if (drawn_color().a < 1 || m_preserve_aspect) return false;
+    if (m_type == Type::Filled && m_fill_amount < 1) return false;
+    if (!m_sprite) return true;
+    const auto& texture = m_sprite->texture();
+    if (!texture || !texture->opaque()) return false;
+    return m_type != Type::Sliced || m_border.empty() || m_fill_center;
 }
 
 void Image::draw_sliced(UiPainter& painter, const Rect& full) const {

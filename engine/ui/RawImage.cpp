@@ -11,6 +11,7 @@ void RawImage::load_texture(const std::filesystem::path& path_in) {
     if (path.is_relative())
         if (Runtime* runtime = Runtime::current()) path = runtime->application().package_path() / path;
     m_texture = Texture::load(path);
+    mark_geometry_dirty();
 }
 
 float RawImage::preferred_width() const {

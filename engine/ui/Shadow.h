@@ -2,6 +2,8 @@
 // Drop shadow and outline of the graphic on the same object: the graphic is
 // drawn again underneath in the effect colour, moved by the effect distance
 // (canvas units; y up). An outline draws four copies, one per diagonal.
+// Under an opaque graphic only what shows of a copy is drawn, so an
+// outline costs its border, not four copies of the whole graphic.
 #include <vector>
 
 #include "engine/scene/Component.h"

@@ -63,16 +63,12 @@ void Text::draw(UiPainter& painter) const {
     const TextLayout& laid = layout_with(painter.renderer());
     const Affine2D m = transform().world_matrix();
     const float scale = pixels_per_unit(painter);
-    std::string glyph;
     for (const TextCharacter& c : laid.characters) {
         if (c.code == '\n' || c.code == '\r' || c.code == ' ' || c.advance <= 0) continue;
         const int size = static_cast<int>(std::lround(static_cast<float>(c.font_size) * scale));
         if (size < 1) continue;
-        glyph.clear();
-        append_utf8(glyph, c.code);
         const Vec2 top_left = painter.to_pixels(m.apply({c.quad.x, c.quad.y + c.quad.height, 0}));
-        painter.draw_glyph(glyph, top_left, size, c.advance * scale, c.color * tint(),
-                           glyph_style(c.bold, c.italic));
+        painter.draw_glyph(c.code, top_left, size, c.advance * scale, c.color * tint(), glyph_style(c.bold, c.italic));
     }
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/platform/Math.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -86,7 +87,5 @@ TextLayout layout_text(std::string_view text, const TextSettings& settings, Rend
 // character, an em per wide one) when there is none, for measuring.
 Renderer& ui_text_metrics();
 
-// Appends a code point as UTF-8.
-void append_utf8(std::string& out, char32_t code);
 
 }  // namespace engine

@@ -119,7 +119,19 @@ bool UiPainter::outside_clip(const Quad& quad) const {
     return m_clip && !intersect(bounds(quad), *m_clip).has_value();
 }
 
+void UiPainter::replay(const std::vector<UiDrawCommand>& commands) {
+    for (const UiDrawCommand& d : commands) switch (d.kind) {
+            case UiDrawCommand::Kind::Fill: fill(d.quad, d.color); break;
+            case UiDrawCommand::Kind::Image: draw_image(d.texture, d.src, d.quad, d.color, d.name); break;
+            case UiDrawCommand::Kind::Glyph: draw_glyph(d.code, d.quad[0], d.size, d.advance, d.color, d.style); break;
+        }
+}
+
 void UiPainter::fill(const Quad& quad_in, Color color) {
+    if (m_record) {
+        m_record->push_back(UiDrawCommand{UiDrawCommand::Kind::Fill, quad_in, {}, nullptr, {}, color});
+        return;
+    }
     const Color c = resolve(color);
     if (c.a <= 0) return;
     const Quad quad = shifted(quad_in);
@@ -130,7 +142,7 @@ void UiPainter::fill(const Quad& quad_in, Color color) {
             if (!cut) return;
             r = *cut;
         }
-        m_renderer.fill_rect(r, c);
+        fill_outside_cutout(r, c);
         return;
     }
     if (!m_clip) {
@@ -145,8 +157,27 @@ void UiPainter::fill(const Quad& quad_in, Color color) {
     }
 }
 
+void UiPainter::fill_outside_cutout(const Rect& r, Color c) {
+    const std::optional<Rect> hole = m_cutout ? intersect(r, *m_cutout) : std::nullopt;
+    if (!hole) {
+        m_renderer.fill_rect(r, c);
+        return;
+    }
+    // Above and below the hole across the whole width, then left and right of it.
+    const float x1 = r.x + r.width, y1 = r.y + r.height;
+    const float hx1 = hole->x + hole->width, hy1 = hole->y + hole->height;
+    if (hole->y > r.y) m_renderer.fill_rect(Rect(r.x, r.y, r.width, hole->y - r.y), c);
+    if (y1 > hy1) m_renderer.fill_rect(Rect(r.x, hy1, r.width, y1 - hy1), c);
+    if (hole->x > r.x) m_renderer.fill_rect(Rect(r.x, hole->y, hole->x - r.x, hole->height), c);
+    if (x1 > hx1) m_renderer.fill_rect(Rect(hx1, hole->y, x1 - hx1, hole->height), c);
+}
+
 void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& quad_in, Color color,
                            std::string_view name) {
+    if (m_record) {
+        m_record->push_back(UiDrawCommand{UiDrawCommand::Kind::Image, quad_in, src, texture, name, color});
+        return;
+    }
     const Color c = resolve(color);
     if (c.a <= 0) return;
     const Quad quad = shifted(quad_in);
@@ -179,8 +210,14 @@ void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& 
                             mirrored ? Flip::Vertical : Flip::None, name);
 }
 
-void UiPainter::draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size, float advance, Color color,
+void UiPainter::draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float advance, Color color,
                            GlyphStyle style) {
+    if (m_record) {
+        UiDrawCommand d{UiDrawCommand::Kind::Glyph, {}, {}, nullptr, {}, color, code, pixel_size, advance, style};
+        d.quad[0] = top_left;
+        m_record->push_back(d);
+        return;
+    }
     const Color c = resolve(color);
     if (c.a <= 0 || pixel_size <= 0) return;
     const Vec2 at = top_left + m_effect_offset;
@@ -188,7 +225,7 @@ void UiPainter::draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size,
         const Vec2 centre = at + Vec2(advance / 2, static_cast<float>(pixel_size) / 2);
         if (!m_clip->contains(centre)) return;
     }
-    m_renderer.draw_text(utf8, at, pixel_size, c, TextAlign::Left, style);
+    m_renderer.draw_glyph(code, at, pixel_size, c, style);
 }
 
 }  // namespace engine

@@ -9,8 +9,10 @@
 // its destination); rotated images are drawn whole when they touch the clip;
 // quads are cut as polygons; a text glyph is drawn when its centre is inside.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Math.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +21,7 @@ namespace engine {
 
 class Texture;
 class WorldView;
+struct UiDrawCommand;
 
 class UiPainter {
 public:
@@ -38,6 +41,10 @@ public:
     // A pass of a shadow effect: every colour becomes colour (alpha times the
     // graphic's alpha when asked) and everything moves by offset pixels.
     void set_effect(std::optional<Color> color, Vec2 pixel_offset, bool use_graphic_alpha);
+    // Renderer pixels that fills leave out, because an opaque graphic drawn
+    // next covers them: a shadow or outline then draws only what shows.
+    void set_cutout(std::optional<Rect> pixels) { m_cutout = pixels; }
+    float alpha() const { return m_alpha; }
 
     // The colour actually drawn for a graphic's colour.
     Color resolve(Color color) const;
@@ -48,11 +55,20 @@ public:
     void draw_image(const Texture* texture, const Rect& src, const Quad& quad, Color color,
                     std::string_view name = {});
     // advance: the glyph's width in pixels, to tell whether it lies inside the clip.
-    void draw_glyph(std::string_view utf8, Vec2 top_left, int pixel_size, float advance, Color color,
+    void draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float advance, Color color,
                     GlyphStyle style = GlyphStyle::Normal);
+
+    Vec2 screen_size() const { return m_screen; }
+    // The view a world-space canvas is drawn through; null in screen space.
+    const WorldView* world_view() const { return m_view; }
+    // While a list is set, drawing calls are kept in it instead of drawn;
+    // replay draws them later with the alpha, clip and effect of that time.
+    void record_into(std::vector<UiDrawCommand>* commands) { m_record = commands; }
+    void replay(const std::vector<UiDrawCommand>& commands);
 
 private:
     Quad shifted(const Quad& quad) const;
+    void fill_outside_cutout(const Rect& r, Color c);
     bool outside_clip(const Quad& quad) const;
 
     Renderer& m_renderer;
@@ -62,10 +78,27 @@ private:
     const WorldView* m_view = nullptr;
     float m_alpha = 1;
     std::optional<Rect> m_clip;  // renderer pixels
+    std::optional<Rect> m_cutout;
     bool m_backend_clips = false;
     std::optional<Color> m_effect_color;
     Vec2 m_effect_offset;
     bool m_effect_uses_alpha = true;
+    std::vector<UiDrawCommand>* m_record = nullptr;
+};
+
+// One kept drawing call of a graphic (see UiPainter::record_into).
+struct UiDrawCommand {
+    enum class Kind : std::uint8_t { Fill, Image, Glyph };
+    Kind kind = Kind::Fill;
+    UiPainter::Quad quad{};  // a glyph keeps its top-left corner in quad[0]
+    Rect src;
+    const Texture* texture = nullptr;
+    std::string_view name;  // the sprite's, which outlives the command
+    Color color;
+    char32_t code = 0;
+    int size = 0;
+    float advance = 0;
+    GlyphStyle style = GlyphStyle::Normal;
 };
 
 }  // namespace engine

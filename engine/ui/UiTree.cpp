@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
@@ -41,11 +42,50 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
+// The UI components of one object, found in one pass over its components
+// (each type test is a dynamic cast, and most objects hold one graphic).
+struct UiParts {
+    Canvas* canvas = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+    const Mask* mask = nullptr;
+    const RectMask2D* rect_mask = nullptr;
+    std::vector<const CanvasGroup*>& groups;
+    std::vector<Graphic*>& graphics;
+};
+
+void find_parts(const GameObject& object, UiParts& parts) {
+    parts.groups.clear();
+    parts.graphics.clear();
+    for (const auto& owned : object.components()) {
+        Component* c = owned.get();
+        if (c->destroyed()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+            parts.graphics.push_back(graphic);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (!parts.canvas) parts.canvas = canvas;
+        } else if (auto* caster = dynamic_cast<GraphicRaycaster*>(c)) {
+            if (!parts.raycaster) parts.raycaster = caster;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            parts.groups.push_back(group);
+        } else if (auto* mask = dynamic_cast<Mask*>(c)) {
+            if (!parts.mask) parts.mask = mask;
+        } else if (auto* rect_mask = dynamic_cast<RectMask2D*>(c)) {
+            if (!parts.rect_mask) parts.rect_mask = rect_mask;
+        }
+    }
+}
+
 void walk(GameObject& object, WalkState state, std::vector<UiCanvasUnit>& units) {
-    if (!object.active_in_hierarchy()) return;
-    if (Canvas* canvas = object.get_component<Canvas>()) {
+    // An object to be destroyed at the end of the frame is neither drawn nor hit any more.
+    if (!object.active_in_hierarchy() || object.destroy_requested()) return;
+    // Scratch lists, used up before the walk goes on to the children.
+    static std::vector<const CanvasGroup*> s_groups;
+    static std::vector<Graphic*> s_graphics;
+    UiParts parts{nullptr, nullptr, nullptr, nullptr, s_groups, s_graphics};
+    find_parts(object, parts);
+    if (Canvas* canvas = parts.canvas) {
         // A disabled canvas, or one on the parking layer, hides its whole tree.
-        if (!canvas->enabled() || !is_drawn_ui_layer(object.layer())) return;
+        if (!canvas->enabled() || canvas->destroy_requested() || !is_drawn_ui_layer(object.layer())) return;
         if (state.unit < 0) canvas->update_layout();
         if (state.unit < 0 || canvas->override_sorting()) {
             UiCanvasUnit unit{canvas, canvas->sorting_order(), {}};
@@ -61,25 +101,25 @@ void walk(GameObject& object, WalkState state, std::vector<UiCanvasUnit>& units)
         }
     }
     if (state.unit >= 0) {
-        if (auto* caster = object.get_component<GraphicRaycaster>()) state.raycaster = caster;
-        for (const CanvasGroup* group : object.get_components<CanvasGroup>())
+        if (GraphicRaycaster* caster = parts.raycaster) state.raycaster = caster;
+        for (const CanvasGroup* group : parts.groups)
             if (group->enabled()) state.group = group->apply(state.group);
         bool hide_own_graphic = false;
-        const Mask* mask = object.get_component<Mask>();
-        const RectMask2D* rect_mask = object.get_component<RectMask2D>();
+        const Mask* mask = parts.mask;
+        const RectMask2D* rect_mask = parts.rect_mask;
         if ((mask && mask->enabled()) || (rect_mask && rect_mask->enabled())) {
             state.clip = intersect(state.clip, screen_bounds(object.transform()));
             hide_own_graphic = mask && mask->enabled() && !mask->show_mask_graphic();
         }
         const bool layer_drawn = is_drawn_ui_layer(object.layer());
-        for (Graphic* graphic : object.get_components<Graphic>()) {
-            if (!graphic->enabled()) continue;
+        for (Graphic* graphic : parts.graphics) {
+            if (!graphic->enabled() || graphic->destroy_requested()) continue;
             units[state.unit].graphics.push_back(UiGraphicEntry{graphic, nullptr, state.raycaster, state.group.alpha,
                                                                 state.group.blocks_raycasts,
                                                                 layer_drawn && !hide_own_graphic, state.clip});
         }
         for (const Drawable* drawable : object.get_components<Drawable>()) {
-            if (!drawable->enabled()) continue;
+            if (!drawable->enabled() || drawable->destroy_requested()) continue;
             UiGraphicEntry entry;
             entry.drawable = drawable;
             entry.alpha = state.group.alpha;
@@ -95,8 +135,12 @@ void walk(GameObject& object, WalkState state, std::vector<UiCanvasUnit>& units)
 
 std::vector<UiCanvasUnit> collect_ui_canvases(Runtime& runtime) {
     std::vector<UiCanvasUnit> units;
-    for (Scene* scene : {&runtime.scenes().active_scene(), &runtime.scenes().persistent_scene()})
-        for (GameObject* root : scene->roots()) walk(*root, WalkState{}, units);
+    // Root canvases in scene order; the walk below each finds its nested canvases.
+    const std::vector<Canvas*> canvases = runtime.service<CanvasList>().canvases();
+    for (Canvas* canvas : canvases) {
+        if (!canvas->is_root_canvas() || runtime.scene_order().going_away(*canvas)) continue;
+        walk(*canvas->game_object(), WalkState{}, units);
+    }
     std::stable_sort(units.begin(), units.end(),
                      [](const UiCanvasUnit& a, const UiCanvasUnit& b) { return a.sorting_order < b.sorting_order; });
     return units;

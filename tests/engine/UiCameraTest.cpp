@@ -45,6 +45,30 @@ protected:
     }
 };
 
+// The draw list keeps which renderers a canvas draws; a move in the hierarchy changes that.
+TEST_F(UiCameraTest, ARendererMovedInOrOutOfACanvasIsDrawnOnceWhereItNowBelongs) {
+    make_camera("Main", 0, "MainCamera");
+    engine::GameObject* canvas = make_canvas("Ui", 0);
+    engine::ShapeRenderer* shape = make_shape(canvas, {60, 80, 0}, {40, 40}, Color::green(), 0);
+    auto frame = draw_scene();
+    EXPECT_TRUE(near(pixel(frame, 60, 80), kGreen));
+
+    // In the world, 100 pixels a unit around the middle of the screen.
+    shape->game_object()->set_parent(nullptr);
+    shape->transform().set_position({0, 0, 0});
+    shape->set_size({0.4f, 0.4f});
+    frame = draw_scene();
+    EXPECT_TRUE(near(pixel(frame, 120, 160), kGreen)) << ui_test::show(pixel(frame, 120, 160));
+    EXPECT_FALSE(near(pixel(frame, 60, 80), kGreen));
+
+    shape->game_object()->set_parent(canvas);
+    shape->transform().set_position({60, 80, 0});
+    shape->set_size({40, 40});
+    frame = draw_scene();
+    EXPECT_TRUE(near(pixel(frame, 60, 80), kGreen));
+    EXPECT_FALSE(near(pixel(frame, 120, 160), kGreen));
+}
+
 TEST_F(UiCameraTest, ASpriteUnderACanvasIsDrawnInItsSpaceAndOrder) {
     engine::GameObject* low = make_canvas("Low", 0);
     make_image("Back", low, Rect(0, 0, 240, 320), Color::red());

@@ -10,18 +10,45 @@
 //   - a bare functor (only where a type allows it, see Run): by the stored
 //     functor itself, so only a copy of that very target compares equal.
 // Copies are cheap: a functor is shared between copies, never re-allocated.
+//
+// Lifetime: a target bound to an engine object (a component, a scene
+// object), as the object of a member function or as the token of a functor,
+// keeps the object's liveness token and does nothing once the object is
+// destroyed, so a listener that was never removed is never called on freed
+// memory. Any other class can take part by offering the same liveness().
 #include <concepts>
+#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 
+#include "engine/scene/Object.h"
+
 namespace Morvik {
+
+using LivenessToken = std::shared_ptr<engine::detail::LivenessToken>;
+
+template <typename T>
+concept HasLiveness = requires(const T& object) {
+    { object.liveness() } -> std::convertible_to<LivenessToken>;
+};
+
+template <typename T>
+LivenessToken LivenessOf(const T* object) {
+    if constexpr (HasLiveness<T>)
+        return object ? LivenessToken(object->liveness()) : LivenessToken();
+    else
+        return {};
+}
 
 // A token that names a functor target ("this", or any address the caller keeps).
 struct CallableToken {
     const void* address = nullptr;
-    explicit CallableToken(const void* a) : address(a) {}
+    LivenessToken life;  // set when the address is an object with a liveness token
+    template <typename T>
+    explicit CallableToken(const T* a) : address(a), life(LivenessOf(a)) {}
 };
 
 template <typename... Args>
@@ -52,6 +79,7 @@ public:
     Callable(CallableToken token, F&& functor) {
         StoreFunctor(std::forward<F>(functor));
         m_Target = token.address;
+        m_Life = std::move(token.life);
         m_ByToken = true;
     }
 
@@ -65,8 +93,14 @@ public:
         return c;
     }
 
-    void operator()(Args... args) const { m_Invoke(*this, std::forward<Args>(args)...); }
+    // Does nothing once the object the target is bound to is gone.
+    void operator()(Args... args) const {
+        if (m_Life && !m_Life->alive) return;
+        m_Invoke(*this, std::forward<Args>(args)...);
+    }
 
+    // False once the object the target is bound to is destroyed.
+    bool alive() const { return !m_Life || m_Life->alive; }
     bool empty() const { return m_Invoke == nullptr; }
     explicit operator bool() const { return m_Invoke != nullptr; }
     // The object (or token) the target is bound to; null for a free function.
@@ -76,6 +110,19 @@ public:
         if (a.m_Invoke != b.m_Invoke || a.m_Target != b.m_Target || a.m_ByToken != b.m_ByToken) return false;
         if (a.m_ByToken || a.m_Functor) return true;  // the token (or the functor) is the identity
         return std::memcmp(a.m_Method, b.m_Method, sizeof(a.m_Method)) == 0;
+    }
+
+    // Equal targets hash equal.
+    std::size_t Hash() const {
+        std::size_t h = std::hash<const void*>()(m_Target);
+        auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        mix(std::hash<const void*>()(reinterpret_cast<const void*>(m_Invoke)));
+        if (!m_ByToken && !m_Functor) {
+            std::size_t words[kMethodSize / sizeof(std::size_t)];
+            std::memcpy(words, m_Method, sizeof(words));
+            for (std::size_t w : words) mix(w);
+        }
+        return h;
     }
 
 private:
@@ -100,6 +147,7 @@ private:
     void Bind(C* object, M method) {
         if (!object || !method) return;
         m_Target = static_cast<const void*>(object);
+        m_Life = LivenessOf(object);
         m_Invoke = &InvokeMember<std::remove_const_t<C>, M>;
         StoreMethod(method);
     }
@@ -131,6 +179,7 @@ private:
     const void* m_Target = nullptr;
     alignas(void*) unsigned char m_Method[kMethodSize] = {};
     std::shared_ptr<void> m_Functor;
+    LivenessToken m_Life;
     bool m_ByToken = false;
 };
 

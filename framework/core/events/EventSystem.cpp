@@ -40,9 +40,13 @@ void EventSystem::Release(ListenerNode* node) {
 
 bool EventSystem::AddListener(int key, const OnEvent& fun) {
     ListenerWrap& wrap = m_AllListenerMap[key];
-    for (ListenerNode* node = wrap.head; node; node = node->next)
-        if (node->listener == fun) return false;
+    if (auto found = m_Index.find(IndexKey{key, &fun}); found != m_Index.end()) {
+        if (found->second->listener.alive()) return false;
+        // Its object died without unregistering, and a new one took its address.
+        Unlink(key, wrap, found->second);
+    }
     ListenerNode* node = NewNode(fun);
+    m_Index.emplace(IndexKey{key, &node->listener}, node);
     node->prev = wrap.tail;
     if (wrap.tail)
         wrap.tail->next = node;
@@ -53,7 +57,8 @@ bool EventSystem::AddListener(int key, const OnEvent& fun) {
     return true;
 }
 
-void EventSystem::Unlink(ListenerWrap& wrap, ListenerNode* node) {
+void EventSystem::Unlink(int key, ListenerWrap& wrap, ListenerNode* node) {
+    m_Index.erase(IndexKey{key, &node->listener});
     if (node->prev)
         node->prev->next = node->next;
     else
@@ -74,12 +79,7 @@ void EventSystem::Unlink(ListenerWrap& wrap, ListenerNode* node) {
 void EventSystem::RemoveListener(int key, const OnEvent& fun) {
     auto it = m_AllListenerMap.find(key);
     if (it == m_AllListenerMap.end()) return;
-    for (ListenerNode* node = it->second.head; node; node = node->next) {
-        if (node->listener == fun) {
-            Unlink(it->second, node);
-            return;
-        }
-    }
+    if (auto found = m_Index.find(IndexKey{key, &fun}); found != m_Index.end()) Unlink(key, it->second, found->second);
 }
 
 void EventSystem::EndSend() {
@@ -102,7 +102,10 @@ bool EventSystem::SendInt(int key, const EventParams& param) {
 
     while (node) {
         ListenerNode* remembered = node->next;
-        node->listener(key, param);
+        if (node->listener.alive())
+            node->listener(key, param);
+        else
+            Unlink(key, it->second, node);  // its object is gone
         ListenerNode* following = (node->linked && node->next) ? node->next : remembered;
         while (following && !following->linked) following = following->next;
         node = following;
@@ -112,7 +115,10 @@ bool EventSystem::SendInt(int key, const EventParams& param) {
 
 int EventSystem::CountInt(int key) const {
     auto it = m_AllListenerMap.find(key);
-    return it == m_AllListenerMap.end() ? 0 : it->second.count;
+    if (it == m_AllListenerMap.end()) return 0;
+    int count = 0;
+    for (const ListenerNode* node = it->second.head; node; node = node->next) count += node->listener.alive() ? 1 : 0;
+    return count;
 }
 
 void EventSystem::OnCacheReset() {
@@ -128,6 +134,7 @@ void EventSystem::OnCacheReset() {
         }
     }
     m_AllListenerMap.clear();
+    m_Index.clear();
 }
 
 }  // namespace Morvik

@@ -11,6 +11,14 @@
 // outermost send returns, so the walk never touches freed memory; a removed
 // listener is never called.
 //
+// Registering and removing are O(1): an index by key and listener finds
+// the node, so neither scans the key's list.
+//
+// A listener bound to an engine object (see Callable) that is destroyed
+// without unregistering is never called again: a send skips it and drops
+// it, and registering the same function on a new object at the same
+// address is not taken for a duplicate.
+//
 // Listener equality ("same function on the same object") comes from
 // Callable: an object with a member function, a free function, or a functor
 // under a token the caller keeps. A bare lambda has no identity and is not
@@ -92,7 +100,7 @@ public:
         return SendInt(ToInt(key), param);
     }
 
-    // Number of listeners on a key (0 for an unknown key).
+    // Number of listeners on a key whose objects live (0 for an unknown key).
     template <EventKey K>
     int ListenerCount(K key) const {
         return CountInt(ToInt(key));
@@ -119,6 +127,18 @@ private:
         int count = 0;
     };
 
+    // A listener under its key, for the index; points at the node's own listener.
+    struct IndexKey {
+        int key = 0;
+        const OnEvent* listener = nullptr;
+        bool operator==(const IndexKey& other) const { return key == other.key && *listener == *other.listener; }
+    };
+    struct IndexHash {
+        std::size_t operator()(const IndexKey& k) const {
+            return k.listener->Hash() ^ (static_cast<std::size_t>(static_cast<unsigned>(k.key)) * 0x9e3779b97f4a7c15ull);
+        }
+    };
+
     template <EventKey K>
     static int ToInt(K key) {
         return static_cast<int>(key);
@@ -128,12 +148,13 @@ private:
     void RemoveListener(int key, const OnEvent& fun);
     bool SendInt(int key, const EventParams& param);
     int CountInt(int key) const;
-    void Unlink(ListenerWrap& wrap, ListenerNode* node);
+    void Unlink(int key, ListenerWrap& wrap, ListenerNode* node);
     void Release(ListenerNode* node);
     ListenerNode* NewNode(const OnEvent& fun);
     void EndSend();
 
     std::unordered_map<int, ListenerWrap> m_AllListenerMap;
+    std::unordered_map<IndexKey, ListenerNode*, IndexHash> m_Index;
     std::vector<ListenerNode*> m_Unlinked;  // unlinked during a send, freed after it
     std::vector<ListenerNode*> m_FreeNodes;
     int m_SendDepth = 0;

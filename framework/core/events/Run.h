@@ -47,8 +47,9 @@ public:
             std::shared_ptr<const std::vector<Target>> snapshot = m_Many;
             for (const Target& target : *snapshot) target(args...);
         } else if (m_Single) {
-            Target snapshot = m_Single;
-            snapshot(args...);
+            // No copy: the target reads all it needs before the call (and
+            // keeps its functor alive), so the call may reassign this Run.
+            m_Single(args...);
         }
     }
 

@@ -157,6 +157,8 @@ void GuideHighlightMask::Update() {
     } else {
         material.SetInt("_CheckEdge", -1);
     }
+    // The overlay keeps what it drew: the hole follows the target only if it draws again.
+    if (HighlightMaskImage* image = m_RawImage.get()) image->mark_geometry_dirty();
 }
 
 }  // namespace Morvik

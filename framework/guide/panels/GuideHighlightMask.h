@@ -45,7 +45,10 @@ public:
 class HighlightMaskImage : public engine::RawImage {
 public:
     const std::shared_ptr<GuideMaskMaterial>& material() const { return m_Material; }
-    void set_material(std::shared_ptr<GuideMaskMaterial> material) { m_Material = std::move(material); }
+    void set_material(std::shared_ptr<GuideMaskMaterial> material) {
+        m_Material = std::move(material);
+        mark_geometry_dirty();
+    }
     void draw(engine::UiPainter& painter) const override;
 
 private:

@@ -78,7 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HiddenCase{"DisabledCollider", [](BoxCollider2D& b) { b.set_enabled(false); }},
                       HiddenCase{"InactiveObject", [](BoxCollider2D& b) { b.game_object()->set_active(false); }},
                       HiddenCase{"InactiveParent",
-                                 [](BoxCollider2D& b) { b.game_object()->parent()->set_active(false); }}),
+                                 [](BoxCollider2D& b) { b.game_object()->parent()->set_active(false); }},
+                      // Still there until the end of the frame, but no longer hit.
+                      HiddenCase{"ColliderDestroyedThisFrame", [](BoxCollider2D& b) { GameObject::destroy(&b); }},
+                      HiddenCase{"ObjectDestroyedThisFrame",
+                                 [](BoxCollider2D& b) { GameObject::destroy(b.game_object()); }},
+                      HiddenCase{"ParentDestroyedThisFrame",
+                                 [](BoxCollider2D& b) { GameObject::destroy(b.game_object()->parent()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Physics2DTest, FiltersByTagLayerAndTrigger) {

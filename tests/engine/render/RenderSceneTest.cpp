@@ -257,4 +257,81 @@ TEST_F(RenderSceneTest, ClonedObjectsKeepTheirDrawingSettings) {
     EXPECT_EQ(m_log.errors(), 0);
 }
 
+TEST_F(RenderSceneTest, LaterChangesOfOrderAreDrawn) {
+    auto* a = shape("A", {0, 0, 0}, {1, 1}, Color::red());
+    auto* b = shape("B", {0, 0, 0}, {1, 1}, Color::blue());
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {0, 0, 255, 255}));
+    a->game_object()->set_as_last_sibling();  // scene order
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {255, 0, 0, 255}));
+    b->set_sorting_order(1);
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {0, 0, 255, 255}));
+    b->set_enabled(false);
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {255, 0, 0, 255}));
+    b->set_enabled(true);
+    a->game_object()->set_active(false);
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {0, 0, 255, 255}));
+    GameObject::destroy_immediate(b->game_object());
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), kBackground));
+    // Under a parent that moves behind a later object.
+    GameObject* parent = GameObject::create("Parent");
+    shape("Later", {0, 0, 0}, {1, 1}, Color::green());
+    GameObject* child = GameObject::create("Child", parent);
+    child->add_component<engine::ShapeRenderer>()->set_color(Color::red());
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {0, 255, 0, 255}));
+    parent->set_as_last_sibling();
+    EXPECT_TRUE(near(draw_frame().pixel(100, 100), {255, 0, 0, 255}));
+}
+
+// Destroyed in the frame's update: gone from that frame's picture, though
+// the objects live until the frame ends.
+TEST_F(RenderSceneTest, ObjectsDestroyedDuringAFrameAreNotDrawnInIt) {
+    struct Destroyer : engine::Component {
+        std::vector<GameObject*> objects;
+        engine::Component* component = nullptr;
+        void Update() override {
+            for (GameObject* o : objects) GameObject::destroy(o);
+            if (component) GameObject::destroy(component);
+            objects.clear();
+            component = nullptr;
+        }
+    };
+    m_renderer->set_draw_every_frame(true);
+    auto* object = shape("Object", {-0.5f, 0, 0}, {0.4f, 0.4f}, Color::red());
+    GameObject* parent = GameObject::create("Parent");
+    GameObject* child = GameObject::create("Child", parent);
+    child->transform().set_position({0.5f, 0, 0});
+    child->add_component<engine::ShapeRenderer>()->set_size({0.4f, 0.4f});
+    auto* component = shape("Component", {0, 0.5f, 0}, {0.4f, 0.4f}, Color::red());
+    auto* destroyer = GameObject::create("Destroyer")->add_component<Destroyer>();
+    m_runtime->step_frame();
+    destroyer->objects = {object->game_object(), parent};
+    destroyer->component = component;
+
+    m_runtime->step_frame();
+    auto frame = m_renderer->last_frame();
+    ASSERT_TRUE(frame.has_value());
+    for (auto [x, y] : {std::pair{50, 100}, std::pair{150, 100}, std::pair{100, 50}})
+        EXPECT_TRUE(near(frame->pixel(x, y), kBackground)) << x << "," << y << " " << show(frame->pixel(x, y));
+}
+
+TEST_F(RenderSceneTest, HeadlessFramesAreDrawnOnlyWhenTheirPictureIsAsked) {
+    shape("Shape", {0, 0, 0}, {1, 1}, Color::red());
+    for (int i = 0; i < 3; ++i) m_runtime->step_frame();
+    EXPECT_EQ(m_renderer->drawn_frames(), 0);
+    auto frame = m_renderer->last_frame();  // draws the scene as it is
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(near(frame->pixel(100, 100), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(frame->pixel(10, 10), kBackground));
+    EXPECT_TRUE(m_renderer->last_frame().has_value());
+    EXPECT_EQ(m_renderer->drawn_frames(), 1);
+    EXPECT_TRUE(m_renderer->save_png(m_dir.path() / "shot.png"));
+    EXPECT_EQ(m_renderer->drawn_frames(), 1);
+
+    m_renderer->set_capture_frames(true);  // a capture draws every frame
+    m_runtime->step_frame();
+    m_runtime->step_frame();
+    EXPECT_EQ(m_renderer->drawn_frames(), 3);
+    EXPECT_EQ(m_log.errors(), 0);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPainter.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {
@@ -251,6 +252,97 @@ TEST_F(UiCanvasTest, DisabledCanvasHidesItsTree) {
     make_image("Red", canvas, Rect(0, 0, 100, 100), Color::red());
     canvas->get_component<engine::Canvas>()->set_enabled(false);
     EXPECT_TRUE(near(pixel(draw(), 50, 50), kBlack));
+}
+
+// Asked to be destroyed: neither drawn nor hit for the rest of the frame.
+TEST_F(UiCanvasTest, GraphicsToBeDestroyedAreNeitherDrawnNorHit) {
+    GameObject* canvas = make_canvas("Canvas");
+    make_image("Green", canvas, Rect(0, 0, 200, 200), Color::green());
+    engine::Image* red = make_image("Red", canvas, Rect(0, 0, 100, 100), Color::red());
+    GameObject* blue_parent = make_node("Parent", canvas, Rect(100, 100, 100, 100));
+    make_image("Blue", blue_parent, Rect(0, 0, 100, 100), Color::blue());
+    GameObject* other = make_canvas("Other", 5);
+    make_image("Other red", other, Rect(0, 100, 100, 100), Color::red());
+    GameObject::destroy(red->game_object());
+    GameObject::destroy(blue_parent);
+    GameObject::destroy(other);
+
+    const engine::FrameImage frame = draw();
+    for (auto [x, y] : {std::pair{50, 50}, std::pair{150, 150}, std::pair{50, 150}}) {
+        EXPECT_TRUE(near(pixel(frame, x, y), kGreen)) << x << "," << y;
+        std::vector<engine::RaycastResult> hits;
+        engine::GraphicRaycaster::raycast_all(Vec2(static_cast<float>(x), static_cast<float>(y)), hits);
+        ASSERT_EQ(hits.size(), 1u) << x << "," << y;
+        EXPECT_EQ(hits[0].game_object->name(), "Green");
+    }
+}
+
+// Counts the pixels each fill covers.
+class FillCounter : public engine::Renderer {
+public:
+    FillCounter(int w, int h) : m_w(w), m_h(h) {}
+    int width() const override { return m_w; }
+    int height() const override { return m_h; }
+    void begin_frame(Color) override {}
+    void end_frame() override {}
+    bool save_png(const std::filesystem::path&) override { return false; }
+    void fill_rect(const Rect& r, Color) override { area += r.width * r.height; }
+    float area = 0;
+
+private:
+    int m_w, m_h;
+};
+
+TEST_F(UiCanvasTest, OutlineUnderAnOpaqueGraphicFillsOnlyItsBorder) {
+    GameObject* canvas = make_canvas("Canvas");
+    engine::Image* image = make_image("Box", canvas, Rect(50, 50, 40, 40), Color::red());
+    auto* outline = image->game_object()->add_component<engine::Outline>();
+    outline->set_effect_distance({5, 5});
+    FillCounter counter(m_width, m_height);
+    engine::draw_canvases(runtime(), counter);
+    // The box, and of each copy the part outside the box.
+    EXPECT_FLOAT_EQ(counter.area, 40 * 40 + 4 * (40 * 40 - 35 * 35));
+
+    image->set_color(Color(1, 0, 0, 0.5f));  // the box no longer hides what is under it
+    counter.area = 0;
+    engine::draw_canvases(runtime(), counter);
+    EXPECT_FLOAT_EQ(counter.area, 5 * 40 * 40);
+}
+
+// A graphic that counts how often its geometry is made.
+struct CountingGraphic : engine::Graphic {
+    mutable int made = 0;
+    void draw(engine::UiPainter& painter) const override {
+        ++made;
+        painter.fill(pixel_quad(painter, rect()), drawn_color());
+    }
+};
+
+TEST_F(UiCanvasTest, GeometryIsMadeAgainOnlyWhenSomethingChanged) {
+    GameObject* canvas = make_canvas("Canvas");
+    GameObject* parent = make_node("Parent", canvas, Rect(0, 0, 100, 100));
+    auto* graphic = make_node("Box", parent, Rect(10, 10, 40, 40))->add_component<CountingGraphic>();
+    graphic->set_color(Color::red());
+    graphic->game_object()->add_component<engine::Shadow>();
+    EXPECT_TRUE(near(pixel(draw(), 30, 30), kRed));
+    draw();
+    EXPECT_EQ(graphic->made, 1);
+
+    graphic->set_color(Color::green());
+    EXPECT_TRUE(near(pixel(draw(), 30, 30), kGreen));
+    EXPECT_EQ(graphic->made, 2);
+    graphic->set_color(Color::green());
+    graphic->set_tint(Color::white());
+    draw();
+    EXPECT_EQ(graphic->made, 2);
+
+    parent->transform().set_anchored_position({100, 100});  // the world matrix changes
+    const engine::FrameImage moved = draw();
+    EXPECT_TRUE(near(pixel(moved, 130, 130), kGreen));
+    EXPECT_TRUE(near(pixel(moved, 30, 30), kBlack));
+    graphic->transform().set_size_delta({80, 80});  // the rectangle changes
+    EXPECT_TRUE(near(pixel(draw(), 180, 180), kGreen));
+    EXPECT_EQ(graphic->made, 4);
 }
 
 TEST(UiCanvasScalerTest, ScaleFactorMatchesWidthHeightOrBoth) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "framework/core/events/EngineEventID.h"
+#include "framework/core/events/Run.h"
 #include "framework/core/events/EventRegisterHelper.h"
 #include "tests/support/TestSupport.h"
 
@@ -245,6 +247,103 @@ TEST_F(EventSystemTest, RegisterHelperDropsOnlyItsOwnRegistrations) {
     Morvik::EventRegisterHelper unbound;
     EXPECT_FALSE(unbound.Register(7, other.listener()));
     EXPECT_EQ(log.count(engine::LogKind::Error, "EventRegisterHelper"), 1);
+}
+
+TEST_F(EventSystemTest, ManyListenersKeepTheirOrderThroughRemovals) {
+    constexpr int kCount = 2000;
+    for (int i = 0; i < kCount; ++i) add(std::to_string(i));
+    // Every third one leaves, and one of them comes back at the end.
+    for (int i = 0; i < kCount; i += 3) bus.UnRegister(7, recorders[static_cast<std::size_t>(i)]->listener());
+    EXPECT_FALSE(bus.Register(7, recorders[1]->listener()));
+    EXPECT_TRUE(bus.Register(7, recorders[3]->listener()));
+    EXPECT_EQ(bus.ListenerCount(7), kCount - (kCount + 2) / 3 + 1);
+    bus.Send(7);
+    std::vector<std::string> expected;
+    for (int i = 0; i < kCount; ++i)
+        if (i % 3 != 0) expected.push_back(std::to_string(i));
+    expected.push_back("3");
+    EXPECT_EQ(trace, expected);
+}
+
+// Listeners bound to engine objects that are destroyed without unregistering.
+class EventSystemLifetimeTest : public testing_support::RuntimeTest {
+protected:
+    struct Listening : engine::Component {
+        int* calls = nullptr;
+        void Handle(int, const EventParams&) { ++*calls; }
+        void HandleConst(int, const EventParams&) const { ++*calls; }
+    };
+
+    Listening* make(int* calls) {
+        auto* c = engine::GameObject::create("Listener")->add_component<Listening>();
+        c->calls = calls;
+        return c;
+    }
+
+    EventSystem bus;
+};
+
+TEST_F(EventSystemLifetimeTest, DestroyedObjectsAreNeverCalledAgain) {
+    int member = 0, constant = 0, token = 0, object = 0, free_calls = 0, run_calls = 0;
+    static int* s_free = nullptr;
+    s_free = &free_calls;
+    Listening* a = make(&member);
+    Listening* b = make(&constant);
+    Listening* c = make(&token);
+    engine::GameObject* holder = engine::GameObject::create("Holder");
+    ASSERT_TRUE(bus.Register(7, OnEvent(a, &Listening::Handle)));
+    ASSERT_TRUE(bus.Register(7, OnEvent(static_cast<const Listening*>(b), &Listening::HandleConst)));
+    ASSERT_TRUE(bus.Register(7, OnEvent(CallableToken(c), [c](int, const EventParams&) { ++*c->calls; })));
+    ASSERT_TRUE(bus.Register(7, OnEvent(CallableToken(holder), [&object](int, const EventParams&) { ++object; })));
+    ASSERT_TRUE(bus.Register(7, OnEvent([](int, const EventParams&) { ++*s_free; })));
+    Morvik::Run<int> run(CallableToken(a), [&run_calls](int) { ++run_calls; });
+
+    bus.Send(7);
+    run(1);
+    EXPECT_EQ(member + constant + token + object + free_calls + run_calls, 6);
+
+    // Deferred: still there (and called) until the end of the frame.
+    engine::GameObject::destroy(a->game_object());
+    bus.Send(7);
+    EXPECT_EQ(member, 2);
+    step();
+    for (engine::Component* gone : {static_cast<engine::Component*>(b), static_cast<engine::Component*>(c)})
+        engine::GameObject::destroy_immediate(gone->game_object());
+    engine::GameObject::destroy_immediate(holder);
+
+    bus.Send(7);
+    run(1);
+    EXPECT_EQ(member, 2);
+    EXPECT_EQ(constant, 2);
+    EXPECT_EQ(token, 2);
+    EXPECT_EQ(object, 2);
+    EXPECT_EQ(free_calls, 3);
+    EXPECT_EQ(run_calls, 1);
+    EXPECT_EQ(bus.ListenerCount(7), 1);
+
+    // The same function on a new object is a new listener, wherever it lives.
+    int fresh = 0;
+    Listening* d = make(&fresh);
+    EXPECT_TRUE(bus.Register(7, OnEvent(d, &Listening::Handle)));
+    bus.Send(7);
+    EXPECT_EQ(fresh, 1);
+    EXPECT_EQ(bus.ListenerCount(7), 2);
+}
+
+TEST_F(EventSystemLifetimeTest, AnObjectDestroyedDuringASendIsNotCalledLater) {
+    int first = 0, second = 0;
+    Listening* victim = make(&second);
+    Listening* killer = make(&first);
+    engine::Ref<Listening> target(victim);
+    ASSERT_TRUE(bus.Register(7, OnEvent(CallableToken(killer), [&](int, const EventParams&) {
+        ++first;
+        if (Listening* v = target.get()) engine::GameObject::destroy_immediate(v->game_object());
+    })));
+    ASSERT_TRUE(bus.Register(7, OnEvent(victim, &Listening::Handle)));
+    bus.Send(7);
+    bus.Send(7);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 0);
 }
 
 TEST(EngineEventIDTest, NamesReadBothWays) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -86,6 +87,18 @@ TEST(RunTest, CopiesAreIndependentAndACallRunsOverItsStartingList) {
     self();
     EXPECT_EQ(trace, "1b");
     EXPECT_TRUE(self.empty());
+
+    // A single target that replaces the Run it runs from (its captures stay alive to the end).
+    auto marker = std::make_shared<std::string>("2");
+    Morvik::Run<> single = [&single, &trace, marker] {
+        single = nullptr;
+        trace += *marker;
+    };
+    marker.reset();
+    trace.clear();
+    single();
+    EXPECT_EQ(trace, "2");
+    EXPECT_TRUE(single.empty());
 }
 
 TEST(ERunnerTest, GuardsExceptionsAndMissingCallbacks) {
