@@ -153,7 +153,7 @@ TEST_F(UiLayoutTest, GridFillsRowsFromTheChosenCorner) {
         grid->set_start_corner(c.corner);
         grid->set_start_axis(c.axis);
         std::vector<GameObject*> kids;
-        for (int i = 0; i < 5; ++i) kids.push_back(child(g, {1, 1}, "C" + std::to_string(i)));
+        for (int i = 0; i < 5; ++i) kids.push_back(child(g, {1, 1}, std::to_string(i).insert(0, 1, 'C')));
         EXPECT_EQ(grid->columns_and_rows(5), std::make_pair(3, 2));
         engine::rebuild_layout(*g);
         expect_box(kids[4], c.fifth);

@@ -81,7 +81,7 @@ TEST_F(UIAnimationsTest, AlphaFadesAlongSiblingsAndIsWholeAlone) {
     GameObject* row = make_node("Row", m_canvas, Rect(0, 0, 100, 10));
     std::vector<Morvik::AlphaGradient*> fades;
     for (int i = 0; i < 5; ++i) {
-        GameObject* c = GameObject::create_ui("C" + std::to_string(i), row);
+        GameObject* c = GameObject::create_ui(std::to_string(i).insert(0, 1, 'C'), row);
         c->add_component<engine::Image>();
         fades.push_back(c->add_component<Morvik::AlphaGradient>());
     }
