@@ -130,7 +130,8 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
         if (!renderer->headless()) pass_window_changes(runtime, pump.pump(runtime.input(), options.height));
         if (s_stop_requested.load()) runtime.application().quit();
         script.step(runtime, renderer);
-        if (demo_pending && Morvik::StartupApplicationMgr::S() && Morvik::StartupApplicationMgr::S()->isStartFinished()) {
+        if (demo_pending && Morvik::StartupApplicationMgr::S() &&
+            Morvik::StartupApplicationMgr::S()->isStartFinished()) {
             demo_pending = false;
             Morvik::TestPanel::ShowDemo();
         }
@@ -215,7 +216,8 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::error_code ec;
     std::filesystem::create_directories(options.data_dir, ec);
     if (ec) {
-        err << "tallowin: cannot create the data folder '" << options.data_dir.string() << "': " << ec.message() << "\n";
+        err << "tallowin: cannot create the data folder '" << options.data_dir.string() << "': " << ec.message()
+            << "\n";
         return 1;
     }
 

@@ -8,7 +8,7 @@
 namespace engine {
 class Clock;
 class Runtime;
-}
+}  // namespace engine
 
 namespace Tallowin::App {
 

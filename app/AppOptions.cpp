@@ -70,17 +70,41 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     using Reader = std::function<bool(const std::string&)>;
     const std::vector<std::pair<std::string_view, Reader>> valued = {
         {"--frames", [&](const std::string& v) { return parse_number(v, options.frames) && options.frames > 0; }},
-        {"--screenshot", [&](const std::string& v) { options.screenshot = v; return !v.empty(); }},
-        {"--data-dir", [&](const std::string& v) { options.data_dir = v; return !v.empty(); }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             options.screenshot = v;
+             return !v.empty();
+         }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             options.data_dir = v;
+             return !v.empty();
+         }},
         {"--time-scale",
          [&](const std::string& v) {
              return parse_number(v, options.time_scale) && std::isfinite(options.time_scale) && options.time_scale >= 0;
          }},
-        {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
-        {"--settings", [&](const std::string& v) { options.settings = v; return !v.empty(); }},
-        {"--assets", [&](const std::string& v) { options.assets_dir = v; return !v.empty(); }},
+        {"--script",
+         [&](const std::string& v) {
+             options.script = v;
+             return !v.empty();
+         }},
+        {"--settings",
+         [&](const std::string& v) {
+             options.settings = v;
+             return !v.empty();
+         }},
+        {"--assets",
+         [&](const std::string& v) {
+             options.assets_dir = v;
+             return !v.empty();
+         }},
         {"--size", [&](const std::string& v) { return parse_size(v, options.width, options.height); }},
-        {"--package", [&](const std::string& v) { options.package = v; return !v.empty(); }},
+        {"--package",
+         [&](const std::string& v) {
+             options.package = v;
+             return !v.empty();
+         }},
         {"--ui-demo",
          [&](const std::string& v) {
              options.ui_demo = v;
@@ -89,9 +113,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     };
     // Options without a value.
     const std::pair<std::string_view, bool*> flags[] = {
-        {"--headless", &options.headless},       {"--help", &options.help}, {"--panel-demo", &options.panel_demo},
-        {"--fixed-clock", &options.fixed_clock}, {"--debug", &options.debug},
-        {"--list-demo", &options.list_demo},
+        {"--headless", &options.headless},       {"--help", &options.help},   {"--panel-demo", &options.panel_demo},
+        {"--fixed-clock", &options.fixed_clock}, {"--debug", &options.debug}, {"--list-demo", &options.list_demo},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -16,19 +16,19 @@ struct AppOptions {
     std::filesystem::path data_dir;
     float time_scale = 1;
     std::filesystem::path script;
-    std::filesystem::path settings;  // replaces the data folder's settings.json
+    std::filesystem::path settings;    // replaces the data folder's settings.json
     std::filesystem::path assets_dir;  // empty: the "assets_dir" setting, else found beside the executable
-    bool fixed_clock = false;  // with --headless --frames: start on 2026-01-01 00:00 UTC
-    bool debug = false;        // debug mode and full logging instead of the shipped release mode
+    bool fixed_clock = false;          // with --headless --frames: start on 2026-01-01 00:00 UTC
+    bool debug = false;                // debug mode and full logging instead of the shipped release mode
     int width = 720;
     int height = 1280;
     bool help = false;
-    bool panel_demo = false;  // opens the test panel
+    bool panel_demo = false;              // opens the test panel
     std::string title = "Tallowin Farm";  // of the window
     // The installed package to run from; empty: the source assets folder.
     std::filesystem::path package;
-    std::string ui_demo;      // "toast", "msgbox" or "anim-panel": shows that piece of the UI kit
-    bool list_demo = false;   // opens the list widgets demo panel
+    std::string ui_demo;     // "toast", "msgbox" or "anim-panel": shows that piece of the UI kit
+    bool list_demo = false;  // opens the list widgets demo panel
 };
 
 struct ParsedOptions {

@@ -76,7 +76,8 @@ std::string parse_line(const std::vector<std::string>& words, ScriptCommand& com
             return {};
         case ScriptCommandKind::Frames:
             if (auto e = want(1, "N"); !e.empty()) return e;
-            if (!parse_number(words[1], command.frames) || command.frames < 0) return "bad frame count " + quoted(words[1]);
+            if (!parse_number(words[1], command.frames) || command.frames < 0)
+                return "bad frame count " + quoted(words[1]);
             return {};
         case ScriptCommandKind::Screenshot:
             if (auto e = want(1, "FILE"); !e.empty()) return e;

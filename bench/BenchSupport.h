@@ -49,8 +49,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[Key(run)] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) m_times[Key(run)] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 

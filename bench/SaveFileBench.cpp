@@ -25,9 +25,12 @@ struct CropSlot : Morvik::DataDirtyHandler {
     std::string m_Name;
     static const Morvik::FieldTable<CropSlot>& Fields() {
         static const Morvik::FieldTable<CropSlot> table{
-            {"m_Id", &CropSlot::m_Id},         {"m_CropId", &CropSlot::m_CropId},
-            {"m_PlantTime", &CropSlot::m_PlantTime}, {"m_Speed", &CropSlot::m_Speed},
-            {"m_HasWorm", &CropSlot::m_HasWorm}, {"m_Name", &CropSlot::m_Name},
+            {"m_Id", &CropSlot::m_Id},
+            {"m_CropId", &CropSlot::m_CropId},
+            {"m_PlantTime", &CropSlot::m_PlantTime},
+            {"m_Speed", &CropSlot::m_Speed},
+            {"m_HasWorm", &CropSlot::m_HasWorm},
+            {"m_Name", &CropSlot::m_Name},
         };
         return table;
     }
@@ -74,7 +77,8 @@ void Fill(BenchFarmData& data) {
 
 class SaveFileFixture {
 public:
-    SaveFileFixture() : m_Folder(std::filesystem::temp_directory_path() / ("tallowin-bench-" + std::to_string(::getpid()))) {
+    SaveFileFixture()
+        : m_Folder(std::filesystem::temp_directory_path() / ("tallowin-bench-" + std::to_string(::getpid()))) {
         engine::RuntimeOptions options;
         options.clock = std::make_unique<engine::ManualClock>();
         options.data_dir = m_Folder;
@@ -123,7 +127,8 @@ BENCHMARK(LoadRecord100KB)->Unit(benchmark::kMillisecond);
 void EncodeRecord100KB(benchmark::State& state) {
     SaveFileFixture fixture;
     for (auto _ : state) {
-        auto content = Morvik::SerializeHelper::EncodeContent(Morvik::SerializeHelper::ToJsonText(*BenchFarmMgr::data()), true);
+        auto content =
+            Morvik::SerializeHelper::EncodeContent(Morvik::SerializeHelper::ToJsonText(*BenchFarmMgr::data()), true);
         benchmark::DoNotOptimize(content);
     }
 }

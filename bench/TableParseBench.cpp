@@ -24,8 +24,12 @@ public:
     int id() const { return m_Id; }
     static const Morvik::TableColumns<TDBenchCrop>& Columns() {
         static const Morvik::TableColumns<TDBenchCrop> columns{
-            {"Id", &TDBenchCrop::m_Id},         {"Level", &TDBenchCrop::m_Level}, {"Price", &TDBenchCrop::m_Price},
-            {"Growth", &TDBenchCrop::m_Growth}, {"Name", &TDBenchCrop::m_Name},   {"Desc", &TDBenchCrop::m_Desc},
+            {"Id", &TDBenchCrop::m_Id},
+            {"Level", &TDBenchCrop::m_Level},
+            {"Price", &TDBenchCrop::m_Price},
+            {"Growth", &TDBenchCrop::m_Growth},
+            {"Name", &TDBenchCrop::m_Name},
+            {"Desc", &TDBenchCrop::m_Desc},
             {"Tradable", &TDBenchCrop::m_Tradable},
         };
         return columns;

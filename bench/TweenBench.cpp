@@ -46,7 +46,8 @@ void BM_SequenceFrame(benchmark::State& state) {
         engine::GameObject* go = engine::GameObject::create("Badge");
         auto s = engine::tween::sequence();
         s->append(engine::tween::scale(go->transform(), 1.2f, 0.4f)->set_ease(engine::Ease::InSine).shared_from_this());
-        s->append(engine::tween::scale(go->transform(), 1.0f, 0.4f)->set_ease(engine::Ease::OutSine).shared_from_this());
+        s->append(
+            engine::tween::scale(go->transform(), 1.0f, 0.4f)->set_ease(engine::Ease::OutSine).shared_from_this());
         s->set_loops(-1);
     }
     engine::TweenManager& tweens = scene.runtime->service<engine::TweenManager>();

@@ -42,9 +42,9 @@ struct Farm {
     std::vector<std::vector<int>> m_Grid;
     static const Morvik::FieldTable<Farm>& Fields() {
         static const Morvik::FieldTable<Farm> table{
-            {"m_Open", &Farm::m_Open}, {"m_Coins", &Farm::m_Coins}, {"m_Day", &Farm::m_Day},
-            {"m_Speed", &Farm::m_Speed}, {"m_Name", &Farm::m_Name}, {"m_Season", &Farm::m_Season},
-            {"m_Plots", &Farm::m_Plots}, {"m_Bag", &Farm::m_Bag}, {"m_Notes", &Farm::m_Notes},
+            {"m_Open", &Farm::m_Open},   {"m_Coins", &Farm::m_Coins}, {"m_Day", &Farm::m_Day},
+            {"m_Speed", &Farm::m_Speed}, {"m_Name", &Farm::m_Name},   {"m_Season", &Farm::m_Season},
+            {"m_Plots", &Farm::m_Plots}, {"m_Bag", &Farm::m_Bag},     {"m_Notes", &Farm::m_Notes},
             {"m_Spare", &Farm::m_Spare}, {"m_Grid", &Farm::m_Grid}};
         return table;
     }

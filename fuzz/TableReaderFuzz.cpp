@@ -17,8 +17,8 @@ public:
     int id() const { return m_Id; }
     static const Morvik::TableColumns<TDFuzz>& Columns() {
         static const Morvik::TableColumns<TDFuzz> columns{
-            {"Id", &TDFuzz::m_Id},     {"Big", &TDFuzz::m_Big},   {"F", &TDFuzz::m_F},     {"D", &TDFuzz::m_D},
-            {"B", &TDFuzz::m_B},       {"S", &TDFuzz::m_S},       {"V2", &TDFuzz::m_V2},   {"V3", &TDFuzz::m_V3},
+            {"Id", &TDFuzz::m_Id}, {"Big", &TDFuzz::m_Big}, {"F", &TDFuzz::m_F},   {"D", &TDFuzz::m_D},
+            {"B", &TDFuzz::m_B},   {"S", &TDFuzz::m_S},     {"V2", &TDFuzz::m_V2}, {"V3", &TDFuzz::m_V3},
         };
         return columns;
     }

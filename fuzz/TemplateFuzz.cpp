@@ -41,12 +41,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     s_Runtime = new engine::Runtime(std::move(options));
     engine::register_ui_components();
     engine::ComponentRegistry::register_type<Everything>(
-        "Everything", {engine::field("m_Flag", &Everything::m_Flag), engine::field("m_Count", &Everything::m_Count),
-                       engine::field("m_Speed", &Everything::m_Speed), engine::field("m_Name", &Everything::m_Name),
-                       engine::field("m_At", &Everything::m_At), engine::field("m_Where", &Everything::m_Where),
-                       engine::field("m_Tint", &Everything::m_Tint), engine::field("m_Box", &Everything::m_Box),
-                       engine::field("m_Obj", &Everything::m_Obj), engine::field("m_Other", &Everything::m_Other),
-                       engine::field("m_List", &Everything::m_List), engine::field("m_Numbers", &Everything::m_Numbers)});
+        "Everything",
+        {engine::field("m_Flag", &Everything::m_Flag), engine::field("m_Count", &Everything::m_Count),
+         engine::field("m_Speed", &Everything::m_Speed), engine::field("m_Name", &Everything::m_Name),
+         engine::field("m_At", &Everything::m_At), engine::field("m_Where", &Everything::m_Where),
+         engine::field("m_Tint", &Everything::m_Tint), engine::field("m_Box", &Everything::m_Box),
+         engine::field("m_Obj", &Everything::m_Obj), engine::field("m_Other", &Everything::m_Other),
+         engine::field("m_List", &Everything::m_List), engine::field("m_Numbers", &Everything::m_Numbers)});
     return 0;
 }
 

@@ -37,7 +37,8 @@ void TestPanel::ShowDemo() {
 }
 
 void TestPanel::OnUIInit() {
-    if (engine::Button* confirm = m_BtnConfirm.get()) confirm->on_click().add_listener([this] { OnConfirmClick(); }, this);
+    if (engine::Button* confirm = m_BtnConfirm.get())
+        confirm->on_click().add_listener([this] { OnConfirmClick(); }, this);
     if (engine::Button* close = m_BtnClose.get()) close->on_click().add_listener([this] { CloseSelfPanel(); }, this);
 }
 

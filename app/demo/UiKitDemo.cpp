@@ -15,7 +15,8 @@ namespace Tallowin::App {
 
 void WarehouseDemoPanel::Register() {
     static std::once_flag once;
-    std::call_once(once, [] { engine::ComponentRegistry::register_type<WarehouseDemoPanel>("WarehouseDemoPanel", Fields()); });
+    std::call_once(
+        once, [] { engine::ComponentRegistry::register_type<WarehouseDemoPanel>("WarehouseDemoPanel", Fields()); });
     if (!Morvik::UIDataTable::Get(UIID))
         Morvik::UIDataTable::AddPanelData(UIID, typeid(WarehouseDemoPanel), "Test/WarehouseDemoPanel", true, 0);
 }

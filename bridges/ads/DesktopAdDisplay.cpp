@@ -76,10 +76,13 @@ void DesktopAdDisplay::Close(OpenShow show) {
     const AdOutcome& o = show.outcome;
     // An id delivered before comes back empty.
     std::string transaction = m_DeliveredTransactions.insert(o.transactionId).second ? o.transactionId : std::string();
-    if (show.request.onAdShowResult) show.request.onAdShowResult(o.shown, o.rewarded, o.clicked, o.rewardId, transaction);
+    if (show.request.onAdShowResult)
+        show.request.onAdShowResult(o.shown, o.rewarded, o.clicked, o.rewardId, transaction);
 }
 
-void DesktopAdDisplay::SetInterfaceReady(const std::string& adInterface, bool ready) { m_Interfaces[adInterface] = ready; }
+void DesktopAdDisplay::SetInterfaceReady(const std::string& adInterface, bool ready) {
+    m_Interfaces[adInterface] = ready;
+}
 
 void DesktopAdDisplay::AddPlacement(const std::string& placementId, const std::string& firstInterface,
                                     const std::string& secondInterface, float minIntervalSeconds) {

@@ -28,7 +28,9 @@ void DesktopPermissionHelper::RequestPermissions(const std::vector<std::string>&
             switch (answer) {
                 case PermissionAnswer::Granted: callback->OnPermissionGranted(permission); break;
                 case PermissionAnswer::Denied: callback->OnPermissionDenied(permission); break;
-                case PermissionAnswer::DeniedAndDontAskAgain: callback->OnPermissionDeniedAndDontAskAgain(permission); break;
+                case PermissionAnswer::DeniedAndDontAskAgain:
+                    callback->OnPermissionDeniedAndDontAskAgain(permission);
+                    break;
             }
         }
     });

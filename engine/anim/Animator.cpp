@@ -84,7 +84,10 @@ void write_value(GameObject& target, AnimatedProperty property, const std::vecto
 }  // namespace
 
 Animator::Animator(const Animator& other)
-    : Component(other), m_states(other.m_states), m_default_state(other.m_default_state), m_real_time(other.m_real_time) {}
+    : Component(other),
+      m_states(other.m_states),
+      m_default_state(other.m_default_state),
+      m_real_time(other.m_real_time) {}
 
 const AnimatorState* Animator::find_state(std::string_view name) const {
     for (const AnimatorState& s : m_states)
@@ -267,10 +270,8 @@ bool Animator::read_states(const nlohmann::json& json, std::vector<AnimatorState
 
 FieldTable Animator::Fields() {
     return {
-        custom<Animator>("states",
-                         [](Animator& a, const nlohmann::json& v, std::string& error) {
-                             return read_states(v, a.m_states, error);
-                         }),
+        custom<Animator>("states", [](Animator& a, const nlohmann::json& v,
+                                      std::string& error) { return read_states(v, a.m_states, error); }),
         property("defaultState", &Animator::set_default_state),
         property("realTime", &Animator::set_real_time),
     };

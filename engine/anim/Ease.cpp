@@ -32,10 +32,10 @@ float elastic_out(float t, float amplitude, float period) {
 }
 
 constexpr std::array<const char*, 31> kNames = {
-    "Linear",    "InSine",     "OutSine",     "InOutSine",  "InQuad",    "OutQuad",    "InOutQuad",  "InCubic",
-    "OutCubic",  "InOutCubic", "InQuart",     "OutQuart",   "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",
-    "InExpo",    "OutExpo",    "InOutExpo",   "InCirc",     "OutCirc",   "InOutCirc",  "InElastic",  "OutElastic",
-    "InOutElastic", "InBack",  "OutBack",     "InOutBack",  "InBounce",  "OutBounce",  "InOutBounce",
+    "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+    "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",   "OutElastic",
+    "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce",
 };
 
 }  // namespace

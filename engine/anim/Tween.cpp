@@ -33,7 +33,8 @@ Tween& Tween::set_real_time(bool real_time) {
 Tween& Tween::set_target(const Object* target) {
     m_target = target;
     m_has_target = target != nullptr;
-    m_target_token = target ? std::weak_ptr<detail::LivenessToken>(target->liveness()) : std::weak_ptr<detail::LivenessToken>();
+    m_target_token =
+        target ? std::weak_ptr<detail::LivenessToken>(target->liveness()) : std::weak_ptr<detail::LivenessToken>();
     return *this;
 }
 

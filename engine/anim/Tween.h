@@ -46,10 +46,10 @@ public:
     // Binds the tween to an object: kill_tweens_of finds it, and it stops once the object is gone.
     Tween& set_target(const Object* target);
     Tween& on_start(Callback callback);
-    Tween& on_update(Callback callback);      // after every step that moved the value
+    Tween& on_update(Callback callback);         // after every step that moved the value
     Tween& on_step_complete(Callback callback);  // at the end of every loop
     Tween& on_complete(Callback callback);
-    Tween& on_kill(Callback callback);        // when killed, completed or not
+    Tween& on_kill(Callback callback);  // when killed, completed or not
 
     // Ends the tween; with complete, it first jumps to its end and calls its completion.
     void kill(bool complete = false);
@@ -186,7 +186,7 @@ protected:
 private:
     struct Item {
         float start = 0;
-        TweenPtr tween;     // null for a callback
+        TweenPtr tween;  // null for a callback
         Callback callback;
     };
     bool adopt(const TweenPtr& tween);

@@ -62,9 +62,10 @@ std::shared_ptr<ValueTween<int>> value(int from, int to, float duration, std::fu
 
 std::shared_ptr<ValueTween<Vec3>> move_local(Transform& transform, Vec3 end, float duration) {
     Transform* t = &transform;
-    return started(std::make_shared<ValueTween<Vec3>>([t] { return t->local_position(); },
-                                                      [t](Vec3 v) { t->set_local_position(v); }, end, duration, lerp_vec3),
-                   &transform.game_object());
+    return started(
+        std::make_shared<ValueTween<Vec3>>([t] { return t->local_position(); },
+                                           [t](Vec3 v) { t->set_local_position(v); }, end, duration, lerp_vec3),
+        &transform.game_object());
 }
 
 std::shared_ptr<ValueTween<float>> move_local(Transform& transform, Axis axis, float end, float duration) {
@@ -78,18 +79,18 @@ std::shared_ptr<ValueTween<float>> move_local(Transform& transform, Axis axis, f
 
 std::shared_ptr<ValueTween<Vec3>> move(Transform& transform, Vec3 end, float duration) {
     Transform* t = &transform;
-    return started(std::make_shared<ValueTween<Vec3>>([t] { return t->position(); }, [t](Vec3 v) { t->set_position(v); },
-                                                      end, duration, lerp_vec3),
+    return started(std::make_shared<ValueTween<Vec3>>([t] { return t->position(); },
+                                                      [t](Vec3 v) { t->set_position(v); }, end, duration, lerp_vec3),
                    &transform.game_object());
 }
 
 std::shared_ptr<ValueTween<float>> move(Transform& transform, Axis axis, float end, float duration) {
     Transform* t = &transform;
-    return started(std::make_shared<ValueTween<float>>(
-                       [t, axis] { return axis_of(t->position(), axis); },
-                       [t, axis](float v) { t->set_position(with_axis(t->position(), axis, v)); }, end, duration,
-                       lerp_float),
-                   &transform.game_object());
+    return started(
+        std::make_shared<ValueTween<float>>([t, axis] { return axis_of(t->position(), axis); },
+                                            [t, axis](float v) { t->set_position(with_axis(t->position(), axis, v)); },
+                                            end, duration, lerp_float),
+        &transform.game_object());
 }
 
 std::shared_ptr<ValueTween<Vec3>> scale(Transform& transform, Vec3 end, float duration) {
@@ -105,38 +106,36 @@ std::shared_ptr<ValueTween<Vec3>> scale(Transform& transform, float end, float d
 
 std::shared_ptr<ValueTween<float>> rotate_by(Transform& transform, float degrees, float duration) {
     Transform* t = &transform;
-    auto tween = std::make_shared<ValueTween<float>>([t] { return t->local_rotation(); },
-                                                     [t](float v) { t->set_local_rotation(v); }, degrees, duration,
-                                                     lerp_float);
+    auto tween = std::make_shared<ValueTween<float>>(
+        [t] { return t->local_rotation(); }, [t](float v) { t->set_local_rotation(v); }, degrees, duration, lerp_float);
     tween->set_relative(true);
     return started(tween, &transform.game_object());
 }
 
 std::shared_ptr<ValueTween<float>> rotate_to(Transform& transform, float degrees, float duration) {
     Transform* t = &transform;
-    return started(std::make_shared<ValueTween<float>>([t] { return t->local_rotation(); },
-                                                       [t](float v) { t->set_local_rotation(v); }, degrees, duration,
-                                                       lerp_float),
-                   &transform.game_object());
+    return started(
+        std::make_shared<ValueTween<float>>([t] { return t->local_rotation(); },
+                                            [t](float v) { t->set_local_rotation(v); }, degrees, duration, lerp_float),
+        &transform.game_object());
 }
 
 std::shared_ptr<ValueTween<Color>> color(Graphic& graphic, Color end, float duration) {
     Graphic* g = &graphic;
-    return started(std::make_shared<ValueTween<Color>>([g] { return g->color(); }, [g](Color c) { g->set_color(c); }, end,
-                                                       duration, lerp_color),
+    return started(std::make_shared<ValueTween<Color>>([g] { return g->color(); }, [g](Color c) { g->set_color(c); },
+                                                       end, duration, lerp_color),
                    &graphic);
 }
 
 std::shared_ptr<ValueTween<float>> fade(Graphic& graphic, float alpha, float duration) {
     Graphic* g = &graphic;
-    return started(std::make_shared<ValueTween<float>>(
-                       [g] { return g->color().a; },
-                       [g](float a) {
-                           Color c = g->color();
-                           c.a = a;
-                           g->set_color(c);
-                       },
-                       alpha, duration, lerp_float),
+    return started(std::make_shared<ValueTween<float>>([g] { return g->color().a; },
+                                                       [g](float a) {
+                                                           Color c = g->color();
+                                                           c.a = a;
+                                                           g->set_color(c);
+                                                       },
+                                                       alpha, duration, lerp_float),
                    &graphic);
 }
 

@@ -20,7 +20,7 @@ bool starts_with(std::span<const std::uint8_t> bytes, std::size_t at, const char
 struct OggPage {
     std::int64_t granule = 0;
     std::uint32_t serial = 0;
-    std::size_t body = 0;       // offset of the page's data
+    std::size_t body = 0;  // offset of the page's data
     std::size_t body_size = 0;
 };
 
@@ -65,7 +65,8 @@ std::optional<AudioInfo> probe_wav(std::span<const std::uint8_t> bytes) {
             std::uint64_t data = std::min<std::uint64_t>(size, available);  // a streamed file says 0xFFFFFFFF
             std::uint64_t per_second = byte_rate ? byte_rate : static_cast<std::uint64_t>(block_align) * rate;
             if (per_second == 0) return std::nullopt;
-            return AudioInfo{static_cast<int>(rate), channels, static_cast<double>(data) / static_cast<double>(per_second)};
+            return AudioInfo{static_cast<int>(rate), channels,
+                             static_cast<double>(data) / static_cast<double>(per_second)};
         }
         at = body + static_cast<std::size_t>(size) + (size & 1);  // chunks are padded to even sizes
     }

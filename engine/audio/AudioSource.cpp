@@ -11,7 +11,11 @@
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), m_clip(other.m_clip), m_loop(other.m_loop), m_volume(other.m_volume), m_pitch(other.m_pitch),
+    : Component(other),
+      m_clip(other.m_clip),
+      m_loop(other.m_loop),
+      m_volume(other.m_volume),
+      m_pitch(other.m_pitch),
       m_play_on_enable(other.m_play_on_enable) {}
 
 Component* AudioSource::clone_into(GameObject& target) const { return target.add_component<AudioSource>(*this); }

@@ -35,12 +35,14 @@ AudioSystem::AudioSystem(Runtime& /*runtime*/) {
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        LogSink::write(LogKind::Warning, std::string("audio: no audio device (") + SDL_GetError() + "); sounds are timed but not played");
+        LogSink::write(LogKind::Warning,
+                       std::string("audio: no audio device (") + SDL_GetError() + "); sounds are timed but not played");
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        LogSink::write(LogKind::Warning, std::string("audio: the device did not open (") + Mix_GetError() + "); sounds are timed but not played");
+        LogSink::write(LogKind::Warning, std::string("audio: the device did not open (") + Mix_GetError() +
+                                             "); sounds are timed but not played");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -81,7 +83,8 @@ Mix_Chunk* AudioSystem::chunk_of(AudioClip& clip) {
         Uint16 format = 0;
         if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0) {
             int bytes_per_sample = SDL_AUDIO_BITSIZE(format) / 8;
-            clip.m_length = static_cast<double>(chunk->alen) / (static_cast<double>(frequency) * channels * bytes_per_sample);
+            clip.m_length =
+                static_cast<double>(chunk->alen) / (static_cast<double>(frequency) * channels * bytes_per_sample);
         }
     }
     return chunk;
@@ -100,7 +103,8 @@ int AudioSystem::play(AudioClip& clip, bool loop, float volume, const AudioSourc
         channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) return -1;
     }
-    if (static_cast<std::size_t>(channel) >= m_owners.size()) m_owners.resize(static_cast<std::size_t>(channel) + 1, nullptr);
+    if (static_cast<std::size_t>(channel) >= m_owners.size())
+        m_owners.resize(static_cast<std::size_t>(channel) + 1, nullptr);
     m_owners[static_cast<std::size_t>(channel)] = owner;
     Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
     return channel;

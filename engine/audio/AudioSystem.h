@@ -48,7 +48,7 @@ private:
 
     bool m_open = false;
     std::uint64_t m_generation = 0;
-    std::vector<const AudioSource*> m_owners;  // by channel
+    std::vector<const AudioSource*> m_owners;         // by channel
     std::vector<std::weak_ptr<Mix_Chunk*>> m_chunks;  // freed when the device closes
 };
 

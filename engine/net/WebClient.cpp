@@ -30,7 +30,8 @@ std::string check_request(const WebRequest& request) {
     if (std::none_of(std::begin(kMethods), std::end(kMethods), [&](const char* m) { return request.method == m; }))
         return "method not allowed: " + request.method;
     std::string url = lower(request.url.substr(0, 8));
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return "only http and https addresses are allowed";
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+        return "only http and https addresses are allowed";
     if (has_line_break(request.url) || request.url.find(' ') != std::string::npos) return "malformed address";
     for (const auto& [name, value] : request.headers) {
         if (name.empty() || has_line_break(name) || name.find(':') != std::string::npos || has_line_break(value))
@@ -52,10 +53,8 @@ bool is_retryable(CURLcode code) {
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING:
-        case CURLE_PARTIAL_FILE:
-            return true;
-        default:
-            return false;
+        case CURLE_PARTIAL_FILE: return true;
+        default: return false;
     }
 }
 

@@ -71,7 +71,7 @@ private:
         WebRequest request;
         Callback callback;
         int attempts = 0;
-        double due = 0;  // runtime clock time of the next attempt
+        double due = 0;       // runtime clock time of the next attempt
         std::string refusal;  // why it will not be sent, when not empty
         std::atomic<bool> cancelled{false};
         std::atomic<std::int64_t> received{0};

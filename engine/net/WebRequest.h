@@ -28,7 +28,7 @@ struct WebRequest {
     std::string method = "GET";  // GET, POST, PUT, PATCH, DELETE or HEAD
     std::string url;             // http:// or https:// only
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string content_type;    // sent as Content-Type when not empty
+    std::string content_type;  // sent as Content-Type when not empty
     std::string body;
 
     double timeout_seconds = 0;  // whole request, per attempt; 0 = no limit
@@ -56,11 +56,11 @@ struct WebRequest {
 bool is_secure_or_loopback_url(std::string_view url);
 
 struct WebResponse {
-    long status = 0;      // HTTP status; 0 when no reply arrived
+    long status = 0;  // HTTP status; 0 when no reply arrived
     // Empty on success. A failure without a reply has the transport's
     // message; a reply of 400 or above has "HTTP <status>".
     std::string error;
-    WebHeaders headers;  // names in lower case
+    WebHeaders headers;              // names in lower case
     std::vector<std::uint8_t> body;  // empty for a download to a file
     std::filesystem::path file;      // the written file, for a download
     int attempts = 0;                // how many times the request was sent

@@ -14,9 +14,7 @@ bool is_degenerate(const Affine2D& m) { return std::fabs(m.a * m.d - m.b * m.c) 
 
 }  // namespace
 
-bool Collider2D::takes_part() const {
-    return enabled() && game_object() && game_object()->active_in_hierarchy();
-}
+bool Collider2D::takes_part() const { return enabled() && game_object() && game_object()->active_in_hierarchy(); }
 
 float Collider2D::world_z() const { return transform().position().z; }
 
@@ -28,9 +26,7 @@ std::array<Vec2, 4> BoxCollider2D::world_corners() const {
             m.apply(Vec3(c + Vec2{half.x, half.y})).xy(), m.apply(Vec3(c + Vec2{half.x, -half.y})).xy()};
 }
 
-bool BoxCollider2D::overlap_point(Vec2 world_point) const {
-    return raycast(world_point, {0, 0}, 0).has_value();
-}
+bool BoxCollider2D::overlap_point(Vec2 world_point) const { return raycast(world_point, {0, 0}, 0).has_value(); }
 
 std::optional<float> BoxCollider2D::raycast(Vec2 origin, Vec2 direction, float max_distance) const {
     Affine2D m = transform().world_matrix();

@@ -74,7 +74,8 @@ pid_t temp_owner(const std::string& name) {
     unsigned long long counter = 0;
     auto [p1, e1] = std::from_chars(rest.data(), rest.data() + dash, pid);
     auto [p2, e2] = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), counter);
-    if (e1 != std::errc() || p1 != rest.data() + dash || e2 != std::errc() || p2 != rest.data() + rest.size() || pid <= 0)
+    if (e1 != std::errc() || p1 != rest.data() + dash || e2 != std::errc() || p2 != rest.data() + rest.size() ||
+        pid <= 0)
         return 0;
     return static_cast<pid_t>(pid);
 }
@@ -115,9 +116,12 @@ FileWriteResult AtomicFile::write(const std::filesystem::path& path, std::string
 
     std::string error;
     int code = 0;
-    if (!write_all(fd, bytes.data(), bytes.size(), code)) error = errno_text("cannot write", temp, code);
-    else if (replacing && ::fchmod(fd, mode) != 0) error = errno_text("cannot set permissions of", temp, errno);
-    else if (::fsync(fd) != 0) error = errno_text("cannot sync", temp, errno);
+    if (!write_all(fd, bytes.data(), bytes.size(), code))
+        error = errno_text("cannot write", temp, code);
+    else if (replacing && ::fchmod(fd, mode) != 0)
+        error = errno_text("cannot set permissions of", temp, errno);
+    else if (::fsync(fd) != 0)
+        error = errno_text("cannot sync", temp, errno);
     if (::close(fd) != 0 && error.empty()) error = errno_text("cannot close", temp, errno);
     if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = errno_text("cannot replace", path, errno);
     if (!error.empty()) {

@@ -38,8 +38,8 @@ public:
     // (a "-001" counter when the name is taken, so names sort by time), and removes older copies of
     // that tag beyond the last `keep`, always keeping the oldest one too.
     // Answers the new path, or empty with error set.
-    static std::filesystem::path set_aside(const std::filesystem::path& path, std::string_view tag,
-                                           std::int64_t utc_ms, std::size_t keep, std::string& error);
+    static std::filesystem::path set_aside(const std::filesystem::path& path, std::string_view tag, std::int64_t utc_ms,
+                                           std::size_t keep, std::string& error);
 
     // Removes temporary files that writes of this program killed mid-way left
     // in folder: ours, of processes that no longer run. Answers how many went.

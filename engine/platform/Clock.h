@@ -10,9 +10,9 @@ namespace engine {
 struct DateTime {
     int year = 1970, month = 1, day = 1;  // month 1-12, day 1-31
     int hour = 0, minute = 0, second = 0, millisecond = 0;
-    int day_of_week = 4;                  // 0 = Sunday
-    int day_of_year = 1;                  // 1-366
-    int utc_offset_seconds = 0;           // of the zone it was read in
+    int day_of_week = 4;         // 0 = Sunday
+    int day_of_year = 1;         // 1-366
+    int utc_offset_seconds = 0;  // of the zone it was read in
 };
 
 // UTC milliseconds since 1970 to calendar time, in UTC or in the local zone
@@ -32,9 +32,9 @@ public:
     void begin_frame();
 
     double realtime_since_startup() const { return read_monotonic() - m_real_start; }  // live, not frame-stable
-    double time() const { return m_time; }                      // scaled game time since start
+    double time() const { return m_time; }                                             // scaled game time since start
     double unscaled_time() const { return m_unscaled_time; }
-    float delta_time() const { return m_delta; }                // scaled, clamped
+    float delta_time() const { return m_delta; }  // scaled, clamped
     float unscaled_delta_time() const { return m_unscaled_delta; }
     float time_scale() const { return m_time_scale; }
     void set_time_scale(float scale) { m_time_scale = scale < 0 ? 0 : scale; }

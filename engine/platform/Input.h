@@ -14,10 +14,66 @@
 namespace engine {
 
 enum class Key {
-    None, Escape, Back, Enter, Space, Backspace, Tab, Left, Right, Up, Down, Home,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    None,
+    Escape,
+    Back,
+    Enter,
+    Space,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
 };
 
 // "escape", "a", "f1", "0" ... to a key; Key::None when unknown.
@@ -41,8 +97,8 @@ struct InputEvent {
     enum class Type { Pointer, Key, Text, Scroll } type = Type::Pointer;
     PointerEvent pointer;  // Scroll: position is where the pointer was
     KeyEvent key;
-    std::string text;      // Type::Text: UTF-8 typed text
-    Vec2 scroll;           // Type::Scroll: wheel steps, y up
+    std::string text;  // Type::Text: UTF-8 typed text
+    Vec2 scroll;       // Type::Scroll: wheel steps, y up
 };
 
 class Input {

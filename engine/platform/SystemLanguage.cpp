@@ -10,8 +10,9 @@ namespace {
 
 // Two-letter codes by number, 0 to 39.
 constexpr std::array<const char*, 40> kCodes = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
-    "id", "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
+    "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "nb", "pl",
+    "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
 };
 
 std::string lower(std::string_view text) {
@@ -31,14 +32,15 @@ int system_language_from_locale(std::string_view locale) {
     const std::string language = name.substr(0, sep);
     const std::string region = sep == std::string::npos ? std::string() : name.substr(sep + 1);
     if (language == "zh") {
-        if (region == "tw" || region == "hk" || region == "mo" || region == "hant") return kSystemLanguageChineseTraditional;
+        if (region == "tw" || region == "hk" || region == "mo" || region == "hant")
+            return kSystemLanguageChineseTraditional;
         if (region == "cn" || region == "sg" || region == "hans") return kSystemLanguageChineseSimplified;
         return kSystemLanguageChinese;
     }
     if (language == "nn" || language == "no") return 26;  // Norwegian, whichever form
-    if (language == "iw") return 17;                       // the old code of Hebrew
-    if (language == "in") return 20;                       // the old code of Indonesian
-    if (language == "hr" || language == "bs") return 31;   // counted as Serbo-Croatian
+    if (language == "iw") return 17;                      // the old code of Hebrew
+    if (language == "in") return 20;                      // the old code of Indonesian
+    if (language == "hr" || language == "bs") return 31;  // counted as Serbo-Croatian
     for (std::size_t i = 0; i < kCodes.size(); ++i)
         if (language == kCodes[i]) return static_cast<int>(i);
     return kSystemLanguageUnknown;

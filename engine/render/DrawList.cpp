@@ -79,7 +79,8 @@ void DrawList::draw(Renderer& renderer) {
         for (const ScreenLayer::WorldPart& p : parts) items.push_back({p.depth, p.order, nullptr, layer, p.index});
     }
     sort_drawables();
-    const WorldView view(Camera::main(), Vec2(static_cast<float>(app.screen_width()), static_cast<float>(app.screen_height())),
+    const WorldView view(Camera::main(),
+                         Vec2(static_cast<float>(app.screen_width()), static_cast<float>(app.screen_height())),
                          Vec2(static_cast<float>(renderer.width()), static_cast<float>(renderer.height())));
     const float world_depth = view.camera() ? view.camera()->depth() : 0;
     std::vector<Item> world;

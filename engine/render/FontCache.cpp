@@ -56,8 +56,8 @@ FontCache::Glyph* FontCache::entry(char32_t code_point, int size, GlyphStyle sty
     size = clamp_size(size);
     TTF_Font* f = font(size, style);
     if (!f) return nullptr;
-    const std::uint64_t key = (static_cast<std::uint64_t>(size) << 34) |
-                              (static_cast<std::uint64_t>(style) << 32) | code_point;
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(size) << 34) | (static_cast<std::uint64_t>(style) << 32) | code_point;
     // A long session with many sizes would grow without end; start over instead.
     if (m_glyphs.size() >= kMaxGlyphs && !m_glyphs.contains(key)) drop_glyphs();
     auto [it, inserted] = m_glyphs.try_emplace(key);

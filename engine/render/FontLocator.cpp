@@ -48,8 +48,8 @@ std::optional<std::filesystem::path> settle_cjk_font(CjkFontMatch match) {
         LogSink::write(LogKind::Warning, std::string("The CJK font of the ") + kCjkFontPackage +
                                              " package is missing; Chinese text uses " + found->string());
     } else {
-        LogSink::write(LogKind::Warning, std::string("No font for Chinese text was found; install the ") +
-                                             kCjkFontPackage + " package");
+        LogSink::write(LogKind::Warning,
+                       std::string("No font for Chinese text was found; install the ") + kCjkFontPackage + " package");
     }
     return found;
 }
@@ -93,8 +93,8 @@ std::optional<std::filesystem::path> find_cjk_font(const std::optional<std::file
     }
     if (const char* env = std::getenv("TALLOWIN_FONT"); env && *env) {
         if (is_file(env)) return std::filesystem::path(env);
-        LogSink::write(LogKind::Warning, std::string("TALLOWIN_FONT names no font file: '") + env +
-                                             "'; using the system font instead");
+        LogSink::write(LogKind::Warning,
+                       std::string("TALLOWIN_FONT names no font file: '") + env + "'; using the system font instead");
     }
     return system_font();
 }

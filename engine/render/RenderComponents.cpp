@@ -31,21 +31,19 @@ void register_render_components() {
     static std::once_flag once;
     std::call_once(once, [] {
         ComponentRegistry::register_type<SpriteRenderer>(
-            "SpriteRenderer", {custom<SpriteRenderer>("sprite", set_sprite_path),
-                               property("color", &SpriteRenderer::set_color),
-                               property("flip_x", &SpriteRenderer::set_flip_x),
-                               property("flip_y", &SpriteRenderer::set_flip_y),
-                               property("sorting_order", &Drawable::set_sorting_order)});
+            "SpriteRenderer",
+            {custom<SpriteRenderer>("sprite", set_sprite_path), property("color", &SpriteRenderer::set_color),
+             property("flip_x", &SpriteRenderer::set_flip_x), property("flip_y", &SpriteRenderer::set_flip_y),
+             property("sorting_order", &Drawable::set_sorting_order)});
         ComponentRegistry::register_type<ShapeRenderer>(
-            "ShapeRenderer", {property("size", &ShapeRenderer::set_size), property("color", &ShapeRenderer::set_color),
-                              property("pivot", &ShapeRenderer::set_pivot),
-                              property("sorting_order", &Drawable::set_sorting_order)});
+            "ShapeRenderer",
+            {property("size", &ShapeRenderer::set_size), property("color", &ShapeRenderer::set_color),
+             property("pivot", &ShapeRenderer::set_pivot), property("sorting_order", &Drawable::set_sorting_order)});
         ComponentRegistry::register_type<TextRenderer>(
-            "TextRenderer", {property("text", &TextRenderer::set_text),
-                             property("font_size", &TextRenderer::set_font_size),
-                             property("color", &TextRenderer::set_color),
-                             property("alignment", &TextRenderer::set_alignment),
-                             property("sorting_order", &Drawable::set_sorting_order)});
+            "TextRenderer",
+            {property("text", &TextRenderer::set_text), property("font_size", &TextRenderer::set_font_size),
+             property("color", &TextRenderer::set_color), property("alignment", &TextRenderer::set_alignment),
+             property("sorting_order", &Drawable::set_sorting_order)});
     });
 }
 

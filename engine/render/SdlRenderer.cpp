@@ -130,7 +130,8 @@ bool SdlRenderer::video_available(std::string* reason) {
     if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
         if (reason) {
             const char* display = std::getenv("DISPLAY");
-            *reason = std::string("no display server answers") + (display && *display ? " at DISPLAY=" + std::string(display) : "");
+            *reason = std::string("no display server answers") +
+                      (display && *display ? " at DISPLAY=" + std::string(display) : "");
         }
         return false;
     }
@@ -163,8 +164,8 @@ bool SdlRenderer::init_window(const RendererOptions& options) {
     const float scale = options.window_scale > 0 ? options.window_scale : fit_scale(m_width, m_height);
     const int window_w = std::max(1, static_cast<int>(std::lround(m_width * scale)));
     const int window_h = std::max(1, static_cast<int>(std::lround(m_height * scale)));
-    m_window = SDL_CreateWindow(options.window_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w, window_h,
-                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    m_window = SDL_CreateWindow(options.window_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w,
+                                window_h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!m_window) {
         log_error("Cannot open the window");
         return false;
@@ -481,8 +482,8 @@ void SdlRenderer::draw_text(std::string_view text, Vec2 position, int size, Colo
         for (std::size_t i = line.begin; i < line.end; ++i) {
             if (const FontCache::Glyph* glyph = m_fonts->glyph(chars[i], size, style); glyph && glyph->texture) {
                 set_tint(glyph->texture, color);
-                const SDL_FRect target{pen + static_cast<float>(glyph->offset_x), top,
-                                       static_cast<float>(glyph->width), static_cast<float>(glyph->height)};
+                const SDL_FRect target{pen + static_cast<float>(glyph->offset_x), top, static_cast<float>(glyph->width),
+                                       static_cast<float>(glyph->height)};
                 SDL_RenderCopyF(m_renderer, glyph->texture, nullptr, &target);
             }
             pen += advances[i];
@@ -508,8 +509,7 @@ void SdlRenderer::draw_glyph(char32_t code, Vec2 top_left, int size, Color color
 
 // One outlined box per character, so missing text is visible and takes the
 // room the layout gave it.
-void SdlRenderer::draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color,
-                                         TextAlign align) {
+void SdlRenderer::draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align) {
     note_missing_font();
     const std::vector<char32_t> chars = decode_utf8(text);
     const std::vector<float> advances = Renderer::char_advances(text, size);

@@ -91,9 +91,10 @@ public:
     std::vector<float> char_advances(std::string_view text, int size, GlyphStyle style = GlyphStyle::Normal) override;
     float line_height(int size) override;
     bool set_clip(std::optional<Rect> pixels) override;
-    void draw_text(std::string_view text, Vec2 position, int size, Color color,
-                   TextAlign align = TextAlign::Left, GlyphStyle style = GlyphStyle::Normal) override;
-    void draw_glyph(char32_t code, Vec2 top_left, int size, Color color, GlyphStyle style = GlyphStyle::Normal) override;
+    void draw_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align = TextAlign::Left,
+                   GlyphStyle style = GlyphStyle::Normal) override;
+    void draw_glyph(char32_t code, Vec2 top_left, int size, Color color,
+                    GlyphStyle style = GlyphStyle::Normal) override;
 
 protected:
     float glyph_height(int size) override;
@@ -119,7 +120,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;  // headless target
-    void* m_pixman_target = nullptr;    // the same pixels for the compositing library
+    void* m_pixman_target = nullptr;   // the same pixels for the compositing library
     SDL_Texture* m_target = nullptr;   // window target
     bool m_video_started = false;
     std::unique_ptr<FontCache> m_fonts;
@@ -129,7 +130,7 @@ private:
     bool m_has_frame = false;
     bool m_capture = false;
     bool m_draw_every_frame = false;
-    bool m_frame_skipped = false;  // the last frame was not drawn; reading it draws it now
+    bool m_frame_skipped = false;          // the last frame was not drawn; reading it draws it now
     std::vector<std::uint8_t> m_captured;  // valid when m_captured_frame
     bool m_captured_frame = false;
     std::int64_t m_frames = 0;

@@ -14,8 +14,8 @@ std::shared_ptr<Sprite> Sprite::load(const std::filesystem::path& path, float pi
     return create(texture, whole, {0.5f, 0.5f}, pixels_per_unit, path.stem().string());
 }
 
-std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot,
-                                       float pixels_per_unit, std::string name) {
+std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixels_per_unit,
+                                       std::string name) {
     if (!texture) return missing(std::move(name), rect.size());
     std::shared_ptr<Sprite> sprite(new Sprite());
     sprite->m_name = name.empty() ? texture->name() : std::move(name);

@@ -67,7 +67,8 @@ Texture::Texture(std::string name, SDL_Surface* rgba_surface)
     // RGBA32 is R, G, B, A in memory on every byte order.
     m_opaque = true;
     for (int y = 0; y < m_height && m_opaque; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + static_cast<std::ptrdiff_t>(y) * m_surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(m_surface->pixels) + static_cast<std::ptrdiff_t>(y) * m_surface->pitch;
         for (int x = 0; x < m_width; ++x)
             if (row[x * 4 + 3] != 255) {
                 m_opaque = false;

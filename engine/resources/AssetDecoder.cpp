@@ -64,9 +64,9 @@ std::shared_ptr<Asset> decode_json(const std::string& name, std::vector<std::uin
 struct DecoderTable {
     std::mutex mutex;
     std::vector<std::pair<std::string, AssetDecoder::Decoder>> entries{
-        {".json", decode_json}, {".scene", decode_scene}, {".png", decode_image}, {".svg", decode_image}, {".jpg", decode_image},
-        {".jpeg", decode_image}, {".bmp", decode_image}, {".txt", decode_text}, {".bytes", decode_text},
-        {".csv", decode_text}, {".xml", decode_text}};
+        {".json", decode_json},  {".scene", decode_scene}, {".png", decode_image}, {".svg", decode_image},
+        {".jpg", decode_image},  {".jpeg", decode_image},  {".bmp", decode_image}, {".txt", decode_text},
+        {".bytes", decode_text}, {".csv", decode_text},    {".xml", decode_text}};
 };
 
 DecoderTable& table() {

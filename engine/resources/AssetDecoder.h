@@ -31,8 +31,8 @@ public:
 
     // Null (logged) when the bytes do not make an asset of their kind. name
     // is the asset's name; file is the file (or entry) it came from.
-    static std::shared_ptr<Asset> decode(const std::string& name, std::string_view file, std::vector<std::uint8_t> bytes,
-                                         const SiblingReader& siblings);
+    static std::shared_ptr<Asset> decode(const std::string& name, std::string_view file,
+                                         std::vector<std::uint8_t> bytes, const SiblingReader& siblings);
 
     // The extension of a file name, lower case with its dot; "" without one.
     static std::string extension_of(std::string_view file);

@@ -79,7 +79,8 @@ std::unique_ptr<ZipArchive> ZipArchive::open_memory(std::string name, std::vecto
 std::optional<std::string> ZipArchive::find_entry(std::string_view entry, bool ignore_case) const {
     if (auto it = m_by_name.find(std::string(entry)); it != m_by_name.end()) return m_entries[it->second];
     if (ignore_case)
-        if (auto it = m_by_lower_name.find(lower_case(entry)); it != m_by_lower_name.end()) return m_entries[it->second];
+        if (auto it = m_by_lower_name.find(lower_case(entry)); it != m_by_lower_name.end())
+            return m_entries[it->second];
     return std::nullopt;
 }
 

@@ -61,7 +61,8 @@ void Camera::OnDisable() {
 
 std::vector<Camera*> Camera::all_cameras() {
     std::vector<Camera*> cameras = cameras_in_scene_order();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     return cameras;
 }
 
@@ -92,9 +93,13 @@ Vec3 Camera::screen_to_viewport_point(Vec3 screen) const {
     return {(screen.x - pixels.x) / safe(pixels.width), (screen.y - pixels.y) / safe(pixels.height), screen.z};
 }
 
-Vec3 Camera::world_to_screen_point(Vec3 world) const { return viewport_to_screen_point(world_to_viewport_point(world)); }
+Vec3 Camera::world_to_screen_point(Vec3 world) const {
+    return viewport_to_screen_point(world_to_viewport_point(world));
+}
 
-Vec3 Camera::screen_to_world_point(Vec3 screen) const { return viewport_to_world_point(screen_to_viewport_point(screen)); }
+Vec3 Camera::screen_to_world_point(Vec3 screen) const {
+    return viewport_to_world_point(screen_to_viewport_point(screen));
+}
 
 Ray Camera::viewport_point_to_ray(Vec3 viewport) const {
     Vec3 origin = viewport_to_world_point({viewport.x, viewport.y, 0});

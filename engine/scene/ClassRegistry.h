@@ -44,13 +44,11 @@ public:
 
     // T under its simple type name ("FarmModule").
     template <typename T>
-        requires std::derived_from<T, Base>
-    bool register_class() {
-        return register_class<T>(simple_type_name(typeid(T)));
-    }
+    requires std::derived_from<T, Base>
+    bool register_class() { return register_class<T>(simple_type_name(typeid(T))); }
 
     template <typename T>
-        requires std::derived_from<T, Base>
+    requires std::derived_from<T, Base>
     bool register_class(std::string name, Info info = {}) {
         Factory factory;
         if constexpr (std::default_initializable<T>) factory = [] { return std::unique_ptr<Base>(new T()); };

@@ -16,7 +16,8 @@ namespace engine {
 
 std::string simple_type_name(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
     // Drop template arguments, then namespaces.
     if (std::size_t angle = name.find('<'); angle != std::string::npos) name.erase(angle);
@@ -68,7 +69,8 @@ std::string Component::type_name() const { return simple_type_name(typeid(*this)
 Component* Component::clone_into(GameObject& target) const {
     const ComponentRegistry::Entry* entry = ComponentRegistry::find(std::type_index(typeid(*this)));
     if (!entry || !entry->copy) {
-        LogSink::write(LogKind::Error, "Cannot copy component " + type_name() + ": its type is not registered as copyable");
+        LogSink::write(LogKind::Error,
+                       "Cannot copy component " + type_name() + ": its type is not registered as copyable");
         return nullptr;
     }
     return target.add_existing_component(entry->copy(*this));

@@ -1,6 +1,5 @@
 #include "engine/scene/Fields.h"
 
-
 #include "engine/text/HexColor.h"
 
 #include "engine/platform/RelativePath.h"
@@ -43,7 +42,8 @@ bool read(const nlohmann::json& v, std::string& out, const ReferenceResolver&, s
     return true;
 }
 
-static bool read_floats(const nlohmann::json& v, float* out, std::size_t min_count, std::size_t max_count, std::string& error) {
+static bool read_floats(const nlohmann::json& v, float* out, std::size_t min_count, std::size_t max_count,
+                        std::string& error) {
     if (!v.is_array() || v.size() < min_count || v.size() > max_count) {
         error = "expected a list of " + std::to_string(min_count) + " to " + std::to_string(max_count) + " numbers";
         return false;

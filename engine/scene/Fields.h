@@ -75,15 +75,15 @@ bool read_asset_path(const nlohmann::json& v, std::string& out, std::string& err
 // A JSON number as N, when N can hold it: converting a number out of range
 // is undefined, and templates come from outside.
 template <typename N>
-    requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
-bool number_fits(const nlohmann::json& v, N& out) {
+requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>) bool number_fits(const nlohmann::json& v, N& out) {
     if (v.is_number_integer() || v.is_number_unsigned()) {
         if constexpr (std::is_integral_v<N>) {
             constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<N>::max());
             constexpr auto lowest = static_cast<std::int64_t>(std::numeric_limits<N>::lowest());
             if (v.is_number_unsigned()) {
                 if (v.get<std::uint64_t>() > max) return false;
-            } else if (const auto i = v.get<std::int64_t>(); i < lowest || (i > 0 && static_cast<std::uint64_t>(i) > max)) {
+            } else if (const auto i = v.get<std::int64_t>();
+                       i < lowest || (i > 0 && static_cast<std::uint64_t>(i) > max)) {
                 return false;
             }
         }
@@ -92,15 +92,16 @@ bool number_fits(const nlohmann::json& v, N& out) {
     }
     if (!v.is_number_float()) return false;
     const double d = v.get<double>();
-    if (!(d >= static_cast<double>(std::numeric_limits<N>::lowest()) && d <= static_cast<double>(std::numeric_limits<N>::max())))
+    if (!(d >= static_cast<double>(std::numeric_limits<N>::lowest()) &&
+          d <= static_cast<double>(std::numeric_limits<N>::max())))
         return false;
     out = static_cast<N>(d);
     return true;
 }
 
 template <typename N>
-    requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
-bool read(const nlohmann::json& v, N& out, const ReferenceResolver&, std::string& error) {
+requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>) bool read(const nlohmann::json& v, N& out,
+                                                                        const ReferenceResolver&, std::string& error) {
     if (!v.is_number()) {
         error = "expected a number";
         return false;
@@ -113,7 +114,7 @@ bool read(const nlohmann::json& v, N& out, const ReferenceResolver&, std::string
 }
 
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool read(const nlohmann::json& v, E& out, const ReferenceResolver&, std::string& error) {
     if (!v.is_number_integer()) {
         error = "expected an integer";
@@ -221,9 +222,8 @@ template <typename C>
 Field custom(std::string name, std::function<bool(C&, const nlohmann::json&, std::string&)> set) {
     Field f;
     f.name = std::move(name);
-    f.set = [set = std::move(set)](Component& c, const nlohmann::json& v, const ReferenceResolver&, std::string& error) {
-        return set(static_cast<C&>(c), v, error);
-    };
+    f.set = [set = std::move(set)](Component& c, const nlohmann::json& v, const ReferenceResolver&,
+                                   std::string& error) { return set(static_cast<C&>(c), v, error); };
     return f;
 }
 

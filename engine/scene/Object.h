@@ -19,7 +19,7 @@ class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object& other);             // a copy is a new object: new id, new token
+    Object(const Object& other);  // a copy is a new object: new id, new token
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return m_name; }
@@ -55,8 +55,7 @@ public:
         if (object) m_token = static_cast<const Object*>(object)->liveness();
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return (m_token && m_token->alive) ? m_object : nullptr; }
     T* operator->() const { return get(); }

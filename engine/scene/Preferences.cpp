@@ -67,7 +67,6 @@ std::optional<std::variant<int, float, std::string>> value_from_entry(const Json
     return std::nullopt;
 }
 
-
 }  // namespace
 
 PreferencesStore::PreferencesStore(Runtime& runtime)
@@ -91,7 +90,8 @@ void PreferencesStore::load() {
         if (error.empty()) return;  // no file yet
         // Nothing is known of what is in it: leave it, and do not write over it.
         m_save_refused = true;
-        LogSink::write(LogKind::Error, "Preferences: " + error + "; it stays as it is and is not saved over in this run");
+        LogSink::write(LogKind::Error,
+                       "Preferences: " + error + "; it stays as it is and is not saved over in this run");
         return;
     }
     Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -105,8 +105,11 @@ void PreferencesStore::load() {
         return;
     }
     for (const auto& [key, entry] : values->items()) {
-        if (auto value = value_from_entry(entry)) m_values.insert_or_assign(key, std::move(*value));
-        else LogSink::write(LogKind::Warning, "Preferences: skipped the unreadable entry \"" + key + "\" in " + m_path.string());
+        if (auto value = value_from_entry(entry))
+            m_values.insert_or_assign(key, std::move(*value));
+        else
+            LogSink::write(LogKind::Warning,
+                           "Preferences: skipped the unreadable entry \"" + key + "\" in " + m_path.string());
     }
 }
 
@@ -144,13 +147,15 @@ bool PreferencesStore::save() {
     std::lock_guard lock(m_mutex);
     if (!m_dirty) return true;
     if (m_save_refused) {
-        LogSink::write(LogKind::Warning, "Preferences: not saved: " + m_path.string() + " could not be read in this run");
+        LogSink::write(LogKind::Warning,
+                       "Preferences: not saved: " + m_path.string() + " could not be read in this run");
         return false;
     }
     std::error_code ec;
     std::filesystem::create_directories(m_path.parent_path(), ec);
     if (ec) {
-        LogSink::write(LogKind::Error, "Preferences: cannot create " + m_path.parent_path().string() + ": " + ec.message());
+        LogSink::write(LogKind::Error,
+                       "Preferences: cannot create " + m_path.parent_path().string() + ": " + ec.message());
         return false;
     }
     FileWriteResult result = AtomicFile::write(m_path, serialise());
@@ -230,7 +235,9 @@ void PreferencesStore::delete_all() {
 PreferencesStore& Preferences::store() { return Runtime::get().service<PreferencesStore>(); }
 
 int Preferences::get_int(std::string_view key, int default_value) { return store().get_int(key, default_value); }
-float Preferences::get_float(std::string_view key, float default_value) { return store().get_float(key, default_value); }
+float Preferences::get_float(std::string_view key, float default_value) {
+    return store().get_float(key, default_value);
+}
 std::string Preferences::get_string(std::string_view key, std::string_view default_value) {
     return store().get_string(key, default_value);
 }

@@ -31,9 +31,9 @@ enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, Until, While,
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;                    // clock time for the two timed waits
-    std::function<bool()> predicate;     // Until / While
-    std::uint64_t routine_id = 0;        // Routine: the nested routine awaited
+    double until = 0;                 // clock time for the two timed waits
+    std::function<bool()> predicate;  // Until / While
+    std::uint64_t routine_id = 0;     // Routine: the nested routine awaited
 };
 
 class Routine {

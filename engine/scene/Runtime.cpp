@@ -179,15 +179,20 @@ static void for_each_awake_component(Runtime& rt, Fn&& fn) {
 }
 
 void Runtime::send_application_pause(bool paused) {
-    for_each_awake_component(*this, [&](Component& c) { LifeCycle::guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    for_each_awake_component(*this, [&](Component& c) {
+        LifeCycle::guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
 }
 
 void Runtime::send_application_focus(bool focused) {
-    for_each_awake_component(*this, [&](Component& c) { LifeCycle::guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+    for_each_awake_component(*this, [&](Component& c) {
+        LifeCycle::guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+    });
 }
 
 void Runtime::send_application_quit() {
-    for_each_awake_component(*this, [&](Component& c) { LifeCycle::guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    for_each_awake_component(
+        *this, [&](Component& c) { LifeCycle::guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 }  // namespace engine

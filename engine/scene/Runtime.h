@@ -44,7 +44,7 @@ class DrawList;  // engine/render sits above the scene: the runtime only holds t
 class Renderer;
 
 struct RuntimeOptions {
-    std::unique_ptr<Clock> clock;  // default: the system clock
+    std::unique_ptr<Clock> clock;    // default: the system clock
     std::filesystem::path data_dir;  // default: "data" in the working folder
     int screen_width = 720;
     int screen_height = 1280;

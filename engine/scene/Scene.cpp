@@ -8,9 +8,7 @@ namespace engine {
 
 Scene::Scene(std::string name, int build_index) : m_name(std::move(name)), m_build_index(build_index) {}
 
-Scene::~Scene() {
-    m_roots.clear();
-}
+Scene::~Scene() { m_roots.clear(); }
 
 GameObject* Scene::root(int index) const {
     if (index < 0 || index >= root_count()) return nullptr;
@@ -25,7 +23,8 @@ std::vector<GameObject*> Scene::roots() const {
 }
 
 SceneManager::SceneManager()
-    : m_active(std::make_unique<Scene>("Untitled", -1)), m_persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+    : m_active(std::make_unique<Scene>("Untitled", -1)),
+      m_persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 
 SceneManager::~SceneManager() = default;
 

@@ -124,10 +124,10 @@ static bool read_vec3(const nlohmann::json& object, const char* key, Vec3& out) 
 
 // Builds one node and its subtree, detached; false when the description is malformed.
 bool Template::build_node(const nlohmann::json& d, GameObject* parent, std::unique_ptr<GameObject>& out,
-                          std::vector<Pending>& pending, std::string_view source, const std::string& where,
-                          int depth) {
+                          std::vector<Pending>& pending, std::string_view source, const std::string& where, int depth) {
     if (!d.is_object()) {
-        LogSink::write(LogKind::Error, std::string(source) + ": " + (where.empty() ? "root" : where) + " is not an object");
+        LogSink::write(LogKind::Error,
+                       std::string(source) + ": " + (where.empty() ? "root" : where) + " is not an object");
         return false;
     }
     if (depth > kMaxDepth) {
@@ -185,13 +185,15 @@ bool Template::build_node(const nlohmann::json& d, GameObject* parent, std::uniq
         }
         for (const auto& c : *comps) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                LogSink::write(LogKind::Error, std::string(source) + ": " + here + " has a component without a type name");
+                LogSink::write(LogKind::Error,
+                               std::string(source) + ": " + here + " has a component without a type name");
                 continue;
             }
             const std::string& type = c["type"].get_ref<const std::string&>();
             const ComponentRegistry::Entry* entry = ComponentRegistry::find(type);
             if (!entry || !entry->create) {
-                LogSink::write(LogKind::Error, std::string(source) + ": " + here + " unknown component type \"" + type + "\"");
+                LogSink::write(LogKind::Error,
+                               std::string(source) + ": " + here + " unknown component type \"" + type + "\"");
                 continue;
             }
             std::unique_ptr<Component> component = entry->create();
@@ -227,8 +229,9 @@ std::optional<nlohmann::json> Template::load_file(const std::filesystem::path& p
     bool too_deep = false;
     nlohmann::json parsed = parse_json_capped(buffer.str(), kMaxJsonDepth, &too_deep);
     if (parsed.is_discarded()) {
-        LogSink::write(LogKind::Error, std::string(too_deep ? "Template nests too deep: " : "Template is not valid JSON: ") +
-                                           path.string());
+        LogSink::write(
+            LogKind::Error,
+            std::string(too_deep ? "Template nests too deep: " : "Template is not valid JSON: ") + path.string());
         return std::nullopt;
     }
     return parsed;

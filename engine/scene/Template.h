@@ -49,8 +49,7 @@ public:
 private:
     struct Pending;
     static bool build_node(const nlohmann::json& description, GameObject* parent, std::unique_ptr<GameObject>& out,
-                           std::vector<Pending>& pending, std::string_view source, const std::string& where,
-                           int depth);
+                           std::vector<Pending>& pending, std::string_view source, const std::string& where, int depth);
 };
 
 }  // namespace engine

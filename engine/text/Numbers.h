@@ -33,8 +33,8 @@ constexpr int hex_digit_value(char c) {
 // False (out untouched) when text is not one number of type N. base (2 to
 // 36) applies to integers; a real is always decimal.
 template <typename N>
-    requires((std::integral<N> && !std::same_as<N, bool>) || std::floating_point<N>)
-bool parse_number(std::string_view text, N& out, int base = 10) {
+requires((std::integral<N> && !std::same_as<N, bool>) ||
+         std::floating_point<N>) bool parse_number(std::string_view text, N& out, int base = 10) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') return false;

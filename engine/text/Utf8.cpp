@@ -17,13 +17,20 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t at, std::siz
     std::size_t n;
     // The second byte's range carries the overlong, surrogate and range checks.
     unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c == 0xE0) n = 3, lo = 0xA0;
-    else if (c == 0xED) n = 3, hi = 0x9F;
-    else if (c >= 0xE1 && c <= 0xEF) n = 3;
-    else if (c == 0xF0) n = 4, lo = 0x90;
-    else if (c >= 0xF1 && c <= 0xF3) n = 4;
-    else if (c == 0xF4) n = 4, hi = 0x8F;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c == 0xE0)
+        n = 3, lo = 0xA0;
+    else if (c == 0xED)
+        n = 3, hi = 0x9F;
+    else if (c >= 0xE1 && c <= 0xEF)
+        n = 3;
+    else if (c == 0xF0)
+        n = 4, lo = 0x90;
+    else if (c >= 0xF1 && c <= 0xF3)
+        n = 4;
+    else if (c == 0xF4)
+        n = 4, hi = 0x8F;
     else {
         if (subpart) *subpart = 1;
         return 0;
@@ -46,8 +53,7 @@ std::size_t first_invalid_utf8(std::string_view text) {
         if (p[i] < 0x80) {
             // Plain ASCII runs, sixteen (or eight) bytes at a time.
 #if defined(__SSE2__)
-            while (i + 16 <= size &&
-                   _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))) == 0)
+            while (i + 16 <= size && _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))) == 0)
                 i += 16;
 #endif
             while (i + 8 <= size) {

@@ -135,8 +135,8 @@ FieldTable Canvas::Fields() {
         property("pixelPerfect", &Canvas::set_pixel_perfect),
         custom<Canvas>("renderMode",
                        [](Canvas& c, const nlohmann::json& v, std::string& error) {
-                           static constexpr std::array<const char*, 3> names = {"ScreenSpaceOverlay", "ScreenSpaceCamera",
-                                                                                "WorldSpace"};
+                           static constexpr std::array<const char*, 3> names = {"ScreenSpaceOverlay",
+                                                                                "ScreenSpaceCamera", "WorldSpace"};
                            for (std::size_t i = 0; i < names.size(); ++i)
                                if (v == names[i] || v == static_cast<int>(i)) {
                                    c.m_render_mode = static_cast<RenderMode>(i);

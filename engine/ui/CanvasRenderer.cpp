@@ -14,7 +14,8 @@ void draw_canvas_unit(Runtime& runtime, Renderer& renderer, const UiCanvasUnit& 
     const Vec2 pixels(static_cast<float>(renderer.width()), static_cast<float>(renderer.height()));
     UiPainter painter(renderer, screen);
     // A world canvas is seen through its camera; a screen canvas's world points are screen pixels.
-    const WorldView view = unit.world_camera ? WorldView(unit.world_camera, screen, pixels) : WorldView::screen_space(screen, pixels);
+    const WorldView view =
+        unit.world_camera ? WorldView(unit.world_camera, screen, pixels) : WorldView::screen_space(screen, pixels);
     if (unit.world_camera) painter.set_world_view(&view);
     for (const UiGraphicEntry& entry : unit.graphics) {
         if (!entry.drawn || entry.alpha <= 0) continue;

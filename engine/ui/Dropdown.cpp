@@ -58,7 +58,8 @@ void Dropdown::set(int value, bool notify) {
 
 void Dropdown::refresh_shown_value() {
     if (Text* caption = m_caption_text.get())
-        caption->set_text(m_value < static_cast<int>(m_options.size()) ? m_options[static_cast<std::size_t>(m_value)] : "");
+        caption->set_text(m_value < static_cast<int>(m_options.size()) ? m_options[static_cast<std::size_t>(m_value)]
+                                                                       : "");
 }
 
 void Dropdown::OnPointerClick(PointerEventData& data) {
@@ -74,7 +75,8 @@ void Dropdown::show() {
     Canvas* root = canvas ? canvas->root_canvas() : nullptr;
     if (!root) return;
     const std::string item_path = path_below(*source, m_item.get());
-    const std::string text_path = m_item.get() ? path_below(*m_item.get(), m_item_text.get() ? m_item_text->game_object() : nullptr) : "";
+    const std::string text_path =
+        m_item.get() ? path_below(*m_item.get(), m_item_text.get() ? m_item_text->game_object() : nullptr) : "";
     on_list_creating();
 
     // The blocker: a clear full-screen hit area just under the list.

@@ -18,9 +18,9 @@ struct RaycastResult {
     Ref<GameObject> game_object;
     Graphic* graphic = nullptr;
     GraphicRaycaster* module = nullptr;
-    int sorting_order = 0;   // of the canvas that draws the graphic
-    int canvas_index = 0;    // draw position of that canvas among the drawn ones; larger is on top
-    int depth = 0;           // draw position inside that canvas; larger is on top
+    int sorting_order = 0;  // of the canvas that draws the graphic
+    int canvas_index = 0;   // draw position of that canvas among the drawn ones; larger is on top
+    int depth = 0;          // draw position inside that canvas; larger is on top
     Vec2 screen_position;
     bool is_valid() const { return static_cast<bool>(game_object); }
 };
@@ -36,7 +36,7 @@ public:
     int pointer_id = 0;
     PointerButton button = PointerButton::Left;
     Vec2 position;
-    Vec2 delta;              // movement since the previous event of this pointer
+    Vec2 delta;  // movement since the previous event of this pointer
     Vec2 press_position;
     Vec2 scroll_delta;
     int click_count = 0;

@@ -18,7 +18,9 @@ std::vector<EventSystem*> s_enabled;
 EventSystem::EventSystem() : m_module(std::make_unique<PointerInputModule>(*this)) {}
 
 EventSystem::EventSystem(const EventSystem& other)
-    : Component(other), m_module(std::make_unique<PointerInputModule>(*this)), m_drag_threshold(other.m_drag_threshold) {}
+    : Component(other),
+      m_module(std::make_unique<PointerInputModule>(*this)),
+      m_drag_threshold(other.m_drag_threshold) {}
 
 EventSystem::~EventSystem() { std::erase(s_enabled, this); }
 

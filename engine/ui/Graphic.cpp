@@ -33,7 +33,9 @@ bool same(const Affine2D& a, const Affine2D& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty && a.tz == b.tz;
 }
 
-bool same(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
+bool same(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
 
 }  // namespace
 
@@ -41,8 +43,8 @@ const std::vector<UiDrawCommand>& Graphic::geometry(UiPainter& painter, const Af
     Geometry& g = m_geometry;
     const Rect r = rect();
     // Through a world view the pixels follow the camera too: made again each time.
-    if (!g.valid || painter.world_view() || !same(g.matrix, m) || !same(g.rect, r) || g.scale != painter.pixel_scale() ||
-        g.screen != painter.screen_size() || g.renderer != &painter.renderer()) {
+    if (!g.valid || painter.world_view() || !same(g.matrix, m) || !same(g.rect, r) ||
+        g.scale != painter.pixel_scale() || g.screen != painter.screen_size() || g.renderer != &painter.renderer()) {
         g.commands.clear();
         painter.record_into(&g.commands);
         draw(painter);

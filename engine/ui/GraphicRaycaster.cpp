@@ -13,7 +13,8 @@ void GraphicRaycaster::raycast(Vec2 screen_point, std::vector<RaycastResult>& re
     Runtime* runtime = Runtime::current();
     if (!runtime || !game_object()) return;
     const auto units = collect_ui_canvases(*runtime);
-    raycast_ui(units, screen_point, [this](const GraphicRaycaster* caster) { return caster == this; }, results);
+    raycast_ui(
+        units, screen_point, [this](const GraphicRaycaster* caster) { return caster == this; }, results);
 }
 
 void GraphicRaycaster::raycast_all(Vec2 screen_point, std::vector<RaycastResult>& results) {
@@ -22,8 +23,8 @@ void GraphicRaycaster::raycast_all(Vec2 screen_point, std::vector<RaycastResult>
     if (!runtime) return;
     const auto units = collect_ui_canvases(*runtime);
     raycast_ui(
-        units, screen_point,
-        [](const GraphicRaycaster* caster) { return caster && caster->is_active_and_enabled(); }, results);
+        units, screen_point, [](const GraphicRaycaster* caster) { return caster && caster->is_active_and_enabled(); },
+        results);
 }
 
 }  // namespace engine

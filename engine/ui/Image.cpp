@@ -96,12 +96,9 @@ void Image::draw(UiPainter& painter) const {
                 return;
             }
             break;
-        case Type::Filled:
-            draw_filled(painter, full);
-            return;
+        case Type::Filled: draw_filled(painter, full); return;
         case Type::Simple:
-        case Type::Tiled:
-            break;
+        case Type::Tiled: break;
     }
     draw_part(painter, full, 0, 0, 1, 1);
 }
@@ -221,8 +218,7 @@ void Image::draw_filled(UiPainter& painter, const Rect& full) const {
         const float vc = (v0 + v1) / 2;
         int run_start = -1;
         for (int column = 0; column <= columns; ++column) {
-            const bool filled = column < columns &&
-                                is_filled_at({(static_cast<float>(column) + 0.5f) / columns, vc});
+            const bool filled = column < columns && is_filled_at({(static_cast<float>(column) + 0.5f) / columns, vc});
             if (filled && run_start < 0) run_start = column;
             if (!filled && run_start >= 0) {
                 draw_part(painter, full, static_cast<float>(run_start) / columns, v0,

@@ -34,27 +34,51 @@ public:
     Image(const Image&) = default;
 
     const std::shared_ptr<Sprite>& sprite() const { return m_sprite; }
-    void set_sprite(std::shared_ptr<Sprite> sprite) { m_sprite = std::move(sprite); mark_geometry_dirty(); }
+    void set_sprite(std::shared_ptr<Sprite> sprite) {
+        m_sprite = std::move(sprite);
+        mark_geometry_dirty();
+    }
     // The image file as the sprite; a relative path is inside the package. A
     // file that cannot be read shows the missing-sprite placeholder.
     void load_sprite(const std::filesystem::path& path);
 
     Type type() const { return m_type; }
-    void set_type(Type type) { m_type = type; mark_geometry_dirty(); }
+    void set_type(Type type) {
+        m_type = type;
+        mark_geometry_dirty();
+    }
     FillMethod fill_method() const { return m_fill_method; }
-    void set_fill_method(FillMethod method) { m_fill_method = method; mark_geometry_dirty(); }
+    void set_fill_method(FillMethod method) {
+        m_fill_method = method;
+        mark_geometry_dirty();
+    }
     int fill_origin() const { return m_fill_origin; }
-    void set_fill_origin(int origin) { m_fill_origin = origin; mark_geometry_dirty(); }
+    void set_fill_origin(int origin) {
+        m_fill_origin = origin;
+        mark_geometry_dirty();
+    }
     bool fill_clockwise() const { return m_fill_clockwise; }
-    void set_fill_clockwise(bool on) { m_fill_clockwise = on; mark_geometry_dirty(); }
+    void set_fill_clockwise(bool on) {
+        m_fill_clockwise = on;
+        mark_geometry_dirty();
+    }
     float fill_amount() const { return m_fill_amount; }
     void set_fill_amount(float amount);
     bool fill_center() const { return m_fill_center; }
-    void set_fill_center(bool on) { m_fill_center = on; mark_geometry_dirty(); }
+    void set_fill_center(bool on) {
+        m_fill_center = on;
+        mark_geometry_dirty();
+    }
     bool preserve_aspect() const { return m_preserve_aspect; }
-    void set_preserve_aspect(bool on) { m_preserve_aspect = on; mark_geometry_dirty(); }
+    void set_preserve_aspect(bool on) {
+        m_preserve_aspect = on;
+        mark_geometry_dirty();
+    }
     const Border& slice_border() const { return m_border; }
-    void set_slice_border(Border border) { m_border = border; mark_geometry_dirty(); }
+    void set_slice_border(Border border) {
+        m_border = border;
+        mark_geometry_dirty();
+    }
 
     // The sprite's size in canvas units (100 units per 100 pixels-per-unit sprite pixels).
     Vec2 native_size() const;

@@ -38,8 +38,9 @@ InputField::InputField(const InputField& other)
       m_read_only(other.m_read_only) {}
 
 bool InputField::accepts(ContentType type, LineType line_type, const std::u32string& text, char32_t c) {
-    if (c == '\n') return line_type == LineType::MultiLineNewline && type != ContentType::IntegerNumber &&
-                          type != ContentType::DecimalNumber && type != ContentType::Pin;
+    if (c == '\n')
+        return line_type == LineType::MultiLineNewline && type != ContentType::IntegerNumber &&
+               type != ContentType::DecimalNumber && type != ContentType::Pin;
     if (c < 0x20 || c == 0x7F) return false;
     switch (type) {
         case ContentType::Standard:
@@ -49,8 +50,7 @@ bool InputField::accepts(ContentType type, LineType line_type, const std::u32str
         case ContentType::DecimalNumber:
             if (c == '.') return text.find(U'.') == std::u32string::npos;
             return is_digit(c) || (c == '-' && text.empty());
-        case ContentType::Alphanumeric:
-            return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        case ContentType::Alphanumeric: return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     }
     return false;
 }

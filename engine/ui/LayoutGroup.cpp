@@ -202,8 +202,8 @@ void HorizontalOrVerticalLayoutGroup::place_children() {
         }
         for (std::size_t i = 0; i < children.size(); ++i) {
             const AxisSizes& w = wish[i];
-            const float slot = w.min + (w.preferred - w.min) * shrink +
-                               (total_flexible > 0 ? extra * w.flexible / total_flexible : 0);
+            const float slot =
+                w.min + (w.preferred - w.min) * shrink + (total_flexible > 0 ? extra * w.flexible / total_flexible : 0);
             const float s = m_control[axis] ? slot : get(rect_size(*children[i]), axis);
             place(*children[i], axis, pos + (slot - s) * align, s);
             pos += slot + m_spacing;
@@ -219,23 +219,23 @@ std::pair<int, int> GridLayoutGroup::columns_and_rows(int n) const {
     };
     auto up = [](int a, int b) { return b > 0 ? (a + b - 1) / b : 0; };
     switch (m_constraint) {
-    case Constraint::FixedColumnCount:
-        columns = m_constraint_count;
-        rows = std::max(1, up(n, columns));
-        break;
-    case Constraint::FixedRowCount:
-        rows = m_constraint_count;
-        columns = std::max(1, up(n, rows));
-        break;
-    case Constraint::Flexible:
-        if (m_start_axis == Axis::Horizontal) {
-            columns = fit(size.x - m_padding.horizontal(), m_cell_size.x, m_spacing.x);
+        case Constraint::FixedColumnCount:
+            columns = m_constraint_count;
             rows = std::max(1, up(n, columns));
-        } else {
-            rows = fit(size.y - m_padding.vertical(), m_cell_size.y, m_spacing.y);
+            break;
+        case Constraint::FixedRowCount:
+            rows = m_constraint_count;
             columns = std::max(1, up(n, rows));
-        }
-        break;
+            break;
+        case Constraint::Flexible:
+            if (m_start_axis == Axis::Horizontal) {
+                columns = fit(size.x - m_padding.horizontal(), m_cell_size.x, m_spacing.x);
+                rows = std::max(1, up(n, columns));
+            } else {
+                rows = fit(size.y - m_padding.vertical(), m_cell_size.y, m_spacing.y);
+                columns = std::max(1, up(n, rows));
+            }
+            break;
     }
     return {columns, rows};
 }
@@ -243,7 +243,9 @@ std::pair<int, int> GridLayoutGroup::columns_and_rows(int n) const {
 AxisSizes GridLayoutGroup::sizes(int axis) const {
     const int n = static_cast<int>(layout_children().size());
     auto extent = [&](int count, int a) {
-        return count > 0 ? get(m_cell_size, a) * static_cast<float>(count) + get(m_spacing, a) * static_cast<float>(count - 1) : 0.0f;
+        return count > 0
+                   ? get(m_cell_size, a) * static_cast<float>(count) + get(m_spacing, a) * static_cast<float>(count - 1)
+                   : 0.0f;
     };
     const float pad = axis == 0 ? m_padding.horizontal() : m_padding.vertical();
     AxisSizes s;
@@ -267,8 +269,9 @@ void GridLayoutGroup::place_children() {
     const auto [columns, rows] = columns_and_rows(n);
     const int used_columns = std::clamp(columns, 1, n), used_rows = std::clamp(rows, 1, n);
     const Vec2 size = rect_size(*game_object());
-    const Vec2 block{m_cell_size.x * static_cast<float>(used_columns) + m_spacing.x * static_cast<float>(used_columns - 1),
-                     m_cell_size.y * static_cast<float>(used_rows) + m_spacing.y * static_cast<float>(used_rows - 1)};
+    const Vec2 block{
+        m_cell_size.x * static_cast<float>(used_columns) + m_spacing.x * static_cast<float>(used_columns - 1),
+        m_cell_size.y * static_cast<float>(used_rows) + m_spacing.y * static_cast<float>(used_rows - 1)};
     const Vec2 start{m_padding.left + (size.x - m_padding.horizontal() - block.x) * alignment_on(0),
                      m_padding.top + (size.y - m_padding.vertical() - block.y) * alignment_on(1)};
     const bool from_right = m_start_corner == Corner::UpperRight || m_start_corner == Corner::LowerRight;
@@ -278,10 +281,10 @@ void GridLayoutGroup::place_children() {
         int row = m_start_axis == Axis::Horizontal ? i / columns : i % rows;
         if (from_right) column = used_columns - 1 - column;
         if (from_bottom) row = used_rows - 1 - row;
-        place(*children[static_cast<std::size_t>(i)], 0, start.x + static_cast<float>(column) * (m_cell_size.x + m_spacing.x),
-              m_cell_size.x);
-        place(*children[static_cast<std::size_t>(i)], 1, start.y + static_cast<float>(row) * (m_cell_size.y + m_spacing.y),
-              m_cell_size.y);
+        place(*children[static_cast<std::size_t>(i)], 0,
+              start.x + static_cast<float>(column) * (m_cell_size.x + m_spacing.x), m_cell_size.x);
+        place(*children[static_cast<std::size_t>(i)], 1,
+              start.y + static_cast<float>(row) * (m_cell_size.y + m_spacing.y), m_cell_size.y);
     }
 }
 

@@ -16,11 +16,17 @@ public:
     RawImage(const RawImage&) = default;
 
     const std::shared_ptr<Texture>& texture() const { return m_texture; }
-    void set_texture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); mark_geometry_dirty(); }
+    void set_texture(std::shared_ptr<Texture> texture) {
+        m_texture = std::move(texture);
+        mark_geometry_dirty();
+    }
     // Relative paths are inside the package; a file that cannot be read leaves no texture (logged).
     void load_texture(const std::filesystem::path& path);
     Rect uv_rect() const { return m_uv_rect; }
-    void set_uv_rect(Rect uv) { m_uv_rect = uv; mark_geometry_dirty(); }
+    void set_uv_rect(Rect uv) {
+        m_uv_rect = uv;
+        mark_geometry_dirty();
+    }
 
     float preferred_width() const override;
     float preferred_height() const override;

@@ -107,11 +107,11 @@ private:
 
     Vec2 m_velocity;
     bool m_dragging = false;
-    Vec2 m_pointer_start;          // viewport local
-    Vec2 m_content_start;          // viewport units
-    Vec2 m_previous_position;      // for the drag velocity
+    Vec2 m_pointer_start;      // viewport local
+    Vec2 m_content_start;      // viewport units
+    Vec2 m_previous_position;  // for the drag velocity
     bool m_has_previous = false;
-    Vec2 m_spring_velocity;        // of the elastic return
+    Vec2 m_spring_velocity;  // of the elastic return
     Vec2 m_last_notified_min, m_last_notified_size;
     bool m_has_baseline = false;
     UiEvent<Vec2> m_on_value_changed;

@@ -47,8 +47,10 @@ void Scrollbar::set(float value, bool notify) {
     update_visuals();
     if (!changed || !notify) return;
     if (ScrollRect* scroll = m_scroll_rect.get()) {
-        if (horizontal()) scroll->set_horizontal_normalized_position(m_value);
-        else scroll->set_vertical_normalized_position(m_value);
+        if (horizontal())
+            scroll->set_horizontal_normalized_position(m_value);
+        else
+            scroll->set_vertical_normalized_position(m_value);
     }
     m_on_value_changed.invoke(m_value);
 }

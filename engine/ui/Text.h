@@ -27,19 +27,40 @@ public:
         mark_geometry_dirty();
     }
     int font_size() const { return m_font_size; }
-    void set_font_size(int size) { m_font_size = size; mark_geometry_dirty(); }
+    void set_font_size(int size) {
+        m_font_size = size;
+        mark_geometry_dirty();
+    }
     FontStyle font_style() const { return m_font_style; }
-    void set_font_style(FontStyle style) { m_font_style = style; mark_geometry_dirty(); }
+    void set_font_style(FontStyle style) {
+        m_font_style = style;
+        mark_geometry_dirty();
+    }
     TextAnchor alignment() const { return m_alignment; }
-    void set_alignment(TextAnchor alignment) { m_alignment = alignment; mark_geometry_dirty(); }
+    void set_alignment(TextAnchor alignment) {
+        m_alignment = alignment;
+        mark_geometry_dirty();
+    }
     HorizontalWrapMode horizontal_overflow() const { return m_horizontal_overflow; }
-    void set_horizontal_overflow(HorizontalWrapMode mode) { m_horizontal_overflow = mode; mark_geometry_dirty(); }
+    void set_horizontal_overflow(HorizontalWrapMode mode) {
+        m_horizontal_overflow = mode;
+        mark_geometry_dirty();
+    }
     VerticalWrapMode vertical_overflow() const { return m_vertical_overflow; }
-    void set_vertical_overflow(VerticalWrapMode mode) { m_vertical_overflow = mode; mark_geometry_dirty(); }
+    void set_vertical_overflow(VerticalWrapMode mode) {
+        m_vertical_overflow = mode;
+        mark_geometry_dirty();
+    }
     bool support_rich_text() const { return m_rich_text; }
-    void set_support_rich_text(bool on) { m_rich_text = on; mark_geometry_dirty(); }
+    void set_support_rich_text(bool on) {
+        m_rich_text = on;
+        mark_geometry_dirty();
+    }
     float line_spacing() const { return m_line_spacing; }
-    void set_line_spacing(float spacing) { m_line_spacing = spacing; mark_geometry_dirty(); }
+    void set_line_spacing(float spacing) {
+        m_line_spacing = spacing;
+        mark_geometry_dirty();
+    }
 
     // The layout in the rectangle as it is now, measured with the runtime's renderer.
     const TextLayout& layout() const { return layout_with(ui_text_metrics()); }

@@ -24,7 +24,17 @@ namespace engine {
 
 class Renderer;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -50,15 +60,15 @@ struct TextSettings {
     bool rich_text = true;
     float line_spacing = 1;
     Color color = Color::white();
-    bool bold = false;    // the whole text; <b> adds it to a part
+    bool bold = false;  // the whole text; <b> adds it to a part
     bool italic = false;
     bool operator==(const TextSettings&) const = default;
 };
 
 struct TextCharacter {
     char32_t code = 0;
-    Rect quad;     // the character's box: its advance wide, the line's glyph height high
-    Vec2 cursor;   // pen position: left end of the character at the top of its line
+    Rect quad;    // the character's box: its advance wide, the line's glyph height high
+    Vec2 cursor;  // pen position: left end of the character at the top of its line
     float advance = 0;
     Color color;
     int font_size = 0;
@@ -70,9 +80,9 @@ struct TextCharacter {
 struct TextLine {
     int start_char = 0;  // index of its first character
     int char_count = 0;
-    float top = 0;       // y of the line's top
-    float height = 0;    // distance to the next line's top
-    float width = 0;     // without trailing spaces
+    float top = 0;     // y of the line's top
+    float height = 0;  // distance to the next line's top
+    float width = 0;   // without trailing spaces
 };
 
 struct TextLayout {
@@ -86,6 +96,5 @@ TextLayout layout_text(std::string_view text, const TextSettings& settings, Rend
 // The renderer of the live runtime, or a fixed grid (half an em per narrow
 // character, an em per wide one) when there is none, for measuring.
 Renderer& ui_text_metrics();
-
 
 }  // namespace engine

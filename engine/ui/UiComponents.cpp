@@ -113,17 +113,19 @@ constexpr std::array<const char*, 9> kTextAnchors{"UpperLeft",  "UpperCenter",  
 FieldTable image_fields() {
     FieldTable t = graphic_fields();
     add_fields(t, {
-        custom<Image>("sprite", set_image_sprite),
-        enum_property("imageType", &Image::set_type, std::array<const char*, 4>{"Simple", "Sliced", "Tiled", "Filled"}),
-        enum_property("fillMethod", &Image::set_fill_method,
-                      std::array<const char*, 5>{"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}),
-        property("fillOrigin", &Image::set_fill_origin),
-        property("fillAmount", &Image::set_fill_amount),
-        property("fillClockwise", &Image::set_fill_clockwise),
-        property("fillCenter", &Image::set_fill_center),
-        property("preserveAspect", &Image::set_preserve_aspect),
-        custom<Image>("sliceBorder", set_slice_border),
-    });
+                      custom<Image>("sprite", set_image_sprite),
+                      enum_property("imageType", &Image::set_type,
+                                    std::array<const char*, 4>{"Simple", "Sliced", "Tiled", "Filled"}),
+                      enum_property(
+                          "fillMethod", &Image::set_fill_method,
+                          std::array<const char*, 5>{"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}),
+                      property("fillOrigin", &Image::set_fill_origin),
+                      property("fillAmount", &Image::set_fill_amount),
+                      property("fillClockwise", &Image::set_fill_clockwise),
+                      property("fillCenter", &Image::set_fill_center),
+                      property("preserveAspect", &Image::set_preserve_aspect),
+                      custom<Image>("sliceBorder", set_slice_border),
+                  });
     return t;
 }
 
@@ -136,21 +138,24 @@ FieldTable raw_image_fields() {
 FieldTable text_fields() {
     FieldTable t = graphic_fields();
     add_fields(t, {
-        property("text", &Text::set_text),
-        property("fontSize", &Text::set_font_size),
-        enum_property("fontStyle", &Text::set_font_style,
-                      std::array<const char*, 4>{"Normal", "Bold", "Italic", "BoldAndItalic"}),
-        enum_property("alignment", &Text::set_alignment, kTextAnchors),
-        enum_property("horizontalOverflow", &Text::set_horizontal_overflow, std::array<const char*, 2>{"Wrap", "Overflow"}),
-        enum_property("verticalOverflow", &Text::set_vertical_overflow, std::array<const char*, 2>{"Truncate", "Overflow"}),
-        property("richText", &Text::set_support_rich_text),
-        property("lineSpacing", &Text::set_line_spacing),
-    });
+                      property("text", &Text::set_text),
+                      property("fontSize", &Text::set_font_size),
+                      enum_property("fontStyle", &Text::set_font_style,
+                                    std::array<const char*, 4>{"Normal", "Bold", "Italic", "BoldAndItalic"}),
+                      enum_property("alignment", &Text::set_alignment, kTextAnchors),
+                      enum_property("horizontalOverflow", &Text::set_horizontal_overflow,
+                                    std::array<const char*, 2>{"Wrap", "Overflow"}),
+                      enum_property("verticalOverflow", &Text::set_vertical_overflow,
+                                    std::array<const char*, 2>{"Truncate", "Overflow"}),
+                      property("richText", &Text::set_support_rich_text),
+                      property("lineSpacing", &Text::set_line_spacing),
+                  });
     return t;
 }
 
 FieldTable shadow_fields() {
-    return {property("effectColor", &Shadow::set_effect_color), property("effectDistance", &Shadow::set_effect_distance),
+    return {property("effectColor", &Shadow::set_effect_color),
+            property("effectDistance", &Shadow::set_effect_distance),
             property("useGraphicAlpha", &Shadow::set_use_graphic_alpha)};
 }
 
@@ -215,35 +220,37 @@ FieldTable LayoutElement::ui_fields() {
 
 FieldTable HorizontalOrVerticalLayoutGroup::ui_fields() {
     FieldTable t = layout_group_fields();
-    add_fields(t, {property("spacing", &HorizontalOrVerticalLayoutGroup::set_spacing),
-                   property("childControlWidth", &HorizontalOrVerticalLayoutGroup::set_child_control_width),
-                   property("childControlHeight", &HorizontalOrVerticalLayoutGroup::set_child_control_height),
-                   property("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::set_child_force_expand_width),
-                   property("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::set_child_force_expand_height)});
+    add_fields(t,
+               {property("spacing", &HorizontalOrVerticalLayoutGroup::set_spacing),
+                property("childControlWidth", &HorizontalOrVerticalLayoutGroup::set_child_control_width),
+                property("childControlHeight", &HorizontalOrVerticalLayoutGroup::set_child_control_height),
+                property("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::set_child_force_expand_width),
+                property("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::set_child_force_expand_height)});
     return t;
 }
 
 FieldTable GridLayoutGroup::ui_fields() {
     FieldTable t = layout_group_fields();
-    add_fields(t, {property("cellSize", &GridLayoutGroup::set_cell_size),
-                   property("spacing", &GridLayoutGroup::set_spacing),
-                   enum_property("startCorner", &GridLayoutGroup::set_start_corner,
-                                 std::array<const char*, 4>{"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}),
-                   enum_property("startAxis", &GridLayoutGroup::set_start_axis,
-                                 std::array<const char*, 2>{"Horizontal", "Vertical"}),
-                   enum_property("constraint", &GridLayoutGroup::set_constraint,
-                                 std::array<const char*, 3>{"Flexible", "FixedColumnCount", "FixedRowCount"}),
-                   property("constraintCount", &GridLayoutGroup::set_constraint_count)});
+    add_fields(
+        t, {property("cellSize", &GridLayoutGroup::set_cell_size), property("spacing", &GridLayoutGroup::set_spacing),
+            enum_property("startCorner", &GridLayoutGroup::set_start_corner,
+                          std::array<const char*, 4>{"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}),
+            enum_property("startAxis", &GridLayoutGroup::set_start_axis,
+                          std::array<const char*, 2>{"Horizontal", "Vertical"}),
+            enum_property("constraint", &GridLayoutGroup::set_constraint,
+                          std::array<const char*, 3>{"Flexible", "FixedColumnCount", "FixedRowCount"}),
+            property("constraintCount", &GridLayoutGroup::set_constraint_count)});
     return t;
 }
 
 FieldTable Scrollbar::ui_fields() {
     FieldTable t = Selectable::ui_fields();
-    add_fields(t, {field("handleRect", &Scrollbar::m_handle_rect), field("scrollRect", &Scrollbar::m_scroll_rect),
-                   enum_property("direction", &Scrollbar::set_direction,
-                                 std::array<const char*, 4>{"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}),
-                   field("value", &Scrollbar::m_value), property("size", &Scrollbar::set_size),
-                   property("numberOfSteps", &Scrollbar::set_number_of_steps)});
+    add_fields(t,
+               {field("handleRect", &Scrollbar::m_handle_rect), field("scrollRect", &Scrollbar::m_scroll_rect),
+                enum_property("direction", &Scrollbar::set_direction,
+                              std::array<const char*, 4>{"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}),
+                field("value", &Scrollbar::m_value), property("size", &Scrollbar::set_size),
+                property("numberOfSteps", &Scrollbar::set_number_of_steps)});
     return t;
 }
 
@@ -271,23 +278,24 @@ FieldTable Selectable::ui_fields() {
 
 FieldTable Toggle::ui_fields() {
     FieldTable t = Selectable::ui_fields();
-    add_fields(t, {field("isOn", &Toggle::m_is_on), field("graphic", &Toggle::m_graphic),
-                           field("group", &Toggle::m_group)});
+    add_fields(
+        t, {field("isOn", &Toggle::m_is_on), field("graphic", &Toggle::m_graphic), field("group", &Toggle::m_group)});
     return t;
 }
 
 FieldTable Slider::ui_fields() {
     FieldTable t = Selectable::ui_fields();
-    add_fields(t, {
-        field("minValue", &Slider::m_min),
-        field("maxValue", &Slider::m_max),
-        field("value", &Slider::m_value),
-        field("wholeNumbers", &Slider::m_whole_numbers),
-        enum_property("direction", &Slider::set_direction,
-                      std::array<const char*, 4>{"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}),
-        field("fillRect", &Slider::m_fill_rect),
-        field("handleRect", &Slider::m_handle_rect),
-    });
+    add_fields(
+        t, {
+               field("minValue", &Slider::m_min),
+               field("maxValue", &Slider::m_max),
+               field("value", &Slider::m_value),
+               field("wholeNumbers", &Slider::m_whole_numbers),
+               enum_property("direction", &Slider::set_direction,
+                             std::array<const char*, 4>{"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}),
+               field("fillRect", &Slider::m_fill_rect),
+               field("handleRect", &Slider::m_handle_rect),
+           });
     return t;
 }
 
@@ -309,17 +317,17 @@ FieldTable ScrollRect::ui_fields() {
 FieldTable InputField::ui_fields() {
     FieldTable t = Selectable::ui_fields();
     add_fields(t, {
-        field("text", &InputField::m_text),
-        field("textComponent", &InputField::m_text_component),
-        field("placeholder", &InputField::m_placeholder),
-        field("characterLimit", &InputField::m_character_limit),
-        enum_property("contentType", &InputField::set_content_type,
-                      std::array<const char*, 6>{"Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric",
-                                                 "Password", "Pin"}),
-        enum_property("lineType", &InputField::set_line_type,
-                      std::array<const char*, 3>{"SingleLine", "MultiLineSubmit", "MultiLineNewline"}),
-        property("readOnly", &InputField::set_read_only),
-    });
+                      field("text", &InputField::m_text),
+                      field("textComponent", &InputField::m_text_component),
+                      field("placeholder", &InputField::m_placeholder),
+                      field("characterLimit", &InputField::m_character_limit),
+                      enum_property("contentType", &InputField::set_content_type,
+                                    std::array<const char*, 6>{"Standard", "IntegerNumber", "DecimalNumber",
+                                                               "Alphanumeric", "Password", "Pin"}),
+                      enum_property("lineType", &InputField::set_line_type,
+                                    std::array<const char*, 3>{"SingleLine", "MultiLineSubmit", "MultiLineNewline"}),
+                      property("readOnly", &InputField::set_read_only),
+                  });
     return t;
 }
 
@@ -328,19 +336,18 @@ void register_ui_components() {
     std::call_once(once, [] {
         ComponentRegistry::register_type<Canvas>("Canvas", Canvas::Fields());
         ComponentRegistry::register_type<CanvasScaler>(
-            "CanvasScaler",
-            {enum_property("uiScaleMode", &CanvasScaler::set_ui_scale_mode,
-                           std::array<const char*, 2>{"ConstantPixelSize", "ScaleWithScreenSize"}),
-             property("referenceResolution", &CanvasScaler::set_reference_resolution),
-             enum_property("screenMatchMode", &CanvasScaler::set_screen_match_mode,
-                           std::array<const char*, 3>{"MatchWidthOrHeight", "Expand", "Shrink"}),
-             property("matchWidthOrHeight", &CanvasScaler::set_match_width_or_height),
-             property("scaleFactor", &CanvasScaler::set_constant_scale_factor)});
+            "CanvasScaler", {enum_property("uiScaleMode", &CanvasScaler::set_ui_scale_mode,
+                                           std::array<const char*, 2>{"ConstantPixelSize", "ScaleWithScreenSize"}),
+                             property("referenceResolution", &CanvasScaler::set_reference_resolution),
+                             enum_property("screenMatchMode", &CanvasScaler::set_screen_match_mode,
+                                           std::array<const char*, 3>{"MatchWidthOrHeight", "Expand", "Shrink"}),
+                             property("matchWidthOrHeight", &CanvasScaler::set_match_width_or_height),
+                             property("scaleFactor", &CanvasScaler::set_constant_scale_factor)});
         ComponentRegistry::register_type<CanvasGroup>(
-            "CanvasGroup", {property("alpha", &CanvasGroup::set_alpha),
-                            property("interactable", &CanvasGroup::set_interactable),
-                            property("blocksRaycasts", &CanvasGroup::set_blocks_raycasts),
-                            property("ignoreParentGroups", &CanvasGroup::set_ignore_parent_groups)});
+            "CanvasGroup",
+            {property("alpha", &CanvasGroup::set_alpha), property("interactable", &CanvasGroup::set_interactable),
+             property("blocksRaycasts", &CanvasGroup::set_blocks_raycasts),
+             property("ignoreParentGroups", &CanvasGroup::set_ignore_parent_groups)});
         ComponentRegistry::register_type<GraphicRaycaster>("GraphicRaycaster");
         ComponentRegistry::register_type<EventSystem>(
             "EventSystem", {property("pixelDragThreshold", &EventSystem::set_pixel_drag_threshold)});
@@ -354,8 +361,8 @@ void register_ui_components() {
         ComponentRegistry::register_type<RectMask2D>("RectMask2D");
         ComponentRegistry::register_type<Button>("Button", Selectable::ui_fields());
         ComponentRegistry::register_type<Toggle>("Toggle", Toggle::ui_fields());
-        ComponentRegistry::register_type<ToggleGroup>(
-            "ToggleGroup", {property("allowSwitchOff", &ToggleGroup::set_allow_switch_off)});
+        ComponentRegistry::register_type<ToggleGroup>("ToggleGroup",
+                                                      {property("allowSwitchOff", &ToggleGroup::set_allow_switch_off)});
         ComponentRegistry::register_type<Slider>("Slider", Slider::ui_fields());
         ComponentRegistry::register_type<ScrollRect>("ScrollRect", ScrollRect::ui_fields());
         ComponentRegistry::register_type<InputField>("InputField", InputField::ui_fields());

@@ -57,10 +57,17 @@ std::vector<Vec2> clip_polygon(std::vector<Vec2> poly, const Rect& r) {
         return [y](Vec2 a, Vec2 b) { return Vec2(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y); };
     };
     const float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height;
-    poly = clip_edge(poly, [x0](Vec2 p) { return p.x >= x0; }, at_x(x0));
-    if (!poly.empty()) poly = clip_edge(poly, [x1](Vec2 p) { return p.x <= x1; }, at_x(x1));
-    if (!poly.empty()) poly = clip_edge(poly, [y0](Vec2 p) { return p.y >= y0; }, at_y(y0));
-    if (!poly.empty()) poly = clip_edge(poly, [y1](Vec2 p) { return p.y <= y1; }, at_y(y1));
+    poly = clip_edge(
+        poly, [x0](Vec2 p) { return p.x >= x0; }, at_x(x0));
+    if (!poly.empty())
+        poly = clip_edge(
+            poly, [x1](Vec2 p) { return p.x <= x1; }, at_x(x1));
+    if (!poly.empty())
+        poly = clip_edge(
+            poly, [y0](Vec2 p) { return p.y >= y0; }, at_y(y0));
+    if (!poly.empty())
+        poly = clip_edge(
+            poly, [y1](Vec2 p) { return p.y <= y1; }, at_y(y1));
     return poly;
 }
 
@@ -115,9 +122,7 @@ UiPainter::Quad UiPainter::shifted(const Quad& quad) const {
     return q;
 }
 
-bool UiPainter::outside_clip(const Quad& quad) const {
-    return m_clip && !intersect(bounds(quad), *m_clip).has_value();
-}
+bool UiPainter::outside_clip(const Quad& quad) const { return m_clip && !intersect(bounds(quad), *m_clip).has_value(); }
 
 void UiPainter::replay(const std::vector<UiDrawCommand>& commands) {
     for (const UiDrawCommand& d : commands) switch (d.kind) {
@@ -193,8 +198,7 @@ void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& 
         // The same share of the source as of the destination (texture y runs down like the screen's).
         const float u0 = (cut->x - dest.x) / dest.width, u1 = (cut->x + cut->width - dest.x) / dest.width;
         const float v0 = (cut->y - dest.y) / dest.height, v1 = (cut->y + cut->height - dest.y) / dest.height;
-        const Rect part(src.x + u0 * src.width, src.y + v0 * src.height, (u1 - u0) * src.width,
-                        (v1 - v0) * src.height);
+        const Rect part(src.x + u0 * src.width, src.y + v0 * src.height, (u1 - u0) * src.width, (v1 - v0) * src.height);
         m_renderer.draw_texture(texture, part, *cut, c, 0, Flip::None, name);
         return;
     }
@@ -210,8 +214,7 @@ void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& 
                             mirrored ? Flip::Vertical : Flip::None, name);
 }
 
-void UiPainter::draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float advance, Color color,
-                           GlyphStyle style) {
+void UiPainter::draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float advance, Color color, GlyphStyle style) {
     if (m_record) {
         UiDrawCommand d{UiDrawCommand::Kind::Glyph, {}, {}, nullptr, {}, color, code, pixel_size, advance, style};
         d.quad[0] = top_left;

@@ -52,8 +52,7 @@ public:
     // Corners in renderer pixels: bottom-left, bottom-right, top-right, top-left of the local rectangle.
     using Quad = std::array<Vec2, 4>;
     void fill(const Quad& quad, Color color);
-    void draw_image(const Texture* texture, const Rect& src, const Quad& quad, Color color,
-                    std::string_view name = {});
+    void draw_image(const Texture* texture, const Rect& src, const Quad& quad, Color color, std::string_view name = {});
     // advance: the glyph's width in pixels, to tell whether it lies inside the clip.
     void draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float advance, Color color,
                     GlyphStyle style = GlyphStyle::Normal);

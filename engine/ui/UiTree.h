@@ -33,8 +33,8 @@ struct UiGraphicEntry {
     GraphicRaycaster* raycaster = nullptr;  // enabled or not; null when none is above
     float alpha = 1;
     bool blocks_raycasts = true;
-    bool drawn = true;          // false on the parking layer or under a hidden mask graphic
-    std::optional<Rect> clip;   // screen space
+    bool drawn = true;         // false on the parking layer or under a hidden mask graphic
+    std::optional<Rect> clip;  // screen space
 };
 
 struct UiCanvasUnit {
@@ -61,8 +61,8 @@ void raycast_ui(const std::vector<UiCanvasUnit>& units, Vec2 screen_point, Filte
 
 // Whether a graphic takes a hit at the point (target flag, groups, clip and its own shape).
 bool ui_entry_hit(const UiGraphicEntry& entry, Vec2 screen_point);
-RaycastResult make_raycast_result(const UiCanvasUnit& unit, int canvas_index, const UiGraphicEntry& entry,
-                                  int depth, Vec2 screen_point);
+RaycastResult make_raycast_result(const UiCanvasUnit& unit, int canvas_index, const UiGraphicEntry& entry, int depth,
+                                  Vec2 screen_point);
 void sort_raycast_results(std::vector<RaycastResult>& results);
 
 template <typename Filter>

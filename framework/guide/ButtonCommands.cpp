@@ -108,7 +108,8 @@ void ButtonHackCommand::OnUpdate() {
     data.press_position = data.position;
     if (input.pointer_down_this_frame() && IsPointerInside(target)) {
         m_HasDown = true;
-        engine::ui_events::execute<engine::IPointerDownHandler>(target, [&](engine::IPointerDownHandler& h) { h.OnPointerDown(data); });
+        engine::ui_events::execute<engine::IPointerDownHandler>(
+            target, [&](engine::IPointerDownHandler& h) { h.OnPointerDown(data); });
     }
     if (m_HasDown && input.pointer_up_this_frame()) {
         m_HasDown = false;
@@ -119,7 +120,8 @@ void ButtonHackCommand::OnUpdate() {
             data.eligible_for_click = true;
             data.click_count = 1;
             if (engine::GameObject* live = clickTarget.get())
-                engine::ui_events::execute<engine::IPointerClickHandler>(live, [&](engine::IPointerClickHandler& h) { h.OnPointerClick(data); });
+                engine::ui_events::execute<engine::IPointerClickHandler>(
+                    live, [&](engine::IPointerClickHandler& h) { h.OnPointerClick(data); });
         }
     }
 }

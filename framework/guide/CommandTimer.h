@@ -24,9 +24,10 @@ public:
         if (!timer) return;
         m_Host = timer;
         m_ID = timer->Post2Scale(Run<int>([this, fire = std::move(fire)](int) {
-            m_ID = -1;
-            fire();
-        }), seconds);
+                                     m_ID = -1;
+                                     fire();
+                                 }),
+                                 seconds);
     }
     void Cancel() {
         if (m_ID >= 1)

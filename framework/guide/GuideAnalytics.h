@@ -20,7 +20,8 @@ public:
 using GuideAnalyticsSlot = ServiceSlot<IGuideAnalytics>;
 
 inline void ReportGuideEvent(int stepID, const std::string& type) {
-    if (std::shared_ptr<IGuideAnalytics> analytics = GuideAnalyticsSlot::Get()) analytics->CorvaneEvt_Guide(stepID, type);
+    if (std::shared_ptr<IGuideAnalytics> analytics = GuideAnalyticsSlot::Get())
+        analytics->CorvaneEvt_Guide(stepID, type);
 }
 
 }  // namespace Morvik

@@ -61,7 +61,8 @@ std::optional<EventParams> GuideConfigParamProcess::BuildCommonParams(std::strin
     return params;
 }
 
-std::optional<EventParams> GuideConfigParamProcess::ProcessParam(std::string_view paramMsg, const EventParams* commonParams) {
+std::optional<EventParams> GuideConfigParamProcess::ProcessParam(std::string_view paramMsg,
+                                                                 const EventParams* commonParams) {
     if (paramMsg.empty()) return std::nullopt;
     std::vector<std::string> items = Split(paramMsg, ',');
     EventParams result(items.size());

@@ -37,7 +37,8 @@ public:
     template <typename T>
     void Register() {
         if constexpr (std::is_default_constructible_v<T> && std::is_convertible_v<T*, Base*>)
-            RegisterCreator(engine::simple_type_name(typeid(T)), [] { return std::shared_ptr<Base>(std::make_shared<T>()); });
+            RegisterCreator(engine::simple_type_name(typeid(T)),
+                            [] { return std::shared_ptr<Base>(std::make_shared<T>()); });
     }
 
     // Null for a name without a creator; the caller logs.

@@ -53,7 +53,8 @@ void GuideMgr::RemoveTracking(const Guide* guide) {
 }
 
 bool GuideMgr::IsWaiting(const TDGuide* row) const {
-    return std::any_of(m_UnTrackingGuide.begin(), m_UnTrackingGuide.end(), [row](const auto& r) { return r.get() == row; });
+    return std::any_of(m_UnTrackingGuide.begin(), m_UnTrackingGuide.end(),
+                       [row](const auto& r) { return r.get() == row; });
 }
 
 void GuideMgr::RemoveWaiting(const TDGuide* row) {

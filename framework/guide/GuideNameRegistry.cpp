@@ -9,15 +9,26 @@ namespace Morvik {
 void GuideNameRegistry::OnSingletonInit() {
     RegisterEnum<EngineEventID>("Morvik.EngineEventID");
     RegisterEnum("Morvik.EngineUI", {
-        {"Engine", 100000}, {"FloatMessagePanel", 100001}, {"LightMessagePanel", 100002},
-        {"MsgBoxPanel", 100003}, {"TransitionPanel", 100004}, {"HighlightMaskPanel", 100005},
-        {"GuideHandPanel", 100006}, {"GuidePanel", 100007}, {"MaskPanel", 100008},
-        {"ColorFadeTransition", 100009}, {"ExitPanel", 100010}, {"RatePanel", 100011},
-        {"RealNameCommitPanel", 100012}, {"RealNamePopPanel", 100013},
-        {"RealNameChildProtectedPanel", 100014}, {"RealNameSkipPanel", 100015},
-        {"RealNameTipPopPanel", 100016}, {"RealNameGuestFinishPanel", 100017},
-        {"RealNameChildWarningPopPanel", 100018},
-    });
+                                        {"Engine", 100000},
+                                        {"FloatMessagePanel", 100001},
+                                        {"LightMessagePanel", 100002},
+                                        {"MsgBoxPanel", 100003},
+                                        {"TransitionPanel", 100004},
+                                        {"HighlightMaskPanel", 100005},
+                                        {"GuideHandPanel", 100006},
+                                        {"GuidePanel", 100007},
+                                        {"MaskPanel", 100008},
+                                        {"ColorFadeTransition", 100009},
+                                        {"ExitPanel", 100010},
+                                        {"RatePanel", 100011},
+                                        {"RealNameCommitPanel", 100012},
+                                        {"RealNamePopPanel", 100013},
+                                        {"RealNameChildProtectedPanel", 100014},
+                                        {"RealNameSkipPanel", 100015},
+                                        {"RealNameTipPopPanel", 100016},
+                                        {"RealNameGuestFinishPanel", 100017},
+                                        {"RealNameChildWarningPopPanel", 100018},
+                                    });
 }
 
 bool GuideNameRegistry::RegisterEnum(const std::string& fullName, std::vector<std::pair<std::string, int>> members) {

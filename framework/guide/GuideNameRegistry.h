@@ -31,7 +31,7 @@ public:
     // Members as (name, value); an enumeration registered twice keeps its first entry.
     bool RegisterEnum(const std::string& fullName, std::vector<std::pair<std::string, int>> members);
     template <typename E>
-        requires NamedEnum<E>
+    requires NamedEnum<E>
     bool RegisterEnum(const std::string& fullName) {
         std::vector<std::pair<std::string, int>> members;
         for (const EnumMember<E>& member : std::span<const EnumMember<E>>(EnumMembers(E{})))
@@ -49,18 +49,18 @@ public:
     // A component class the tables may name, found on a node by T.
     template <typename T>
     bool RegisterComponentType(const std::string& typeName) {
-        return AddComponentType(typeName, [](engine::GameObject& node) -> engine::Component* {
-            return node.get_component<T>();
-        });
+        return AddComponentType(typeName,
+                                [](engine::GameObject& node) -> engine::Component* { return node.get_component<T>(); });
     }
     // A function of a registered class; registering it also registers the class.
     template <typename T>
     bool RegisterComponentFunc(const std::string& typeName, const std::string& funcName,
                                std::function<engine::GameObject*(T&, const std::vector<std::string>&)> func) {
         RegisterComponentType<T>(typeName);
-        return AddComponentFunc(typeName, funcName, [func = std::move(func)](engine::Component& c, const std::vector<std::string>& args) {
-            return func(static_cast<T&>(c), args);
-        });
+        return AddComponentFunc(typeName, funcName,
+                                [func = std::move(func)](engine::Component& c, const std::vector<std::string>& args) {
+                                    return func(static_cast<T&>(c), args);
+                                });
     }
     const ComponentGetter* FindComponentType(std::string_view typeName) const;
     const ComponentFunc* FindComponentFunc(std::string_view typeName, std::string_view funcName) const;

@@ -19,9 +19,10 @@ TriggerList GuideStep::GetTriggerArray() {
 CommandList GuideStep::LoadCommands() {
     TDGuideStepTable::RowPtr row = TDGuideStepTable::GetData(m_GuideStepID);
     if (!row || row->command().empty()) return {};
-    std::optional<EventParams> common =
-        GuideConfigParamProcess::BuildCommonParams(row->commonParam(), row->hasCommonParam(), "Create RuntimeParam Failed:");
-    return GuideConfigParamProcess::CreateAll(row->command(), common, *GuideCommandFactory::S(), "Create Command Failed:");
+    std::optional<EventParams> common = GuideConfigParamProcess::BuildCommonParams(
+        row->commonParam(), row->hasCommonParam(), "Create RuntimeParam Failed:");
+    return GuideConfigParamProcess::CreateAll(row->command(), common, *GuideCommandFactory::S(),
+                                              "Create Command Failed:");
 }
 
 void GuideStep::OnAllTriggerEvent(bool ready) {

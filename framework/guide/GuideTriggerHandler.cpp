@@ -15,7 +15,8 @@ TriggerList GuideTriggerHandler::LoadTrigger(std::string_view context, std::stri
     if (context.empty()) return {};
     std::optional<EventParams> commonParams =
         GuideConfigParamProcess::BuildCommonParams(common, hasCommonColumn, "Create Runtime Param Failed:");
-    return GuideConfigParamProcess::CreateAll(context, commonParams, *GuideTriggerFactory::S(), "Create Trigger Failed:");
+    return GuideConfigParamProcess::CreateAll(context, commonParams, *GuideTriggerFactory::S(),
+                                              "Create Trigger Failed:");
 }
 
 bool GuideTriggerHandler::StartTrack() {

@@ -52,7 +52,8 @@ void PanelUpdateTrigger::Stop() {
     m_Listener = nullptr;
     if (!m_Registered) return;
     m_Registered = false;
-    EventSystem::S()->UnRegister(EngineEventID::OnPanelUpdate, Morvik::OnEvent(this, &PanelUpdateTrigger::OnPanelUpdate));
+    EventSystem::S()->UnRegister(EngineEventID::OnPanelUpdate,
+                                 Morvik::OnEvent(this, &PanelUpdateTrigger::OnPanelUpdate));
 }
 
 void PanelUpdateTrigger::Report() {
@@ -80,7 +81,9 @@ bool TopPanelTrigger::isReady() const {
     return top >= 0 && top == m_UIID;
 }
 
-void UINodeVisibleTrigger::SetParam(const EventParams& param) { m_Finder = guide_param::Object<IUINodeFinder>(param, 0); }
+void UINodeVisibleTrigger::SetParam(const EventParams& param) {
+    m_Finder = guide_param::Object<IUINodeFinder>(param, 0);
+}
 
 bool UINodeVisibleTrigger::isReady() const { return m_Finder && m_Finder->FindNode(true) != nullptr; }
 

@@ -94,7 +94,8 @@ void HighlightUICommand::OnStart() {
     Run<int> listener([weak](int order) {
         if (auto self = std::static_pointer_cast<HighlightUICommand>(weak.lock())) self->OnSortingOrderUpdate(order);
     });
-    if (UIMgr* mgr = UIMgr::S()) mgr->OpenTopPanel(EngineUI::HighlightMaskPanel, PanelOpenCallback(), EventParams{listener});
+    if (UIMgr* mgr = UIMgr::S())
+        mgr->OpenTopPanel(EngineUI::HighlightMaskPanel, PanelOpenCallback(), EventParams{listener});
 }
 
 void HighlightUICommand::OnSortingOrderUpdate(int order) {
@@ -131,8 +132,10 @@ void HighlightUICommand::OnFinish(bool forceClean) {
     m_GraphicRaycaster.reset();
     m_IsCreateGraphicRaycaster = false;
     if (engine::Canvas* canvas = m_Canvas.get()) {
-        if (m_IsCreateCanvas) engine::GameObject::destroy(canvas);
-        else canvas->set_sorting_order(m_CanvasPreSortingOrder);
+        if (m_IsCreateCanvas)
+            engine::GameObject::destroy(canvas);
+        else
+            canvas->set_sorting_order(m_CanvasPreSortingOrder);
     }
     m_Canvas.reset();
     m_IsCreateCanvas = false;

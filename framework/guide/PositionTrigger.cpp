@@ -16,9 +16,12 @@ void PositionTrigger::Init(engine::Vec3 initTriggerPos, std::function<engine::Ve
 }
 
 void PositionTrigger::AddTriggerOffset(float value) {
-    if (INDEX == 0) m_TriggerPosition.x += value;
-    else if (INDEX == 1) m_TriggerPosition.y += value;
-    else m_TriggerPosition.z += value;
+    if (INDEX == 0)
+        m_TriggerPosition.x += value;
+    else if (INDEX == 1)
+        m_TriggerPosition.y += value;
+    else
+        m_TriggerPosition.z += value;
 }
 
 bool PositionTrigger::IsPassTrigger(engine::Vec3 targetPosition) const {

@@ -60,12 +60,13 @@ void PlayAudioCommand::OnStart() {
     m_Audio = audio;
     std::weak_ptr<AbstractGuideCommand> weak = weak_from_this();
     m_AudioID = audio->PlaySound(m_AudioName, false, Run<int>([weak](int id) {
-        auto self = std::static_pointer_cast<PlayAudioCommand>(weak.lock());
-        // An end of an earlier sound (or of the stop below) is not this one's.
-        if (!self || self->m_AudioID != id) return;
-        self->m_AudioID = -1;
-        if (self->m_FinishStep) self->FinishStep();
-    }), -1);
+                                     auto self = std::static_pointer_cast<PlayAudioCommand>(weak.lock());
+                                     // An end of an earlier sound (or of the stop below) is not this one's.
+                                     if (!self || self->m_AudioID != id) return;
+                                     self->m_AudioID = -1;
+                                     if (self->m_FinishStep) self->FinishStep();
+                                 }),
+                                 -1);
 }
 
 void PlayAudioCommand::OnFinish(bool) { StopSound(); }

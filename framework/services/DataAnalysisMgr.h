@@ -23,7 +23,9 @@ public:
 
     void CustomEvent(const std::string& eventId, const AnalyticsValue& label) override;
     void CustomEvent(const std::string& eventId, const AnalyticsParams& params) override;
-    void CustomEvent(const std::string& eventId, const char* label) { CustomEvent(eventId, AnalyticsValue(std::string(label))); }
+    void CustomEvent(const std::string& eventId, const char* label) {
+        CustomEvent(eventId, AnalyticsValue(std::string(label)));
+    }
     // "w_ad_reward" with "item_id" = tag.
     void CorvaneEvt_ADReward(const std::string& tag) override;
     // "w_guide" with "item_id" = the step id and "type" ("start" or "finish").

@@ -77,8 +77,10 @@ std::string DeviceID::Get() {
     std::string error = "no host activity";
     std::optional<std::string> secure;
     if (auto host = HostActivitySlot::Get()) secure = host->GetSecureSetting("android_id", error);
-    if (secure) encoded = EncryptUtil::Base64Encrypt(*secure);
-    else Log::e(error);
+    if (secure)
+        encoded = EncryptUtil::Base64Encrypt(*secure);
+    else
+        Log::e(error);
     return (encoded.empty() ? std::string("android") : encoded) + "_" + DeviceIdentifier();
 }
 

@@ -26,22 +26,28 @@ const Json* Object(const Json& json, const char* member) {
 void Read(const Json& json, const char* member, std::string& out) {
     auto it = json.find(member);
     if (it == json.end() || it->is_null()) return;
-    if (it->is_string()) out = it->get<std::string>();
-    else Warn(member);
+    if (it->is_string())
+        out = it->get<std::string>();
+    else
+        Warn(member);
 }
 
 void Read(const Json& json, const char* member, bool& out) {
     auto it = json.find(member);
     if (it == json.end()) return;
-    if (it->is_boolean()) out = it->get<bool>();
-    else Warn(member);
+    if (it->is_boolean())
+        out = it->get<bool>();
+    else
+        Warn(member);
 }
 
 void Read(const Json& json, const char* member, std::int64_t& out) {
     auto it = json.find(member);
     if (it == json.end()) return;
-    if (it->is_number_integer()) out = it->get<std::int64_t>();
-    else Warn(member);
+    if (it->is_number_integer())
+        out = it->get<std::int64_t>();
+    else
+        Warn(member);
 }
 
 void Read(const Json& json, const char* member, int& out) {
@@ -106,8 +112,10 @@ void ReadAds(const Json& json, AdsConfig& out) {
         Read(j, "adapterClassName", r.m_AdapterClassName);
         if (const Json* units = Object(j, "unitIDs")) {
             for (const auto& [name, id] : units->items()) {
-                if (id.is_string()) r.unitIDs[name] = id.get<std::string>();
-                else Warn("unitIDs");
+                if (id.is_string())
+                    r.unitIDs[name] = id.get<std::string>();
+                else
+                    Warn("unitIDs");
             }
         }
     });
@@ -120,12 +128,14 @@ void ReadRichOX(const Json& json, RichOXConfig& out) {
     Read(json, "platformId", out.platformId);
     Read(json, "wechatAppId", out.wechatAppId);
     Read(json, "customDeviceID", out.customDeviceID);
-    ReadRecord(json, "roxH5Config", out.roxH5Config, [](const Json& j, ROXH5Config& r) { Read(j, "enable", r.enable); });
+    ReadRecord(json, "roxH5Config", out.roxH5Config,
+               [](const Json& j, ROXH5Config& r) { Read(j, "enable", r.enable); });
     ReadRecord(json, "roxShareConfig", out.roxShareConfig, [](const Json& j, ROXShareConfig& r) {
         Read(j, "enable", r.enable);
         Read(j, "shareUrl", r.shareUrl);
     });
-    ReadRecord(json, "roxSectConfig", out.roxSectConfig, [](const Json& j, ROXSectConfig& r) { Read(j, "enable", r.enable); });
+    ReadRecord(json, "roxSectConfig", out.roxSectConfig,
+               [](const Json& j, ROXSectConfig& r) { Read(j, "enable", r.enable); });
     ReadRecord(json, "roxChatConfig", out.roxChatConfig, [](const Json& j, ROXChatConfig& r) {
         Read(j, "enable", r.enable);
         Read(j, "interval", r.interval);
@@ -133,7 +143,9 @@ void ReadRichOX(const Json& json, RichOXConfig& out) {
 }
 
 Json Base(const SDKAdapterConfig& r) {
-    return {{"isEnable", r.isEnable}, {"isDebugMode", r.isDebugMode}, {"priority", r.priority},
+    return {{"isEnable", r.isEnable},
+            {"isDebugMode", r.isDebugMode},
+            {"priority", r.priority},
             {"adapterClassName", r.adapterClassName()}};
 }
 
@@ -200,7 +212,8 @@ bool SDKConfig::LoadFromJson(const Json& json) {
         }
     });
     if (const Json* j = Object(json, "richOXConfig")) ReadRichOX(*j, richOXConfig);
-    ReadRecord(json, "jpushConfig", jpushConfig, [](const Json& j, JPushConfig& r) { Read(j, "JPushAppKey", r.JPushAppKey); });
+    ReadRecord(json, "jpushConfig", jpushConfig,
+               [](const Json& j, JPushConfig& r) { Read(j, "JPushAppKey", r.JPushAppKey); });
     ReadRecord(json, "lebianConfig", lebianConfig, [](const Json&, LebianConfig&) {});
     ReadRecord(json, "tGCenterMgrConfig", tGCenterMgrConfig, [](const Json& j, TGCenterMgrConfig& r) {
         Read(j, "appIDAndroid", r.appIDAndroid);

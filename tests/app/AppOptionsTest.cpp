@@ -11,8 +11,8 @@ using Tallowin::App::parse_options;
 
 TEST(AppOptionsTest, ReadsEveryOptionInBothForms) {
     const auto parsed = parse_options({"--headless", "--frames", "10", "--screenshot=shot.png", "--data-dir", "/tmp/d",
-                                       "--time-scale", "2.5", "--script", "s.txt", "--settings=set.json",
-                                       "--size", "360x640", "--assets", "/opt/a", "--fixed-clock", "--debug"});
+                                       "--time-scale", "2.5", "--script", "s.txt", "--settings=set.json", "--size",
+                                       "360x640", "--assets", "/opt/a", "--fixed-clock", "--debug"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const auto& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -47,11 +47,26 @@ TEST(AppOptionsTest, DefaultsArePortraitPhoneWithNoFrameLimit) {
 
 TEST(AppOptionsTest, RefusesBadCommandLines) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},           {"stray"},           {"--frames"},          {"--frames", "0"},
-        {"--frames", "-3"},    {"--frames", "1e3"}, {"--frames", "ten"},   {"--time-scale", "-1"},
-        {"--time-scale", "1,5"}, {"--time-scale", "nan"}, {"--size", "720"}, {"--size", "0x10"},
-        {"--size", "720x"},    {"--size", "99999x10"}, {"--screenshot="}, {"--headless=yes"},
-        {"--assets="},         {"--debug=1"},       {"--fixed-clock"},     {"--fixed-clock", "--headless"},
+        {"--bogus"},
+        {"stray"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "-3"},
+        {"--frames", "1e3"},
+        {"--frames", "ten"},
+        {"--time-scale", "-1"},
+        {"--time-scale", "1,5"},
+        {"--time-scale", "nan"},
+        {"--size", "720"},
+        {"--size", "0x10"},
+        {"--size", "720x"},
+        {"--size", "99999x10"},
+        {"--screenshot="},
+        {"--headless=yes"},
+        {"--assets="},
+        {"--debug=1"},
+        {"--fixed-clock"},
+        {"--fixed-clock", "--headless"},
     };
     for (const auto& args : cases) {
         const auto parsed = parse_options(args);

@@ -26,10 +26,14 @@ namespace {
 class ScopedEnv {
 public:
     void set(const char* name, const char* value) {
-        if (const char* old = std::getenv(name)) m_saved.emplace_back(name, old);
-        else m_unset.push_back(name);
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (const char* old = std::getenv(name))
+            m_saved.emplace_back(name, old);
+        else
+            m_unset.push_back(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnv() {
         for (const auto& [name, value] : m_saved) ::setenv(name.c_str(), value.c_str(), 1);
@@ -139,9 +143,10 @@ TEST_F(AppRunTest, AnUnreachableDisplaySuggestsHeadless) {
     env.set("WAYLAND_DISPLAY", nullptr);
     env.set("SDL_VIDEODRIVER", nullptr);
     EXPECT_EQ(run({"--frames", "1"}), 1);
-    EXPECT_EQ(m_err.str(),
-              "tallowin: cannot open a display (no display server answers at DISPLAY=:199); run with --headless to play "
-              "without a window\n");
+    EXPECT_EQ(
+        m_err.str(),
+        "tallowin: cannot open a display (no display server answers at DISPLAY=:199); run with --headless to play "
+        "without a window\n");
 }
 
 TEST_F(AppRunTest, ABadSettingsFileIsOneLineAndExitTwo) {
@@ -186,7 +191,8 @@ TEST_F(AppRunTest, AMissingAssetsFolderIsOneFatalLine) {
     ScopedEnv env;
     env.set("TALLOWIN_ASSETS_DIR", path("empty").c_str());
     EXPECT_EQ(run({"--headless", "--frames", "1"}), 1);
-    EXPECT_EQ(m_err.str(), "tallowin: cannot use the assets folder '" + path("empty") + "': no Resources folder in it\n");
+    EXPECT_EQ(m_err.str(),
+              "tallowin: cannot use the assets folder '" + path("empty") + "': no Resources folder in it\n");
 
     // A copy elsewhere runs.
     std::filesystem::copy(TALLOWIN_ASSETS_DIR, path("copy"), std::filesystem::copy_options::recursive);
@@ -245,8 +251,8 @@ TEST_F(AppRunTest, HangUpEndsTheRunLikeAnInterrupt) {
 }
 
 TEST_F(AppRunTest, EscapeClosesTheDemoPanel) {
-    std::ofstream(path("back.txt")) << "frames 20\nscreenshot " << path("open.png") << "\nkey escape\nframes 20\nscreenshot "
-                                     << path("closed.png") << "\nquit\n";
+    std::ofstream(path("back.txt")) << "frames 20\nscreenshot " << path("open.png")
+                                    << "\nkey escape\nframes 20\nscreenshot " << path("closed.png") << "\nquit\n";
     ASSERT_EQ(run({"--headless", "--fixed-clock", "--frames", "1000", "--panel-demo", "--script", path("back.txt")}), 0)
         << m_err.str();
     ASSERT_EQ(run({"--headless", "--fixed-clock", "--frames", "45", "--screenshot", path("plain.png")}), 0);
@@ -262,7 +268,8 @@ TEST_F(AppRunTest, EscapeClosesTheDemoPanel) {
         SDL_FreeSurface(loaded);
         std::string bytes;
         for (int y = 0; y < rgba->h; ++y)
-            bytes.append(static_cast<const char*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+            bytes.append(static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+                         static_cast<std::size_t>(rgba->w) * 4);
         SDL_FreeSurface(rgba);
         return bytes;
     };

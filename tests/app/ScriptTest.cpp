@@ -27,9 +27,10 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
         "quit");
     ASSERT_TRUE(script.ok()) << script.error;
     ASSERT_EQ(script.commands.size(), 9u);
-    const ScriptCommandKind kinds[] = {ScriptCommandKind::Tap,  ScriptCommandKind::Down, ScriptCommandKind::Up,
-                                       ScriptCommandKind::Move, ScriptCommandKind::Key,  ScriptCommandKind::Wait,
-                                       ScriptCommandKind::Frames, ScriptCommandKind::Screenshot, ScriptCommandKind::Quit};
+    const ScriptCommandKind kinds[] = {
+        ScriptCommandKind::Tap,    ScriptCommandKind::Down,       ScriptCommandKind::Up,
+        ScriptCommandKind::Move,   ScriptCommandKind::Key,        ScriptCommandKind::Wait,
+        ScriptCommandKind::Frames, ScriptCommandKind::Screenshot, ScriptCommandKind::Quit};
     for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(script.commands[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.commands[0].line, 2);
     EXPECT_EQ(script.commands[1].point, engine::Vec2(1.5f, 2));

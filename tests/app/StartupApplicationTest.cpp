@@ -24,8 +24,9 @@ protected:
 
 // Through the composition root, as the executable starts.
 TEST_F(StartupApplicationTest, StartsThroughTheApplicationBaseAndTheStartProcess) {
-    WriteResource("Config/AppConfig.json",
-                  R"({"asset": "AppConfig", "m_LogLevel": "Normal", "m_DebugSetting": {"m_DumpToFile": false, "m_DumpToScreen": true}})");
+    WriteResource(
+        "Config/AppConfig.json",
+        R"({"asset": "AppConfig", "m_LogLevel": "Normal", "m_DebugSetting": {"m_DumpToFile": false, "m_DumpToScreen": true}})");
     ShipIndex("Assets/ui", IndexBuilder("ui", 42).Bundle("ui/main"));
     Tallowin::App::Composition composition = Tallowin::App::compose(runtime(), Tallowin::App::AppOptions{});
     auto* app = Morvik::StartupApplicationMgr::S();

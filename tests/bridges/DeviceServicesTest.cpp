@@ -34,7 +34,9 @@ TEST_F(DeviceServicesTest, TheChannelComesFromThePackageElseFromTheAdSdk) {
         bool creationFails;
         const char* want;
     };
-    const Case cases[] = {{"huawei", false, "huawei"}, {"", false, "mediation_cn"}, {std::nullopt, false, "mediation_cn"},
+    const Case cases[] = {{"huawei", false, "huawei"},
+                          {"", false, "mediation_cn"},
+                          {std::nullopt, false, "mediation_cn"},
                           {"huawei", true, "mediation_cn"}};
     for (const Case& c : cases) {
         auto reader = std::make_shared<bridges::DesktopChannelReader>(c.package);
@@ -42,7 +44,9 @@ TEST_F(DeviceServicesTest, TheChannelComesFromThePackageElseFromTheAdSdk) {
         Morvik::SplitAppHandler::Install(reader);
         m_log.clear();
         EXPECT_EQ(CustomExtensions::GetSDKChannel(), c.want);
-        EXPECT_EQ(m_log.count(engine::LogKind::Info, "channel id: " + (c.creationFails ? std::string() : c.package.value_or(""))), 1);
+        EXPECT_EQ(m_log.count(engine::LogKind::Info,
+                              "channel id: " + (c.creationFails ? std::string() : c.package.value_or(""))),
+                  1);
         Morvik::SplitAppHandler::Uninstall(reader.get());
     }
 
@@ -62,7 +66,8 @@ TEST_F(DeviceServicesTest, BuzzFollowsTheStoredSwitch) {
     engine::Preferences::set_int("BuzzState", 2);
     CustomExtensions::DoBuzz(50);
     Morvik::UtilityMgr::S()->Vibrate();
-    EXPECT_EQ(m_Bridges.vibrator->Calls(), (std::vector<std::int64_t>{30, 50, bridges::DesktopVibrator::kDefaultMilliseconds}));
+    EXPECT_EQ(m_Bridges.vibrator->Calls(),
+              (std::vector<std::int64_t>{30, 50, bridges::DesktopVibrator::kDefaultMilliseconds}));
 }
 
 TEST_F(DeviceServicesTest, NativeToastsAreShownOnTheirOwnThread) {
@@ -77,7 +82,8 @@ TEST_F(DeviceServicesTest, TheRatioOfTheSystemLanguage) {
         const char* language;
         float ratio;
     };
-    const Case cases[] = {{"Japanese", 1.0f}, {"Spanish", 0.6f}, {"Greek", 0.36f}, {"Russian", 0.1f}, {"Klingon", 0.1f}};
+    const Case cases[] = {
+        {"Japanese", 1.0f}, {"Spanish", 0.6f}, {"Greek", 0.36f}, {"Russian", 0.1f}, {"Klingon", 0.1f}};
     for (const Case& c : cases) {
         utility->SetSystemLanguageProvider([&c] { return std::string(c.language); });
         EXPECT_FLOAT_EQ(utility->getRatio(), c.ratio) << c.language;
@@ -91,8 +97,9 @@ TEST_F(DeviceServicesTest, TheRatioOfTheSystemLanguage) {
         const char* locale;
         const char* name;
     };
-    const Locale locales[] = {{"ja_JP.UTF-8", "Japanese"}, {"nb_NO", "Norwegian"}, {"zh_CN.UTF-8", "ChineseSimplified"},
-                              {"zh_TW", "ChineseTraditional"}, {"C", "Unknown"}, {"sr_RS@latin", "SerboCroatian"}};
+    const Locale locales[] = {
+        {"ja_JP.UTF-8", "Japanese"},     {"nb_NO", "Norwegian"}, {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh_TW", "ChineseTraditional"}, {"C", "Unknown"},       {"sr_RS@latin", "SerboCroatian"}};
     for (const Locale& l : locales) EXPECT_EQ(Morvik::UtilityMgr::LanguageNameFromLocale(l.locale), l.name);
 }
 

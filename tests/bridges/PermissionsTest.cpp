@@ -60,8 +60,9 @@ TEST_F(PermissionsTest, AnswersReachTheCallbacksOnTheMainThreadInALaterFrame) {
     step();
     EXPECT_FALSE(answers.offMainThread);
     std::sort(answers.log.begin(), answers.log.end());
-    EXPECT_EQ(answers.log, (std::vector<std::string>{std::string("denied:") + kStorage, std::string("granted:") + kPhone,
-                                                     std::string("never:") + kLocation}));
+    EXPECT_EQ(answers.log,
+              (std::vector<std::string>{std::string("denied:") + kStorage, std::string("granted:") + kPhone,
+                                        std::string("never:") + kLocation}));
     EXPECT_TRUE(CustomExtensions::IsPermissionGranted(kPhone));
     EXPECT_FALSE(CustomExtensions::IsPermissionGranted(kStorage));
 }

@@ -69,7 +69,8 @@ protected:
 
     std::shared_ptr<DesktopAdDisplay> m_Ads = std::make_shared<DesktopAdDisplay>();
     std::shared_ptr<RecordingToasts> m_Toasts = std::make_shared<RecordingToasts>();
-    std::shared_ptr<Morvik::RecordingAnalyticsAdapter> m_Analytics = std::make_shared<Morvik::RecordingAnalyticsAdapter>();
+    std::shared_ptr<Morvik::RecordingAnalyticsAdapter> m_Analytics =
+        std::make_shared<Morvik::RecordingAnalyticsAdapter>();
     int m_CommonCalls = 0;
 };
 

@@ -33,8 +33,8 @@ protected:
         camera->set_orthographic_size(1.6f);  // 320 pixels tall: 100 pixels a unit
         return camera;
     }
-    static engine::ShapeRenderer* make_shape(engine::GameObject* parent, engine::Vec3 at, engine::Vec2 size, Color color,
-                                             int order) {
+    static engine::ShapeRenderer* make_shape(engine::GameObject* parent, engine::Vec3 at, engine::Vec2 size,
+                                             Color color, int order) {
         engine::GameObject* go = engine::GameObject::create("Shape", parent);
         go->transform().set_position(at);
         auto* shape = go->add_component<engine::ShapeRenderer>();
@@ -134,10 +134,10 @@ TEST_F(UiCameraTest, CamerasDrawByDepthAndWithinACameraBySortingOrder) {
     board->add_component<engine::Image>()->set_color(Color::white());
     make_shape(nullptr, {0.25f, 0.25f, 0}, {0.2f, 0.2f}, Color::green(), 700);
     const auto frame = draw_scene();
-    EXPECT_TRUE(near(pixel(frame, 120, 20), kBlue));     // the UI camera's canvas over the world
-    EXPECT_TRUE(near(pixel(frame, 30, 100), kRed));      // the world sprite
-    EXPECT_TRUE(near(pixel(frame, 110, 150), kWhite));   // the sign (1 unit = 100 pixels at the centre), over the sprite
-    EXPECT_TRUE(near(pixel(frame, 145, 185), kGreen));   // the later sprite over the sign
+    EXPECT_TRUE(near(pixel(frame, 120, 20), kBlue));    // the UI camera's canvas over the world
+    EXPECT_TRUE(near(pixel(frame, 30, 100), kRed));     // the world sprite
+    EXPECT_TRUE(near(pixel(frame, 110, 150), kWhite));  // the sign (1 unit = 100 pixels at the centre), over the sprite
+    EXPECT_TRUE(near(pixel(frame, 145, 185), kGreen));  // the later sprite over the sign
     // The sign is hit through the main camera, in world units.
     std::vector<engine::RaycastResult> hits;
     engine::GraphicRaycaster::raycast_all({110, 150}, hits);

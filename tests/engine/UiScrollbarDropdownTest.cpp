@@ -53,8 +53,11 @@ TEST_F(UiScrollbarTest, HandleCoversItsShareAtTheValue) {
         float left;
     };
     using D = engine::Scrollbar::Direction;
-    const Case cases[] = {{D::LeftToRight, 0, 20}, {D::LeftToRight, 1, 170}, {D::LeftToRight, 0.5f, 95},
-                          {D::RightToLeft, 0, 170}, {D::RightToLeft, 1, 20}};
+    const Case cases[] = {{D::LeftToRight, 0, 20},
+                          {D::LeftToRight, 1, 170},
+                          {D::LeftToRight, 0.5f, 95},
+                          {D::RightToLeft, 0, 170},
+                          {D::RightToLeft, 1, 20}};
     for (const Case& c : cases) {
         m_bar->set_direction(c.direction);
         m_bar->set_value_without_notify(c.value);

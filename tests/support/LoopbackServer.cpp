@@ -38,8 +38,8 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
             }
             res.status = 206;
             res.set_header("Content-Range", "bytes " + std::to_string(from) + "-" +
-                                                 std::to_string(file->body.size() - 1) + "/" +
-                                                 std::to_string(file->body.size()));
+                                                std::to_string(file->body.size() - 1) + "/" +
+                                                std::to_string(file->body.size()));
         } else {
             res.status = 200;
         }

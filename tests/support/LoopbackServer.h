@@ -26,8 +26,8 @@ namespace testing_support {
 
 struct LoopbackRequest {
     std::string method;
-    std::string path;    // as received, still percent-encoded
-    std::string target;  // path and query
+    std::string path;                            // as received, still percent-encoded
+    std::string target;                          // path and query
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
 };
@@ -42,10 +42,10 @@ struct LoopbackReply {
 struct LoopbackFile {
     std::string body;
     std::string content_type = "application/octet-stream";
-    bool ignore_range = false;          // answer a range request with the whole file (200)
+    bool ignore_range = false;                   // answer a range request with the whole file (200)
     std::size_t fail_after = std::string::npos;  // drop the connection after this many body bytes
-    std::size_t chunk = 64 * 1024;      // bytes per write
-    double chunk_delay_seconds = 0;     // real pause before each chunk
+    std::size_t chunk = 64 * 1024;               // bytes per write
+    double chunk_delay_seconds = 0;              // real pause before each chunk
 };
 
 class LoopbackServer {

@@ -11,8 +11,8 @@ namespace testing_support {
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    m_path = std::filesystem::temp_directory_path() /
-             ("tallowin-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
+    m_path = std::filesystem::temp_directory_path() / ("tallowin-test-" + std::to_string(::getpid()) + "-" +
+                                                       std::to_string(counter++) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(m_path);
 }
 

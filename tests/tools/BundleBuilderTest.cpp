@@ -43,9 +43,9 @@ protected:
 
 TEST_F(BundleBuilderTest, WritesBundlesAndAnIndexThatDescribesThem) {
     std::string error;
-    ASSERT_TRUE(Build({{"ui/common", {"ui/icon.svg"}, {}},
-                       {"ui/main", {"ui/Panel.json", "scenes/Farm.scene"}, {"ui/common"}}},
-                      data_dir() / "out", &error))
+    ASSERT_TRUE(
+        Build({{"ui/common", {"ui/icon.svg"}, {}}, {"ui/main", {"ui/Panel.json", "scenes/Farm.scene"}, {"ui/common"}}},
+              data_dir() / "out", &error))
         << error;
     const std::string index = ReadFile(data_dir() / "out/ui/asset_bindle_config.bin");
     auto data = Morvik::AssetIndexFile::Read(Bytes(index));
@@ -75,9 +75,9 @@ TEST_F(BundleBuilderTest, WritesBundlesAndAnIndexThatDescribesThem) {
     bundle->unload(true);
 
     // The same input gives the same bytes.
-    ASSERT_TRUE(Build({{"ui/common", {"ui/icon.svg"}, {}},
-                       {"ui/main", {"ui/Panel.json", "scenes/Farm.scene"}, {"ui/common"}}},
-                      data_dir() / "again", &error));
+    ASSERT_TRUE(
+        Build({{"ui/common", {"ui/icon.svg"}, {}}, {"ui/main", {"ui/Panel.json", "scenes/Farm.scene"}, {"ui/common"}}},
+              data_dir() / "again", &error));
     EXPECT_EQ(ReadFile(data_dir() / "again/ui/main"), mainBytes);
     EXPECT_EQ(ReadFile(data_dir() / "again/ui/asset_bindle_config.bin"), index);
 }

@@ -65,7 +65,7 @@ bool AddEntry(zip_t* archive, const std::string& name, const std::string& bytes,
 }
 
 struct Entry {
-    std::string name;   // inside the zip
+    std::string name;  // inside the zip
     std::string bytes;
 };
 
@@ -84,9 +84,7 @@ std::optional<std::string> MakeZip(const std::vector<Entry>& entries, time_t mti
     return bytes;
 }
 
-std::string AssetNameOf(const std::string& file) {
-    return Morvik::ToLowerAscii(fs::path(file).stem().string());
-}
+std::string AssetNameOf(const std::string& file) { return Morvik::ToLowerAscii(fs::path(file).stem().string()); }
 
 }  // namespace
 
@@ -184,8 +182,8 @@ bool BundleBuilder::Build(const std::vector<BundleSpec>& bundles, const BundleBu
             made.data.m_AssetDataArray.emplace();
         }
         Package& package = packages[key.key];
-        const auto bytes = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(zipBytes->data()),
-                                                         zipBytes->size());
+        const auto bytes =
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(zipBytes->data()), zipBytes->size());
         package.data.m_ABUnitArray.emplace_back(spec.name, spec.dependencies, Morvik::Md5Hex(bytes),
                                                 static_cast<int>(zipBytes->size()), buildTime);
         const int index = static_cast<int>(package.data.m_ABUnitArray.size()) - 1;
@@ -206,7 +204,8 @@ bool BundleBuilder::Build(const std::vector<BundleSpec>& bundles, const BundleBu
         const fs::path path = options.outRoot / package.exportPath / indexName;
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
-        if (!engine::AtomicFile::write(path, std::span<const std::uint8_t>(Morvik::AssetIndexFile::Write(package.data))))
+        if (!engine::AtomicFile::write(path,
+                                       std::span<const std::uint8_t>(Morvik::AssetIndexFile::Write(package.data))))
             return Fail(error, "cannot write " + path.string());
     }
     return true;

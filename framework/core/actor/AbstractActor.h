@@ -33,14 +33,10 @@ public:
     ICom* AddCom(AbstractMonoCom* com);
 
     template <typename T>
-        requires std::derived_from<T, AbstractCom>
-    T* AddCom() {
-        return static_cast<T*>(AddCom(std::make_unique<T>()));
-    }
+    requires std::derived_from<T, AbstractCom> T* AddCom() { return static_cast<T*>(AddCom(std::make_unique<T>())); }
 
     template <typename T>
-        requires std::derived_from<T, AbstractMonoCom>
-    T* AddMonoCom() {
+    requires std::derived_from<T, AbstractMonoCom> T* AddMonoCom() {
         T* com = game_object()->add_component<T>();
         AddCom(static_cast<AbstractMonoCom*>(com));
         return com;
@@ -88,7 +84,7 @@ protected:
 private:
     struct Entry {
         ICom* com = nullptr;
-        std::unique_ptr<AbstractCom> owned;   // plain components
+        std::unique_ptr<AbstractCom> owned;      // plain components
         engine::Ref<AbstractMonoCom> engineCom;  // engine components; null once destroyed
     };
     static ICom* Live(const Entry& entry);
@@ -96,7 +92,7 @@ private:
     void ReleaseRetired();
 
     std::vector<Entry> m_ComponentList;
-    std::vector<std::string> m_ComsNameList;  // simple class names, parallel to m_ComponentList
+    std::vector<std::string> m_ComsNameList;    // simple class names, parallel to m_ComponentList
     std::vector<AbstractCom*> m_UpdateComList;  // plain components by comOrder
     std::vector<std::unique_ptr<AbstractCom>> m_Retired;
     bool m_HasAwake = false;

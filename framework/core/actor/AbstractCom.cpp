@@ -22,7 +22,9 @@ void AbstractMonoCom::AwakeCom(AbstractActor* actor) {
     OnComAwake();
 }
 
-void AbstractMonoCom::OnComUpdate(float /*dt*/) { Log::e("OnComUpdate Not Supported On Engine Component:" + type_name()); }
+void AbstractMonoCom::OnComUpdate(float /*dt*/) {
+    Log::e("OnComUpdate Not Supported On Engine Component:" + type_name());
+}
 
 void AbstractMonoCom::OnComLateUpdate(float /*dt*/) {
     Log::e("OnComLateUpdate Not Supported On Engine Component:" + type_name());

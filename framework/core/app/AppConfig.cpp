@@ -9,24 +9,28 @@
 namespace Morvik {
 namespace {
 
-constexpr EnumMember<LogLevel> kLogLevelMembers[] = {{LogLevel::None, "None"},       {LogLevel::Exception, "Exception"},
-                                                      {LogLevel::Error, "Error"},     {LogLevel::Warning, "Warning"},
-                                                      {LogLevel::Normal, "Normal"},   {LogLevel::Max, "Max"}};
+constexpr EnumMember<LogLevel> kLogLevelMembers[] = {{LogLevel::None, "None"},     {LogLevel::Exception, "Exception"},
+                                                     {LogLevel::Error, "Error"},   {LogLevel::Warning, "Warning"},
+                                                     {LogLevel::Normal, "Normal"}, {LogLevel::Max, "Max"}};
 
 void Warn(const std::string& member) { Log::w("AppConfig: ignored a bad value of " + member); }
 
 void ReadText(const nlohmann::json& json, const char* member, std::string& out) {
     auto it = json.find(member);
     if (it == json.end() || it->is_null()) return;
-    if (it->is_string()) out = it->get<std::string>();
-    else Warn(member);
+    if (it->is_string())
+        out = it->get<std::string>();
+    else
+        Warn(member);
 }
 
 void ReadBool(const nlohmann::json& json, const char* member, bool& out) {
     auto it = json.find(member);
     if (it == json.end()) return;
-    if (it->is_boolean()) out = it->get<bool>();
-    else Warn(member);
+    if (it->is_boolean())
+        out = it->get<bool>();
+    else
+        Warn(member);
 }
 
 // A member given as its number or its name; values outside the list are refused.

@@ -89,7 +89,7 @@ inline constexpr EnumMember<APP_MODE> kAppModeMembers[] = {
 constexpr std::span<const EnumMember<APP_MODE>> EnumMembers(APP_MODE) { return kAppModeMembers; }
 
 inline constexpr EnumMember<eServerMode> kServerModeMembers[] = {{eServerMode::kLocal, "kLocal"},
-                                                                  {eServerMode::kRemote, "kRemote"}};
+                                                                 {eServerMode::kRemote, "kRemote"}};
 constexpr std::span<const EnumMember<eServerMode>> EnumMembers(eServerMode) { return kServerModeMembers; }
 
 }  // namespace Morvik

@@ -80,7 +80,8 @@ bool ApplicationPaths::IsSafeRelativePath(const std::string& relativePath) {
     std::size_t start = 0;
     while (start <= relativePath.size()) {
         std::size_t end = relativePath.find_first_of("/\\", start);
-        std::string_view part(relativePath.data() + start, (end == std::string::npos ? relativePath.size() : end) - start);
+        std::string_view part(relativePath.data() + start,
+                              (end == std::string::npos ? relativePath.size() : end) - start);
         if (part == "..") return refuse("it leaves its folder");
         if (end == std::string::npos) break;
         start = end + 1;

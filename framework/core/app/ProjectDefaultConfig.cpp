@@ -15,7 +15,8 @@ bool ProjectDefaultConfig::LoadFromJson(const nlohmann::json& json) {
     }
     if (auto it = json.find("m_DefaultTextColor"); it != json.end()) {
         if (!it->is_object()) return false;
-        float* channels[] = {&m_DefaultTextColor.r, &m_DefaultTextColor.g, &m_DefaultTextColor.b, &m_DefaultTextColor.a};
+        float* channels[] = {&m_DefaultTextColor.r, &m_DefaultTextColor.g, &m_DefaultTextColor.b,
+                             &m_DefaultTextColor.a};
         const char* names[] = {"r", "g", "b", "a"};
         for (int i = 0; i < 4; ++i) {
             auto channel = it->find(names[i]);

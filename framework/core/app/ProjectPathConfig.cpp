@@ -29,7 +29,8 @@ bool ReadText(const nlohmann::json& json, const char* name, std::string& field) 
 
 void RemoveAll(std::string& text, const std::string& part) {
     if (part.empty()) return;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
 }
 
 }  // namespace
@@ -102,6 +103,8 @@ std::string ProjectPathConfig::AssetBundleName2ExterUrl(const std::string& name)
 
 std::string ProjectPathConfig::exportRootFolder() { return "StreamingAssets/" + Current().m_ABRelativePath; }
 
-std::string ProjectPathConfig::absExportRootFolder() { return ApplicationPaths::Streaming() + Current().m_ABRelativePath; }
+std::string ProjectPathConfig::absExportRootFolder() {
+    return ApplicationPaths::Streaming() + Current().m_ABRelativePath;
+}
 
 }  // namespace Morvik

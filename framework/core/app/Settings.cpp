@@ -47,7 +47,8 @@ std::filesystem::path CurrentFile(const SettingsFile& cache) {
 void Refresh(SettingsFile& cache, bool say) {
     const std::filesystem::path file = CurrentFile(cache);
     auto fail = [&](std::string problem) {
-        if (say && (cache.path != file || cache.problem != problem)) Log::e("Settings: {0}; using built-in values", problem);
+        if (say && (cache.path != file || cache.problem != problem))
+            Log::e("Settings: {0}; using built-in values", problem);
         cache.path = file;
         cache.parsed = false;
         cache.valid = false;
@@ -56,14 +57,16 @@ void Refresh(SettingsFile& cache, bool say) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(file, ec);
     if (file.empty() || status.type() == std::filesystem::file_type::not_found) {
-        if (!cache.explicit_file.empty() && file == cache.explicit_file) return fail("cannot read " + file.string() + " (no such file)");
+        if (!cache.explicit_file.empty() && file == cache.explicit_file)
+            return fail("cannot read " + file.string() + " (no such file)");
         cache.path = file;
         cache.parsed = false;
         cache.valid = false;
         cache.problem.clear();
         return;
     }
-    if (status.type() != std::filesystem::file_type::regular) return fail("cannot read " + file.string() + " (not a file)");
+    if (status.type() != std::filesystem::file_type::regular)
+        return fail("cannot read " + file.string() + " (not a file)");
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     if (in) text << in.rdbuf();

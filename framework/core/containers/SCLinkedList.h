@@ -108,9 +108,7 @@ public:
         while (m_HeadNode) m_HeadNode = std::move(m_HeadNode->m_Next);
     }
 
-    std::unique_ptr<Morvik::Iterator<T>> Iterator() const {
-        return std::make_unique<ListIterator>(m_HeadNode.get());
-    }
+    std::unique_ptr<Morvik::Iterator<T>> Iterator() const { return std::make_unique<ListIterator>(m_HeadNode.get()); }
 
     void Accept(IListVisitor<T>& visitor) const {
         for (const Node* node = m_HeadNode.get(); node; node = node->Next()) visitor.Visit(node->m_Data);

@@ -7,7 +7,8 @@ namespace Morvik {
 
 void AutoDisableBehaviour::OnEnable() {
     if (m_DelayTime <= 0) return;
-    if (Timer* timer = Timer::S()) m_TimeItemID = timer->Post2Scale(Run<int>(this, &AutoDisableBehaviour::OnTimeReach), m_DelayTime);
+    if (Timer* timer = Timer::S())
+        m_TimeItemID = timer->Post2Scale(Run<int>(this, &AutoDisableBehaviour::OnTimeReach), m_DelayTime);
 }
 
 void AutoDisableBehaviour::OnTimeReach(int /*count*/) {

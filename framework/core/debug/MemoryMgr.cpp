@@ -58,8 +58,8 @@ void MemoryMgr::MonitorMemorySize() {
         if (ByteToM(now.heapSize) > static_cast<float>(m_MaxMemoryUse)) {
             if (!s_isFreeMemory2) {
                 s_isFreeMemory2 = true;
-                engine::LogSink::write(engine::LogKind::Error,
-                                       "总内存超标告警 ！当前总内存使用量： " + RealToText(ByteToM(now.allocated)) + "M");
+                engine::LogSink::write(engine::LogKind::Error, "总内存超标告警 ！当前总内存使用量： " +
+                                                                   RealToText(ByteToM(now.allocated)) + "M");
             }
         } else {
             s_isFreeMemory2 = false;
@@ -72,8 +72,8 @@ void MemoryMgr::MonitorMemorySize() {
         if (ByteToM(now.heapUsed) > static_cast<float>(m_MaxHeapMemoryUse)) {
             if (!s_isFreeHeapMemory2) {
                 s_isFreeHeapMemory2 = true;
-                engine::LogSink::write(engine::LogKind::Error,
-                                       "堆内存超标告警 ！当前堆内存使用量： " + RealToText(ByteToM(now.heapUsed)) + "M");
+                engine::LogSink::write(engine::LogKind::Error, "堆内存超标告警 ！当前堆内存使用量： " +
+                                                                   RealToText(ByteToM(now.heapUsed)) + "M");
             }
         } else {
             s_isFreeHeapMemory2 = false;

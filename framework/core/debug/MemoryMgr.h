@@ -18,7 +18,7 @@ namespace Morvik {
 class MemoryMgr : public TMonoSingleton<MemoryMgr> {
 public:
     struct Readings {
-        std::int64_t reserved = 0;   // bytes
+        std::int64_t reserved = 0;  // bytes
         std::int64_t allocated = 0;
         std::int64_t heapSize = 0;
         std::int64_t heapUsed = 0;
@@ -29,8 +29,8 @@ public:
         int bundles = 0;
     };
 
-    int m_MaxMemoryUse = 170;      // MB
-    int m_MaxHeapMemoryUse = 50;   // MB
+    int m_MaxMemoryUse = 170;     // MB
+    int m_MaxHeapMemoryUse = 50;  // MB
     bool m_DisplayOnGUI = true;
 
     static inline bool s_isFreeMemory = false;

@@ -75,8 +75,7 @@ public:
     }
 
     template <typename F>
-        requires std::invocable<F&, Args...>
-    Callable(CallableToken token, F&& functor) {
+    requires std::invocable<F&, Args...> Callable(CallableToken token, F&& functor) {
         StoreFunctor(std::forward<F>(functor));
         m_Target = token.address;
         m_Life = std::move(token.life);
@@ -85,7 +84,7 @@ public:
 
     // A bare functor: equal only to copies of this target.
     template <typename F>
-        requires std::invocable<F&, Args...>
+    requires std::invocable<F&, Args...>
     static Callable Anonymous(F&& functor) {
         Callable c;
         c.StoreFunctor(std::forward<F>(functor));

@@ -14,8 +14,7 @@ namespace Morvik {
 class ERunner {
 public:
     template <typename F, typename... P>
-        requires(!std::is_same_v<F, std::exception_ptr>)
-    static bool Run(const F& run, P&&... params) {
+    requires(!std::is_same_v<F, std::exception_ptr>) static bool Run(const F& run, P&&... params) {
         std::exception_ptr except;
         if (Run(except, run, std::forward<P>(params)...)) return true;
         Log::e(except);

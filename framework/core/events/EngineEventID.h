@@ -7,30 +7,30 @@
 
 namespace Morvik {
 
-#define MORVIK_ENGINE_EVENT_IDS(X)        \
-    X(EngineEventIDMin, 1000000)          \
-    X(OnPanelUpdate, 1000001)             \
-    X(OnGuideFinish, 1000002)             \
-    X(OnApplicationFocusChange, 1000003)  \
-    X(OnApplicationPauseChange, 1000004)  \
+#define MORVIK_ENGINE_EVENT_IDS(X)            \
+    X(EngineEventIDMin, 1000000)              \
+    X(OnPanelUpdate, 1000001)                 \
+    X(OnGuideFinish, 1000002)                 \
+    X(OnApplicationFocusChange, 1000003)      \
+    X(OnApplicationPauseChange, 1000004)      \
     X(OnAfterApplicationPauseChange, 1000005) \
     X(OnAfterApplicationFocusChange, 1000006) \
-    X(OnApplicationQuit, 1000007)         \
-    X(BackKeyDown, 1000008)               \
-    X(OnShare2Social, 1000009)            \
-    X(OnAchievementComplate, 1000010)     \
-    X(OnAchievementFinish, 1000011)       \
-    X(OnDateUpdate, 1000012)              \
-    X(OnSignStateChange, 1000013)         \
-    X(OnShareCaptureBegin, 1000014)       \
-    X(OnShareCaptureEnd, 1000015)         \
-    X(OnLanguageChange, 1000016)          \
-    X(OnLanguageTableSwitchFinish, 1000017) \
-    X(OnNeedShowBanner, 1000018)          \
-    X(OnNeedHideBanner, 1000019)          \
-    X(OnRealNameInit, 1000020)            \
-    X(OnRealNameValid, 1000021)           \
-    X(OnRealNameCancle, 1000022)          \
+    X(OnApplicationQuit, 1000007)             \
+    X(BackKeyDown, 1000008)                   \
+    X(OnShare2Social, 1000009)                \
+    X(OnAchievementComplate, 1000010)         \
+    X(OnAchievementFinish, 1000011)           \
+    X(OnDateUpdate, 1000012)                  \
+    X(OnSignStateChange, 1000013)             \
+    X(OnShareCaptureBegin, 1000014)           \
+    X(OnShareCaptureEnd, 1000015)             \
+    X(OnLanguageChange, 1000016)              \
+    X(OnLanguageTableSwitchFinish, 1000017)   \
+    X(OnNeedShowBanner, 1000018)              \
+    X(OnNeedHideBanner, 1000019)              \
+    X(OnRealNameInit, 1000020)                \
+    X(OnRealNameValid, 1000021)               \
+    X(OnRealNameCancle, 1000022)              \
     X(OnRealNameRemoteConfFetched, 1000023)
 
 enum class EngineEventID : int {

@@ -28,7 +28,7 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
 
 // The member name, or empty for a value without one.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr std::string_view EnumName(E value) {
     if constexpr (NamedEnum<E>) {
         for (const EnumMember<E>& member : std::span<const EnumMember<E>>(EnumMembers(value)))
@@ -38,7 +38,7 @@ constexpr std::string_view EnumName(E value) {
 }
 
 template <typename E>
-    requires NamedEnum<E>
+requires NamedEnum<E>
 constexpr std::optional<E> EnumParse(std::string_view name) {
     for (const EnumMember<E>& member : std::span<const EnumMember<E>>(EnumMembers(E{})))
         if (member.name == name) return member.value;
@@ -47,8 +47,7 @@ constexpr std::optional<E> EnumParse(std::string_view name) {
 
 // The member name where there is one, else the decimal value; integers as decimals.
 template <typename K>
-    requires std::is_enum_v<K> || std::is_integral_v<K>
-std::string KeyText(K key) {
+requires std::is_enum_v<K> || std::is_integral_v<K> std::string KeyText(K key) {
     if constexpr (std::is_enum_v<K>) {
         std::string_view name = EnumName(key);
         if (!name.empty()) return std::string(name);

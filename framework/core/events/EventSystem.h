@@ -53,8 +53,8 @@ public:
     template <typename C>
     OnEvent(const C* object, void (C::*method)(int, const EventParams&) const) : Base(object, method) {}
     template <typename F>
-        requires std::invocable<F&, int, const EventParams&>
-    OnEvent(CallableToken token, F&& functor) : Base(token, std::forward<F>(functor)) {}
+    requires std::invocable<F&, int, const EventParams&> OnEvent(CallableToken token, F&& functor)
+        : Base(token, std::forward<F>(functor)) {}
 };
 
 template <typename K>
@@ -91,8 +91,7 @@ public:
     }
     // Convenience: the parameters are packed into a new array.
     template <EventKey K, typename A, typename... R>
-        requires(!std::is_same_v<std::remove_cvref_t<A>, EventParams>)
-    bool Send(K key, A&& first, R&&... rest) {
+    requires(!std::is_same_v<std::remove_cvref_t<A>, EventParams>) bool Send(K key, A&& first, R&&... rest) {
         EventParams param;
         param.reserve(1 + sizeof...(R));
         param.emplace_back(std::forward<A>(first));
@@ -135,7 +134,8 @@ private:
     };
     struct IndexHash {
         std::size_t operator()(const IndexKey& k) const {
-            return k.listener->Hash() ^ (static_cast<std::size_t>(static_cast<unsigned>(k.key)) * 0x9e3779b97f4a7c15ull);
+            return k.listener->Hash() ^
+                   (static_cast<std::size_t>(static_cast<unsigned>(k.key)) * 0x9e3779b97f4a7c15ull);
         }
     };
 

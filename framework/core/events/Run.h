@@ -32,15 +32,16 @@ public:
     template <typename C>
     Run(const C* object, void (C::*method)(Args...) const) : m_Single(object, method) {}
     template <typename F>
-        requires std::invocable<F&, Args...>
-    Run(CallableToken token, F&& functor) : m_Single(token, std::forward<F>(functor)) {}
+    requires std::invocable<F&, Args...> Run(CallableToken token, F&& functor)
+        : m_Single(token, std::forward<F>(functor)) {}
     template <typename F>
-        requires std::invocable<F&, Args...> && (!std::is_same_v<std::decay_t<F>, Run>) &&
-                 (!std::is_same_v<std::decay_t<F>, Target>) &&
-                 (!std::is_same_v<std::decay_t<F>, std::nullptr_t>) &&
-                 (!std::is_function_v<std::remove_reference_t<F>>) &&
-                 (!std::is_pointer_v<std::decay_t<F>>)
-    Run(F&& functor) : m_Single(Target::Anonymous(std::forward<F>(functor))) {}
+    requires std::invocable<F&, Args...> &&
+        (!std::is_same_v<std::decay_t<F>, Run>)&&(!std::is_same_v<std::decay_t<F>, Target>)&&(
+            !std::is_same_v<std::decay_t<F>, std::nullptr_t>)&&(!std::
+                                                                    is_function_v<std::remove_reference_t<
+                                                                        F>>)&&(!std::is_pointer_v<std::decay_t<F>>)
+            Run(F&& functor)
+        : m_Single(Target::Anonymous(std::forward<F>(functor))) {}
 
     void operator()(Args... args) const {
         if (m_Many) {

@@ -46,11 +46,13 @@ void DivideMultiWord(const Words& u, const Words& v, Words& quotient, Words& rem
 
     Words vn(n), un(u.size() + 1);
     for (std::size_t i = n - 1; i > 0; --i)
-        vn[i] = (v[i] << shift) | (shift ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(v[i - 1]) >> (32 - shift)) : 0);
+        vn[i] = (v[i] << shift) |
+                (shift ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(v[i - 1]) >> (32 - shift)) : 0);
     vn[0] = v[0] << shift;
     un[u.size()] = shift ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(u[u.size() - 1]) >> (32 - shift)) : 0;
     for (std::size_t i = u.size() - 1; i > 0; --i)
-        un[i] = (u[i] << shift) | (shift ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(u[i - 1]) >> (32 - shift)) : 0);
+        un[i] = (u[i] << shift) |
+                (shift ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(u[i - 1]) >> (32 - shift)) : 0);
     un[0] = u[0] << shift;
 
     constexpr std::uint64_t base = 1ull << 32;
@@ -70,7 +72,8 @@ void DivideMultiWord(const Words& u, const Words& v, Words& quotient, Words& rem
         for (std::size_t i = 0; i < n; ++i) {
             std::uint64_t product = qhat * vn[i] + carry;
             carry = product >> 32;
-            std::int64_t t = static_cast<std::int64_t>(un[i + j]) - borrow - static_cast<std::int64_t>(product & 0xFFFFFFFFu);
+            std::int64_t t =
+                static_cast<std::int64_t>(un[i + j]) - borrow - static_cast<std::int64_t>(product & 0xFFFFFFFFu);
             un[i + j] = static_cast<std::uint32_t>(t);
             borrow = t < 0 ? 1 : 0;
         }
@@ -172,9 +175,12 @@ std::optional<BigInteger> BigInteger::Parse(std::string_view digits, int radix) 
     Words magnitude{0};
     for (char c : body) {
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'z') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'Z') digit = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'z')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'Z')
+            digit = c - 'A' + 10;
         if (digit < 0 || digit >= radix) {
             Log::e("BigInteger: invalid digits \"{0}\" for radix {1}", digits, radix);
             return std::nullopt;
@@ -228,7 +234,8 @@ BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide) {
     Words words(static_cast<std::size_t>(size));
     std::uint64_t carry = 1;
     for (int i = 0; i < size; ++i) {
-        std::uint64_t sum = static_cast<std::uint64_t>(leftSide.WordAt(i)) + static_cast<std::uint32_t>(~rightSide.WordAt(i)) + carry;
+        std::uint64_t sum =
+            static_cast<std::uint64_t>(leftSide.WordAt(i)) + static_cast<std::uint32_t>(~rightSide.WordAt(i)) + carry;
         words[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(sum);
         carry = sum >> 32;
     }

@@ -81,9 +81,7 @@ public:
     // -1, 0 or 1.
     static int Compare(const BigInteger& leftSide, const BigInteger& rightSide);
     friend bool operator==(const BigInteger& a, const BigInteger& b) { return Compare(a, b) == 0; }
-    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
-        return Compare(a, b) <=> 0;
-    }
+    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) { return Compare(a, b) <=> 0; }
 
     std::string ToString() const { return ToString(10); }
     // Lower-case digits; a radix outside 2 to 36 logs an error and gives "".

@@ -12,7 +12,6 @@
 namespace Morvik {
 namespace {
 
-
 void StoreNow(std::int64_t& ticks) {
     ticks = Helper::GetCurrentTimeSecond();
     engine::Preferences::set_string(ConfigMgr::STARTTIMEKEY, std::to_string(ticks));

@@ -146,7 +146,8 @@ public:
                                                      engine::Vec3 screenPos, engine::Transform* uiTarget);
     static engine::Vec3 GetScenePosition2UIPosition(const engine::Camera* sceneCam, const engine::Camera* uiCam,
                                                     engine::Vec3 scenePos, engine::Transform* uiTarget);
-    static engine::Vec3 UIPosToScenePos(const engine::Camera* sceneCam, const engine::Camera* uiCam, engine::Vec3 uiPos);
+    static engine::Vec3 UIPosToScenePos(const engine::Camera* sceneCam, const engine::Camera* uiCam,
+                                        engine::Vec3 uiPos);
     // Against the screen's dots per inch (160 per point).
     static float Pixel2DP(float pixel);
     static float DP2Pixel(float dp);
@@ -192,7 +193,8 @@ public:
     // None (logged) for a range outside data.
     template <typename T>
     static std::optional<std::vector<T>> SubArray(const std::vector<T>& data, int index, int length) {
-        if (index < 0 || length < 0 || static_cast<std::size_t>(index) + static_cast<std::size_t>(length) > data.size()) {
+        if (index < 0 || length < 0 ||
+            static_cast<std::size_t>(index) + static_cast<std::size_t>(length) > data.size()) {
             Log::e("SubArray: range {0}+{1} outside {2} elements", index, length, data.size());
             return std::nullopt;
         }
@@ -215,7 +217,7 @@ public:
     using HandlerFactory = std::function<std::unique_ptr<ICustomHandler>()>;
     static bool RegisterHandlerClass(std::string fullName, HandlerFactory factory);
     template <typename T>
-        requires std::derived_from<T, ICustomHandler> && std::default_initializable<T>
+    requires std::derived_from<T, ICustomHandler> && std::default_initializable<T>
     static bool RegisterHandlerClass(std::string fullName) {
         return HandlerClasses().register_class<T>(std::move(fullName));
     }
@@ -233,7 +235,7 @@ public:
     }
     // The member of E named exactly text; none (logged) for no such member.
     template <typename E>
-        requires NamedEnum<E>
+    requires NamedEnum<E>
     static std::optional<E> GetStringEnum(std::string_view text) {
         std::optional<E> value = EnumParse<E>(text);
         if (!value) Log::e("GetStringEnum: no member named " + std::string(text));
@@ -270,8 +272,7 @@ public:
     // One request for those not yet held, in list order; with none,
     // onGrantedCallback("") at once.
     static void RequestPermissions(const std::vector<std::string>& permissions, Run<std::string> onGrantedCallback,
-                                   Run<std::string> onDeniedCallback,
-                                   Run<std::string> onDeniedAndDontAskAgainCallback);
+                                   Run<std::string> onDeniedCallback, Run<std::string> onDeniedAndDontAskAgainCallback);
     // Phone state (its grant calls grantedCallback), storage and coarse location.
     static void RequestSensitivePermissions(Run<std::string> grantedCallback);
 
@@ -283,15 +284,14 @@ public:
     // segment holding "/" or ".." is refused), time-out from the setting
     // "remote_conf_timeout_seconds" (15), 3 retries 5 s apart. Exactly one
     // of the callbacks runs (when given), on the main thread.
-    static void FetchRemoteConfParams(const std::string& appName, const std::string& key, Run<std::string> responseCallback,
-                                      Run<> failedCallback, const std::string& channelId, const std::string& baseUrl,
+    static void FetchRemoteConfParams(const std::string& appName, const std::string& key,
+                                      Run<std::string> responseCallback, Run<> failedCallback,
+                                      const std::string& channelId, const std::string& baseUrl,
                                       const std::map<std::string, std::string>& headers);
     // None (logged) when a segment is refused.
-    static std::optional<engine::WebRequest> GetRequestHelper_GetRemoteConf(const std::string& appName,
-                                                                            const std::string& key,
-                                                                            const std::string& channelId,
-                                                                            const std::string& baseUrl,
-                                                                            const std::map<std::string, std::string>& headers);
+    static std::optional<engine::WebRequest> GetRequestHelper_GetRemoteConf(
+        const std::string& appName, const std::string& key, const std::string& channelId, const std::string& baseUrl,
+        const std::map<std::string, std::string>& headers);
 
     static void ShowToast(const std::string& text);
     // Through the vibrator while the stored "BuzzState" (1) is above 0.

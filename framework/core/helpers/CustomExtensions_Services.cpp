@@ -25,7 +25,6 @@ constexpr double kRemoteConfDefaultTimeout = 15;
 constexpr int kRemoteConfRetries = 3;
 constexpr double kRemoteConfRetryDelay = 5;
 
-
 // RFC 3986 unreserved characters stay; every other byte becomes %XX.
 std::string PercentEncode(std::string_view segment) {
     static const char* const kHex = "0123456789ABCDEF";
@@ -130,8 +129,9 @@ void CustomExtensions::RequestPermission(const std::string& permission, Run<std:
                                          Run<std::string> onDeniedAndDontAskAgainCallback) {
     if (IsPermissionGranted(permission)) return;
     AndroidPermissionsManager::RequestPermission(
-        {permission}, std::make_shared<AndroidPermissionCallback>(std::move(onGrantedCallback), std::move(onDeniedCallback),
-                                                                  std::move(onDeniedAndDontAskAgainCallback)));
+        {permission},
+        std::make_shared<AndroidPermissionCallback>(std::move(onGrantedCallback), std::move(onDeniedCallback),
+                                                    std::move(onDeniedAndDontAskAgainCallback)));
 }
 
 void CustomExtensions::RequestPermission(const std::string& permission, Run<std::string> onGrantedCallback,
@@ -145,8 +145,8 @@ void CustomExtensions::RequestPermission(const std::string& permission, Run<std:
                       std::move(onDeniedAndDontAskAgainCallback));
 }
 
-void CustomExtensions::RequestPermissions(const std::vector<std::string>& permissions, Run<std::string> onGrantedCallback,
-                                          Run<std::string> onDeniedCallback,
+void CustomExtensions::RequestPermissions(const std::vector<std::string>& permissions,
+                                          Run<std::string> onGrantedCallback, Run<std::string> onDeniedCallback,
                                           Run<std::string> onDeniedAndDontAskAgainCallback) {
     std::vector<std::string> missing;
     for (const std::string& permission : permissions)
@@ -185,7 +185,8 @@ std::optional<engine::WebRequest> CustomExtensions::GetRequestHelper_GetRemoteCo
     }
     engine::WebRequest request;
     request.method = "GET";
-    request.url = baseUrl + Format("/v1/kv/{0}/{1}/{2}", PercentEncode(appName), PercentEncode(channelId), PercentEncode(key));
+    request.url =
+        baseUrl + Format("/v1/kv/{0}/{1}/{2}", PercentEncode(appName), PercentEncode(channelId), PercentEncode(key));
     request.timeout_seconds = RemoteConfTimeout();
     request.content_type = "application/json";
     for (const auto& [name, value] : headers) request.headers.emplace_back(name, value);
@@ -198,36 +199,38 @@ void CustomExtensions::FetchRemoteConfParams(const std::string& appName, const s
                                              Run<std::string> responseCallback, Run<> failedCallback,
                                              const std::string& channelId, const std::string& baseUrl,
                                              const std::map<std::string, std::string>& headers) {
-    std::optional<engine::WebRequest> request = GetRequestHelper_GetRemoteConf(appName, key, channelId, baseUrl, headers);
+    std::optional<engine::WebRequest> request =
+        GetRequestHelper_GetRemoteConf(appName, key, channelId, baseUrl, headers);
     if (!request || !engine::Runtime::current()) {
         if (request) Log::e("remote conf : no runtime to send the request");
         RunIfSet(failedCallback);
         return;
     }
-    engine::WebClient::get().send(std::move(*request), [responseCallback, failedCallback](const engine::WebResponse& reply) {
-        try {
-            if (!reply.has_reply()) {
-                RunIfSet(failedCallback);
-                Log::e(reply.error);
-                return;
+    engine::WebClient::get().send(
+        std::move(*request), [responseCallback, failedCallback](const engine::WebResponse& reply) {
+            try {
+                if (!reply.has_reply()) {
+                    RunIfSet(failedCallback);
+                    Log::e(reply.error);
+                    return;
+                }
+                if (reply.status != 200 || !reply.error.empty()) {
+                    RunIfSet(failedCallback);
+                    Log::e("{0} >>> {1}", reply.status, reply.error);
+                    return;
+                }
+                std::optional<RemoteConfResponse> answer = RemoteConfResponse::FromJson(reply.text());
+                if (answer && answer->success() && answer->data() && !answer->data()->v().empty()) {
+                    if (responseCallback) responseCallback(answer->data()->v());
+                } else {
+                    RunIfSet(failedCallback);
+                }
+            } catch (const std::exception& e) {
+                Log::e(std::string("remote conf :") + e.what());
+            } catch (...) {
+                Log::e("remote conf :unknown failure");
             }
-            if (reply.status != 200 || !reply.error.empty()) {
-                RunIfSet(failedCallback);
-                Log::e("{0} >>> {1}", reply.status, reply.error);
-                return;
-            }
-            std::optional<RemoteConfResponse> answer = RemoteConfResponse::FromJson(reply.text());
-            if (answer && answer->success() && answer->data() && !answer->data()->v().empty()) {
-                if (responseCallback) responseCallback(answer->data()->v());
-            } else {
-                RunIfSet(failedCallback);
-            }
-        } catch (const std::exception& e) {
-            Log::e(std::string("remote conf :") + e.what());
-        } catch (...) {
-            Log::e("remote conf :unknown failure");
-        }
-    });
+        });
 }
 
 void CustomExtensions::ShowToast(const std::string& text) { NativeToast::ShowToast(text); }

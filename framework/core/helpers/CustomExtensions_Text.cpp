@@ -21,7 +21,6 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
     return next - at;
 }
 
-
 engine::Routine DelayRoutine(std::function<void()> action, float delay) {
     if (delay <= 0) {
         co_await engine::NextFrame{};
@@ -78,8 +77,7 @@ std::vector<std::string> CustomExtensions::MySplit(std::string_view text, int co
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = start;
-        for (int n = 0; n < count && end < text.size(); ++n)
-            end += CharacterLength(text, end);
+        for (int n = 0; n < count && end < text.size(); ++n) end += CharacterLength(text, end);
         pieces.emplace_back(text.substr(start, end - start));
         start = end;
     }
@@ -107,7 +105,7 @@ void CustomExtensions::ProcessFuncRunTime(std::string_view tag, const std::funct
 }
 
 std::shared_ptr<engine::Sprite> CustomExtensions::FindSprite(IAssetLoader* loader, const std::string& assetName,
-                                                            const std::string& spriteName) {
+                                                             const std::string& spriteName) {
     if (!loader) return nullptr;
     if (auto image = engine::asset_cast<engine::ImageAsset>(loader->LoadSync(spriteName))) return image->sprite();
     if (auto atlas = engine::asset_cast<engine::SpriteAtlas>(loader->LoadSync(assetName))) {

@@ -23,7 +23,8 @@ std::int64_t RoundTicks(std::int64_t ticks, std::int64_t unit) {
 }
 
 std::string MillisecondsText(TimeSpan span) {
-    const std::int64_t ms = std::clamp(RoundTicks(span.Ticks(), TimeSpan::TicksPerMillisecond), -kMaxSpanMs, kMaxSpanMs);
+    const std::int64_t ms =
+        std::clamp(RoundTicks(span.Ticks(), TimeSpan::TicksPerMillisecond), -kMaxSpanMs, kMaxSpanMs);
     return std::to_string(ms);
 }
 
@@ -69,8 +70,8 @@ std::optional<std::string> CustomExtensions::GetTimeStampAfterSec(std::string_vi
     const auto time = StampTime(stamp, "GetTimeStampAfterSec");
     if (!time) return std::nullopt;
     const double ticks = sec * static_cast<double>(TimeSpan::TicksPerSecond);
-    const auto moved = (ticks > -9.2e18 && ticks < 9.2e18) ? time->Add(TimeSpan(static_cast<std::int64_t>(ticks)))
-                                                           : std::nullopt;
+    const auto moved =
+        (ticks > -9.2e18 && ticks < 9.2e18) ? time->Add(TimeSpan(static_cast<std::int64_t>(ticks))) : std::nullopt;
     if (!moved) {
         Log::e("GetTimeStampAfterSec: {0} s from \"{1}\" leaves the calendar", sec, stamp);
         return std::nullopt;

@@ -81,7 +81,9 @@ float DisplayMetricsUtil::GetShortSideInInch() {
     return RoundToOneDecimal(static_cast<float>(GetShortSide()) / GetDPI());
 }
 
-float DisplayMetricsUtil::GetLongSideInInch() { return RoundToOneDecimal(static_cast<float>(GetLongSide()) / GetDPI()); }
+float DisplayMetricsUtil::GetLongSideInInch() {
+    return RoundToOneDecimal(static_cast<float>(GetLongSide()) / GetDPI());
+}
 
 float DisplayMetricsUtil::GetShortSideInCentimeters() {
     return RoundToOneDecimal(static_cast<double>(static_cast<float>(GetShortSide()) / GetDPI()) * 2.54);

@@ -91,7 +91,8 @@ std::vector<engine::Color> GGlobalFun::GetPixels(const engine::Texture* texture)
     if (lock && SDL_LockSurface(surface) != 0) return {};
     // Textures keep RGBA32: red, green, blue and alpha bytes in that order.
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
             const std::uint8_t* p = row + x * 4;
             pixels.emplace_back(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
@@ -103,7 +104,8 @@ std::vector<engine::Color> GGlobalFun::GetPixels(const engine::Texture* texture)
 
 std::shared_ptr<engine::Texture> GGlobalFun::MakeTexture(std::string name, int width, int height,
                                                          const std::vector<engine::Color>& pixels) {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return nullptr;
     std::vector<std::uint8_t> rgba;
     rgba.reserve(pixels.size() * 4);
@@ -149,7 +151,8 @@ std::shared_ptr<engine::Texture> ChangeRect(const engine::Texture* target, RectI
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> GGlobalFun::DrawRect(const engine::Texture* target, RectInt rect, engine::Color color) {
+std::shared_ptr<engine::Texture> GGlobalFun::DrawRect(const engine::Texture* target, RectInt rect,
+                                                      engine::Color color) {
     return ChangeRect(target, rect, [color](engine::Color& pixel) { pixel = color; });
 }
 
@@ -190,7 +193,8 @@ void GGlobalFun::DrawBLine(std::vector<engine::Color>& pixels, int width, engine
     for (Vector2Int p : GetBLinePoints(static_cast<int>(p0.x), static_cast<int>(p0.y), static_cast<int>(p1.x),
                                        static_cast<int>(p1.y))) {
         if (p.x < 0 || p.x >= width || p.y < 0) continue;
-        const std::size_t index = static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(p.x);
+        const std::size_t index =
+            static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(p.x);
         if (index < pixels.size()) pixels[index] = color;
     }
 }
@@ -225,7 +229,8 @@ std::shared_ptr<engine::Texture> GGlobalFun::DrawRightAngleTriangle(const engine
         const int from = std::max(std::min(p.x, c.x), 0);
         const int to = std::min(std::max(p.x, c.x), width - 1);
         for (int x = from; x <= to; ++x)
-            pixels[static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = color;
+            pixels[static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                color;
     }
     return MakeTexture(target->name(), width, height, pixels);
 }

@@ -285,9 +285,12 @@ int Helper::GetCharacterCount(std::string_view text) {
     // the basic plane is two units of width 2.
     int count = 0;
     for (unsigned char c : text) {
-        if (c < 0x80) count += 1;
-        else if (c >= 0xF0) count += 4;
-        else if (c >= 0xC0) count += 2;
+        if (c < 0x80)
+            count += 1;
+        else if (c >= 0xF0)
+            count += 4;
+        else if (c >= 0xC0)
+            count += 2;
         // continuation bytes add nothing
     }
     return count;
@@ -306,7 +309,8 @@ std::vector<std::string> Helper::GetFuncParams(std::string_view call) {
     std::size_t open = call.find('(');
     if (open == std::string_view::npos) return out;
     std::size_t close = call.find(')', open + 1);
-    std::string_view inside = call.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
+    std::string_view inside =
+        call.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
     std::string cleaned;
     for (char c : inside)
         if (c != '(') cleaned.push_back(c);
@@ -418,7 +422,8 @@ std::string RegexHelper::ProcessString(std::string_view rawValue) {
     std::size_t i = rawValue.find('<');
     while (i != std::string_view::npos) {
         std::size_t next_open = rawValue.find('<', i + 1);
-        std::string_view span = rawValue.substr(i, next_open == std::string_view::npos ? std::string_view::npos : next_open - i);
+        std::string_view span =
+            rawValue.substr(i, next_open == std::string_view::npos ? std::string_view::npos : next_open - i);
         std::size_t close = span.rfind('>');
         if (close != std::string_view::npos && close > 0) {
             // A key seen before was already replaced everywhere; doing it

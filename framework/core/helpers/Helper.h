@@ -88,8 +88,8 @@ public:
     }
     // A single text argument is a ";" list (the overloads above), as callers expect.
     template <typename... Args>
-        requires(sizeof...(Args) != 1 || !(std::is_convertible_v<const Args&, std::string_view> && ...))
-    static std::string SafeFormat(std::string_view format, const Args&... args) {
+    requires(sizeof...(Args) != 1 || !(std::is_convertible_v<const Args&, std::string_view> && ...)) static std::string
+        SafeFormat(std::string_view format, const Args&... args) {
         return FormatText(format, std::vector<FormatArg>{FormatArg(args)...});
     }
     static std::string FormatAmount(std::int64_t count);

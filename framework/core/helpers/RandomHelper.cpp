@@ -22,7 +22,8 @@ void RandomHelper::EnsureSeeded() {
         engine::Clock& clock = runtime->clock();
         const std::int64_t utc_ms = clock.utc_now_ms();
         const std::int64_t local_ms = utc_ms + static_cast<std::int64_t>(clock.utc_offset_seconds(utc_ms)) * 1000;
-        const std::uint64_t ticks = static_cast<std::uint64_t>(local_ms) * 10000u + static_cast<std::uint64_t>(kTicksAt1970);
+        const std::uint64_t ticks =
+            static_cast<std::uint64_t>(local_ms) * 10000u + static_cast<std::uint64_t>(kTicksAt1970);
         s_Seed = static_cast<int>(static_cast<std::uint32_t>(ticks));
     }
 }

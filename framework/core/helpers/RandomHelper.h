@@ -30,7 +30,7 @@ public:
 
 private:
     static void EnsureSeeded();
-    static int Next();           // advances the seed, answers it
+    static int Next();  // advances the seed, answers it
     static int NonNegative(int value);
 
     static int s_Seed;

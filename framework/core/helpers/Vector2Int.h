@@ -18,8 +18,10 @@ struct Vector2Int {
     // By component number (0 x, 1 y); any other number reads 0 and writes nothing.
     constexpr int operator[](int index) const { return index == 0 ? x : index == 1 ? y : 0; }
     constexpr void set_item(int index, int value) {
-        if (index == 0) x = value;
-        else if (index == 1) y = value;
+        if (index == 0)
+            x = value;
+        else if (index == 1)
+            y = value;
     }
 
     constexpr Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }
@@ -52,9 +54,12 @@ struct Vector3Int {
     // By component number (0 x, 1 y, 2 z); any other number reads 0 and writes nothing.
     constexpr int operator[](int index) const { return index == 0 ? x : index == 1 ? y : index == 2 ? z : 0; }
     constexpr void set_item(int index, int value) {
-        if (index == 0) x = value;
-        else if (index == 1) y = value;
-        else if (index == 2) z = value;
+        if (index == 0)
+            x = value;
+        else if (index == 1)
+            y = value;
+        else if (index == 2)
+            z = value;
     }
 
     constexpr Vector3Int operator+(Vector3Int o) const { return {x + o.x, y + o.y, z + o.z}; }

@@ -114,7 +114,8 @@ float VectorEngine::CalculateSingleAxis(float target, float source) {
     return 100;
 }
 
-VectorDataTester::VectorDataTester(std::string name_, float a, float b, float c) : VectorData(3), name(std::move(name_)) {
+VectorDataTester::VectorDataTester(std::string name_, float a, float b, float c)
+    : VectorData(3), name(std::move(name_)) {
     Set(0, a);
     Set(1, b);
     Set(2, c);

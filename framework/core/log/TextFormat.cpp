@@ -138,7 +138,9 @@ bool IsStandard(std::string_view specifier) {
     return specifier.size() <= 3;
 }
 
-std::string Signed(const DecimalText& d, std::string body) { return d.negative && !d.IsZero() ? Join("-", body) : body; }
+std::string Signed(const DecimalText& d, std::string body) {
+    return d.negative && !d.IsZero() ? Join("-", body) : body;
+}
 
 std::string FixedText(DecimalText d, int decimals, bool grouped) {
     d.Round(decimals);
@@ -159,7 +161,8 @@ void SplitScientific(const std::string& text, std::string& digits, int& exponent
 
 std::string ExponentText(int exponent, int min_digits, bool plus) {
     std::string digits = std::to_string(std::abs(exponent));
-    if (static_cast<int>(digits.size()) < min_digits) digits.insert(0, static_cast<std::size_t>(min_digits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < min_digits)
+        digits.insert(0, static_cast<std::size_t>(min_digits) - digits.size(), '0');
     return Join(exponent < 0 ? "-" : (plus ? "+" : ""), digits);
 }
 
@@ -220,7 +223,8 @@ std::string ScientificText(double value, int decimals, char e) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[160];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, decimals);
+    auto [ptr, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, decimals);
     if (ec != std::errc()) return "0";
     std::string text(buffer, ptr);
     const std::size_t at = text.find('e');
@@ -304,7 +308,8 @@ std::string CustomText(DecimalText d, std::string_view format) {
     }
     std::string whole = d.whole;
     if (whole == "0" && min_whole == 0) whole.clear();
-    if (static_cast<int>(whole.size()) < min_whole) whole.insert(0, static_cast<std::size_t>(min_whole) - whole.size(), '0');
+    if (static_cast<int>(whole.size()) < min_whole)
+        whole.insert(0, static_cast<std::size_t>(min_whole) - whole.size(), '0');
     if (grouping) whole = Group(whole);
     std::string frac = d.frac;
     while (static_cast<int>(frac.size()) > min_decimals && !frac.empty() && frac.back() == '0') frac.pop_back();
@@ -356,9 +361,9 @@ std::string FormatArg::text(std::string_view specifier) const {
     if (m_Kind == Kind::Boolean) return m_Integer ? "True" : "False";
     const bool integral = m_Kind != Kind::Real;
     const bool negative = m_Kind == Kind::Integer && m_Integer < 0;
-    const std::uint64_t magnitude = m_Kind == Kind::Integer
-                                        ? (negative ? 0 - static_cast<std::uint64_t>(m_Integer) : static_cast<std::uint64_t>(m_Integer))
-                                        : m_Unsigned;
+    const std::uint64_t magnitude = m_Kind == Kind::Integer ? (negative ? 0 - static_cast<std::uint64_t>(m_Integer)
+                                                                        : static_cast<std::uint64_t>(m_Integer))
+                                                            : m_Unsigned;
     const std::string plain = integral ? Join(negative ? "-" : "", std::to_string(magnitude))
                                        : (m_IsSingle ? RealToText(static_cast<float>(m_Real)) : RealToText(m_Real));
     if (specifier.empty()) return plain;
@@ -377,14 +382,14 @@ std::string FormatArg::text(std::string_view specifier) const {
             const int width = Precision(specifier, 0);
             if (!integral || width < 0) return plain;
             std::string digits = std::to_string(magnitude);
-            if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+            if (static_cast<int>(digits.size()) < width)
+                digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
             return negative ? Join("-", digits) : digits;
         }
         case 'X': {
             const int width = Precision(specifier, 0);
             if (!integral || width < 0) return plain;
-            const std::uint64_t bits =
-                m_Kind == Kind::Integer ? static_cast<std::uint64_t>(m_Integer) : m_Unsigned;
+            const std::uint64_t bits = m_Kind == Kind::Integer ? static_cast<std::uint64_t>(m_Integer) : m_Unsigned;
             return HexText(bits, m_Bytes, letter == 'X', width);
         }
         case 'F':
@@ -413,7 +418,8 @@ std::string FormatArg::text(std::string_view specifier) const {
         case 'E': {
             const int decimals = Precision(specifier, 6);
             if (decimals < 0) return plain;
-            const double value = integral ? (negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude)) : m_Real;
+            const double value =
+                integral ? (negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude)) : m_Real;
             return ScientificText(value, decimals, letter == 'E' ? 'E' : 'e');
         }
         case 'G':
@@ -421,7 +427,8 @@ std::string FormatArg::text(std::string_view specifier) const {
             const int precision = code == 'G' ? Precision(specifier, 0) : 0;
             if (precision < 0) return plain;
             if (precision == 0) return plain;
-            const double value = integral ? (negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude)) : m_Real;
+            const double value =
+                integral ? (negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude)) : m_Real;
             return GeneralWithPrecision(value, precision, letter == 'G' ? 'E' : 'e');
         }
         default: return finite ? CustomText(decimal(40), specifier) : plain;

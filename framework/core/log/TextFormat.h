@@ -31,16 +31,16 @@ public:
     FormatArg(bool value) : m_Kind(Kind::Boolean), m_Integer(value ? 1 : 0) {}
     FormatArg(char value) : m_Kind(Kind::Text), m_Text(1, value) {}
     template <std::signed_integral T>
-        requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-    FormatArg(T value) : m_Kind(Kind::Integer), m_Integer(value), m_Bytes(sizeof(T)) {}
+    requires(!std::same_as<T, char> && !std::same_as<T, bool>) FormatArg(T value)
+        : m_Kind(Kind::Integer), m_Integer(value), m_Bytes(sizeof(T)) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArg(T value) : m_Kind(Kind::Unsigned), m_Unsigned(value), m_Bytes(sizeof(T)) {}
+    requires(!std::same_as<T, bool>) FormatArg(T value)
+        : m_Kind(Kind::Unsigned), m_Unsigned(value), m_Bytes(sizeof(T)) {}
     template <std::floating_point T>
-    FormatArg(T value) : m_Kind(Kind::Real), m_Real(static_cast<double>(value)), m_IsSingle(sizeof(T) == sizeof(float)) {}
+    FormatArg(T value)
+        : m_Kind(Kind::Real), m_Real(static_cast<double>(value)), m_IsSingle(sizeof(T) == sizeof(float)) {}
     template <typename E>
-        requires std::is_enum_v<E>
-    FormatArg(E value) : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
+    requires std::is_enum_v<E> FormatArg(E value) : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
 
     Kind kind() const { return m_Kind; }
     // The text form with an optional numeric specifier ("D2", "F1", "N0", "X").
@@ -52,7 +52,7 @@ private:
     std::int64_t m_Integer = 0;
     std::uint64_t m_Unsigned = 0;
     double m_Real = 0;
-    int m_Bytes = 8;         // an integer's own width, for X
+    int m_Bytes = 8;          // an integer's own width, for X
     bool m_IsSingle = false;  // a float: its shortest text is the float's, not the double's
 };
 

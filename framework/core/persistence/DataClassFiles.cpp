@@ -38,7 +38,6 @@ std::vector<std::uint16_t> Utf16Units(std::string_view text) {
     return units;
 }
 
-
 }  // namespace
 
 int DataClassFiles::GetStringHash(std::string_view text) {

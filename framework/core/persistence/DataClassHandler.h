@@ -82,10 +82,9 @@ public:
 };
 
 template <typename T>
-concept DataClass = std::derived_from<T, IDataClass> && MappedClass<T> && std::default_initializable<T> &&
-                    requires {
-                        { T::TYPE_NAME } -> std::convertible_to<std::string_view>;
-                    };
+concept DataClass = std::derived_from<T, IDataClass> && MappedClass<T> && std::default_initializable<T> && requires {
+    { T::TYPE_NAME } -> std::convertible_to<std::string_view>;
+};
 
 template <DataClass T>
 class DataClassHandler {
@@ -179,7 +178,8 @@ public:
             bus->Register(EngineEventID::OnAfterApplicationPauseChange, OnEvent(&OnPauseChange));
             bus->Register(EngineEventID::OnApplicationQuit, OnEvent(&OnQuit));
             if (m_AutoSaveTimer <= 0) {
-                if (Timer* timer = Timer::S()) m_AutoSaveTimer = timer->Post2Really(Run<int>(&OnAutoSaveTick), kAutoSaveSeconds, -1);
+                if (Timer* timer = Timer::S())
+                    m_AutoSaveTimer = timer->Post2Really(Run<int>(&OnAutoSaveTick), kAutoSaveSeconds, -1);
             }
         } else {
             bus->UnRegister(EngineEventID::OnAfterApplicationPauseChange, OnEvent(&OnPauseChange));

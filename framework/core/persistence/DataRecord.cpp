@@ -81,7 +81,8 @@ void DataRecord_Default::Parse(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t bar = text.find('|', start);
-        std::string_view piece = text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+        std::string_view piece =
+            text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
         if (!piece.empty()) {
             std::size_t colon = piece.find(':');
             if (colon != std::string_view::npos) {

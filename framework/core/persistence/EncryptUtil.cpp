@@ -40,14 +40,13 @@ std::optional<Bytes> RunCipher(const EVP_CIPHER* cipher, Direction direction, co
     std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
     if (!context) return std::nullopt;
     int encrypt = direction == Direction::Encrypt ? 1 : 0;
-    if (EVP_CipherInit_ex2(context.get(), cipher, key.data(), iv_length > 0 ? iv.data() : nullptr, encrypt,
-                           nullptr) != 1)
+    if (EVP_CipherInit_ex2(context.get(), cipher, key.data(), iv_length > 0 ? iv.data() : nullptr, encrypt, nullptr) !=
+        1)
         return std::nullopt;
     Bytes out(size + static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher)) + 1);
     int written = 0;
     int total = 0;
-    if (EVP_CipherUpdate(context.get(), out.data(), &written, data, static_cast<int>(size)) != 1)
-        return std::nullopt;
+    if (EVP_CipherUpdate(context.get(), out.data(), &written, data, static_cast<int>(size)) != 1) return std::nullopt;
     total = written;
     if (EVP_CipherFinal_ex(context.get(), out.data() + total, &written) != 1) return std::nullopt;
     total += written;
@@ -162,8 +161,8 @@ std::optional<std::vector<std::uint8_t>> EncryptUtil::Base64Decode(std::string_v
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
     if (text.find('=') < text.size() - padding) return std::nullopt;
     Bytes out(text.size() / 4 * 3 + 1);
-    int length = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                 static_cast<int>(text.size()));
+    int length =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (length < 0) return std::nullopt;
     out.resize(static_cast<std::size_t>(length) - padding);
     return out;
@@ -195,8 +194,8 @@ std::optional<std::string> EncryptUtil::UnAesStr(std::string_view value, std::st
         Log::e("UnAesStr: the input is not a Base64 text");
         return std::nullopt;
     }
-    auto plain = RunCipher(EVP_aes_128_cbc(), Direction::Decrypt, FormatByte(keyVal), FormatByte(ivVal),
-                           bytes->data(), bytes->size());
+    auto plain = RunCipher(EVP_aes_128_cbc(), Direction::Decrypt, FormatByte(keyVal), FormatByte(ivVal), bytes->data(),
+                           bytes->size());
     if (!plain) {
         Log::e("UnAesStr: decipher failed (another key, or damaged data)");
         return std::nullopt;
@@ -271,8 +270,7 @@ std::optional<std::string> EncryptUtil::AesStr_EPHU(std::string_view text, std::
     return ToHexString(*cipher);
 }
 
-std::optional<std::string> EncryptUtil::UnAesStr_EPHU(std::string_view text, std::string_view key,
-                                                      std::string_view) {
+std::optional<std::string> EncryptUtil::UnAesStr_EPHU(std::string_view text, std::string_view key, std::string_view) {
     auto bytes = StrToHexByte(text);
     if (!bytes) return std::nullopt;
     auto plain = RunCipher(EVP_aes_128_ecb(), Direction::Decrypt, EcbKey(key), {}, bytes->data(), bytes->size());
@@ -308,8 +306,7 @@ std::string EncryptUtil::UnDes(std::string_view value, std::string_view keyVal, 
         if (c != '-') hex += c;
     auto bytes = StrToHexByte(hex);
     if (!bytes) return kFailed;
-    auto plain = RunCipher(LegacyCiphers::Get().DesCbc(), Direction::Decrypt, *key, *iv, bytes->data(),
-                           bytes->size());
+    auto plain = RunCipher(LegacyCiphers::Get().DesCbc(), Direction::Decrypt, *key, *iv, bytes->data(), bytes->size());
     if (!plain) return kFailed;
     return ToText(*plain);
 }

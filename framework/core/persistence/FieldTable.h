@@ -126,19 +126,23 @@ struct ValueCodec<bool> {
     static void ToXml(bool value, tinyxml2::XMLElement* element) { element->SetText(value ? "true" : "false"); }
     static bool FromXml(const tinyxml2::XMLElement* element, bool& value, MappingError& error) {
         std::string_view text = mapping::XmlText(element);
-        if (text == "true") value = true;
-        else if (text == "false") value = false;
-        else return mapping::Fail(error, "expected true or false");
+        if (text == "true")
+            value = true;
+        else if (text == "false")
+            value = false;
+        else
+            return mapping::Fail(error, "expected true or false");
         return true;
     }
 };
 
 template <typename V>
-    requires(std::integral<V> && !std::same_as<V, bool>)
-struct ValueCodec<V> {
+requires(std::integral<V> && !std::same_as<V, bool>) struct ValueCodec<V> {
     static void ToJson(V value, json_io::Out& out) {
-        if constexpr (std::is_signed_v<V>) json_io::PutInt(out, value);
-        else json_io::PutUInt(out, value);
+        if constexpr (std::is_signed_v<V>)
+            json_io::PutInt(out, value);
+        else
+            json_io::PutUInt(out, value);
     }
     static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
         V& value = *static_cast<V*>(object);
@@ -177,11 +181,13 @@ struct ValueCodec<V> {
 };
 
 template <typename V>
-    requires std::floating_point<V>
+requires std::floating_point<V>
 struct ValueCodec<V> {
     static void ToJson(V value, json_io::Out& out) {
-        if constexpr (std::same_as<V, float>) json_io::PutFloat(out, value);
-        else json_io::PutDouble(out, static_cast<double>(value));
+        if constexpr (std::same_as<V, float>)
+            json_io::PutFloat(out, value);
+        else
+            json_io::PutDouble(out, static_cast<double>(value));
     }
     static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
         V& value = *static_cast<V*>(object);
@@ -244,10 +250,12 @@ struct ValueCodec<std::string> {
 };
 
 template <typename V>
-    requires std::is_enum_v<V>
+requires std::is_enum_v<V>
 struct ValueCodec<V> {
     using Underlying = std::underlying_type_t<V>;
-    static void ToJson(V value, json_io::Out& out) { ValueCodec<Underlying>::ToJson(static_cast<Underlying>(value), out); }
+    static void ToJson(V value, json_io::Out& out) {
+        ValueCodec<Underlying>::ToJson(static_cast<Underlying>(value), out);
+    }
     static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
         Underlying raw{};
         if (!ValueCodec<Underlying>::Scalar(&raw, in, error)) return false;
@@ -288,8 +296,10 @@ struct ValueCodec<std::vector<E, A>> {
     static bool Item(void* object, json_io::Target& child, std::string&) {
         auto& value = *static_cast<Vector*>(object);
         value.emplace_back();
-        if constexpr (std::same_as<E, bool>) child = {&kBoolTail, object};  // no address for a bit
-        else child = {&ValueCodec<E>::kSink, &value.back()};
+        if constexpr (std::same_as<E, bool>)
+            child = {&kBoolTail, object};  // no address for a bit
+        else
+            child = {&ValueCodec<E>::kSink, &value.back()};
         return true;
     }
     static bool BoolTail(void* object, json_io::Scalar& in, std::string& error) {
@@ -299,8 +309,10 @@ struct ValueCodec<std::vector<E, A>> {
         return true;
     }
     static void Defaulted(void* object, std::size_t, const json_io::Target& child) {
-        if constexpr (std::same_as<E, bool>) static_cast<Vector*>(object)->back() = false;
-        else *static_cast<E*>(child.object) = E{};
+        if constexpr (std::same_as<E, bool>)
+            static_cast<Vector*>(object)->back() = false;
+        else
+            *static_cast<E*>(child.object) = E{};
     }
     static inline const json_io::SinkOps kSink{&Scalar, &Open, &mapping::NoMembers, &Item, &Defaulted};
     static inline const json_io::SinkOps kBoolTail{&BoolTail, &mapping::NotAContainer<mapping::kExpectedBool>,
@@ -327,9 +339,12 @@ namespace mapping {
 // Map keys are written as texts (integer keys in decimal).
 template <typename K>
 std::string KeyText(const K& key) {
-    if constexpr (std::same_as<K, std::string>) return key;
-    else if constexpr (std::is_enum_v<K>) return NumberText(static_cast<std::underlying_type_t<K>>(key));
-    else return NumberText(key);
+    if constexpr (std::same_as<K, std::string>)
+        return key;
+    else if constexpr (std::is_enum_v<K>)
+        return NumberText(static_cast<std::underlying_type_t<K>>(key));
+    else
+        return NumberText(key);
 }
 
 template <typename K>
@@ -355,7 +370,8 @@ struct MapCodec {
     using V = typename Map::mapped_type;
     static void ToJson(const Map& value, json_io::Out& out) {
         json_io::PutObject(out, value.size());
-        for (const auto& [key, item] : value) ValueCodec<V>::ToJson(item, json_io::AddMember(out, mapping::KeyText(key)));
+        for (const auto& [key, item] : value)
+            ValueCodec<V>::ToJson(item, json_io::AddMember(out, mapping::KeyText(key)));
     }
     static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
         if (in.kind != json_io::Kind::Null) return mapping::NotAScalar(error, mapping::kExpectedObject);
@@ -411,8 +427,10 @@ struct ValueCodec<std::unordered_map<K, V, H, E, A>> : MapCodec<std::unordered_m
 template <typename Holder, typename E>
 struct NullableCodec {
     static void ToJson(const Holder& value, json_io::Out& out) {
-        if (!value) json_io::PutNull(out);
-        else ValueCodec<E>::ToJson(*value, out);
+        if (!value)
+            json_io::PutNull(out);
+        else
+            ValueCodec<E>::ToJson(*value, out);
     }
     static bool Scalar(void* object, json_io::Scalar& in, std::string& error) {
         Holder& value = *static_cast<Holder*>(object);
@@ -430,8 +448,10 @@ struct NullableCodec {
     }
     static inline const json_io::SinkOps kSink{&Scalar, &Open, &mapping::NoMembers, &mapping::NoItems};
     static void ToXml(const Holder& value, tinyxml2::XMLElement* element) {
-        if (!value) element->SetAttribute("nil", true);
-        else ValueCodec<E>::ToXml(*value, element);
+        if (!value)
+            element->SetAttribute("nil", true);
+        else
+            ValueCodec<E>::ToXml(*value, element);
     }
     static bool FromXml(const tinyxml2::XMLElement* element, Holder& value, MappingError& error) {
         if (mapping::IsNil(element)) {
@@ -444,9 +464,12 @@ struct NullableCodec {
         return true;
     }
     static void Assign(Holder& value, E&& item) {
-        if constexpr (std::same_as<Holder, std::optional<E>>) value = std::move(item);
-        else if constexpr (std::same_as<Holder, std::unique_ptr<E>>) value = std::make_unique<E>(std::move(item));
-        else value = std::make_shared<E>(std::move(item));
+        if constexpr (std::same_as<Holder, std::optional<E>>)
+            value = std::move(item);
+        else if constexpr (std::same_as<Holder, std::unique_ptr<E>>)
+            value = std::make_unique<E>(std::move(item));
+        else
+            value = std::make_shared<E>(std::move(item));
     }
 };
 
@@ -463,8 +486,7 @@ class FieldTable {
 public:
     struct Entry {
         template <typename C, typename M>
-            requires std::is_base_of_v<C, T>
-        Entry(const char* member_name, M C::*member) : name(member_name) {
+        requires std::is_base_of_v<C, T> Entry(const char* member_name, M C::*member) : name(member_name) {
             to_json = [member](const T& object, json_io::Out& out) {
                 ValueCodec<M>::ToJson(static_cast<const C&>(object).*member, out);
             };
@@ -535,7 +557,7 @@ private:
 };
 
 template <typename T>
-    requires MappedClass<T>
+requires MappedClass<T>
 struct ValueCodec<T> {
     static void ToJson(const T& value, json_io::Out& out) {
         const auto& entries = T::Fields().entries();
@@ -552,8 +574,7 @@ struct ValueCodec<T> {
         return true;
     }
     // Members the class does not know are skipped; missing ones keep their values.
-    static bool Member(void* object, std::string_view name, std::size_t& cursor, json_io::Target& child,
-                       std::string&) {
+    static bool Member(void* object, std::string_view name, std::size_t& cursor, json_io::Target& child, std::string&) {
         if (const auto* entry = T::Fields().Find(name, cursor)) child = entry->target(*static_cast<T*>(object));
         return true;
     }

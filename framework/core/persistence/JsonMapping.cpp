@@ -249,7 +249,7 @@ private:
     std::vector<Frame> m_Stack;
     std::size_t m_Warnings = 0;
     std::vector<std::string> m_Named;  // the first kWarningsNamed
-    int m_Skip = 0;  // depth inside a value that is skipped
+    int m_Skip = 0;                    // depth inside a value that is skipped
     ReadResult m_Result = ReadResult::Ok;
     std::string m_Error;
 };
@@ -281,8 +281,10 @@ void PutUInt(Out& out, std::uint64_t value) { out = value; }
 void PutString(Out& out, std::string_view value) { out = std::string(value); }
 
 void PutDouble(Out& out, double value) {
-    if (std::isfinite(value)) out = value;
-    else out = nullptr;
+    if (std::isfinite(value))
+        out = value;
+    else
+        out = nullptr;
 }
 
 void PutFloat(Out& out, float value) {

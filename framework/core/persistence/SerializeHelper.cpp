@@ -88,7 +88,8 @@ bool SerializeHelper::WriteXml(const std::string& path, tinyxml2::XMLDocument& d
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
     // CStrSize counts the terminating zero.
-    std::string_view text(printer.CStr(), printer.CStrSize() > 0 ? static_cast<std::size_t>(printer.CStrSize() - 1) : 0);
+    std::string_view text(printer.CStr(),
+                          printer.CStrSize() > 0 ? static_cast<std::size_t>(printer.CStrSize() - 1) : 0);
     return WriteWhole(path, text, "SerializeXML");
 }
 

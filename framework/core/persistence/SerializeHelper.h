@@ -52,7 +52,9 @@ public:
         std::string problem;
         switch (json_io::ReadJsonText(text, {&ValueCodec<T>::kSink, object.get()}, problem)) {
             case json_io::ReadResult::Ok: return object;
-            case json_io::ReadResult::NotJson: Log::e("DeserializeJson: the text is not valid JSON ({0})", problem); break;
+            case json_io::ReadResult::NotJson:
+                Log::e("DeserializeJson: the text is not valid JSON ({0})", problem);
+                break;
             case json_io::ReadResult::NoMatch: Log::e("JSON does not match the record: {0}", problem); break;
         }
         return nullptr;

@@ -35,7 +35,7 @@ public:
 };
 
 template <typename T>
-    requires std::derived_from<T, ICacheAble> && std::default_initializable<T>
+requires std::derived_from<T, ICacheAble> && std::default_initializable<T>
 class ObjectPool : public TSingleton<ObjectPool<T>>, public CountObserverAble {
 public:
     ObjectPool() = default;

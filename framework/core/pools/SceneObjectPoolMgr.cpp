@@ -60,9 +60,7 @@ void SceneObjectPoolGroup::Recycle(engine::GameObject* obj) {
     if (obj) Recycle(obj->name(), obj);
 }
 
-void SceneObjectPoolMgr::OnSingletonInit() {
-    m_Group = std::make_unique<SceneObjectPoolGroup>(game_object(), nullptr);
-}
+void SceneObjectPoolMgr::OnSingletonInit() { m_Group = std::make_unique<SceneObjectPoolGroup>(game_object(), nullptr); }
 
 void SceneObjectPoolMgr::AddPool(const std::string& poolName, engine::GameObject* templateObject, int maxCount,
                                  int initCount) {

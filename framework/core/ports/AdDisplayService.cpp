@@ -10,6 +10,8 @@ void AdDisplayService::Install(std::shared_ptr<IAdDisplayService> service) {
     ServiceSlot<IAdDisplayService>::Install(std::move(service));
 }
 
-void AdDisplayService::Uninstall(const IAdDisplayService* service) { ServiceSlot<IAdDisplayService>::Uninstall(service); }
+void AdDisplayService::Uninstall(const IAdDisplayService* service) {
+    ServiceSlot<IAdDisplayService>::Uninstall(service);
+}
 
 }  // namespace Morvik

@@ -12,7 +12,9 @@ void CustomVibration::VibrateDefault() {
     if (auto vibrator = ServiceSlot<IVibrator>::Get()) vibrator->VibrateDefault();
 }
 
-void CustomVibration::Install(std::shared_ptr<IVibrator> vibrator) { ServiceSlot<IVibrator>::Install(std::move(vibrator)); }
+void CustomVibration::Install(std::shared_ptr<IVibrator> vibrator) {
+    ServiceSlot<IVibrator>::Install(std::move(vibrator));
+}
 
 void CustomVibration::Uninstall(const IVibrator* vibrator) { ServiceSlot<IVibrator>::Uninstall(vibrator); }
 

@@ -14,7 +14,9 @@ std::string LanguageTexts::GetFormat(std::string_view key, const std::vector<For
     return FormatText(key, args);
 }
 
-void LanguageTexts::Install(std::shared_ptr<ILanguageTexts> texts) { ServiceSlot<ILanguageTexts>::Install(std::move(texts)); }
+void LanguageTexts::Install(std::shared_ptr<ILanguageTexts> texts) {
+    ServiceSlot<ILanguageTexts>::Install(std::move(texts));
+}
 
 void LanguageTexts::Uninstall(const ILanguageTexts* texts) { ServiceSlot<ILanguageTexts>::Uninstall(texts); }
 

@@ -9,7 +9,9 @@ std::optional<std::string> SplitAppHandler::GetChannelId() {
     return std::nullopt;
 }
 
-void SplitAppHandler::Install(std::shared_ptr<IChannelReader> reader) { ServiceSlot<IChannelReader>::Install(std::move(reader)); }
+void SplitAppHandler::Install(std::shared_ptr<IChannelReader> reader) {
+    ServiceSlot<IChannelReader>::Install(std::move(reader));
+}
 
 void SplitAppHandler::Uninstall(const IChannelReader* reader) { ServiceSlot<IChannelReader>::Uninstall(reader); }
 

@@ -13,7 +13,9 @@ void ToastService::ShowToast(const std::string& text) {
     Log::i("Toast: " + text);
 }
 
-void ToastService::Install(std::shared_ptr<IToastService> service) { ServiceSlot<IToastService>::Install(std::move(service)); }
+void ToastService::Install(std::shared_ptr<IToastService> service) {
+    ServiceSlot<IToastService>::Install(std::move(service));
+}
 
 void ToastService::Uninstall(const IToastService* service) { ServiceSlot<IToastService>::Uninstall(service); }
 

@@ -15,6 +15,8 @@ void RemoteConfigTable::Install(std::shared_ptr<IRemoteConfigTable> table) {
     ServiceSlot<IRemoteConfigTable>::Install(std::move(table));
 }
 
-void RemoteConfigTable::Uninstall(const IRemoteConfigTable* table) { ServiceSlot<IRemoteConfigTable>::Uninstall(table); }
+void RemoteConfigTable::Uninstall(const IRemoteConfigTable* table) {
+    ServiceSlot<IRemoteConfigTable>::Uninstall(table);
+}
 
 }  // namespace Morvik

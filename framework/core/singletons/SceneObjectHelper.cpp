@@ -11,7 +11,8 @@ engine::GameObject* SceneObjectHelper::FindSceneObject(engine::GameObject* root,
     std::size_t start = 0;
     while (true) {
         std::size_t slash = path.find('/', start);
-        segments.emplace_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        segments.emplace_back(
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }

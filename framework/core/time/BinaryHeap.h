@@ -143,8 +143,7 @@ public:
 
 private:
     bool Better(const T& a, const T& b) const {
-        return m_SortMode == eBinaryHeapSortMode::kMin ? a.sortScore() < b.sortScore()
-                                                        : a.sortScore() > b.sortScore();
+        return m_SortMode == eBinaryHeapSortMode::kMin ? a.sortScore() < b.sortScore() : a.sortScore() > b.sortScore();
     }
 
     bool Grow(long long newLength) {

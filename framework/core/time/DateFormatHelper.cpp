@@ -10,9 +10,7 @@ struct Parts {
     std::int64_t days, hours, minutes, seconds;
 };
 
-Parts Split(std::int64_t value) {
-    return {value / 86400, value % 86400 / 3600, value % 3600 / 60, value % 60};
-}
+Parts Split(std::int64_t value) { return {value / 86400, value % 86400 / 3600, value % 3600 / 60, value % 60}; }
 
 std::string Two(std::int64_t value) { return FormatArg(value).text("D2"); }
 std::string Plain(std::int64_t value) { return std::to_string(value); }

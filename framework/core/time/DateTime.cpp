@@ -66,11 +66,13 @@ std::optional<DateTime> DateTime::FromTicks(std::int64_t ticks) {
 
 std::optional<DateTime> DateTime::FromDate(int year, int month, int day, int hour, int minute, int second,
                                            int millisecond) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
         return std::nullopt;
-    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysBeforeEpoch;
+    const std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysBeforeEpoch;
     return DateTime(days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
                     second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond);
 }
@@ -88,7 +90,8 @@ int DateTime::Day() const { return CivilOf(m_Ticks).day; }
 int DateTime::DayOfYear() const {
     const Civil c = CivilOf(m_Ticks);
     return static_cast<int>(DaysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day)) -
-                            DaysFromCivil(c.year, 1, 1)) + 1;
+                            DaysFromCivil(c.year, 1, 1)) +
+           1;
 }
 
 int DateTime::DayOfWeek() const {

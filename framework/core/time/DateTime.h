@@ -45,8 +45,8 @@ private:
 
 class DateTime {
 public:
-    static constexpr std::int64_t MinTicks = 0;                    // 0001-01-01 00:00
-    static constexpr std::int64_t MaxTicks = 3155378975999999999;  // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MinTicks = 0;                     // 0001-01-01 00:00
+    static constexpr std::int64_t MaxTicks = 3155378975999999999;   // 9999-12-31 23:59:59.9999999
     static constexpr std::int64_t EpochTicks = 621355968000000000;  // 1970-01-01 00:00
 
     // The earliest representable time.

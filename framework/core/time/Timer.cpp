@@ -17,7 +17,8 @@ namespace {
 class TimeItemMap {
 public:
     void Insert(int id, Timer::TimeItem* item) {
-        if ((m_Count + 1) * 10 > static_cast<int>(m_Slots.size()) * 7) Rehash(m_Slots.empty() ? 256 : m_Slots.size() * 2);
+        if ((m_Count + 1) * 10 > static_cast<int>(m_Slots.size()) * 7)
+            Rehash(m_Slots.empty() ? 256 : m_Slots.size() * 2);
         std::size_t i = Home(id);
         while (m_Slots[i].id != 0 && m_Slots[i].id != id) i = (i + 1) & m_Mask;
         if (m_Slots[i].id == 0) ++m_Count;

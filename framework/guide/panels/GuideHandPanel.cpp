@@ -22,9 +22,12 @@ engine::Vec3 GuideHandPanel::GetHandPos() const {
 
 void GuideHandPanel::OnPanelOpen(const EventParams& args) {
     if (args.empty()) return;
-    if (const auto* ref = std::any_cast<engine::Ref<engine::GameObject>>(&args[0])) m_Target = *ref;
-    else if (const auto* node = std::any_cast<engine::GameObject*>(&args[0])) m_Target = *node;
-    else m_Target.reset();
+    if (const auto* ref = std::any_cast<engine::Ref<engine::GameObject>>(&args[0]))
+        m_Target = *ref;
+    else if (const auto* node = std::any_cast<engine::GameObject*>(&args[0]))
+        m_Target = *node;
+    else
+        m_Target.reset();
     if (args.size() > 1)
         if (const auto* offset = std::any_cast<engine::Vec3>(&args[1])) m_OffsetPos = *offset;
     Place(true);

@@ -59,7 +59,8 @@ void HighlightMaskImage::draw(engine::UiPainter& painter) const {
     // A circle is as wide and as high as the node's larger half-extent.
     const bool circle = shape == static_cast<int>(GuideHighlightMask::Shape::Circle);
     const float halfWidth = circle ? std::max(hw, hh) : hw, halfHeight = circle ? std::max(hw, hh) : hh;
-    float holeLeft = cx - halfWidth, holeRight = cx + halfWidth, holeBottom = cy - halfHeight, holeTop = cy + halfHeight;
+    float holeLeft = cx - halfWidth, holeRight = cx + halfWidth, holeBottom = cy - halfHeight,
+          holeTop = cy + halfHeight;
     if (m_Material->GetInt("_CheckEdge", -1) == 1) {
         const GuideMaskMaterial::Vector4 edge = m_Material->GetVector("_Edge");
         holeLeft = std::max(holeLeft, edge[0] * screen.x);
@@ -133,7 +134,8 @@ void GuideHighlightMask::Update() {
     engine::GameObject* target = m_Target.get();
     if (!target || !m_Material) return;
     if (m_IsDirty) {
-        engine::ScrollRect* scroll = target->parent() ? target->parent()->get_component_in_parent<engine::ScrollRect>() : nullptr;
+        engine::ScrollRect* scroll =
+            target->parent() ? target->parent()->get_component_in_parent<engine::ScrollRect>() : nullptr;
         m_NeedCheckEdge = scroll != nullptr;
         if (scroll) {
             auto [low, high] = RectTransformHelper::GetRectTransformViewPort(*scroll->game_object());

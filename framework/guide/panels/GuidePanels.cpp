@@ -17,12 +17,16 @@ void RegisterGuidePanels() {
     std::call_once(once, [] {
         RegisterUIComponents();
         engine::ComponentRegistry::register_type<GuideHandPanel>("GuideHandPanel", GuideHandPanel::Fields());
-        engine::ComponentRegistry::register_type<HighlightMaskPanel>("HighlightMaskPanel", HighlightMaskPanel::Fields());
-        engine::ComponentRegistry::register_type<GuideHighlightMask>("GuideHighlightMask", GuideHighlightMask::Fields());
+        engine::ComponentRegistry::register_type<HighlightMaskPanel>("HighlightMaskPanel",
+                                                                     HighlightMaskPanel::Fields());
+        engine::ComponentRegistry::register_type<GuideHighlightMask>("GuideHighlightMask",
+                                                                     GuideHighlightMask::Fields());
         engine::FieldTable imageFields = engine::ComponentRegistry::fields_of("RawImage");
         engine::ComponentRegistry::register_type<HighlightMaskImage>("HighlightMaskImage", std::move(imageFields));
-        UIDataTable::AddPanelData(EngineUI::HighlightMaskPanel, typeid(HighlightMaskPanel), HighlightMaskPanel::PANEL_NAME, true, 0);
-        UIDataTable::AddPanelData(EngineUI::GuideHandPanel, typeid(GuideHandPanel), GuideHandPanel::PANEL_NAME, true, 0);
+        UIDataTable::AddPanelData(EngineUI::HighlightMaskPanel, typeid(HighlightMaskPanel),
+                                  HighlightMaskPanel::PANEL_NAME, true, 0);
+        UIDataTable::AddPanelData(EngineUI::GuideHandPanel, typeid(GuideHandPanel), GuideHandPanel::PANEL_NAME, true,
+                                  0);
     });
 }
 

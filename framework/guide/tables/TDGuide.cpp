@@ -31,7 +31,9 @@ typename Table::RowPtr GetOrLog(int id, std::string_view rowName) {
 
 }  // namespace
 
-TableParseResult TDGuideTable::Parse(const TableBytes* fileData) { return ParseMarkingCommonColumn<TDGuideTable>(fileData); }
+TableParseResult TDGuideTable::Parse(const TableBytes* fileData) {
+    return ParseMarkingCommonColumn<TDGuideTable>(fileData);
+}
 
 TDGuideTable::RowPtr TDGuideTable::GetData(int id) { return GetOrLog<TDGuideTable>(id, TDGuide::NAME); }
 

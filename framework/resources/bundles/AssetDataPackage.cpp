@@ -69,8 +69,8 @@ int AssetDataPackage::GetAssetBundleIndex(const std::string& name) const {
 }
 
 int AssetDataPackage::AddAssetBundleName(const std::string& name,
-                                         const std::optional<std::vector<std::string>>& depends,
-                                         const std::string& md5, int fileSize, std::int64_t buildTime) {
+                                         const std::optional<std::vector<std::string>>& depends, const std::string& md5,
+                                         int fileSize, std::int64_t buildTime) {
     if (name.empty()) return -1;
     if (const AssetData* known = GetAssetData(name)) return known->assetBundleIndex();
     m_ABUnitArray.emplace_back(name, depends, md5, fileSize, buildTime);

@@ -140,7 +140,8 @@ int AssetDataTable::AddAssetBundleName(const std::string& name, const std::optio
         // Ticks of 100 ns, as build times are kept.
         const std::int64_t now =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count() / 100;
+                .count() /
+            100;
         m_AllAssetDataPackages.push_back(std::make_unique<AssetDataPackage>(key.key, key.exportPath, now));
         package = m_AllAssetDataPackages.back().get();
         Log::i("#Create Config Group:" + key.key);
@@ -169,7 +170,7 @@ void AssetDataTable::Dump() const {
 }
 
 std::optional<std::vector<ABUnit>> ABUnitHelper::CalculateLateList(const AssetDataTable* oldData,
-                                                                    const AssetDataTable* newData, bool addNew) {
+                                                                   const AssetDataTable* newData, bool addNew) {
     if (!oldData || !newData) return std::nullopt;
     std::vector<ABUnit> late;
     const std::vector<const ABUnit*> units = newData->GetAllABUnit();

@@ -10,10 +10,10 @@
 
 namespace Morvik {
 
-using OnDownloadBegin = Run<int>;                            // totalLength
-using OnDownloadProgress = Run<int, int>;                    // download, totalFileLenght
-using OnDownloadFinished = Run<std::string, int, int>;       // fileName, download, totalFileLenght
-using OnDownloadError = Run<std::string>;                    // errorMsg
+using OnDownloadBegin = Run<int>;                       // totalLength
+using OnDownloadProgress = Run<int, int>;               // download, totalFileLenght
+using OnDownloadFinished = Run<std::string, int, int>;  // fileName, download, totalFileLenght
+using OnDownloadError = Run<std::string>;               // errorMsg
 // True when the downloaded bytes are acceptable.
 using OnDownloadValidCheck = std::function<bool(const std::vector<std::uint8_t>& rawData)>;
 

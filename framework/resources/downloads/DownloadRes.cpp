@@ -25,11 +25,11 @@ void RegisterDownloadRes() {
         ResFactory::RegisterTypeCreate(eResType::kNetImageRes,
                                        [](const std::string& name) -> IRes* { return NetImageRes::Allocate(name); });
         engine::ComponentRegistry::register_type<NetImageView>(
-            "NetImageView", {engine::field("m_Image", &NetImageView::m_Image),
-                             engine::field("m_PrefixKey", &NetImageView::m_PrefixKey),
-                             engine::field("m_Url", &NetImageView::m_Url),
-                             engine::field("m_HideWhenLoading", &NetImageView::m_HideWhenLoading),
-                             engine::field("m_HideWhenNullUrl", &NetImageView::m_HideWhenNullUrl)});
+            "NetImageView",
+            {engine::field("m_Image", &NetImageView::m_Image), engine::field("m_PrefixKey", &NetImageView::m_PrefixKey),
+             engine::field("m_Url", &NetImageView::m_Url),
+             engine::field("m_HideWhenLoading", &NetImageView::m_HideWhenLoading),
+             engine::field("m_HideWhenNullUrl", &NetImageView::m_HideWhenNullUrl)});
         return true;
     }();
     (void)registered;

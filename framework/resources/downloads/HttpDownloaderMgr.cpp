@@ -176,8 +176,8 @@ void HttpDownloaderMgr::Update() {
 
 void HttpDownloaderMgr::AsyncDownfile() {
     engine::Runtime* runtime = engine::Runtime::current();
-    m_UseWifi = !runtime || runtime->application().internet_reachability() !=
-                                engine::NetworkReachability::ViaCarrierDataNetwork;
+    m_UseWifi = !runtime ||
+                runtime->application().internet_reachability() != engine::NetworkReachability::ViaCarrierDataNetwork;
     m_TmpFile = m_SaveFile + ".temp";
     if (!CheckLocalFile()) {
         HandleError("CheckLocalFile fail");

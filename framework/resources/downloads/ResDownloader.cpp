@@ -72,9 +72,9 @@ void ResDownloader::TryStartNextTask() {
     m_DownloadingTask = next;
     const bool started = downloader->AddDownloadTask(
         next->url(), next->localResPath(), next->fileSize(), OnDownloadProgress(this, &ResDownloader::HandleProgress),
-        OnDownloadError(this, &ResDownloader::HandleError),
-        OnDownloadFinished(this, &ResDownloader::HandleFinish), OnDownloadBegin(),
-        [next](const std::vector<std::uint8_t>& raw) { return next->OnValidCheck(raw); }, next->logError());
+        OnDownloadError(this, &ResDownloader::HandleError), OnDownloadFinished(this, &ResDownloader::HandleFinish),
+        OnDownloadBegin(), [next](const std::vector<std::uint8_t>& raw) { return next->OnValidCheck(raw); },
+        next->logError());
     if (!started) {
         // Refused (an empty address or path): fail it now rather than waiting for an answer that never comes.
         m_DownloadingTask = nullptr;

@@ -175,7 +175,8 @@ void ResPackageHandler::StartPass(const std::vector<ABUnit>& list) {
             continue;
         }
         m_UpdateUnitMap[resName] = unit;
-        auto checker = [size = unit.fileSize, md5 = unit.md5, name = unit.abName](const std::vector<std::uint8_t>& raw) {
+        auto checker = [size = unit.fileSize, md5 = unit.md5,
+                        name = unit.abName](const std::vector<std::uint8_t>& raw) {
             if (static_cast<std::int64_t>(raw.size()) != size || !EqualsIgnoreCase(Md5Hex(raw), md5)) {
                 Log::e("Bundle Does Not Match Its Index Entry:" + name);
                 return false;
@@ -217,8 +218,8 @@ void ResPackageHandler::OnPassFinish() {
             FinishUpdate(false);
             return;
         }
-        m_RetryTimer = timer->Post2Really(Run<int>(this, &ResPackageHandler::OnFailedStartTimeReach),
-                                          RETRY_DELAY_SECONDS);
+        m_RetryTimer =
+            timer->Post2Really(Run<int>(this, &ResPackageHandler::OnFailedStartTimeReach), RETRY_DELAY_SECONDS);
         return;
     }
     const bool result = m_Loader && m_Loader->IsAllResLoadSuccess();

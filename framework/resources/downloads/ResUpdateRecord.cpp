@@ -104,8 +104,7 @@ void ResUpdateRecord::Load() {
     }
 }
 
-void ResUpdateRecord::AddRecord(const std::string& name, const std::string& md5, int fileSize,
-                                std::int64_t buildTime) {
+void ResUpdateRecord::AddRecord(const std::string& name, const std::string& md5, int fileSize, std::int64_t buildTime) {
     if (!OpenRecordFileStream(true)) return;
     const std::string line = Format("{0}:{1}:{2}:{3}", name, md5, fileSize, buildTime) + "\n";
     m_RecordFileStream->clear();

@@ -24,9 +24,8 @@ class IHttpDownloader {
 public:
     virtual ~IHttpDownloader() = default;
     virtual bool AddDownloadTask(const std::string& uri, const std::string& localPath, int fileSize,
-                                 OnDownloadProgress onProgress, OnDownloadError onError,
-                                 OnDownloadFinished onFinshed, OnDownloadBegin onBegin,
-                                 OnDownloadValidCheck validChecker, bool logError) = 0;
+                                 OnDownloadProgress onProgress, OnDownloadError onError, OnDownloadFinished onFinshed,
+                                 OnDownloadBegin onBegin, OnDownloadValidCheck validChecker, bool logError) = 0;
 };
 
 class WWWDownloader : public TMonoSingleton<WWWDownloader>, public IHttpDownloader {
@@ -42,7 +41,9 @@ public:
     void Clear();
 
     float alreadyDownloadProgress() const;
-    int alreadyDownloadSize() const { return static_cast<int>(alreadyDownloadProgress() * static_cast<float>(m_FileSize)); }
+    int alreadyDownloadSize() const {
+        return static_cast<int>(alreadyDownloadProgress() * static_cast<float>(m_FileSize));
+    }
     const std::string& targetFile() const { return m_SaveFile; }
     bool isDownloading() const { return m_IsDownloading; }
     // Whole seconds of the runtime's real-time clock.

@@ -65,8 +65,8 @@ bool ZipMgr::UnZip(const std::string& zipFilePath, const std::string& outDirPath
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
-            !(stat.valid & ZIP_STAT_SIZE))
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
             return fail("damaged entry");
         Entry entry{static_cast<zip_uint64_t>(i), stat.name, stat.size, false};
         if (!entry.name.empty() && entry.name.back() == '/') {

@@ -84,9 +84,11 @@ private:
         std::size_t start = 0;
         while (start < rest.size()) {
             std::size_t end = rest.find('/', start);
-            std::string_view part = rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+            std::string_view part =
+                rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
             bool found = false;
-            for (auto it = fs::directory_iterator(current, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            for (auto it = fs::directory_iterator(current, ec); !ec && it != fs::directory_iterator();
+                 it.increment(ec)) {
                 if (engine::equals_ignore_case(it->path().filename().string(), part)) {
                     current = it->path();
                     found = true;

@@ -19,9 +19,7 @@ namespace Morvik {
 ResMgr::ResMgr() = default;
 ResMgr::~ResMgr() = default;
 
-void ResMgr::OnSingletonInit() {
-    s_Live = engine::Ref<ResMgr>(this);
-}
+void ResMgr::OnSingletonInit() { s_Live = engine::Ref<ResMgr>(this); }
 
 MemoryMgr::ResCounts ResMgrCounter::CountRes() {
     ResMgr* mgr = ResMgr::Live();

@@ -89,8 +89,8 @@ void SceneMgr::LoadABSceneAsync(const std::string& sceneName, LoadCallback loadC
     });
 }
 
-engine::Routine SceneMgr::LoadSceneRoutine(std::string sceneName, LoadCallback loadCallback,
-                                           engine::SceneOpenMode mode, bool bundleMode) {
+engine::Routine SceneMgr::LoadSceneRoutine(std::string sceneName, LoadCallback loadCallback, engine::SceneOpenMode mode,
+                                           bool bundleMode) {
     std::shared_ptr<engine::SceneList::Request> request = engine::SceneList::current().open_async(sceneName, mode);
     // A named awaitable: GCC 12 destroys a temporary one twice.
     engine::WaitUntil done{[request] { return request->is_done(); }};

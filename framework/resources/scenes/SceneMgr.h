@@ -17,8 +17,7 @@ public:
     // (scene name, success)
     using LoadCallback = Run<std::string, bool>;
 
-    bool LoadBuildInSceneSync(const std::string& sceneName,
-                              engine::SceneOpenMode mode = engine::SceneOpenMode::Single);
+    bool LoadBuildInSceneSync(const std::string& sceneName, engine::SceneOpenMode mode = engine::SceneOpenMode::Single);
     void LoadBuildInSceneAsync(const std::string& sceneName, LoadCallback loadCallback,
                                engine::SceneOpenMode mode = engine::SceneOpenMode::Single);
     bool LoadABSceneFromSync(const std::string& sceneName, engine::SceneOpenMode mode = engine::SceneOpenMode::Single);

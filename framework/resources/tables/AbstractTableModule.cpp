@@ -13,8 +13,8 @@ void AbstractTableModule::OnComAwake() {
     InitPreLoadTableMetaData();
     m_IsTableLoadFinish = false;
     if (m_Actor)
-        m_Loads.push_back(
-            m_Actor->start_routine(TableMgr::S()->PreReadAll(Run<>(this, &AbstractTableModule::HandleTableLoadFinish))));
+        m_Loads.push_back(m_Actor->start_routine(
+            TableMgr::S()->PreReadAll(Run<>(this, &AbstractTableModule::HandleTableLoadFinish))));
     EventSystem::S()->Register(EngineEventID::OnLanguageChange, OnEvent(this, &AbstractTableModule::OnLanguageSwitch));
 }
 
@@ -22,7 +22,8 @@ void AbstractTableModule::OnComDestroy() {
     if (m_Actor)
         for (engine::RoutineId load : m_Loads) m_Actor->stop_routine(load);
     m_Loads.clear();
-    EventSystem::S()->UnRegister(EngineEventID::OnLanguageChange, OnEvent(this, &AbstractTableModule::OnLanguageSwitch));
+    EventSystem::S()->UnRegister(EngineEventID::OnLanguageChange,
+                                 OnEvent(this, &AbstractTableModule::OnLanguageSwitch));
 }
 
 void AbstractTableModule::HandleTableLoadFinish() {

@@ -41,7 +41,9 @@ public:
         m_IntVal = Helper::String2Int(m_Value);
         m_FloatVal = Helper::String2Float(m_Value);
     }
-    static DataStreamReader::FieldType GetFieldTypeInNew(std::string_view) { return DataStreamReader::FieldType::Unkown; }
+    static DataStreamReader::FieldType GetFieldTypeInNew(std::string_view) {
+        return DataStreamReader::FieldType::Unkown;
+    }
 
 private:
     int m_Id = 0;
@@ -60,7 +62,7 @@ public:
     // the name of the member with value i (empty when there is none). A
     // reload keeps the old index until this runs again.
     template <typename E>
-        requires NamedEnum<E>
+    requires NamedEnum<E>
     static void InitArrays() {
         std::span<const EnumMember<E>> members(EnumMembers(E{}));
         long long largest = -1;
@@ -92,8 +94,10 @@ public:
 private:
     template <typename E>
     static long long ToIndex(E value) {
-        if constexpr (std::is_enum_v<E>) return static_cast<long long>(static_cast<std::underlying_type_t<E>>(value));
-        else return static_cast<long long>(value);
+        if constexpr (std::is_enum_v<E>)
+            return static_cast<long long>(static_cast<std::underlying_type_t<E>>(value));
+        else
+            return static_cast<long long>(value);
     }
     // The index entry at a position; outside the index is logged.
     static std::shared_ptr<TDConst> GetData(long long index);

@@ -105,7 +105,8 @@ public:
         const TableColumns<Row>& columns = Row::Columns();
         Row& self = static_cast<Row&>(*this);
         for (int pos = dataR.MoreFieldOnRow(); pos != -1; pos = dataR.MoreFieldOnRow()) {
-            int field = static_cast<std::size_t>(pos) < filedIndex.size() ? filedIndex[static_cast<std::size_t>(pos)] : -1;
+            int field =
+                static_cast<std::size_t>(pos) < filedIndex.size() ? filedIndex[static_cast<std::size_t>(pos)] : -1;
             if (field >= 0 && static_cast<std::size_t>(field) < columns.size())
                 columns[static_cast<std::size_t>(field)].Read(self, dataR);
             else
@@ -221,7 +222,8 @@ private:
 
     // The first row of a key wins; a later one is logged and dropped.
     static bool OnAddRow(Storage& storage, RowPtr row) {
-        auto [it, added] = storage.map.try_emplace(std::invoke(KeyGetter, *row), static_cast<std::uint32_t>(storage.list.size()));
+        auto [it, added] =
+            storage.map.try_emplace(std::invoke(KeyGetter, *row), static_cast<std::uint32_t>(storage.list.size()));
         if (!added) {
             Log::e("Invaild,  " + TableClassName() + " Id already exists {0}", it->first);
             return false;

@@ -53,7 +53,8 @@ void TableReadThreadWork::AddJob(const std::string& tableName, DTableOnParse onP
     m_RequestFilePathQueue.push(CreateReadParams(std::move(onParse), tableName));
 }
 
-TableReadThreadWork::ReadParams TableReadThreadWork::CreateReadParams(DTableOnParse onParse, const std::string& tableName) {
+TableReadThreadWork::ReadParams TableReadThreadWork::CreateReadParams(DTableOnParse onParse,
+                                                                      const std::string& tableName) {
     ReadParams params;
     params.tableInfo.parseRun = std::move(onParse);
     params.tableInfo.fileName = tableName;

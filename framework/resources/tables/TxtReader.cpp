@@ -68,30 +68,31 @@ bool TxtReader::ParseData(std::optional<std::string_view> fileData, int start_li
     std::uint32_t line_first = 0;  // first cell of the current line in m_CellStart
     int line_index = 0;
     bool accepted = accept_all;
-    for_each_separator(text, size, [&](std::size_t at) __attribute__((always_inline)) {
-        const auto i = static_cast<std::uint32_t>(at);
-        if (text[i] == '\t') {
-            if (accepted) m_CellStart.push_back(cell_start);
-            cell_start = i + 1;
-            return;
-        }
-        if (accepted) {
-            std::uint32_t end = i;
-            if (i > cell_start && text[i - 1] == '\r') --end;
-            m_CellStart.push_back(cell_start);
-            LineData line{line_first, static_cast<std::uint32_t>(m_CellStart.size()) - line_first, end};
-            if (_lines.empty()) m_ColCount = static_cast<int>(line.count);
-            if (line_index == colNameLine) {
-                m_HasColName = true;
-                m_ColNameLine = static_cast<int>(_lines.size());
+    for_each_separator(
+        text, size, [&](std::size_t at) __attribute__((always_inline)) {
+            const auto i = static_cast<std::uint32_t>(at);
+            if (text[i] == '\t') {
+                if (accepted) m_CellStart.push_back(cell_start);
+                cell_start = i + 1;
+                return;
             }
-            _lines.push_back(line);
-        }
-        line_first = static_cast<std::uint32_t>(m_CellStart.size());
-        cell_start = i + 1;
-        ++line_index;
-        accepted = accept_all || line_index + 1 >= start_line;
-    });
+            if (accepted) {
+                std::uint32_t end = i;
+                if (i > cell_start && text[i - 1] == '\r') --end;
+                m_CellStart.push_back(cell_start);
+                LineData line{line_first, static_cast<std::uint32_t>(m_CellStart.size()) - line_first, end};
+                if (_lines.empty()) m_ColCount = static_cast<int>(line.count);
+                if (line_index == colNameLine) {
+                    m_HasColName = true;
+                    m_ColNameLine = static_cast<int>(_lines.size());
+                }
+                _lines.push_back(line);
+            }
+            line_first = static_cast<std::uint32_t>(m_CellStart.size());
+            cell_start = i + 1;
+            ++line_index;
+            accepted = accept_all || line_index + 1 >= start_line;
+        });
     // A last line without LF does not belong to the table.
     m_CellStart.resize(line_first);
     return true;
@@ -181,7 +182,8 @@ std::vector<T> split_cell(std::optional<std::string_view> cell, char split, Conv
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find(split, start);
-        out.push_back(convert(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+        out.push_back(
+            convert(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -195,7 +197,8 @@ std::vector<int> TxtReader::ReadIntArray(int row, std::string_view colName, char
 }
 
 std::vector<std::int64_t> TxtReader::ReadInt64Array(int row, std::string_view colName, char split) const {
-    return split_cell<std::int64_t>(GetData(row, colName), split, [](std::string_view p) { return Helper::String2Int64(p); });
+    return split_cell<std::int64_t>(GetData(row, colName), split,
+                                    [](std::string_view p) { return Helper::String2Int64(p); });
 }
 
 std::vector<std::string> TxtReader::ReadStringArray(int row, std::string_view colName, char split) const {

@@ -20,7 +20,7 @@ public:
     struct LineData {
         std::uint32_t first = 0;  // index of the line's first cell start
         std::uint32_t count = 0;
-        std::uint32_t end = 0;    // offset just past the last cell (CR excluded)
+        std::uint32_t end = 0;  // offset just past the last cell (CR excluded)
     };
 
     // What looking a cell up found.

@@ -57,7 +57,8 @@ engine::TweenPtr TweenHelper::DoText(engine::Text* text, const std::string& cont
     const int length = static_cast<int>(starts.size()) - 1;
     engine::Ref<engine::Text> ref(text);
     auto tween = engine::tween::value(0, length, static_cast<float>(length) * speed, [ref, context, starts](int k) {
-        if (engine::Text* t = ref.get()) t->set_text(context.substr(0, starts[static_cast<std::size_t>(std::max(k, 0))]));
+        if (engine::Text* t = ref.get())
+            t->set_text(context.substr(0, starts[static_cast<std::size_t>(std::max(k, 0))]));
     });
     tween->set_ease(engine::Ease::Linear).set_target(text);
     return tween;
@@ -84,8 +85,10 @@ engine::TweenPtr TweenHelper::DoSpriteScale(engine::Image* image, std::function<
 engine::SequencePtr TweenHelper::DoScale(engine::Transform& node, float dstValue, float duration, int loop) {
     const engine::Vec3 original = node.local_scale();
     auto sequence = engine::tween::sequence();
-    sequence->append(engine::tween::scale(node, dstValue, duration / 2)->set_ease(engine::Ease::InSine).shared_from_this());
-    sequence->append(engine::tween::scale(node, original, duration / 2)->set_ease(engine::Ease::OutSine).shared_from_this());
+    sequence->append(
+        engine::tween::scale(node, dstValue, duration / 2)->set_ease(engine::Ease::InSine).shared_from_this());
+    sequence->append(
+        engine::tween::scale(node, original, duration / 2)->set_ease(engine::Ease::OutSine).shared_from_this());
     sequence->set_loops(loop, engine::LoopType::Restart);
     sequence->set_target(&node.game_object());
     return sequence;

@@ -27,8 +27,12 @@ engine::Vec3 Scaled(engine::Vec3 v, float s) { return {v.x * s, v.y * s, v.z * s
 
 // ---- BubbleAnim ----
 
-BubbleAnim::SCScaleWrap::SCScaleWrap(engine::Transform& transform, std::shared_ptr<SCValue> t, std::shared_ptr<SCValue> r)
-    : m_Transfrom(&transform.game_object()), m_DefaultScale(transform.local_scale()), m_T(std::move(t)), m_R(std::move(r)) {}
+BubbleAnim::SCScaleWrap::SCScaleWrap(engine::Transform& transform, std::shared_ptr<SCValue> t,
+                                     std::shared_ptr<SCValue> r)
+    : m_Transfrom(&transform.game_object()),
+      m_DefaultScale(transform.local_scale()),
+      m_T(std::move(t)),
+      m_R(std::move(r)) {}
 
 void BubbleAnim::SCScaleWrap::set_schedule(float s) {
     m_Schedule = s;
@@ -104,7 +108,8 @@ void BubbleAnim::playTweenToTarget(const engine::Object* object, engine::TweenPt
 
 void StarAnim::Awake() {
     if (m_Stars.empty())
-        for (engine::Image* image : game_object()->get_components_in_children<engine::Image>()) m_Stars.emplace_back(image);
+        for (engine::Image* image : game_object()->get_components_in_children<engine::Image>())
+            m_Stars.emplace_back(image);
     if (!m_IsAutoPlay) return;
     for (const auto& ref : m_Stars) {
         engine::Image* star = ref.get();
@@ -363,7 +368,8 @@ void AlphaGradient::Update() {
 void ProgressPositionSetter::set_progress(float progress) {
     m_Progress = progress;
     if (engine::GameObject* target = m_Target.get())
-        target->transform().set_local_position(m_StartLocalPosition + (m_EndLocalPosition - m_StartLocalPosition) * progress);
+        target->transform().set_local_position(m_StartLocalPosition +
+                                               (m_EndLocalPosition - m_StartLocalPosition) * progress);
 }
 
 // ---- fields ----

@@ -23,7 +23,8 @@ void RegisterDialogPanels() {
     });
     if (PanelData::PREFIX_PATH.empty()) PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
     if (!UIDataTable::Get(EngineUI::FloatMessagePanel))
-        UIDataTable::AddPanelData(EngineUI::FloatMessagePanel, typeid(FloatMessagePanel), "Framework/FloatMessagePanel", true, 1);
+        UIDataTable::AddPanelData(EngineUI::FloatMessagePanel, typeid(FloatMessagePanel), "Framework/FloatMessagePanel",
+                                  true, 1);
     if (!UIDataTable::Get(EngineUI::MsgBoxPanel))
         UIDataTable::AddPanelData(EngineUI::MsgBoxPanel, typeid(MsgBoxPanel), "Framework/MsgBoxPanel", true, 1);
 }

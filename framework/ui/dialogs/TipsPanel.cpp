@@ -105,11 +105,13 @@ void TipsPanel::Awake() {
     if (!m_Panel) m_Panel = engine::Ref<AbstractPanel>(game_object()->get_component<AbstractPanel>());
     if (AbstractPanel* panel = m_Panel.get()) {
         const int panelID = panel->GetParentPanelID();
-        if (UIMgr* mgr = UIMgr::Live(); mgr && mgr->uiEventSystem() && panelID >= 1 &&
-                                        mgr->uiEventSystem()->Register(panelID, OnEvent(this, &TipsPanel::OnPanelViewEvent)))
+        if (UIMgr* mgr = UIMgr::Live();
+            mgr && mgr->uiEventSystem() && panelID >= 1 &&
+            mgr->uiEventSystem()->Register(panelID, OnEvent(this, &TipsPanel::OnPanelViewEvent)))
             m_RegisteredPanelID = panelID;
     }
-    m_RegisteredGlobal = EventSystem::S()->Register(EngineEventID::OnPanelUpdate, OnEvent(this, &TipsPanel::OnPanelUpdate));
+    m_RegisteredGlobal =
+        EventSystem::S()->Register(EngineEventID::OnPanelUpdate, OnEvent(this, &TipsPanel::OnPanelUpdate));
 }
 
 void TipsPanel::OnDestroy() {
@@ -117,7 +119,8 @@ void TipsPanel::OnDestroy() {
     if (m_RegisteredPanelID >= 1)
         if (UIMgr* mgr = UIMgr::Live(); mgr && mgr->uiEventSystem())
             mgr->uiEventSystem()->UnRegister(m_RegisteredPanelID, OnEvent(this, &TipsPanel::OnPanelViewEvent));
-    if (m_RegisteredGlobal) EventSystem::S()->UnRegister(EngineEventID::OnPanelUpdate, OnEvent(this, &TipsPanel::OnPanelUpdate));
+    if (m_RegisteredGlobal)
+        EventSystem::S()->UnRegister(EngineEventID::OnPanelUpdate, OnEvent(this, &TipsPanel::OnPanelUpdate));
     m_RegisteredPanelID = -1;
     m_RegisteredGlobal = false;
 }
@@ -128,8 +131,10 @@ void TipsPanel::OnPanelViewEvent(int, const EventParams& args) {
     if (args.empty()) return;
     const ViewEvent* event = std::any_cast<ViewEvent>(&args[0]);
     if (!event) return;
-    if (*event == ViewEvent::OnPanelOpen) set_enabled(true);
-    else if (*event == ViewEvent::OnPanelClose) set_enabled(false);
+    if (*event == ViewEvent::OnPanelOpen)
+        set_enabled(true);
+    else if (*event == ViewEvent::OnPanelClose)
+        set_enabled(false);
 }
 
 void TipsPanel::OnClickEmptyArea() {

@@ -45,7 +45,8 @@ void AutoTranslation::ReTranslationAll() {
     UIRoot* root = mgr ? mgr->uiRoot() : nullptr;
     if (!root || !root->game_object()) return;
     std::vector<engine::Ref<AutoTranslation>> all;
-    for (AutoTranslation* t : root->game_object()->get_components_in_children<AutoTranslation>(false)) all.emplace_back(t);
+    for (AutoTranslation* t : root->game_object()->get_components_in_children<AutoTranslation>(false))
+        all.emplace_back(t);
     for (const auto& ref : all)
         if (AutoTranslation* t = ref.get(); t && t->is_active_and_enabled()) t->Translate();
 }

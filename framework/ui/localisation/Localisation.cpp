@@ -48,7 +48,9 @@ Installed& TestInstall() {
 }  // namespace
 
 // The manager is a process-wide singleton: the slot holds it without owning it.
-std::shared_ptr<ILanguageMgr> LocalisationLanguageMgr() { return std::shared_ptr<ILanguageMgr>(I18Mgr::S(), [](ILanguageMgr*) {}); }
+std::shared_ptr<ILanguageMgr> LocalisationLanguageMgr() {
+    return std::shared_ptr<ILanguageMgr>(I18Mgr::S(), [](ILanguageMgr*) {});
+}
 std::shared_ptr<ILanguageTexts> MakeLocalisationTexts() { return std::make_shared<TableTexts>(); }
 std::shared_ptr<ITableLanguage> MakeLocalisationTableLanguage() { return std::make_shared<TableLanguage>(); }
 

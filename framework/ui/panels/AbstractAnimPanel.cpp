@@ -98,7 +98,8 @@ void AbstractAnimPanel::SubElements(const std::string& elementName, Listener cal
     // The callback of an earlier request for the name is dropped.
     auto& attached = (show ? m_ShowAttached : m_HideAttached)[elementName];
     for (const Attached& a : attached)
-        if (engine::ShowHideElement* old = a.element.get()) (show ? old->in_finish() : old->out_finish()).remove_listener(a.id);
+        if (engine::ShowHideElement* old = a.element.get())
+            (show ? old->in_finish() : old->out_finish()).remove_listener(a.id);
     attached.clear();
     calls.erase(elementName);
     if (callOnComplete) {

@@ -174,29 +174,29 @@ void AbstractPage::ReleaseAllGlobalRes() {
 
 engine::FieldTable AbstractPage::PageFields() {
     return {
-        engine::custom<AbstractPage>(
-            "m_SpritesData",
-            [](AbstractPage& page, const nlohmann::json& value, std::string& error) {
-                if (!value.is_array()) {
-                    error = "expected a list of atlas names";
-                    return false;
-                }
-                std::vector<std::shared_ptr<SpritesData>> sets;
-                for (const auto& name : value) {
-                    if (!name.is_string()) {
-                        error = "expected atlas names";
-                        return false;
-                    }
-                    auto atlas = engine::Resources::load<engine::SpriteAtlas>(name.get<std::string>());
-                    if (!atlas) {
-                        error = "no sprite atlas \"" + name.get<std::string>() + "\"";
-                        return false;
-                    }
-                    sets.push_back(SpritesData::FromAtlas(*atlas));
-                }
-                page.SetSpritesData(std::move(sets));
-                return true;
-            }),
+        engine::custom<AbstractPage>("m_SpritesData",
+                                     [](AbstractPage& page, const nlohmann::json& value, std::string& error) {
+                                         if (!value.is_array()) {
+                                             error = "expected a list of atlas names";
+                                             return false;
+                                         }
+                                         std::vector<std::shared_ptr<SpritesData>> sets;
+                                         for (const auto& name : value) {
+                                             if (!name.is_string()) {
+                                                 error = "expected atlas names";
+                                                 return false;
+                                             }
+                                             auto atlas =
+                                                 engine::Resources::load<engine::SpriteAtlas>(name.get<std::string>());
+                                             if (!atlas) {
+                                                 error = "no sprite atlas \"" + name.get<std::string>() + "\"";
+                                                 return false;
+                                             }
+                                             sets.push_back(SpritesData::FromAtlas(*atlas));
+                                         }
+                                         page.SetSpritesData(std::move(sets));
+                                         return true;
+                                     }),
         engine::field("m_PanelEventLogType", &AbstractPage::m_PanelEventLogType),
     };
 }

@@ -21,7 +21,14 @@ enum class PanelType : std::uint8_t { Bottom = 0, Auto = 1, Top = 2 };
 
 enum class PanelEventLogType : int { None = 0, Single = 1, LifeCircleSingle = 2, Repeat = 3, Mix = 4 };
 
-enum class ePanelState : std::uint8_t { UnInit = 0, Loading = 1, Ready = 2, UnVisible = 3, OnlyVisible = 4, Interactive = 5 };
+enum class ePanelState : std::uint8_t {
+    UnInit = 0,
+    Loading = 1,
+    Ready = 2,
+    UnVisible = 3,
+    OnlyVisible = 4,
+    Interactive = 5
+};
 
 // What a panel does to every panel below it (bits).
 enum class PanelHideMask : std::uint8_t { None = 0, UnInteractive = 1, Hide = 2 };

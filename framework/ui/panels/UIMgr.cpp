@@ -23,7 +23,8 @@ constexpr const char* kRootLoaderName = "UIMgr";
 UIMgr::UIMgr() : m_UIEventSystem(ObjectPool<EventSystem>::S()->Allocate()) {}
 
 UIMgr::~UIMgr() {
-    if (m_BackKeyRegistered) EventSystem::S()->UnRegister(EngineEventID::BackKeyDown, OnEvent(this, &UIMgr::OnBackKeyDownEvent));
+    if (m_BackKeyRegistered)
+        EventSystem::S()->UnRegister(EngineEventID::BackKeyDown, OnEvent(this, &UIMgr::OnBackKeyDownEvent));
     if (m_UIEventSystem) ObjectPool<EventSystem>::S()->Recycle(m_UIEventSystem);
 }
 
@@ -140,7 +141,8 @@ void UIMgr::RemoveFromActive(PanelInfo* info) {
 
 void UIMgr::RecyclePanelInfo(PanelInfo* info) {
     if (!info) return;
-    if (std::find(m_RecycleList.begin(), m_RecycleList.end(), info) == m_RecycleList.end()) m_RecycleList.push_back(info);
+    if (std::find(m_RecycleList.begin(), m_RecycleList.end(), info) == m_RecycleList.end())
+        m_RecycleList.push_back(info);
     if (m_OperationDepth == 0) FlushRecycleList();
 }
 

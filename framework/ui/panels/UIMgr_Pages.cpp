@@ -37,7 +37,8 @@ void UIMgr::DoAttachPage(int panelID, int uiID, engine::GameObject* parent, Page
     // A singleton page that could not be made must not block the next attempt.
     auto dropWrap = [info, uiID, singleton] {
         if (!singleton) return;
-        std::erase_if(info->m_PageWrapList, [uiID](const PanelInfo::PageWrap& w) { return w.uiID() == uiID && !w.page(); });
+        std::erase_if(info->m_PageWrapList,
+                      [uiID](const PanelInfo::PageWrap& w) { return w.uiID() == uiID && !w.page(); });
     };
 
     std::shared_ptr<engine::Asset> asset = LoadTemplate(*info, *data, EventParams());

@@ -14,8 +14,8 @@ namespace Tobrik {
 std::uint32_t IListExtensions::SecureBelow(std::uint32_t bound) {
     if (bound < 2) return 0;
     // Draws of 32 bits, rejecting the top values that would bias the remainder.
-    const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() -
-                                std::numeric_limits<std::uint32_t>::max() % bound;
+    const std::uint32_t limit =
+        std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % bound;
     for (int tries = 0; tries < 64; ++tries) {
         std::uint32_t value = 0;
         if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) != 1) break;
@@ -96,9 +96,9 @@ std::optional<Morvik::DateTime> DateTimeExtensions::GetTimeFromTimestamp(std::st
     const std::int64_t per_ms = Morvik::TimeSpan::TicksPerMillisecond;
     const std::int64_t max_ms = (Morvik::DateTime::MaxTicks - Morvik::DateTime::EpochTicks) / per_ms;
     const std::int64_t min_ms = -Morvik::DateTime::EpochTicks / per_ms;
-    std::optional<Morvik::DateTime> date =
-        ms >= min_ms && ms <= max_ms ? Morvik::DateTime::FromTicks(Morvik::DateTime::EpochTicks + ms * per_ms)
-                                     : std::nullopt;
+    std::optional<Morvik::DateTime> date = ms >= min_ms && ms <= max_ms
+                                               ? Morvik::DateTime::FromTicks(Morvik::DateTime::EpochTicks + ms * per_ms)
+                                               : std::nullopt;
     if (!date) Morvik::Log::w("GetTimeFromTimestamp: out of range: {0}", std::string(text));
     return date;
 }

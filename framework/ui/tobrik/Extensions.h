@@ -22,9 +22,13 @@ namespace Tobrik {
 namespace ArrayAndListExtensions {
 
 template <typename T>
-bool IsNullOrEmpty(const std::vector<T>* list) { return !list || list->empty(); }
+bool IsNullOrEmpty(const std::vector<T>* list) {
+    return !list || list->empty();
+}
 template <typename K, typename V>
-bool IsNullOrEmpty(const std::map<K, V>* map) { return !map || map->empty(); }
+bool IsNullOrEmpty(const std::map<K, V>* map) {
+    return !map || map->empty();
+}
 
 // The element at a random index; the type's default for an empty list.
 template <typename T>
@@ -42,7 +46,9 @@ void ShuffleList(std::vector<T>& list) {
     }
 }
 template <typename T>
-void ShuffleArray(std::vector<T>& array) { ShuffleList(array); }
+void ShuffleArray(std::vector<T>& array) {
+    ShuffleList(array);
+}
 
 // The elements' text forms joined by the separator; empty for a missing or empty list.
 template <typename T>
@@ -66,20 +72,30 @@ namespace DictionaryExtenstions {
 
 // Adds and answers true; a present key leaves the map as it was and answers false.
 template <typename Map, typename K, typename V>
-bool AddIfKeyNotPresent(Map& map, const K& key, const V& value) { return map.try_emplace(key, value).second; }
+bool AddIfKeyNotPresent(Map& map, const K& key, const V& value) {
+    return map.try_emplace(key, value).second;
+}
 template <typename Map, typename K, typename V>
-bool TryAddKey(Map& map, const K& key, const V& value) { return AddIfKeyNotPresent(map, key, value); }
+bool TryAddKey(Map& map, const K& key, const V& value) {
+    return AddIfKeyNotPresent(map, key, value);
+}
 template <typename Map, typename K, typename V>
-void AddOrUpdate(Map& map, const K& key, const V& value) { map.insert_or_assign(key, value); }
+void AddOrUpdate(Map& map, const K& key, const V& value) {
+    map.insert_or_assign(key, value);
+}
 
 }  // namespace DictionaryExtenstions
 
 namespace IListExtensions {
 
 template <typename T>
-bool IsNullOrEmpty(const std::vector<T>* list) { return !list || list->empty(); }
+bool IsNullOrEmpty(const std::vector<T>* list) {
+    return !list || list->empty();
+}
 template <typename T>
-bool NotNullOrEmpty(const std::vector<T>* list) { return !IsNullOrEmpty(list); }
+bool NotNullOrEmpty(const std::vector<T>* list) {
+    return !IsNullOrEmpty(list);
+}
 
 // An unbiased random integer below bound from the cryptographic source; 0 when it fails.
 std::uint32_t SecureBelow(std::uint32_t bound);

@@ -41,8 +41,8 @@ bool RedPointSystem::AddModule(const std::string& key, std::shared_ptr<RedPointM
         Morvik::Log::w("RedPointSystem: key {0} already has a module", key);
         return false;
     }
-    const bool listed = std::any_of(m_LstModules.begin(), m_LstModules.end(),
-                                    [&](const auto& m) { return m.get() == module.get(); });
+    const bool listed =
+        std::any_of(m_LstModules.begin(), m_LstModules.end(), [&](const auto& m) { return m.get() == module.get(); });
     if (!listed) {
         m_LstModules.push_back(module);
         m_ModuleMap[key] = module.get();

@@ -45,8 +45,10 @@ std::shared_ptr<engine::Tween> GlideScrollView(engine::ScrollRect& scroll, Layou
         },
         [ref, vertical](float v) {
             if (engine::ScrollRect* s = ref.get()) {
-                if (vertical) s->set_vertical_normalized_position(v);
-                else s->set_horizontal_normalized_position(v);
+                if (vertical)
+                    s->set_vertical_normalized_position(v);
+                else
+                    s->set_horizontal_normalized_position(v);
             }
         },
         target, duration);
@@ -118,7 +120,7 @@ void IUListView::Init() {
     m_ScrollRectSize = (scroll ? scroll->game_object() : self)->transform().rect().size();
     if (needMask) {
         auto* image = self->get_component<engine::Image>() ? self->get_component<engine::Image>()
-                                                            : self->add_component<engine::Image>();
+                                                           : self->add_component<engine::Image>();
         image->set_color(engine::Color(0, 0, 0, 5 / 255.0f));
         if (!self->get_component<engine::Mask>()) self->add_component<engine::Mask>();
     }
@@ -169,9 +171,7 @@ engine::Transform* IUListView::GetCellRootByIndex(int index) const {
 
 int IUListView::GetCurrentShowItemNum() { return std::min(GetMaxShowItemNum(), m_LstCount - GetStartIndex()); }
 
-Vec2 IUListView::contentPosition() const {
-    return m_Content ? m_Content->transform().anchored_position() : Vec2{};
-}
+Vec2 IUListView::contentPosition() const { return m_Content ? m_Content->transform().anchored_position() : Vec2{}; }
 
 Vec2 IUListView::contentSizeNow() const { return m_Content ? m_Content->transform().rect().size() : Vec2{}; }
 

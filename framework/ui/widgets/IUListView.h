@@ -118,7 +118,6 @@ public:
     engine::Ref<engine::GameObject> m_Content;
     engine::Ref<engine::GameObject> viewPort;
 
-
     // Supplied by the layouts.
     virtual int GetMaxShowItemNum() = 0;
     virtual engine::Vec2 GetContentSize() = 0;

@@ -66,7 +66,8 @@ float Fold(engine::GameObject* root, int used, float speed) {
 
 void PopupMenuBase::Awake() {
     OnCreate();
-    if (engine::Button* button = m_ControllerButton.get()) button->on_click().add_listener([this] { OnClickSelf(); }, this);
+    if (engine::Button* button = m_ControllerButton.get())
+        button->on_click().add_listener([this] { OnClickSelf(); }, this);
     Pull(false);
 }
 
@@ -75,8 +76,10 @@ void PopupMenuBase::OnDestroy() {
 }
 
 void PopupMenuBase::OnClickSelf() {
-    if (m_CurrentState == eState::kPop) Pull(false);
-    else Pop(false);
+    if (m_CurrentState == eState::kPop)
+        Pull(false);
+    else
+        Pop(false);
 }
 
 engine::FieldTable PopupMenuBase::BaseFields() {
@@ -189,8 +192,10 @@ void PopupAction::OnDestroy() {
 }
 
 void PopupAction::OnClickControlButton() {
-    if (m_CurrentState == eState::kPop) Pull(false);
-    else Pop(false);
+    if (m_CurrentState == eState::kPop)
+        Pull(false);
+    else
+        Pop(false);
 }
 
 void PopupAction::Pop(bool) {

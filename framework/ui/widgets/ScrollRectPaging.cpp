@@ -37,8 +37,10 @@ void ScrollRectAutoAdjustPosition::OnBeginDrag(engine::PointerEventData& data) {
 
 void ScrollRectAutoAdjustPosition::OnEndDrag(engine::PointerEventData& data) {
     float target = CurrentPosition();
-    if (m_Layout == Layout::Horizontal) target += (m_BeginPosition.x - data.position.x) * 0.002f;
-    else target += (m_BeginPosition.y - data.position.y) * 0.001f;
+    if (m_Layout == Layout::Horizontal)
+        target += (m_BeginPosition.x - data.position.x) * 0.002f;
+    else
+        target += (m_BeginPosition.y - data.position.y) * 0.001f;
     Move2Target(target);
 }
 

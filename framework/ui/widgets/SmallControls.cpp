@@ -52,7 +52,8 @@ void TimeLabel::SetTime(int time) {
 }
 
 engine::FieldTable TimeLabel::Fields() {
-    return {engine::field("m_TimeLabel", &TimeLabel::m_TimeLabel), engine::field("m_ZeroPretect", &TimeLabel::m_ZeroPretect),
+    return {engine::field("m_TimeLabel", &TimeLabel::m_TimeLabel),
+            engine::field("m_ZeroPretect", &TimeLabel::m_ZeroPretect),
             engine::field("m_TimeMode", &TimeLabel::m_TimeMode)};
 }
 
@@ -86,8 +87,10 @@ engine::FieldTable ToggleExtend::Fields() {
 void SoundButton::OnPointerClick(engine::PointerEventData& data) {
     engine::Button::OnPointerClick(data);
     if (!m_IsSoundEnable || !s_EnableSoundButton) return;
-    if (!m_ClickSound.empty()) PlayClickSound(m_ClickSound);
-    else if (m_UseDefaultSound) PlayClickSound(s_defaultClickSound);
+    if (!m_ClickSound.empty())
+        PlayClickSound(m_ClickSound);
+    else if (m_UseDefaultSound)
+        PlayClickSound(s_defaultClickSound);
 }
 
 engine::FieldTable SoundButton::Fields() {
@@ -141,8 +144,7 @@ void MultiStepProgressBar::BuildShares() {
     const float whole = transform().rect().width;
     if (whole <= 0) return;
     m_Precents.clear();
-    for (const auto& ref : m_TargetImages)
-        m_Precents.push_back(ref ? ref->transform().rect().width / whole : 0.0f);
+    for (const auto& ref : m_TargetImages) m_Precents.push_back(ref ? ref->transform().rect().width / whole : 0.0f);
 }
 
 void MultiStepProgressBar::Awake() {

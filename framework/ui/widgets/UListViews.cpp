@@ -173,11 +173,10 @@ void UGridListView::Init() {
     IUListView::Init();
     if (IUListItemView* view = TemplateItemView()) itemSize = view->GetItemSize(-1);
     const Vec2 v = m_ScrollRectSize;
-    numPerRow = m_MaxRow >= 1 ? m_MaxRow
-                              : (spacing.x + itemSize.x > 0 ? static_cast<int>(v.x / (spacing.x + itemSize.x)) : 0);
-    numPerColumn = m_MaxCol >= 1
-                       ? m_MaxCol
-                       : (spacing.y + itemSize.y > 0 ? static_cast<int>(v.y / (spacing.y + itemSize.y)) : 0);
+    numPerRow =
+        m_MaxRow >= 1 ? m_MaxRow : (spacing.x + itemSize.x > 0 ? static_cast<int>(v.x / (spacing.x + itemSize.x)) : 0);
+    numPerColumn =
+        m_MaxCol >= 1 ? m_MaxCol : (spacing.y + itemSize.y > 0 ? static_cast<int>(v.y / (spacing.y + itemSize.y)) : 0);
     if (numPerRow < 1 || numPerColumn < 1)
         engine::LogSink::write(engine::LogKind::Error, "ScrollRect size is too small to contain even one item");
 }

@@ -41,7 +41,9 @@ std::int64_t HttpTime::SUtcTimeStamps() const {
     return m_SUtcTimeStamps + std::llround(RealTime() - m_SUtcTimeAdd);
 }
 
-std::string HttpTime::GetUtcSTimeStamp() const { return std::to_string(std::llround(MillisecondsSinceEpoch() / 1000.0)); }
+std::string HttpTime::GetUtcSTimeStamp() const {
+    return std::to_string(std::llround(MillisecondsSinceEpoch() / 1000.0));
+}
 
 std::string HttpTime::GetUtcMTimeStamp() const { return std::to_string(std::llround(MillisecondsSinceEpoch())); }
 

@@ -47,7 +47,7 @@ private:
 
 class GameDataModule : public Morvik::TSingleton<GameDataModule> {
 public:
-    static constexpr std::array<std::string_view, 6> RECORDS = {"online", "task",  "lmmortals",
+    static constexpr std::array<std::string_view, 6> RECORDS = {"online",  "task",  "lmmortals",
                                                                 "welfare", "clock", "chat"};
 
     void OnSingletonInit() override;

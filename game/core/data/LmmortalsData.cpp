@@ -33,8 +33,7 @@ void LmmortalsData::RefreshGetTimes() {
     const DateTime today = HttpTime::S()->Utc2DateTime().Date();
     // That date's midnight read as a local time, in UTC seconds.
     std::int64_t base = (today - DateTime::Epoch()).Ticks() / Morvik::TimeSpan::TicksPerSecond;
-    if (engine::Runtime* runtime = engine::Runtime::current())
-        base -= runtime->clock().utc_offset_seconds(base * 1000);
+    if (engine::Runtime* runtime = engine::Runtime::current()) base -= runtime->clock().utc_offset_seconds(base * 1000);
     const std::int64_t now = HttpTime::S()->SUtcTimeStamps();
     const auto& hours = Define::TIME_GET_REFRESH;
     std::int64_t next = base + static_cast<std::int64_t>(hours.front()) * 3600 + 86400;

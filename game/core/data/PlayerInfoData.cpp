@@ -102,10 +102,12 @@ void PlayerInfoData::OnDataLoadFinish() {
     idleGoldData->OnDataLoadFinish();
     addressData->OnDataLoadFinish();
     diamondData->OnDataLoadFinish();
-    for (Morvik::DataDirtyHandler* record :
-         {static_cast<Morvik::DataDirtyHandler*>(interPicData.get()), static_cast<Morvik::DataDirtyHandler*>(speedUpData.get()),
-          static_cast<Morvik::DataDirtyHandler*>(treatureData.get()), static_cast<Morvik::DataDirtyHandler*>(idleGoldData.get()),
-          static_cast<Morvik::DataDirtyHandler*>(addressData.get()), static_cast<Morvik::DataDirtyHandler*>(diamondData.get())})
+    for (Morvik::DataDirtyHandler* record : {static_cast<Morvik::DataDirtyHandler*>(interPicData.get()),
+                                             static_cast<Morvik::DataDirtyHandler*>(speedUpData.get()),
+                                             static_cast<Morvik::DataDirtyHandler*>(treatureData.get()),
+                                             static_cast<Morvik::DataDirtyHandler*>(idleGoldData.get()),
+                                             static_cast<Morvik::DataDirtyHandler*>(addressData.get()),
+                                             static_cast<Morvik::DataDirtyHandler*>(diamondData.get())})
         record->SetDirtyRecorder(&PlayerInfoMgr::dataDirtyRecorder);
     Morvik::CustomExtensions::SetAdCommonCallback(Morvik::Run<>([] {
         if (PlayerInfoData* data = PlayerInfoMgr::data()) data->AddPlayAdCount();
@@ -192,8 +194,10 @@ void PlayerInfoData::OnAdEcpm(double ecpm) {
         AddCpm(ecpm);
     } else if (seeAdsCount == 1) {
         const double average = (lastCPM + ecpm) * 0.5;
-        if (average >= 60) Morvik::AnalyticsHub::CustomEvent("w_key_behavior5", Morvik::AnalyticsValue(std::int64_t{1}));
-        if (average >= 80) Morvik::AnalyticsHub::CustomEvent("w_key_behavior6", Morvik::AnalyticsValue(std::int64_t{1}));
+        if (average >= 60)
+            Morvik::AnalyticsHub::CustomEvent("w_key_behavior5", Morvik::AnalyticsValue(std::int64_t{1}));
+        if (average >= 80)
+            Morvik::AnalyticsHub::CustomEvent("w_key_behavior6", Morvik::AnalyticsValue(std::int64_t{1}));
     }
 }
 

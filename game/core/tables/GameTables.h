@@ -41,9 +41,8 @@ public:
     const std::string& first_part() const { return m_First_part; }
     const std::string& second_part() const { return m_Second_part; }
     static const Morvik::TableColumns<TDUnit>& Columns() {
-        static const Morvik::TableColumns<TDUnit> columns{{"Id", &TDUnit::m_Id},
-                                                          {"First_part", &TDUnit::m_First_part},
-                                                          {"Second_part", &TDUnit::m_Second_part}};
+        static const Morvik::TableColumns<TDUnit> columns{
+            {"Id", &TDUnit::m_Id}, {"First_part", &TDUnit::m_First_part}, {"Second_part", &TDUnit::m_Second_part}};
         return columns;
     }
 
@@ -69,11 +68,13 @@ public:
     const std::string& iDAndroid() const { return m_IDAndroid; }
     const std::string& iDIos() const { return m_IDIos; }
     static const Morvik::TableColumns<TDOxScene>& Columns() {
-        static const Morvik::TableColumns<TDOxScene> columns{
-            {"Key", &TDOxScene::m_Key},         {"Name", &TDOxScene::m_Name},
-            {"OXSceneType", &TDOxScene::m_OXSceneType}, {"Width", &TDOxScene::m_Width},
-            {"Height", &TDOxScene::m_Height},   {"IDAndroid", &TDOxScene::m_IDAndroid},
-            {"IDIos", &TDOxScene::m_IDIos}};
+        static const Morvik::TableColumns<TDOxScene> columns{{"Key", &TDOxScene::m_Key},
+                                                             {"Name", &TDOxScene::m_Name},
+                                                             {"OXSceneType", &TDOxScene::m_OXSceneType},
+                                                             {"Width", &TDOxScene::m_Width},
+                                                             {"Height", &TDOxScene::m_Height},
+                                                             {"IDAndroid", &TDOxScene::m_IDAndroid},
+                                                             {"IDIos", &TDOxScene::m_IDIos}};
         return columns;
     }
 
@@ -105,12 +106,15 @@ public:
     int reward() const { return m_Reward; }
     const std::string& iconName() const { return m_IconName; }
     static const Morvik::TableColumns<TDPartTimeActivity>& Columns() {
-        static const Morvik::TableColumns<TDPartTimeActivity> columns{
-            {"Id", &TDPartTimeActivity::m_Id},         {"Name", &TDPartTimeActivity::m_Name},
-            {"Time", &TDPartTimeActivity::m_Time},     {"Desc1", &TDPartTimeActivity::m_Desc1},
-            {"Desc2", &TDPartTimeActivity::m_Desc2},   {"Power", &TDPartTimeActivity::m_Power},
-            {"TypeReward", &TDPartTimeActivity::m_TypeReward}, {"Reward", &TDPartTimeActivity::m_Reward},
-            {"IconName", &TDPartTimeActivity::m_IconName}};
+        static const Morvik::TableColumns<TDPartTimeActivity> columns{{"Id", &TDPartTimeActivity::m_Id},
+                                                                      {"Name", &TDPartTimeActivity::m_Name},
+                                                                      {"Time", &TDPartTimeActivity::m_Time},
+                                                                      {"Desc1", &TDPartTimeActivity::m_Desc1},
+                                                                      {"Desc2", &TDPartTimeActivity::m_Desc2},
+                                                                      {"Power", &TDPartTimeActivity::m_Power},
+                                                                      {"TypeReward", &TDPartTimeActivity::m_TypeReward},
+                                                                      {"Reward", &TDPartTimeActivity::m_Reward},
+                                                                      {"IconName", &TDPartTimeActivity::m_IconName}};
         return columns;
     }
 
@@ -143,11 +147,13 @@ public:
     int title() const { return m_Title; }
     int condition2() const { return m_Condition2; }
     static const Morvik::TableColumns<TDAchievement>& Columns() {
-        static const Morvik::TableColumns<TDAchievement> columns{
-            {"Id", &TDAchievement::m_Id},           {"Group", &TDAchievement::m_Group},
-            {"RewardGold", &TDAchievement::m_RewardGold}, {"Describe", &TDAchievement::m_Describe},
-            {"Condition1", &TDAchievement::m_Condition1}, {"Title", &TDAchievement::m_Title},
-            {"Condition2", &TDAchievement::m_Condition2}};
+        static const Morvik::TableColumns<TDAchievement> columns{{"Id", &TDAchievement::m_Id},
+                                                                 {"Group", &TDAchievement::m_Group},
+                                                                 {"RewardGold", &TDAchievement::m_RewardGold},
+                                                                 {"Describe", &TDAchievement::m_Describe},
+                                                                 {"Condition1", &TDAchievement::m_Condition1},
+                                                                 {"Title", &TDAchievement::m_Title},
+                                                                 {"Condition2", &TDAchievement::m_Condition2}};
         return columns;
     }
 
@@ -197,10 +203,11 @@ public:
     const std::string& chatWord() const { return m_ChatWord; }
     const std::string& chatImg() const { return m_ChatImg; }
     static const Morvik::TableColumns<TDChatitem>& Columns() {
-        static const Morvik::TableColumns<TDChatitem> columns{
-            {"Id", &TDChatitem::m_Id},           {"Name", &TDChatitem::m_Name},
-            {"IconName", &TDChatitem::m_IconName}, {"ChatWord", &TDChatitem::m_ChatWord},
-            {"ChatImg", &TDChatitem::m_ChatImg}};
+        static const Morvik::TableColumns<TDChatitem> columns{{"Id", &TDChatitem::m_Id},
+                                                              {"Name", &TDChatitem::m_Name},
+                                                              {"IconName", &TDChatitem::m_IconName},
+                                                              {"ChatWord", &TDChatitem::m_ChatWord},
+                                                              {"ChatImg", &TDChatitem::m_ChatImg}};
         return columns;
     }
 
@@ -229,11 +236,14 @@ public:
     int maxDrawTime() const { return m_MaxDrawTime; }
     const std::string& shotTime() const { return m_ShotTime; }
     static const Morvik::TableColumns<TDDrawItem>& Columns() {
-        static const Morvik::TableColumns<TDDrawItem> columns{
-            {"Id", &TDDrawItem::m_Id},           {"Type", &TDDrawItem::m_Type},
-            {"RwdIcon", &TDDrawItem::m_RwdIcon}, {"Amount", &TDDrawItem::m_Amount},
-            {"CanDouble", &TDDrawItem::m_CanDouble}, {"Weight", &TDDrawItem::m_Weight},
-            {"MaxDrawTime", &TDDrawItem::m_MaxDrawTime}, {"ShotTime", &TDDrawItem::m_ShotTime}};
+        static const Morvik::TableColumns<TDDrawItem> columns{{"Id", &TDDrawItem::m_Id},
+                                                              {"Type", &TDDrawItem::m_Type},
+                                                              {"RwdIcon", &TDDrawItem::m_RwdIcon},
+                                                              {"Amount", &TDDrawItem::m_Amount},
+                                                              {"CanDouble", &TDDrawItem::m_CanDouble},
+                                                              {"Weight", &TDDrawItem::m_Weight},
+                                                              {"MaxDrawTime", &TDDrawItem::m_MaxDrawTime},
+                                                              {"ShotTime", &TDDrawItem::m_ShotTime}};
         return columns;
     }
 

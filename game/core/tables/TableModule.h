@@ -29,11 +29,11 @@ class TableModule : public Morvik::AbstractTableModule {
 public:
     // The start-up tables by file name, in load order.
     static constexpr std::array<std::string_view, 26> PRELOAD_TABLES = {
-        "const",       "language",        "guide",        "guide_step",      "ad_config",      "ad_placement",
-        "ad_native_view", "app_config",   "notificator",  "unit",            "ox_scene",       "FloatReward",
-        "Wheel",       "OnlineReward",    "TaskAchievement", "TaskDaily",    "PartTimeActivity", "Crops",
-        "Order",       "CropsTime",       "welfare",      "OrderChatInfo",   "RobotInfo",      "GiftRedeem",
-        "TaskDayLimit", "DailyTask"};
+        "const",          "language",     "guide",           "guide_step",    "ad_config",        "ad_placement",
+        "ad_native_view", "app_config",   "notificator",     "unit",          "ox_scene",         "FloatReward",
+        "Wheel",          "OnlineReward", "TaskAchievement", "TaskDaily",     "PartTimeActivity", "Crops",
+        "Order",          "CropsTime",    "welfare",         "OrderChatInfo", "RobotInfo",        "GiftRedeem",
+        "TaskDayLimit",   "DailyTask"};
 
     // The parse entry of a start-up table owned elsewhere; false (logged) for a
     // name that is not a start-up table or is already registered.

@@ -67,8 +67,8 @@ TEST_F(AnimatorTest, StatesComeFromTheTemplateWithTheirLengths) {
     EXPECT_FLOAT_EQ(m_Animator->states()[2].length, 0.75f);
     std::vector<engine::AnimatorState> states;
     std::string error;
-    EXPECT_FALSE(engine::Animator::read_states(nlohmann::json::parse(R"([{"name": "X", "tracks": [{"property": "colour"}]}])"),
-                                               states, error));
+    EXPECT_FALSE(engine::Animator::read_states(
+        nlohmann::json::parse(R"([{"name": "X", "tracks": [{"property": "colour"}]}])"), states, error));
     EXPECT_NE(error.find("colour"), std::string::npos);
 }
 
@@ -101,7 +101,8 @@ TEST_F(AnimatorTest, TheCloseStateEndClosesThePanel) {
 
 TEST_F(AnimatorTest, AStateWithoutClipEndsAfterItsLength) {
     int ends = 0;
-    m_Animator->state_end().add_listener([&](const std::string& state, const std::string&) { ends += state == "Wait"; });
+    m_Animator->state_end().add_listener(
+        [&](const std::string& state, const std::string&) { ends += state == "Wait"; });
     m_Animator->play("Wait");
     run(0.7);
     EXPECT_EQ(ends, 0);

@@ -64,7 +64,8 @@ TEST_F(ShowHideTest, ShowAndHideByNameRaiseTheirFourEvents) {
     EXPECT_FALSE(e->visible());
     run(0.3);
     EXPECT_EQ(group->alpha(), 0);
-    EXPECT_EQ(m_Events, (std::vector<std::string>{"shop in start", "shop in finish", "shop out start", "shop out finish"}));
+    EXPECT_EQ(m_Events,
+              (std::vector<std::string>{"shop in start", "shop in finish", "shop out start", "shop out finish"}));
 }
 
 TEST_F(ShowHideTest, CategoryInactiveElementsAndInstantHide) {

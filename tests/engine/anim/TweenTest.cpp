@@ -19,7 +19,7 @@ namespace tween = engine::tween;
 
 class TweenTest : public testing_support::RuntimeTest {
 protected:
-    TweenTest() { step();  /* the first frame has no length */ }
+    TweenTest() { step(); /* the first frame has no length */ }
     // Steps whole 1/60 s frames until that much time has passed.
     void run(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }
 };
@@ -44,19 +44,31 @@ TEST_F(TweenTest, EveryKindReachesItsEndValueAtItsEndTime) {
         std::function<bool()> at_end;
     };
     const std::vector<Case> cases = {
-        {"move_local", [&] { return tween::move_local(go->transform(), {10, 20, 0}, 1); },
+        {"move_local",
+         [&] {
+             return tween::move_local(go->transform(), {10, 20, 0}, 1);
+         },
          [&] { return go->transform().local_position() == Vec3(10, 20, 0); }},
         {"move_local y", [&] { return tween::move_local(go->transform(), tween::Axis::Y, 5, 1); },
          [&] { return go->transform().local_position().y == 5; }},
-        {"move world", [&] { return tween::move(child->transform(), {150, 50, 0}, 1); },
-         [&] { return child->transform().position() == Vec3(150, 50, 0) && child->transform().local_position() == Vec3(50, 50, 0); }},
+        {"move world",
+         [&] {
+             return tween::move(child->transform(), {150, 50, 0}, 1);
+         },
+         [&] {
+             return child->transform().position() == Vec3(150, 50, 0) &&
+                    child->transform().local_position() == Vec3(50, 50, 0);
+         }},
         {"move world x", [&] { return tween::move(child->transform(), tween::Axis::X, 90, 1); },
          [&] { return child->transform().position().x == 90; }},
         {"scale", [&] { return tween::scale(go->transform(), 2.0f, 1); },
          [&] { return go->transform().local_scale() == Vec3(2, 2, 2); }},
         {"rotate_by", [&] { return tween::rotate_by(go->transform(), 450, 1); },
          [&] { return go->transform().local_rotation() == 450; }},
-        {"colour", [&] { return tween::color(*image, {1, 0, 0, 1}, 1); },
+        {"colour",
+         [&] {
+             return tween::color(*image, {1, 0, 0, 1}, 1);
+         },
          [&] { return image->color() == engine::Color(1, 0, 0, 1); }},
         {"image alpha", [&] { return tween::fade(*image, 0, 1); }, [&] { return image->color().a == 0; }},
         {"text alpha", [&] { return tween::fade(*text, 0.25f, 1); }, [&] { return text->color().a == 0.25f; }},
@@ -147,12 +159,18 @@ TEST_F(TweenTest, SequencePlaysAppendJoinIntervalAndDelayInOrder) {
     engine::GameObject* a = engine::GameObject::create("A");
     engine::GameObject* b = engine::GameObject::create("B");
     auto s = tween::sequence();
-    s->append(tween::move_local(a->transform(), {10, 0, 0}, 0.5f)->on_complete([&] { order.push_back("a moved"); }).shared_from_this());
-    s->join(tween::scale(a->transform(), 3.0f, 0.25f)->on_complete([&] { order.push_back("a scaled"); }).shared_from_this());
+    s->append(tween::move_local(a->transform(), {10, 0, 0}, 0.5f)
+                  ->on_complete([&] { order.push_back("a moved"); })
+                  .shared_from_this());
+    s->join(tween::scale(a->transform(), 3.0f, 0.25f)
+                ->on_complete([&] { order.push_back("a scaled"); })
+                .shared_from_this());
     s->append_interval(0.5f);
     s->append_callback([&] { order.push_back("callback"); });
     auto late = tween::move_local(b->transform(), {0, 10, 0}, 0.5f);
-    late->set_delay(0.25f).on_start([&] { order.push_back("b started"); }).on_complete([&] { order.push_back("b moved"); });
+    late->set_delay(0.25f).on_start([&] { order.push_back("b started"); }).on_complete([&] {
+        order.push_back("b moved");
+    });
     s->append(late);
     s->on_complete([&] { order.push_back("done"); });
     EXPECT_FLOAT_EQ(s->duration(), 1.75f);

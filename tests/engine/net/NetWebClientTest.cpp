@@ -170,7 +170,8 @@ TEST_F(NetWebClientTest, RequestsThatCannotBeSentAreAnsweredWithAnError) {
 
 TEST_F(NetWebClientTest, DownloadsToAFileOnlyOnSuccess) {
     m_server.set_handler([](const LoopbackRequest& request) {
-        if (request.path == "/file.bin") return Reply(200, std::string("\x01\x02\x00\x03", 4), "application/octet-stream");
+        if (request.path == "/file.bin")
+            return Reply(200, std::string("\x01\x02\x00\x03", 4), "application/octet-stream");
         return Reply(404, "missing");
     });
     auto target = data_dir() / "downloads" / "file.bin";

@@ -75,16 +75,15 @@ TEST_P(Physics2DHiddenTest, ColliderThatDoesNotTakePartIsNotHit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Physics2DHiddenTest,
-    ::testing::Values(HiddenCase{"DisabledCollider", [](BoxCollider2D& b) { b.set_enabled(false); }},
-                      HiddenCase{"InactiveObject", [](BoxCollider2D& b) { b.game_object()->set_active(false); }},
-                      HiddenCase{"InactiveParent",
-                                 [](BoxCollider2D& b) { b.game_object()->parent()->set_active(false); }},
-                      // Still there until the end of the frame, but no longer hit.
-                      HiddenCase{"ColliderDestroyedThisFrame", [](BoxCollider2D& b) { GameObject::destroy(&b); }},
-                      HiddenCase{"ObjectDestroyedThisFrame",
-                                 [](BoxCollider2D& b) { GameObject::destroy(b.game_object()); }},
-                      HiddenCase{"ParentDestroyedThisFrame",
-                                 [](BoxCollider2D& b) { GameObject::destroy(b.game_object()->parent()); }}),
+    ::testing::Values(
+        HiddenCase{"DisabledCollider", [](BoxCollider2D& b) { b.set_enabled(false); }},
+        HiddenCase{"InactiveObject", [](BoxCollider2D& b) { b.game_object()->set_active(false); }},
+        HiddenCase{"InactiveParent", [](BoxCollider2D& b) { b.game_object()->parent()->set_active(false); }},
+        // Still there until the end of the frame, but no longer hit.
+        HiddenCase{"ColliderDestroyedThisFrame", [](BoxCollider2D& b) { GameObject::destroy(&b); }},
+        HiddenCase{"ObjectDestroyedThisFrame", [](BoxCollider2D& b) { GameObject::destroy(b.game_object()); }},
+        HiddenCase{"ParentDestroyedThisFrame",
+                   [](BoxCollider2D& b) { GameObject::destroy(b.game_object()->parent()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Physics2DTest, FiltersByTagLayerAndTrigger) {
@@ -144,7 +143,7 @@ TEST_F(Physics2DTest, ScaledAndRotatedColliderFollowsWorldTransform) {
     // In the world the box is 1 wide and 4 tall, centred at (10, 1) (the
     // offset is scaled by 4 and turned to +y).
     const ShapePoint points[] = {
-        {{10, 1}, true},   {{10, 2.9f}, true},  {{10, -0.9f}, true}, {{10.45f, 1}, true},
+        {{10, 1}, true},     {{10, 2.9f}, true},   {{10, -0.9f}, true}, {{10.45f, 1}, true},
         {{10, 3.1f}, false}, {{10, -1.1f}, false}, {{10.6f, 1}, false}, {{12, 0}, false},
     };
     for (const ShapePoint& p : points)

@@ -69,18 +69,18 @@ TEST_P(AtomicFileFailureTest, ReportsErrorKeepsOldContentAndLeavesNoTempFile) {
     EXPECT_EQ(entries(dir.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AtomicFileFailureTest,
-    ::testing::Values(
-        FailureCase{"TargetIsFolder",
-                    [](const fs::path& d) {
-                        fs::create_directory(d / "target");
-                        return d / "target";
-                    }},
-        FailureCase{"ParentIsRegularFile", [](const fs::path& d) { return d / "keep.txt" / "child.txt"; }},
-        FailureCase{"ParentMissing", [](const fs::path& d) { return d / "missing" / "child.txt"; }},
-        FailureCase{"NoFileName", [](const fs::path& d) { return d / ""; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AtomicFileFailureTest,
+                         ::testing::Values(FailureCase{"TargetIsFolder",
+                                                       [](const fs::path& d) {
+                                                           fs::create_directory(d / "target");
+                                                           return d / "target";
+                                                       }},
+                                           FailureCase{"ParentIsRegularFile",
+                                                       [](const fs::path& d) { return d / "keep.txt" / "child.txt"; }},
+                                           FailureCase{"ParentMissing",
+                                                       [](const fs::path& d) { return d / "missing" / "child.txt"; }},
+                                           FailureCase{"NoFileName", [](const fs::path& d) { return d / ""; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AtomicFileTest, ReadAnswersNullForMissingFileAndFolder) {
     testing_support::TempDir dir;

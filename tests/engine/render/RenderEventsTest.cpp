@@ -16,11 +16,21 @@ using engine::WindowChange;
 
 TEST(RenderEventsTest, MapsSdlKeys) {
     const std::pair<int, Key> cases[] = {
-        {SDLK_a, Key::A},           {SDLK_z, Key::Z},         {SDLK_0, Key::Alpha0},  {SDLK_9, Key::Alpha9},
-        {SDLK_F1, Key::F1},         {SDLK_F12, Key::F12},     {SDLK_ESCAPE, Key::Escape},
-        {SDLK_AC_BACK, Key::Back},  {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left}, {SDLK_DOWN, Key::Down},
-        {SDLK_F13, Key::None},      {SDLK_LSHIFT, Key::None},
+        {SDLK_a, Key::A},
+        {SDLK_z, Key::Z},
+        {SDLK_0, Key::Alpha0},
+        {SDLK_9, Key::Alpha9},
+        {SDLK_F1, Key::F1},
+        {SDLK_F12, Key::F12},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_AC_BACK, Key::Back},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_F13, Key::None},
+        {SDLK_LSHIFT, Key::None},
     };
     for (auto [code, key] : cases) EXPECT_EQ(engine::key_from_sdl(code), key) << SDL_GetKeyName(code);
 }

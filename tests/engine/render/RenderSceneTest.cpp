@@ -88,7 +88,8 @@ TEST_F(RenderSceneTest, DrawsSpriteShapeAndChineseTextWhereTheyBelong) {
         return lit;
     };
     const int quarter = (right - left) / 4;
-    for (int q = 0; q < 4; ++q) EXPECT_GT(lit_in_columns(left + q * quarter, left + (q + 1) * quarter), 10) << "quarter " << q;
+    for (int q = 0; q < 4; ++q)
+        EXPECT_GT(lit_in_columns(left + q * quarter, left + (q + 1) * quarter), 10) << "quarter " << q;
     EXPECT_EQ(lit_in_columns(0, left - 4), 0);
     EXPECT_EQ(lit_in_columns(right + 4, kSize), 0);
 }
@@ -168,8 +169,8 @@ TEST_F(RenderSceneTest, DrawsThroughTheMainCameraWhenThereIsOne) {
     camera_object->transform().set_position({1, 1, -10});
     camera_object->add_component<engine::Camera>()->set_orthographic_size(2);
 
-    shape("At camera", {1, 1, 0}, {0.2f, 0.2f}, Color::red());      // screen centre, 10 px wide
-    shape("Up right", {2, 2, 0}, {0.2f, 0.2f}, Color::green());     // 50 px right, 50 px up
+    shape("At camera", {1, 1, 0}, {0.2f, 0.2f}, Color::red());   // screen centre, 10 px wide
+    shape("Up right", {2, 2, 0}, {0.2f, 0.2f}, Color::green());  // 50 px right, 50 px up
     auto* culled = shape("Culled", {0, 1, 0}, {0.2f, 0.2f}, Color::blue());
     culled->game_object()->set_layer(3);
     camera_object->get_component<engine::Camera>()->set_culling_mask(engine::kAllLayers & ~(1u << 3));

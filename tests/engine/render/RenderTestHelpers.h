@@ -67,8 +67,8 @@ protected:
         auto renderer = engine::SdlRenderer::create_headless(kSize, kSize);
         m_renderer = renderer.get();
         m_runtime->set_renderer(std::move(renderer));
-        m_runtime->set_clear_color(engine::Color(kBackground[0] / 255.0f, kBackground[1] / 255.0f,
-                                                 kBackground[2] / 255.0f, 1));
+        m_runtime->set_clear_color(
+            engine::Color(kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f, 1));
     }
     ~HeadlessScene() override { m_runtime.reset(); }
 

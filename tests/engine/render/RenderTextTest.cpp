@@ -78,9 +78,12 @@ TEST_F(RenderTextTest, AlignmentPlacesTextAboutTheAnchor) {
         TextAlign align;
         float expected_left;
     };
-    const Case cases[] = {{TextAlign::Left, 150}, {TextAlign::Center, 150 - width / 2}, {TextAlign::Right, 150 - width}};
+    const Case cases[] = {
+        {TextAlign::Left, 150}, {TextAlign::Center, 150 - width / 2}, {TextAlign::Right, 150 - width}};
     for (const Case& c : cases) {
-        const auto frame = draw(*renderer, [&] { renderer->draw_text("你好农场", {150, 40}, 24, Color::white(), c.align); });
+        const auto frame = draw(*renderer, [&] {
+            renderer->draw_text("你好农场", {150, 40}, 24, Color::white(), c.align);
+        });
         const auto [first, last] = lit_columns(frame);
         EXPECT_NEAR(first, c.expected_left, 4) << int(c.align);
         EXPECT_NEAR(last, c.expected_left + width, 4) << int(c.align);
@@ -206,7 +209,9 @@ TEST_F(RenderTextTest, BoldThickensAndItalicSlantsAFontWithoutThoseFaces) {
     if (!renderer->has_font()) GTEST_SKIP() << "no CJK font installed";
     using engine::GlyphStyle;
     auto drawn = [&](GlyphStyle style, int size) {
-        return ink_of(draw(*renderer, [&] { renderer->draw_text("田H", {40, 10}, size, Color::white(), TextAlign::Left, style); }));
+        return ink_of(draw(*renderer, [&] {
+            renderer->draw_text("田H", {40, 10}, size, Color::white(), TextAlign::Left, style);
+        }));
     };
     const Ink plain = drawn(GlyphStyle::Normal, 48);
     const Ink bold = drawn(GlyphStyle::Bold, 48);

@@ -71,7 +71,9 @@ TEST_F(ResourceBundleTest, AssetsDecodeByKindIncludingAtlases) {
 TEST_F(ResourceBundleTest, AtlasWithoutItsImageGivesPlaceholders) {
     const auto other = data_dir() / "lonely";
     ASSERT_TRUE(resource_test::write_zip(
-        other, {{"a.json", R"({"asset": "SpriteAtlas", "image": "gone.png", "sprites": [{"name": "x", "rect": [0, 0, 5, 6]}]})"}}));
+        other,
+        {{"a.json",
+          R"({"asset": "SpriteAtlas", "image": "gone.png", "sprites": [{"name": "x", "rect": [0, 0, 5, 6]}]})"}}));
     auto atlas = AssetBundle::load_from_file(other)->load_asset<engine::SpriteAtlas>("a");
     ASSERT_TRUE(atlas);
     ASSERT_TRUE(atlas->find("x"));

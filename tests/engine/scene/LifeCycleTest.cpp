@@ -68,7 +68,7 @@ TEST_F(LifeCycleTest, CallbacksRunInOrderAcrossFrames) {
     GameObject::destroy(go);
     EXPECT_TRUE(take().empty());  // deferred to the end of the frame
     step();
-    EXPECT_EQ(take(), (Calls{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}) );
+    EXPECT_EQ(take(), (Calls{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
 }
 
 TEST_F(LifeCycleTest, NothingWakesUnderAnInactiveParentUntilActivated) {

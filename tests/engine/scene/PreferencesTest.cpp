@@ -44,7 +44,8 @@ TEST_F(PreferencesTest, ValuesAndTheirTypesSurviveReopen) {
                             std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()};
-    for (std::size_t i = 0; i < std::size(floats); ++i) Preferences::set_float(std::string("f").append(std::to_string(i)), floats[i]);
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        Preferences::set_float(std::string("f").append(std::to_string(i)), floats[i]);
     Preferences::set_int("min", std::numeric_limits<int>::min());
     Preferences::set_int("max", std::numeric_limits<int>::max());
     const std::string text = "中文 \"quoted\"\n\ttab \\ and a \0 byte"s;

@@ -113,7 +113,8 @@ TEST_F(TemplateTest, WronglyTypedMembersWarnAndKeepTheirDefaults) {
         {R"({"name": "A", "tag": ["x"]})", "A/tag is not a text"},
         {R"({"name": "A", "layer": 1e300})", "A/layer is not an integer"},
         {R"({"name": "A", "layer": 99999999999})", "A/layer is not an integer"},
-        {R"({"name": "A", "components": [{"type": "Label", "enabled": "no"}]})", "A/Label.enabled is not true or false"},
+        {R"({"name": "A", "components": [{"type": "Label", "enabled": "no"}]})",
+         "A/Label.enabled is not true or false"},
         {R"({"name": "A", "components": [{"type": 5}]})", "A/ has a component without a type name"},
         {R"({"name": "A", "components": [{"type": null}, 3]})", "A/ has a component without a type name"},
     };
@@ -131,7 +132,8 @@ TEST_F(TemplateTest, WronglyTypedMembersWarnAndKeepTheirDefaults) {
 // Converting a number a float cannot hold is undefined: such values are refused.
 TEST_F(TemplateTest, NumbersOutOfRangeAreRefused) {
     EXPECT_EQ(engine::Template::instantiate(nlohmann::json::parse(R"({"name": "A", "rotation": 1e300})")), nullptr);
-    EXPECT_EQ(engine::Template::instantiate(nlohmann::json::parse(R"({"name": "A", "position": [0, -1e300]})")), nullptr);
+    EXPECT_EQ(engine::Template::instantiate(nlohmann::json::parse(R"({"name": "A", "position": [0, -1e300]})")),
+              nullptr);
     EXPECT_EQ(m_log.count("has a malformed transform"), 2);
     GameObject* built = engine::Template::instantiate(nlohmann::json::parse(
         R"({"name": "B", "components": [{"type": "Panel", "m_Speed": 1e300, "m_Tint": [1e300, 0, 0]}]})"));
@@ -165,7 +167,8 @@ TEST_F(TemplateTest, DeepNestingIsRefusedNotAStackOverflow) {
 
     // At the cap a tree still builds.
     nlohmann::json ok = nlohmann::json::object();
-    for (int i = 1; i < engine::Template::kMaxDepth; ++i) ok = nlohmann::json{{"children", nlohmann::json::array({ok})}};
+    for (int i = 1; i < engine::Template::kMaxDepth; ++i)
+        ok = nlohmann::json{{"children", nlohmann::json::array({ok})}};
     EXPECT_NE(engine::Template::instantiate(ok), nullptr);
 }
 

@@ -20,10 +20,19 @@ TEST(Utf8Test, EachIllFormedSubpartBecomesOneReplacement) {
         {"chinese", "你好", U"你好"},
         {"four bytes", "\xF0\x9F\x8C\xBE", U"\U0001F33E"},
         {"highest code point", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
-        {"lone continuation", "a\x80" "b", U"a\uFFFDb"},
+        {"lone continuation",
+         "a\x80"
+         "b",
+         U"a\uFFFDb"},
         {"cut short at the end", "a\xE4\xBD", U"a\uFFFD"},
-        {"cut short before ascii", "\xE4\xBD" "a", U"\uFFFDa"},
-        {"bad lead resyncs", "\xE4" "a", U"\uFFFDa"},
+        {"cut short before ascii",
+         "\xE4\xBD"
+         "a",
+         U"\uFFFDa"},
+        {"bad lead resyncs",
+         "\xE4"
+         "a",
+         U"\uFFFDa"},
         // Never-valid leads and out-of-range second bytes end the subpart at once.
         {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
         {"overlong three bytes", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
@@ -60,11 +69,14 @@ TEST(NumberTextTest, WholeTextInTheInvariantFormOnly) {
         int value;
     };
     const IntCase ints[] = {
-        {"12", true, 12},   {"-7", true, -7},   {"+5", true, 5},     {"0", true, 0},
-        {"", false, 0},     {"+", false, 0},    {"-", false, 0},     {"+-5", false, 0},
-        {" 12", false, 0},  {"12 ", false, 0},  {"12a", false, 0},   {"1.5", false, 0},
-        {"1e3", false, 0},  {"0x10", false, 0}, {"2147483648", false, 0},
-        {"-2147483648", true, std::numeric_limits<int>::min()},
+        {"12", true, 12},         {"-7", true, -7},
+        {"+5", true, 5},          {"0", true, 0},
+        {"", false, 0},           {"+", false, 0},
+        {"-", false, 0},          {"+-5", false, 0},
+        {" 12", false, 0},        {"12 ", false, 0},
+        {"12a", false, 0},        {"1.5", false, 0},
+        {"1e3", false, 0},        {"0x10", false, 0},
+        {"2147483648", false, 0}, {"-2147483648", true, std::numeric_limits<int>::min()},
     };
     for (const auto& c : ints) {
         int value = -99;
@@ -77,10 +89,10 @@ TEST(NumberTextTest, WholeTextInTheInvariantFormOnly) {
         double value;
     };
     const RealCase reals[] = {
-        {"1.5", true, 1.5},   {"-0.25", true, -0.25}, {"+2", true, 2},    {"1e3", true, 1000}, {".5", true, 0.5},
-        {"-.5", true, -0.5},  {"5.", true, 5},        {"1E-2", true, 0.01}, {"1,5", false, 0}, {"inf", false, 0},
-        {"-inf", false, 0},   {"nan", false, 0},      {"1e999", false, 0}, {"0x1p3", false, 0}, {".", false, 0},
-        {"1.5 ", false, 0},   {"e5", false, 0},
+        {"1.5", true, 1.5},  {"-0.25", true, -0.25}, {"+2", true, 2},      {"1e3", true, 1000}, {".5", true, 0.5},
+        {"-.5", true, -0.5}, {"5.", true, 5},        {"1E-2", true, 0.01}, {"1,5", false, 0},   {"inf", false, 0},
+        {"-inf", false, 0},  {"nan", false, 0},      {"1e999", false, 0},  {"0x1p3", false, 0}, {".", false, 0},
+        {"1.5 ", false, 0},  {"e5", false, 0},
     };
     for (const auto& c : reals) {
         double value = -99;

@@ -81,7 +81,8 @@ TEST_F(UiCanvasTest, DrawsImageTextAndButtonAtTheirRectangles) {
     };
     for (const Probe& p : {Probe{11, 11, kRed}, Probe{58, 48, kRed}, Probe{62, 30, kBlack}, Probe{35, 52, kBlack},
                            Probe{130, 115, kBlue}, Probe{99, 115, kBlack}, Probe{130, 131, kBlack}})
-        EXPECT_TRUE(near(pixel(frame, p.x, p.y), p.expected)) << p.x << "," << p.y << " is " << show(pixel(frame, p.x, p.y));
+        EXPECT_TRUE(near(pixel(frame, p.x, p.y), p.expected))
+            << p.x << "," << p.y << " is " << show(pixel(frame, p.x, p.y));
 
     // The text lights pixels inside its rectangle only.
     int lit_inside = 0, lit_outside = 0;
@@ -107,7 +108,8 @@ TEST_F(UiCanvasTest, HigherSortingOrderDrawsOnTopAndTakesTheHit) {
         engine::Image* red = make_image("Red", second, Rect(50, 50, 100, 100), Color::red());
 
         const engine::FrameImage frame = draw();
-        EXPECT_TRUE(near(pixel(frame, 75, 75), c.first_on_top ? kGreen : kRed)) << c.first_order << " " << c.second_order;
+        EXPECT_TRUE(near(pixel(frame, 75, 75), c.first_on_top ? kGreen : kRed))
+            << c.first_order << " " << c.second_order;
         std::vector<engine::RaycastResult> hits;
         engine::GraphicRaycaster::raycast_all({75, 75}, hits);
         ASSERT_EQ(hits.size(), 2u);
@@ -354,11 +356,12 @@ TEST(UiCanvasScalerTest, ScaleFactorMatchesWidthHeightOrBoth) {
         float expected;
     };
     const Vec2 reference{720, 1280};
-    for (const Case& c : {Case{{720, 1280}, Mode::MatchWidthOrHeight, 0, 1}, Case{{1440, 1280}, Mode::MatchWidthOrHeight, 0, 2},
-                          Case{{1440, 1280}, Mode::MatchWidthOrHeight, 1, 1},
-                          Case{{1440, 1280}, Mode::MatchWidthOrHeight, 0.5f, std::sqrt(2.0f)},
-                          Case{{1440, 640}, Mode::MatchWidthOrHeight, 0.5f, 1}, Case{{1440, 1280}, Mode::Expand, 0, 1},
-                          Case{{1440, 1280}, Mode::Shrink, 0, 2}, Case{{0, 0}, Mode::MatchWidthOrHeight, 0, 1}})
+    for (const Case& c :
+         {Case{{720, 1280}, Mode::MatchWidthOrHeight, 0, 1}, Case{{1440, 1280}, Mode::MatchWidthOrHeight, 0, 2},
+          Case{{1440, 1280}, Mode::MatchWidthOrHeight, 1, 1},
+          Case{{1440, 1280}, Mode::MatchWidthOrHeight, 0.5f, std::sqrt(2.0f)},
+          Case{{1440, 640}, Mode::MatchWidthOrHeight, 0.5f, 1}, Case{{1440, 1280}, Mode::Expand, 0, 1},
+          Case{{1440, 1280}, Mode::Shrink, 0, 2}, Case{{0, 0}, Mode::MatchWidthOrHeight, 0, 1}})
         EXPECT_NEAR(engine::CanvasScaler::scale_factor_for(c.screen, reference, c.mode, c.match), c.expected, 1e-4)
             << c.screen.x << "x" << c.screen.y;
 }
@@ -402,10 +405,18 @@ TEST_F(UiCanvasTest, FilledImagesDrawOnlyTheirFilledPart) {
         {"horizontal from right", Method::Horizontal, 1, true, 0.3f, {{{80, 50}, true}, {{60, 50}, false}}},
         {"vertical from top", Method::Vertical, 1, true, 0.5f, {{{50, 75}, true}, {{50, 25}, false}}},
         // Clockwise from the bottom: down, then left.
-        {"radial360 quarter", Method::Radial360, 0, true, 0.25f,
+        {"radial360 quarter",
+         Method::Radial360,
+         0,
+         true,
+         0.25f,
          {{{25, 25}, true}, {{75, 25}, false}, {{25, 75}, false}, {{75, 75}, false}}},
         {"radial360 counter-clockwise", Method::Radial360, 0, false, 0.25f, {{{75, 25}, true}, {{25, 25}, false}}},
-        {"radial360 three quarters", Method::Radial360, 0, true, 0.75f,
+        {"radial360 three quarters",
+         Method::Radial360,
+         0,
+         true,
+         0.75f,
          {{{25, 25}, true}, {{25, 75}, true}, {{75, 75}, true}, {{75, 25}, false}}},
         // About the bottom-left corner, clockwise from the left edge (up) towards the bottom edge.
         {"radial90", Method::Radial90, 0, true, 0.5f, {{{20, 80}, true}, {{80, 20}, false}}},
@@ -431,7 +442,7 @@ TEST_F(UiCanvasTest, SlicedImageKeepsItsBorderAtNativeSize) {
     image->set_slice_border({10, 10, 10, 10});
     const engine::FrameImage sliced = draw();
     EXPECT_TRUE(near(pixel(sliced, 5, 50), kRed));
-    EXPECT_TRUE(near(pixel(sliced, 15, 50), kGreen));   // stretched simple would still be red here (border 50 wide)
+    EXPECT_TRUE(near(pixel(sliced, 15, 50), kGreen));  // stretched simple would still be red here (border 50 wide)
     EXPECT_TRUE(near(pixel(sliced, 144, 95), kRed));
     EXPECT_TRUE(near(pixel(sliced, 75, 50), kGreen));
 
@@ -514,7 +525,8 @@ TEST(UiCanvasScalerTest, TheShippedRootKeepsTheWholeReferenceVisible) {
         const float f = canvas->get_component<engine::CanvasScaler>()->scale_factor();
         EXPECT_LE(720 * f, screen.x + 0.01f);
         EXPECT_LE(1280 * f, screen.y + 0.01f);
-        EXPECT_TRUE(std::abs(720 * f - screen.x) < 0.01f || std::abs(1280 * f - screen.y) < 0.01f) << "and fills one side";
+        EXPECT_TRUE(std::abs(720 * f - screen.x) < 0.01f || std::abs(1280 * f - screen.y) < 0.01f)
+            << "and fills one side";
     }
 }
 

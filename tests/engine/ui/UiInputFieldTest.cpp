@@ -22,7 +22,8 @@ protected:
         engine::Image* box = make_image("Field", canvas, Rect(20, 100, 200, 40), Color::white());
         m_label = make_node("Text", box->game_object(), Rect(0, 0, 200, 40))->add_component<engine::Text>();
         m_label->set_raycast_target(false);
-        m_placeholder = make_node("Placeholder", box->game_object(), Rect(0, 0, 200, 40))->add_component<engine::Text>();
+        m_placeholder =
+            make_node("Placeholder", box->game_object(), Rect(0, 0, 200, 40))->add_component<engine::Text>();
         m_placeholder->set_text("请输入");
         m_field = box->game_object()->add_component<InputField>();
         m_field->set_text_component(m_label);
@@ -95,9 +96,10 @@ TEST_F(UiInputFieldTest, ContentTypeFiltersTypedAndSetText) {
         const char* kept;
         const char* label;
     };
-    for (const Case& c : {Case{Type::Standard, "a1-.中", "a1-.中", "a1-.中"}, Case{Type::IntegerNumber, "-12-3.4a", "-1234", "-1234"},
-                          Case{Type::DecimalNumber, "1.2.3-", "1.23", "1.23"}, Case{Type::Alphanumeric, "ab 1_中c", "ab1c", "ab1c"},
-                          Case{Type::Pin, "12ab34", "1234", "****"}, Case{Type::Password, "密码", "密码", "**"}}) {
+    for (const Case& c :
+         {Case{Type::Standard, "a1-.中", "a1-.中", "a1-.中"}, Case{Type::IntegerNumber, "-12-3.4a", "-1234", "-1234"},
+          Case{Type::DecimalNumber, "1.2.3-", "1.23", "1.23"}, Case{Type::Alphanumeric, "ab 1_中c", "ab1c", "ab1c"},
+          Case{Type::Pin, "12ab34", "1234", "****"}, Case{Type::Password, "密码", "密码", "**"}}) {
         m_field->set_content_type(c.type);
         m_field->set_text("");
         tap({100, 120});

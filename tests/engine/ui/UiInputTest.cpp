@@ -175,8 +175,8 @@ TEST_F(UiInputTest, ToggleGroupKeepsOneToggleOn) {
     std::vector<engine::Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        engine::Image* box = make_image("Toggle" + std::to_string(i), m_canvas, Rect(10 + 40.0f * i, 200, 30, 30),
-                                        Color::white());
+        engine::Image* box =
+            make_image("Toggle" + std::to_string(i), m_canvas, Rect(10 + 40.0f * i, 200, 30, 30), Color::white());
         engine::Image* check = make_image("Check", box->game_object(), Rect(5, 5, 20, 20), Color::green());
         auto* toggle = box->game_object()->add_component<engine::Toggle>();
         toggle->set_graphic(check);
@@ -239,8 +239,8 @@ TEST_F(UiInputTest, DragGoesToTheNearestDragHandlerAndLetsThePressGo) {
     item->game_object()->add_component<ItemPress>()->log = &log;
 
     drag({50, 165}, {50, 205}, 2);  // stays over the item
-    const std::vector<std::string> expected{"list enter", "item down",  "list begin", "item up", "list drag",
-                                            "list drag",  "list end", "list exit"};
+    const std::vector<std::string> expected{"list enter", "item down", "list begin", "item up",
+                                            "list drag",  "list drag", "list end",   "list exit"};
     EXPECT_EQ(log, expected);
 }
 

@@ -131,9 +131,10 @@ TEST_F(UiTemplateTest, ImagePathsOutsideThePackageAreRefused) {
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         m_log.clear();
-        nlohmann::json tree = {{"name", "A"},
-                               {"ui", true},
-                               {"components", {{{"type", "Image"}, {"sprite", path}}, {{"type", "RawImage"}, {"texture", path}}}}};
+        nlohmann::json tree = {
+            {"name", "A"},
+            {"ui", true},
+            {"components", {{{"type", "Image"}, {"sprite", path}}, {{"type", "RawImage"}, {"texture", path}}}}};
         GameObject* built = engine::Template::instantiate(tree);
         ASSERT_NE(built, nullptr);
         EXPECT_FALSE(built->get_component<engine::Image>()->sprite());
@@ -150,7 +151,8 @@ TEST_F(UiTemplateTest, ClonesPointIntoTheCopyAndStartWithoutListeners) {
     auto* copied = copy->find_child("Buy")->get_component<engine::Button>();
     EXPECT_EQ(copied->target_graphic(), copy->find_child("Icon")->get_component<engine::Image>());
     EXPECT_EQ(copied->on_click().listener_count(), 0);
-    EXPECT_EQ(copy->find_child("List")->get_component<engine::ScrollRect>()->content(), copy->find_child("List/Content"));
+    EXPECT_EQ(copy->find_child("List")->get_component<engine::ScrollRect>()->content(),
+              copy->find_child("List/Content"));
     EXPECT_EQ(copy->find_child("Icon")->get_component<engine::Image>()->sprite(),
               shop->find_child("Icon")->get_component<engine::Image>()->sprite());
 }

@@ -56,8 +56,8 @@ TEST_F(UiTextTest, RichTextTagsColourAndSizeTheirCharactersAndMakeNone) {
         EXPECT_EQ(shown, c.shown) << c.text;
     }
 
-    engine::Text* text = make_text("a<color=#FF0000>b<color=#00FF0080>c</color></color>d<size=40>e</size>",
-                                   Rect(0, 0, 200, 100));
+    engine::Text* text =
+        make_text("a<color=#FF0000>b<color=#00FF0080>c</color></color>d<size=40>e</size>", Rect(0, 0, 200, 100));
     text->set_color(Color::white());
     const auto& chars = text->layout().characters;
     ASSERT_EQ(chars.size(), 5u);
@@ -115,7 +115,8 @@ TEST_F(UiTextTest, WrapsAtSpacesBetweenWideCharactersOrInsideLongWords) {
         std::vector<std::string> lines;
         for (const auto& line : layout.lines) {
             std::string s;
-            for (int i = 0; i < line.char_count; ++i) engine::append_utf8(s, layout.characters[line.start_char + i].code);
+            for (int i = 0; i < line.char_count; ++i)
+                engine::append_utf8(s, layout.characters[line.start_char + i].code);
             lines.push_back(s);
         }
         EXPECT_EQ(lines, c.lines) << c.text;
@@ -169,7 +170,7 @@ TEST_F(UiTextTest, ColourTagDrawsItsCharactersInItsColour) {
     for (int y = 100; y < 160; ++y)
         for (int x = 10; x < 230; ++x) {
             const Rgba p = pixel(frame, x, y);
-            const bool is_red = p[0] > 150 && p[1] < 80, is_green = p[1] > 150 && p[0] < 80;
+            const bool is_red = p[0] > 150 && p[1]<80, is_green = p[1]> 150 && p[0] < 80;
             if (is_red) (x >= split - 1 ? red : misplaced)++;
             if (is_green) (x < split + 1 ? green : misplaced)++;
         }

@@ -32,7 +32,8 @@ protected:
     }
     int Playing() {
         int n = 0;
-        for (auto* source : Morvik::AudioMgr::S()->game_object()->get_components<engine::AudioSource>()) n += source->is_playing();
+        for (auto* source : Morvik::AudioMgr::S()->game_object()->get_components<engine::AudioSource>())
+            n += source->is_playing();
         return n;
     }
     bool Stored(int guideID) { return Morvik::DataRecord::S()->GetBool(Morvik::GuideMgr::GetGuideKey(guideID), false); }

@@ -12,9 +12,9 @@ namespace guide_test {
 namespace {
 
 using engine::LogKind;
+using guide_fixture::TestPanel;
 using Morvik::EngineUI;
 using Morvik::PanelHideMask;
-using guide_fixture::TestPanel;
 
 const std::string kWaterFinder = "UINodeFinder:TestPanel,Window/BtnConfirm";
 
@@ -31,7 +31,9 @@ protected:
         step(2);
     }
     TestPanel* Panel() { return dynamic_cast<TestPanel*>(ui().FindPanel(TestPanel::UIID)); }
-    engine::GameObject* Node(const std::string& path) { return Morvik::UINodeFinder::FindTransformInPanel("TestPanel", path); }
+    engine::GameObject* Node(const std::string& path) {
+        return Morvik::UINodeFinder::FindTransformInPanel("TestPanel", path);
+    }
     bool Done() const { return m_Finished == std::vector<int>{1}; }
 };
 
@@ -130,7 +132,8 @@ TEST_F(GuideCommandsTest, AHighlightedNodeStaysAboveTheMaskAndGetsItsCanvasBack)
 TEST_F(GuideCommandsTest, AHandWithoutTheCloseFlagStaysUntilALaterStepClosesIt) {
     LoadGuideTables("1\tEmptyTrigger\t\t0\t\n",
                     "10\t1\tEmptyTrigger\tGuideHandCommand:#0,0;FlagTrigger:x;ButtonCommand:#0\t" + kWaterFinder +
-                        "\t0\t0\n11\t1\tEmptyTrigger\tGuideHandCommand:#0,1;ButtonCommand:#0\t" + kWaterFinder + "\t10\t0\n");
+                        "\t0\t0\n11\t1\tEmptyTrigger\tGuideHandCommand:#0,1;ButtonCommand:#0\t" + kWaterFinder +
+                        "\t10\t0\n");
     mgr().StartGuideTrack();
     step(2);
     EXPECT_NE(ui().FindPanel(EngineUI::GuideHandPanel), nullptr);
@@ -152,7 +155,8 @@ TEST_F(GuideCommandsTest, AHandParameterOfTheWrongKindIsAnErrorAndAnEmptyOneIsMi
     hand.SetParam({std::shared_ptr<Morvik::IRuntimeParam>(finder), std::string("0"), std::string("1|2")});
     EXPECT_FALSE(hand.needClose());
     EXPECT_EQ(hand.offset(), engine::Vec3(1, 2, 0));
-    hand.SetParam({std::shared_ptr<Morvik::IRuntimeParam>(finder), std::string("1"), std::shared_ptr<Morvik::IRuntimeParam>(finder)});
+    hand.SetParam({std::shared_ptr<Morvik::IRuntimeParam>(finder), std::string("1"),
+                   std::shared_ptr<Morvik::IRuntimeParam>(finder)});
     EXPECT_TRUE(hand.needClose());  // kept what was set before the wrong one
     EXPECT_EQ(m_log.count(LogKind::Error, "GuideHandCommand Invalid Param At"), 2);
     hand.SetParam({});
@@ -169,7 +173,8 @@ TEST_F(GuideCommandsTest, OpeningAPanelEndsTheStepAlsoWhenTheNameIsUnknown) {
 }
 
 TEST_F(GuideCommandsTest, OnlyPlainSoundNamesReachTheAudioManager) {
-    for (const char* name : {"Resources/Sounds/tip", "NetText:http://example.com/a", "..", "a\\b", "LocalMusic:/etc/passwd", ""})
+    for (const char* name :
+         {"Resources/Sounds/tip", "NetText:http://example.com/a", "..", "a\\b", "LocalMusic:/etc/passwd", ""})
         EXPECT_FALSE(Morvik::PlayAudioCommand::IsPlainSoundName(name)) << name;
     EXPECT_TRUE(Morvik::PlayAudioCommand::IsPlainSoundName("guide_tip"));
 

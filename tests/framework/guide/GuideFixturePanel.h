@@ -30,7 +30,8 @@ public:
             engine::ComponentRegistry::register_type<TestPanel>("TestPanel", std::move(fields));
         });
         if (Morvik::PanelData::PREFIX_PATH.empty()) Morvik::PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
-        if (!Morvik::UIDataTable::Get(UIID)) Morvik::UIDataTable::AddPanelData(UIID, typeid(TestPanel), PANEL_NAME, true, 0);
+        if (!Morvik::UIDataTable::Get(UIID))
+            Morvik::UIDataTable::AddPanelData(UIID, typeid(TestPanel), PANEL_NAME, true, 0);
     }
 
     int clickCount() const { return m_ClickCount; }
@@ -44,8 +45,10 @@ public:
 
 protected:
     void OnUIInit() override {
-        if (engine::Button* confirm = m_BtnConfirm.get()) confirm->on_click().add_listener([this] { ++m_ClickCount; }, this);
-        if (engine::Button* close = m_BtnClose.get()) close->on_click().add_listener([this] { CloseSelfPanel(); }, this);
+        if (engine::Button* confirm = m_BtnConfirm.get())
+            confirm->on_click().add_listener([this] { ++m_ClickCount; }, this);
+        if (engine::Button* close = m_BtnClose.get())
+            close->on_click().add_listener([this] { CloseSelfPanel(); }, this);
     }
     void BeforDestroy() override {
         if (engine::Button* confirm = m_BtnConfirm.get()) confirm->on_click().remove_listeners(this);

@@ -10,11 +10,10 @@ namespace guide_test {
 namespace {
 
 using engine::LogKind;
+using guide_fixture::TestPanel;
 using Morvik::EngineUI;
 using Morvik::PanelHideMask;
-using guide_fixture::TestPanel;
 using Strings = std::vector<std::string>;
-
 
 class GuideFixtureTest : public GuideTest {
 protected:
@@ -96,9 +95,9 @@ TEST_F(GuideFixtureTest, TheTutorialPlaysThroughARelaunch) {
     EXPECT_TRUE(mgr().trackingGuides().empty());
 
     // 104 started before the relaunch and again after it (it is no key step); it finished once.
-    EXPECT_EQ(Analytics(), (Strings{"101:start", "101:finish", "102:start", "102:finish", "103:start", "103:finish",
-                                    "104:start", "104:start", "104:finish", "201:start", "201:finish", "401:start",
-                                    "401:finish"}));
+    EXPECT_EQ(Analytics(),
+              (Strings{"101:start", "101:finish", "102:start", "102:finish", "103:start", "103:finish", "104:start",
+                       "104:start", "104:finish", "201:start", "201:finish", "401:start", "401:finish"}));
 }
 
 }  // namespace

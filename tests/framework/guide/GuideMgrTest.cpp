@@ -39,9 +39,10 @@ TEST_F(GuideMgrTest, AGuideWaitsForItsPrerequisiteAndStartsWhenItFinishes) {
 
 TEST_F(GuideMgrTest, JumpedGuidesAreStoredWithoutTheEventAndFreeTheirDependantsInOnePass) {
     // 1, 2 and 3 are skipped by their jump triggers; 4 waits on 3, 5 on 4.
-    LoadGuideTables("1\tEmptyTrigger\t\t0\tEmptyTrigger\n2\tEmptyTrigger\t\t1\tEmptyTrigger\n"
-                    "3\tEmptyTrigger\t\t2\tEmptyTrigger\n4\tFlagTrigger:g4\t\t3\t\n5\tEmptyTrigger\t\t4\t\n",
-                    "40\t4\tEmptyTrigger\tNoteCommand:d\t\t0\t0\n50\t5\tEmptyTrigger\tNoteCommand:e\t\t0\t0\n");
+    LoadGuideTables(
+        "1\tEmptyTrigger\t\t0\tEmptyTrigger\n2\tEmptyTrigger\t\t1\tEmptyTrigger\n"
+        "3\tEmptyTrigger\t\t2\tEmptyTrigger\n4\tFlagTrigger:g4\t\t3\t\n5\tEmptyTrigger\t\t4\t\n",
+        "40\t4\tEmptyTrigger\tNoteCommand:d\t\t0\t0\n50\t5\tEmptyTrigger\tNoteCommand:e\t\t0\t0\n");
     mgr().StartGuideTrack();
     EXPECT_TRUE(Stored(1));
     EXPECT_TRUE(Stored(2));
@@ -86,7 +87,8 @@ TEST_F(GuideMgrTest, TheResumePointIsTheHighestKeyStepAtOrBeforeTheFinishedStepA
 }
 
 TEST_F(GuideMgrTest, TheLastStepWithoutAResumePointIsTheStepBeforeTheFirstRow) {
-    LoadGuideTables("1\tEmptyTrigger\t\t0\t\n2\tEmptyTrigger\t\t0\t\n", "100\t1\tEmptyTrigger\tNoteCommand:a\t\t0\t0\n");
+    LoadGuideTables("1\tEmptyTrigger\t\t0\t\n2\tEmptyTrigger\t\t0\t\n",
+                    "100\t1\tEmptyTrigger\tNoteCommand:a\t\t0\t0\n");
     EXPECT_EQ(mgr().GetGuideLastStep(1), 99);
     EXPECT_EQ(mgr().GetGuideLastStep(2), -1);
     Morvik::DataRecord::S()->SetInt(GuideMgr::GetLastKeyStepKey(1), 100);

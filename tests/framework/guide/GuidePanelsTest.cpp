@@ -170,9 +170,10 @@ TEST_F(GuidePanelsTest, TheHandAndTheMaskOverThePanelLookRight) {
     auto renderer = engine::SdlRenderer::create_headless(720, 1280);
     engine::SdlRenderer* screen = renderer.get();
     runtime().set_renderer(std::move(renderer));
-    LoadGuideTables("1\tEmptyTrigger\t\t0\t\n",
-                    "10\t1\tTopPanelTrigger:TestPanel\tHighlightUICommand:#0,1;GuideHandCommand:#0,1,0|20|0;ButtonCommand:#0\t"
-                    "UINodeFinder:TestPanel,Window/BtnConfirm\t0\t0\n");
+    LoadGuideTables(
+        "1\tEmptyTrigger\t\t0\t\n",
+        "10\t1\tTopPanelTrigger:TestPanel\tHighlightUICommand:#0,1;GuideHandCommand:#0,1,0|20|0;ButtonCommand:#0\t"
+        "UINodeFinder:TestPanel,Window/BtnConfirm\t0\t0\n");
     ui().OpenPanel(guide_fixture::TestPanel::UIID);
     mgr().StartGuideTrack();
     step(4);

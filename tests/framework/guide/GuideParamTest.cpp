@@ -17,9 +17,12 @@ std::string Describe(const std::optional<EventParams>& params) {
     std::string out;
     for (const std::any& item : *params) {
         if (!out.empty()) out += "|";
-        if (!item.has_value()) out += "<empty>";
-        else if (const auto* text = std::any_cast<std::string>(&item)) out += *text;
-        else out += "<object>";
+        if (!item.has_value())
+            out += "<empty>";
+        else if (const auto* text = std::any_cast<std::string>(&item))
+            out += *text;
+        else
+            out += "<object>";
     }
     return out;
 }
@@ -44,16 +47,19 @@ TEST_F(GuideParamTest, ItemsResolveAgainstTheCommonParameters) {
         bool withCommon;
         const char* expected;
     };
-    for (Case c : {Case{"a,,b", true, "a||b"}, Case{"#1,#0,x", true, "second|first|x"}, Case{"#0", false, "#0"},
-                   Case{"", true, "none"}, Case{"#2", true, "<empty>"}, Case{"#x,#-1,#", true, "<empty>|<empty>|<empty>"}}) {
-        EXPECT_EQ(Describe(GuideConfigParamProcess::ProcessParam(c.list, c.withCommon ? &common : nullptr)), c.expected) << c.list;
+    for (Case c :
+         {Case{"a,,b", true, "a||b"}, Case{"#1,#0,x", true, "second|first|x"}, Case{"#0", false, "#0"},
+          Case{"", true, "none"}, Case{"#2", true, "<empty>"}, Case{"#x,#-1,#", true, "<empty>|<empty>|<empty>"}}) {
+        EXPECT_EQ(Describe(GuideConfigParamProcess::ProcessParam(c.list, c.withCommon ? &common : nullptr)), c.expected)
+            << c.list;
     }
     EXPECT_EQ(m_log.count(LogKind::Warning, "Invalid Param For Process:#2"), 1);
     EXPECT_EQ(m_log.count(LogKind::Warning, "Invalid Param For Process:#x,#-1,#"), 3);
 }
 
 TEST_F(GuideParamTest, CommonParametersBuildRuntimeObjectsThatSeeOnlyEarlierPositions) {
-    auto common = GuideConfigParamProcess::BuildCommonParams("MainPanel;UINodeFinder:#0,Btn;UINodeFinder:#3,X;Nope:1", true, "Failed:");
+    auto common = GuideConfigParamProcess::BuildCommonParams("MainPanel;UINodeFinder:#0,Btn;UINodeFinder:#3,X;Nope:1",
+                                                             true, "Failed:");
     EXPECT_EQ(Describe(common), "MainPanel|<object>|<object>|<empty>");
     auto finder = Morvik::guide_param::Object<Morvik::UINodeFinder>(*common, 1);
     ASSERT_TRUE(finder);
@@ -69,7 +75,8 @@ TEST_F(GuideParamTest, CommonParametersBuildRuntimeObjectsThatSeeOnlyEarlierPosi
 
 TEST_F(GuideParamTest, AStepsTriggerAndCommandsTakeTheirNodeFindersFromItsCommonParameters) {
     LoadGuideTables("1\tEmptyTrigger\t\t0\t\n",
-                    "10\t1\tUINodeVisibleTrigger:#0\tButtonCommand:#0;GuideHandCommand:#0,1\tUINodeFinder:TestPanel,Window\t0\t0\n");
+                    "10\t1\tUINodeVisibleTrigger:#0\tButtonCommand:#0;GuideHandCommand:#0,1\tUINodeFinder:TestPanel,"
+                    "Window\t0\t0\n");
     ui().OpenPanel(guide_fixture::TestPanel::UIID);
     step(2);
     mgr().StartGuideTrack();

@@ -84,7 +84,8 @@ TEST_F(GuideStepTest, ARestartReplaysOnlyTheStepsAfterTheStoredKeyStep) {
 }
 
 TEST_F(GuideStepTest, AGuideResumedAfterItsLastStepFinishes) {
-    LoadGuideTables("1\tEmptyTrigger\t\t0\t\n", "1\t1\tEmptyTrigger\tNoteCommand:a\t\t0\t1\n2\t1\tEmptyTrigger\tNoteCommand:b\t\t0\t1\n");
+    LoadGuideTables("1\tEmptyTrigger\t\t0\t\n",
+                    "1\t1\tEmptyTrigger\tNoteCommand:a\t\t0\t1\n2\t1\tEmptyTrigger\tNoteCommand:b\t\t0\t1\n");
     Morvik::DataRecord::S()->SetInt(GuideMgr::GetLastKeyStepKey(1), 2);
     mgr().StartGuideTrack();
     EXPECT_EQ(m_Finished, std::vector<int>{1});
@@ -106,7 +107,8 @@ TEST_F(GuideStepTest, ACommandThatEndsItsStepInsideItsStartLeavesTheLaterCommand
 
 TEST_F(GuideStepTest, ForcedFinishEndsEveryStepAtItsFirstCommandAndEachGuideOnce) {
     LoadGuideTables("1\tEmptyTrigger\t\t0\t\n",
-                    "10\t1\tEmptyTrigger\tNoteCommand:a;NoteCommand:b\t\t0\t0\n11\t1\tEmptyTrigger\tNoteCommand:c;NoteCommand:d\t\t0\t0\n");
+                    "10\t1\tEmptyTrigger\tNoteCommand:a;NoteCommand:b\t\t0\t0\n11\t1\tEmptyTrigger\tNoteCommand:c;"
+                    "NoteCommand:d\t\t0\t0\n");
     mgr().set_forceFinish(true);
     mgr().StartGuideTrack();
     EXPECT_EQ(m_Finished, std::vector<int>{1});

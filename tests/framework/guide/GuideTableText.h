@@ -9,9 +9,12 @@
 
 namespace guide_test {
 
-inline const char* const kGuideHeader = "编号\t触发\t公共参数\t前置引导\t跳过条件\nint\tstring\tstring\tint\tstring\nId\tTrigger\tCommonParam\tRequireGuideId\tJumpTrigger\n";
+inline const char* const kGuideHeader =
+    "编号\t触发\t公共参数\t前置引导\t跳过条件\nint\tstring\tstring\tint\tstring\nId\tTrigger\tCommonParam\tRequireGuide"
+    "Id\tJumpTrigger\n";
 inline const char* const kStepHeader =
-    "编号\t引导\t触发\t命令\t公共参数\t前置步骤\t关键步\nint\tint\tstring\tstring\tstring\tint\tbool\nId\tGuideID\tTrigger\tCommand\tCommonParam\tRequireStepId\tKeyFrame\n";
+    "编号\t引导\t触发\t命令\t公共参数\t前置步骤\t关键步\nint\tint\tstring\tstring\tstring\tint\tbool\nId\tGuideID\tTrig"
+    "ger\tCommand\tCommonParam\tRequireStepId\tKeyFrame\n";
 
 inline std::filesystem::path FixtureDir() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
 

@@ -66,7 +66,8 @@ TEST_F(GuideTablesTest, MissingRowsAreErrorsAndATableWithoutTheColumnHasNoCommon
     EXPECT_EQ(m_log.count(LogKind::Error, "Can't find key 7 in TDGuide"), 1);
     EXPECT_EQ(m_log.count(LogKind::Error, "Can't find key 8 in TDGuideStep"), 1);
 
-    Morvik::TableBytes steps = Bytes("编号\t引导\t命令\nint\tint\tstring\nId\tGuideID\tCommand\n5\t1\tDelayCommand:#0\n");
+    Morvik::TableBytes steps =
+        Bytes("编号\t引导\t命令\nint\tint\tstring\nId\tGuideID\tCommand\n5\t1\tDelayCommand:#0\n");
     ASSERT_TRUE(TDGuideStepTable::Parse(&steps).ok);
     EXPECT_FALSE(TDGuideStepTable::GetData(5)->hasCommonParam());
     EXPECT_EQ(TDGuideStepTable::metaData().tableName(), "guide_step");

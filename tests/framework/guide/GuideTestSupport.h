@@ -119,7 +119,8 @@ inline void RegisterTestClasses() {
         GuideMgr::RegisterBuiltIns();
         Morvik::GuideCommandFactory::S()->Register<NoteCommand>();
         Morvik::GuideTriggerFactory::S()->Register<FlagTrigger>();
-        Morvik::GuideNameRegistry::S()->RegisterEnum("Tallowin.Tests.FixtureUI", {{"TestPanel", guide_fixture::TestPanel::UIID}});
+        Morvik::GuideNameRegistry::S()->RegisterEnum("Tallowin.Tests.FixtureUI",
+                                                     {{"TestPanel", guide_fixture::TestPanel::UIID}});
     });
 }
 

@@ -14,8 +14,8 @@ namespace guide_test {
 namespace {
 
 using engine::LogKind;
-using Morvik::EngineUI;
 using guide_fixture::TestPanel;
+using Morvik::EngineUI;
 
 constexpr int kOtherPanel = 109050;  // a second panel from the same template
 
@@ -29,7 +29,8 @@ class GuideTriggersTest : public GuideTest {
 protected:
     GuideTriggersTest() {
         static std::once_flag once;
-        std::call_once(once, [] { Morvik::UIDataTable::AddPanelData(kOtherPanel, std::nullopt, "Test/TestPanel", true, 0); });
+        std::call_once(once,
+                       [] { Morvik::UIDataTable::AddPanelData(kOtherPanel, std::nullopt, "Test/TestPanel", true, 0); });
         ui().OpenPanel(TestPanel::UIID);
         step(2);
     }
@@ -48,7 +49,8 @@ TEST_F(GuideTriggersTest, TheTopPanelIsFoundBelowTheHandAndTheMask) {
 
     engine::GameObject* icon = Morvik::UINodeFinder::FindTransformInPanel("TestPanel", "Window/Icon");
     ui().OpenTopPanel(EngineUI::HighlightMaskPanel);
-    ui().OpenTopPanel(EngineUI::GuideHandPanel, Morvik::PanelOpenCallback(), EventParams{engine::Ref<engine::GameObject>(icon)});
+    ui().OpenTopPanel(EngineUI::GuideHandPanel, Morvik::PanelOpenCallback(),
+                      EventParams{engine::Ref<engine::GameObject>(icon)});
     step(2);
     EXPECT_NE(ui().FindPanel(EngineUI::GuideHandPanel), nullptr);
     EXPECT_TRUE(trigger.isReady());
@@ -100,10 +102,12 @@ TEST_F(GuideTriggersTest, AVisibleNodeNeedsOnlyItsOwnActiveFlag) {
     window->find_child("Status")->set_active(false);
     EXPECT_FALSE(trigger.isReady());
 
-    EXPECT_EQ(Morvik::UINodeFinder::FindTransformInPanel("TestPanel", ""), ui().FindPanel(TestPanel::UIID)->game_object());
+    EXPECT_EQ(Morvik::UINodeFinder::FindTransformInPanel("TestPanel", ""),
+              ui().FindPanel(TestPanel::UIID)->game_object());
     EXPECT_EQ(Morvik::UINodeFinder::FindTransformInPanel("TestPanel", "Window/Nope"), nullptr);
     EXPECT_EQ(Morvik::UINodeFinder::FindTransformInPanel("NoSuchPanel", "Window"), nullptr);
-    EXPECT_EQ(std::dynamic_pointer_cast<Morvik::UINodeFinder>(Finder("TestPanel", "Window"))->ToString(), "Panel:TestPanel,UI:Window");
+    EXPECT_EQ(std::dynamic_pointer_cast<Morvik::UINodeFinder>(Finder("TestPanel", "Window"))->ToString(),
+              "Panel:TestPanel,UI:Window");
 }
 
 TEST_F(GuideTriggersTest, ComponentFunctionsAreCalledOnlyByRegisteredNames) {
@@ -114,7 +118,8 @@ TEST_F(GuideTriggersTest, ComponentFunctionsAreCalledOnlyByRegisteredNames) {
             "UnityEngine.UI.Image", "GetParent",
             [](engine::Image& image, const std::vector<std::string>&) { return image.game_object()->parent(); });
         names->RegisterComponentFunc<engine::Image>(
-            "UnityEngine.UI.Image", "SetAlpha", [](engine::Image& image, const std::vector<std::string>& args) -> engine::GameObject* {
+            "UnityEngine.UI.Image", "SetAlpha",
+            [](engine::Image& image, const std::vector<std::string>& args) -> engine::GameObject* {
                 image.set_color(engine::Color(1, 1, 1, args.empty() ? 1.0f : std::stof(args[0])));
                 return nullptr;  // answers no node
             });
@@ -143,7 +148,13 @@ TEST_F(GuideTriggersTest, APositionThresholdMovesOnWhilePassedAndStopsOnADistanc
     engine::Vec3 position{0, 35, 0};
     int calls = 0;
     float distance = 10;
-    trigger.Init({0, 10, 0}, [&] { return position; }, [&] { ++calls; return distance; }, Morvik::PositionTrigger::DirMode::Y);
+    trigger.Init(
+        {0, 10, 0}, [&] { return position; },
+        [&] {
+            ++calls;
+            return distance;
+        },
+        Morvik::PositionTrigger::DirMode::Y);
     trigger.Update();
     EXPECT_EQ(calls, 3);  // 10, 20, 30 passed
     EXPECT_FLOAT_EQ(trigger.triggerPosition().y, 40);

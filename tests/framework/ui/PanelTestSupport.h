@@ -34,19 +34,19 @@ using Morvik::UIMgr;
 using PanelInfo = Morvik::UIMgr::PanelInfo;
 
 enum TestUI : int {
-    kPanelA = 1,      // singleton, cache 0
-    kPanelB = 2,      // singleton, cache 0
-    kMulti = 3,       // several instances, cache 0
-    kCached = 4,      // several instances, cache 1
-    kHide = 5,        // hides what lies below
-    kBlock = 6,       // blocks input below
+    kPanelA = 1,  // singleton, cache 0
+    kPanelB = 2,  // singleton, cache 0
+    kMulti = 3,   // several instances, cache 0
+    kCached = 4,  // several instances, cache 1
+    kHide = 5,    // hides what lies below
+    kBlock = 6,   // blocks input below
     kThreeCanvas = 7,
-    kToast = 8,       // fixed sort index 20000001
-    kMissing = 9,     // no template file
-    kNoPanel = 10,    // a template without a panel component
+    kToast = 8,     // fixed sort index 20000001
+    kMissing = 9,   // no template file
+    kNoPanel = 10,  // a template without a panel component
     kPage = 11,
     kDependent = 12,
-    kShort = 13,      // several instances, cache 0, for the temporary allowance
+    kShort = 13,  // several instances, cache 0, for the temporary allowance
     kNotTemplate = 14,
     kDependent2 = 15,
     kMissingPage = 16,
@@ -188,7 +188,8 @@ inline std::string PanelJson(const std::string& name, int extraCanvases = 0, con
       "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
       "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "Image", "color": "#00000000"})" +
            panel + R"(],
-      "children": [)" + children + "]}";
+      "children": [)" +
+           children + "]}";
 }
 
 class PanelTest : public testing_support::RuntimeTest {
@@ -217,16 +218,19 @@ protected:
         Morvik::PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
         Morvik::PageData::PREFIX_PATH = "Resources/UI/Panels/{0}";
 
-        m_Root = engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
-        Morvik::EventSystem::S()->Register(Morvik::EngineEventID::OnPanelUpdate,
-                                           Morvik::OnEvent(Morvik::CallableToken(this), [this](int, const EventParams&) {
-                                               ++m_PanelUpdates;
-                                               Note("OnPanelUpdate");
-                                           }));
+        m_Root =
+            engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
+        Morvik::EventSystem::S()->Register(
+            Morvik::EngineEventID::OnPanelUpdate,
+            Morvik::OnEvent(Morvik::CallableToken(this), [this](int, const EventParams&) {
+                ++m_PanelUpdates;
+                Note("OnPanelUpdate");
+            }));
     }
     ~PanelTest() override {
-        Morvik::EventSystem::S()->UnRegister(Morvik::EngineEventID::OnPanelUpdate,
-                                             Morvik::OnEvent(Morvik::CallableToken(this), [](int, const EventParams&) {}));
+        Morvik::EventSystem::S()->UnRegister(
+            Morvik::EngineEventID::OnPanelUpdate,
+            Morvik::OnEvent(Morvik::CallableToken(this), [](int, const EventParams&) {}));
     }
 
     void WriteFile(const std::string& relative, const std::string& text) {
@@ -246,7 +250,9 @@ protected:
         return dynamic_cast<T*>(mgr().FindPanel(uiID));
     }
     // The open record of a panel.
-    PanelInfo* Info(const Morvik::AbstractPanel* panel) { return panel ? mgr().FindPanelInfo(panel->panelID()) : nullptr; }
+    PanelInfo* Info(const Morvik::AbstractPanel* panel) {
+        return panel ? mgr().FindPanelInfo(panel->panelID()) : nullptr;
+    }
     int SortIndexOf(int uiID) {
         const PanelInfo* info = Info(mgr().FindPanel(uiID));
         return info ? info->sortIndex() : -100;

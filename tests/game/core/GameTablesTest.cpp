@@ -12,8 +12,8 @@
 #include "tests/support/TestSupport.h"
 
 using namespace Tallowin::Game;
-using Morvik::TableBytes;
 using engine::LogKind;
+using Morvik::TableBytes;
 using testing_support::LogCapture;
 
 namespace {

@@ -49,10 +49,8 @@ struct OldPlayerFile {
     std::string lastPlayTime;
     static const Morvik::FieldTable<OldPlayerFile>& Fields() {
         static const Morvik::FieldTable<OldPlayerFile> table{
-            {"playDay", &OldPlayerFile::playDay},
-            {"passDay", &OldPlayerFile::passDay},
-            {"dailyAdCount", &OldPlayerFile::dailyAdCount},
-            {"strFirstStartTime", &OldPlayerFile::strFirstStartTime},
+            {"playDay", &OldPlayerFile::playDay},           {"passDay", &OldPlayerFile::passDay},
+            {"dailyAdCount", &OldPlayerFile::dailyAdCount}, {"strFirstStartTime", &OldPlayerFile::strFirstStartTime},
             {"lastPlayTime", &OldPlayerFile::lastPlayTime},
         };
         return table;
@@ -91,8 +89,7 @@ protected:
     }
     // Writes the file, then loads it as the game does at start.
     PlayerInfoData* LoadFrom(const OldPlayerFile& file) {
-        EXPECT_TRUE(Morvik::SerializeHelper::SerializeJson(PlayerInfoMgr::dataFilePath(), &file,
-                                                           PlayerInfoMgr::ENCRY));
+        EXPECT_TRUE(Morvik::SerializeHelper::SerializeJson(PlayerInfoMgr::dataFilePath(), &file, PlayerInfoMgr::ENCRY));
         PlayerInfoMgr::Unload();
         PlayerInfoMgr::Load();
         return PlayerInfoMgr::data();
@@ -170,12 +167,12 @@ TEST_F(PlayerInfoTest, PassDaysResetTheDailyAdvertCount) {
         int passDayAfter, dailyAdCountAfter;
     };
     const Case cases[] = {
-        {"2026-12-30", 0, 4, 0, 4},    // same day
-        {"2026-12-29", 0, 4, 1, 0},    // a day later
-        {"2025-12-30", 0, 4, 365, 0},  // the same day of another year
-        {"2026-12-01", 29, 4, 29, 4},  // already reset today
+        {"2026-12-30", 0, 4, 0, 4},                   // same day
+        {"2026-12-29", 0, 4, 1, 0},                   // a day later
+        {"2025-12-30", 0, 4, 365, 0},                 // the same day of another year
+        {"2026-12-01", 29, 4, 29, 4},                 // already reset today
         {"Wednesday, 30 December 2026", 2, 4, 2, 4},  // unreadable: left alone
-        {"", 0, 4, 0, 4},              // none yet: today
+        {"", 0, 4, 0, 4},                             // none yet: today
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstStart);
@@ -297,8 +294,8 @@ TEST_F(PlayerInfoTest, LmmortalsRefillsAtTheNextLocalMidnight) {
     EXPECT_EQ(data->surplusCount, 10);
     EXPECT_EQ(data->curLevel, 1);
     // 2026-12-31 00:00 at UTC+8.
-    const std::int64_t midnight = (*DateTime::FromDate(2026, 12, 31) - DateTime::Epoch()).Ticks() /
-                                      Morvik::TimeSpan::TicksPerSecond - kOffset;
+    const std::int64_t midnight =
+        (*DateTime::FromDate(2026, 12, 31) - DateTime::Epoch()).Ticks() / Morvik::TimeSpan::TicksPerSecond - kOffset;
     EXPECT_EQ(data->refreshTimeStamp, std::to_string(midnight));
 
     data->ReleaseSurplusCount();
@@ -341,8 +338,8 @@ TEST_F(PlayerInfoTest, RecordSlotsKeepTheirOrder) {
                                                "chat.newDay"}));
     calls.clear();
     mgr->ResetAsNew();
-    EXPECT_EQ(calls, (std::vector<std::string>{"farm.reset", "online.reset", "task.reset", "chat.reset",
-                                               "orders.reset"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"farm.reset", "online.reset", "task.reset", "chat.reset", "orders.reset"}));
     calls.clear();
     mgr->Save();
     EXPECT_EQ(calls, (std::vector<std::string>{"farm.save", "orders.save"}));

@@ -44,11 +44,8 @@ TEST_F(PlayerRecordsTest, DiamondSpendsNeverGoBelowZero) {
         int balanceAfter, totalAfter, events;
     };
     const Case cases[] = {
-        {14, -15, false, 14, 0, 0},
-        {15, -15, true, 0, 0, 1},
-        {200, 100, true, 300, 100, 1},
-        {200, -100, true, 100, 0, 1},
-        {200, 0, true, 200, 0, 1},
+        {14, -15, false, 14, 0, 0},   {15, -15, true, 0, 0, 1},  {200, 100, true, 300, 100, 1},
+        {200, -100, true, 100, 0, 1}, {200, 0, true, 200, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.balance << " + " << c.sum);

@@ -60,8 +60,8 @@ TEST_F(ApplicationMgrTest, PauseFocusAndQuitBecomeEventsInOrder) {
     });
     auto* bus = Morvik::EventSystem::S();
     for (EngineEventID key : {EngineEventID::OnApplicationFocusChange, EngineEventID::OnApplicationPauseChange,
-                              EngineEventID::OnAfterApplicationPauseChange, EngineEventID::OnAfterApplicationFocusChange,
-                              EngineEventID::OnApplicationQuit})
+                              EngineEventID::OnAfterApplicationPauseChange,
+                              EngineEventID::OnAfterApplicationFocusChange, EngineEventID::OnApplicationQuit})
         bus->Register(key, listener);
 
     runtime().send_application_pause(true);
@@ -76,8 +76,8 @@ TEST_F(ApplicationMgrTest, PauseFocusAndQuitBecomeEventsInOrder) {
     EXPECT_EQ(NeverMade::S(), nullptr);
     EXPECT_NE(TestAppMgr::S(), nullptr);  // a live instance is still answered
     for (EngineEventID key : {EngineEventID::OnApplicationFocusChange, EngineEventID::OnApplicationPauseChange,
-                              EngineEventID::OnAfterApplicationPauseChange, EngineEventID::OnAfterApplicationFocusChange,
-                              EngineEventID::OnApplicationQuit})
+                              EngineEventID::OnAfterApplicationPauseChange,
+                              EngineEventID::OnAfterApplicationFocusChange, EngineEventID::OnApplicationQuit})
         bus->UnRegister(key, listener);
 }
 

@@ -85,7 +85,8 @@ TEST_F(ProjectPathConfigTest, DefaultTextSettings) {
     EXPECT_EQ(ProjectDefaultConfig::defaultNameSpace(), "Game.Logic");  // asset missing
     EXPECT_EQ(ProjectDefaultConfig::defaultTextFont(), "Arial.ttf");
 
-    m_Assets["Config/ProjectDefaultConfig"] = R"({"m_DefaultNameSpace":"Tallowin.Game","m_DefaultTextColor":{"g":0.5}})";
+    m_Assets["Config/ProjectDefaultConfig"] =
+        R"({"m_DefaultNameSpace":"Tallowin.Game","m_DefaultTextColor":{"g":0.5}})";
     EXPECT_EQ(ProjectDefaultConfig::defaultNameSpace(), "Tallowin.Game");
     EXPECT_EQ(ProjectDefaultConfig::defaultTextFont(), "Arial.ttf");  // none configured
     EXPECT_EQ(ProjectDefaultConfig::defaultTextColor(), engine::Color(1, 0.5f, 1, 1));

@@ -29,7 +29,8 @@ struct FourNodeProcess final : Morvik::AbstractStartProcess {
     bool withNodes = true;
     void InitExechuteContainer() override {
         if (!withNodes) return;
-        for (const char* name : {"env", "tables", "modules", "login"}) Append(std::make_unique<StepNode>(name, &journal));
+        for (const char* name : {"env", "tables", "modules", "login"})
+            Append(std::make_unique<StepNode>(name, &journal));
         Append(nullptr);  // ignored
     }
 };

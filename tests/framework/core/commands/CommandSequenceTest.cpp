@@ -132,8 +132,8 @@ TEST_F(CommandSequenceTest, StepsThatFinishDuringTheirStart) {
     sequence.Append(a).Join(b).Append(c);
     Watch(sequence);
     sequence.Start();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"start a", "finish a", "start b", "finish b", "start c",
-                                               "finish c", "done"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"start a", "finish a", "start b", "finish b", "start c", "finish c", "done"}));
 
     // A group of instant members finishes once, after the last.
     g_log.clear();

@@ -50,8 +50,8 @@ TEST(SCLinkedListTest, RemoveAtByPosition) {
         bool removed;
         std::vector<int> left;
     };
-    for (const Case& c : {Case{-3, true, {2, 3}}, Case{0, true, {2, 3}}, Case{1, true, {1, 3}},
-                          Case{2, true, {1, 2}}, Case{3, false, {1, 2, 3}}, Case{5, false, {1, 2, 3}}}) {
+    for (const Case& c : {Case{-3, true, {2, 3}}, Case{0, true, {2, 3}}, Case{1, true, {1, 3}}, Case{2, true, {1, 2}},
+                          Case{3, false, {1, 2, 3}}, Case{5, false, {1, 2, 3}}}) {
         SCLinkedList<int> list = Make({1, 2, 3});
         EXPECT_EQ(list.RemoveAt(c.index), c.removed) << c.index;
         EXPECT_EQ(Items(list), c.left) << c.index;

@@ -93,7 +93,8 @@ TEST_F(EventSystemTest, ListenerIdentity) {
     EXPECT_TRUE(bus.Register(7, OnEvent(freeFn)));
     EXPECT_FALSE(bus.Register(7, OnEvent(freeFn)));
     int token = 0;
-    EXPECT_TRUE(bus.Register(7, OnEvent(CallableToken(&token), [&](int, const EventParams&) { trace.push_back("T"); })));
+    EXPECT_TRUE(
+        bus.Register(7, OnEvent(CallableToken(&token), [&](int, const EventParams&) { trace.push_back("T"); })));
     EXPECT_EQ(sendTrace(), "12FT");
     // Any functor under the same token names that listener.
     bus.UnRegister(7, OnEvent(CallableToken(&token), [](int, const EventParams&) {}));
@@ -109,10 +110,10 @@ TEST_F(EventSystemTest, SendResultAndKeys) {
     std::vector<int> keys;
     int token = 0;
     bus.Register(6, OnEvent(CallableToken(&token), [&](int key, const EventParams& p) {
-        keys.push_back(key);
-        EXPECT_EQ(std::any_cast<int>(p.at(0)), 42);
-        EXPECT_EQ(std::any_cast<std::string>(p.at(1)), "x");
-    }));
+                     keys.push_back(key);
+                     EXPECT_EQ(std::any_cast<int>(p.at(0)), 42);
+                     EXPECT_EQ(std::any_cast<std::string>(p.at(1)), "x");
+                 }));
     EXPECT_TRUE(bus.Send(6, 42, std::string("x")));
     EXPECT_EQ(keys, std::vector<int>{6});
     EXPECT_EQ(sendTrace(5), "A");
@@ -336,9 +337,10 @@ TEST_F(EventSystemLifetimeTest, AnObjectDestroyedDuringASendIsNotCalledLater) {
     Listening* killer = make(&first);
     engine::Ref<Listening> target(victim);
     ASSERT_TRUE(bus.Register(7, OnEvent(CallableToken(killer), [&](int, const EventParams&) {
-        ++first;
-        if (Listening* v = target.get()) engine::GameObject::destroy_immediate(v->game_object());
-    })));
+                                 ++first;
+                                 if (Listening* v = target.get())
+                                     engine::GameObject::destroy_immediate(v->game_object());
+                             })));
     ASSERT_TRUE(bus.Register(7, OnEvent(victim, &Listening::Handle)));
     bus.Send(7);
     bus.Send(7);

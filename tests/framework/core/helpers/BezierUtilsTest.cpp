@@ -4,8 +4,8 @@
 
 #include <vector>
 
-using Morvik::BezierUtils;
 using engine::Vec3;
+using Morvik::BezierUtils;
 
 namespace {
 void ExpectNear(Vec3 actual, Vec3 expected) {

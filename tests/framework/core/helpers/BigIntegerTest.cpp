@@ -8,8 +8,8 @@
 #include "framework/core/helpers/BigIntHelper.h"
 #include "tests/support/TestSupport.h"
 
-using Morvik::BigIntHelper;
 using Morvik::BigInteger;
+using Morvik::BigIntHelper;
 using Morvik::DigitsArray;
 
 namespace {
@@ -80,9 +80,9 @@ TEST(BigIntegerTest, DivisionTruncatesTowardZeroAndRemainderFollowsDividend) {
         std::int64_t a, b, quotient, remainder;
     };
     const Case cases[] = {
-        {7, -2, -3, 1},  {-7, 2, -3, -1}, {7, 2, 3, 1},     {-7, -2, 3, -1},
-        {3, 7, 0, 3},    {-3, 7, 0, -3},  {0, 5, 0, 0},     {INT64_MIN, -1, 0, 0},
-        {INT64_MIN, 7, INT64_MIN / 7, INT64_MIN % 7},
+        {7, -2, -3, 1},  {-7, 2, -3, -1},       {7, 2, 3, 1},
+        {-7, -2, 3, -1}, {3, 7, 0, 3},          {-3, 7, 0, -3},
+        {0, 5, 0, 0},    {INT64_MIN, -1, 0, 0}, {INT64_MIN, 7, INT64_MIN / 7, INT64_MIN % 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));
@@ -141,10 +141,24 @@ TEST(BigIntegerTest, WordLayoutKeepsTheSignInTheLastWord) {
 // Every operation against native 128-bit arithmetic over values that cross
 // word boundaries and signs, so carries, borrows and sign words are exercised.
 TEST(BigIntegerTest, AgreesWithNativeArithmetic) {
-    const std::int64_t values[] = {0,          1,          -1,         2,          -2,          0x7FFFFFFF,
-                                   0x80000000, -0x80000000LL, 0xFFFFFFFF, 0x100000000, -0x100000000LL,
-                                   123456789012345LL, -98765432109876LL, INT64_MAX, INT64_MIN, INT64_MAX / 3,
-                                   0x00000001FFFFFFFFLL, -0x00000001FFFFFFFFLL};
+    const std::int64_t values[] = {0,
+                                   1,
+                                   -1,
+                                   2,
+                                   -2,
+                                   0x7FFFFFFF,
+                                   0x80000000,
+                                   -0x80000000LL,
+                                   0xFFFFFFFF,
+                                   0x100000000,
+                                   -0x100000000LL,
+                                   123456789012345LL,
+                                   -98765432109876LL,
+                                   INT64_MAX,
+                                   INT64_MIN,
+                                   INT64_MAX / 3,
+                                   0x00000001FFFFFFFFLL,
+                                   -0x00000001FFFFFFFFLL};
     auto text = [](__int128 v) {
         if (v == 0) return std::string("0");
         bool negative = v < 0;
@@ -179,20 +193,20 @@ TEST(BigIntegerTest, AgreesWithNativeArithmetic) {
 // sign, including divisors whose top word forces quotient corrections.
 TEST(BigIntegerTest, MultiWordDivisionRebuildsTheDividend) {
     const char* dividends[] = {
-        "340282366920938463463374607431768211455",               // 2^128 - 1
+        "340282366920938463463374607431768211455",  // 2^128 - 1
         "-340282366920938463463374607431768211456",
         "123456789012345678901234567890123456789012345678901234567890",
-        "79228162514264337593543950335",                         // 2^96 - 1
-        "79228162514264337589248983040",                         // 2^96 - 2^32
+        "79228162514264337593543950335",                               // 2^96 - 1
+        "79228162514264337589248983040",                               // 2^96 - 2^32
         "6277101735386680763835789423207666416102355444464034512895",  // 2^192 - 1
     };
     const char* divisors[] = {
-        "18446744073709551616",      // 2^64
-        "18446744073709551615",      // 2^64 - 1
-        "-18446744073709551617",     // -(2^64 + 1)
+        "18446744073709551616",   // 2^64
+        "18446744073709551615",   // 2^64 - 1
+        "-18446744073709551617",  // -(2^64 + 1)
         "79228162514264337593543950335",
-        "4294967297",                // 2^32 + 1
-        "9223372036854775809",       // 2^63 + 1
+        "4294967297",                               // 2^32 + 1
+        "9223372036854775809",                      // 2^63 + 1
         "340282366920938463444927863358058659840",  // 2^128 - 2^64
         "12345678901234567890123",
     };
@@ -215,12 +229,12 @@ TEST(BigIntegerTest, MultiWordDivisionRebuildsTheDividend) {
         const char *n, *d, *q, *r;
     };
     const Exact exact[] = {
-        {"1461501636820479367743048975006956770914736275457", "79228162505040965554541690879",
-         "18446744069414584318", "79228162505040965548099239935"},
-        {"730750818495310275720601347122271799638359015423", "39614081257132168801066942465",
-         "18446744069414584319", "39614081238685424738094809088"},
-        {"730750818495310275601759103378545409352164966399", "39614081247908796759917199359",
-         "18446744073709551615", "18446744073709551614"},
+        {"1461501636820479367743048975006956770914736275457", "79228162505040965554541690879", "18446744069414584318",
+         "79228162505040965548099239935"},
+        {"730750818495310275720601347122271799638359015423", "39614081257132168801066942465", "18446744069414584319",
+         "39614081238685424738094809088"},
+        {"730750818495310275601759103378545409352164966399", "39614081247908796759917199359", "18446744073709551615",
+         "18446744073709551614"},
     };
     for (const Exact& e : exact) {
         SCOPED_TRACE(e.n);
@@ -246,9 +260,10 @@ TEST(BigIntHelperTest, InsertsGroupSeparators) {
         const char* expected;
     };
     const Case cases[] = {
-        {"1234567", 3, "1,234,567"}, {"123", 3, "123"}, {"12", 3, "12"},      {"1234", 3, "1,234"},
-        {"123456", 3, "123,456"},    {"12", 1, "12"},   {"123", 1, "1,23"},   {"12345", 2, "1,23,45"},
-        {"", 3, ""},                 {"1234", 0, "1234"},
+        {"1234567", 3, "1,234,567"}, {"123", 3, "123"},        {"12", 3, "12"},
+        {"1234", 3, "1,234"},        {"123456", 3, "123,456"}, {"12", 1, "12"},
+        {"123", 1, "1,23"},          {"12345", 2, "1,23,45"},  {"", 3, ""},
+        {"1234", 0, "1234"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.msg) + " / " + std::to_string(c.offset));

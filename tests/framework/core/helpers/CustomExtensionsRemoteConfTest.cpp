@@ -38,8 +38,9 @@ protected:
     // Fetches and steps frames until a callback ran. Each real-time pause is
     // for loopback traffic; when clockStep is above 0 the runtime clock also
     // moves on by it per frame, which carries the retry delays.
-    Outcome Fetch(const std::string& baseUrl, const std::string& app = "farm", const std::string& key = "app_shop_check_key",
-                  const std::string& channel = "all", double clockStep = 0) {
+    Outcome Fetch(const std::string& baseUrl, const std::string& app = "farm",
+                  const std::string& key = "app_shop_check_key", const std::string& channel = "all",
+                  double clockStep = 0) {
         auto outcome = std::make_shared<Outcome>();
         CustomExtensions::FetchRemoteConfParams(
             app, key,
@@ -74,7 +75,8 @@ protected:
 
 TEST_F(CustomExtensionsRemoteConfTest, AValueComesBackThroughTheResponseCallback) {
     m_server.set_handler([](const LoopbackRequest&) {
-        return Json(200, R"({"success":true,"msg":"","data":{"app":"farm","ns":"all","k":"app_shop_check_key","v":"3"}})");
+        return Json(200,
+                    R"({"success":true,"msg":"","data":{"app":"farm","ns":"all","k":"app_shop_check_key","v":"3"}})");
     });
     Outcome outcome = Fetch(m_server.url());
     EXPECT_EQ(outcome.responses, 1);
@@ -163,7 +165,8 @@ TEST_F(CustomExtensionsRemoteConfTest, PathSegmentsAreEncodedAndTraversalIsRefus
         const char* key;
         const char* channel;
     };
-    const Case refused[] = {{"farm", "../admin", "all"}, {"farm", "k", "a/b"}, {"..", "k", "all"}, {"farm", "a..b", "all"}};
+    const Case refused[] = {
+        {"farm", "../admin", "all"}, {"farm", "k", "a/b"}, {"..", "k", "all"}, {"farm", "a..b", "all"}};
     for (const Case& c : refused) {
         m_log.clear();
         Outcome outcome = Fetch(m_server.url(), c.app, c.key, c.channel);

@@ -116,7 +116,8 @@ TEST_F(CustomExtensionsSceneTest, UIPositionsGoThroughTheViewport) {
     Vec3 fromScene = CustomExtensions::GetScenePosition2UIPosition(sceneCam, uiCam, {3, 4, 0}, &target->transform());
     ExpectNear(fromScreen, fromScene);
 
-    Vec3 back = CustomExtensions::UIPosToScenePos(sceneCam, uiCam, uiCam->viewport_to_world_point(sceneCam->world_to_viewport_point({3, 4, 0})));
+    Vec3 back = CustomExtensions::UIPosToScenePos(
+        sceneCam, uiCam, uiCam->viewport_to_world_point(sceneCam->world_to_viewport_point({3, 4, 0})));
     ExpectNear(back, {3, 4, 0});
 
     EXPECT_FLOAT_EQ(CustomExtensions::Pixel2DP(640), 320);
@@ -147,14 +148,16 @@ TEST_F(CustomExtensionsSceneTest, CallWithDelayRunsOnceAfterRealTime) {
     step();
 
     int soon = 0;
-    CustomExtensions::CallWithDelay(host, [&] { ++soon; }, 0);
+    CustomExtensions::CallWithDelay(
+        host, [&] { ++soon; }, 0);
     EXPECT_EQ(soon, 0);  // not at once
     step();
     EXPECT_EQ(soon, 1);
 
     clock().set_time_scale(0);  // real time still runs
     int later = 0;
-    CustomExtensions::CallWithDelay(host, [&] { ++later; }, 0.45f);
+    CustomExtensions::CallWithDelay(
+        host, [&] { ++later; }, 0.45f);
     step(4);
     EXPECT_EQ(later, 0);
     step();
@@ -163,7 +166,8 @@ TEST_F(CustomExtensionsSceneTest, CallWithDelayRunsOnceAfterRealTime) {
     EXPECT_EQ(later, 1);
     EXPECT_EQ(soon, 1);
 
-    EXPECT_FALSE(CustomExtensions::CallWithDelay(nullptr, [] {}, 0));
+    EXPECT_FALSE(CustomExtensions::CallWithDelay(
+        nullptr, [] {}, 0));
 }
 
 }  // namespace

@@ -45,9 +45,10 @@ TEST(CustomExtensionsTextTest, TrimmingAndSplittingTexts) {
         const char* item;
         const char* want;
     };
-    const Trim trims[] = {{"000", "0", ""}, {"0012", "0", "12"}, {"0012", "00", "0012"}, {"", "0", ""},
-                          {"哈哈好", "哈", "好"}, {"abc", "", "abc"}};
-    for (const Trim& t : trims) EXPECT_EQ(CustomExtensions::TrimHeadChar(t.text, t.item), t.want) << t.text << "/" << t.item;
+    const Trim trims[] = {{"000", "0", ""}, {"0012", "0", "12"},    {"0012", "00", "0012"},
+                          {"", "0", ""},    {"哈哈好", "哈", "好"}, {"abc", "", "abc"}};
+    for (const Trim& t : trims)
+        EXPECT_EQ(CustomExtensions::TrimHeadChar(t.text, t.item), t.want) << t.text << "/" << t.item;
 
     EXPECT_EQ(CustomExtensions::MySplit("abcdefg", 3), (std::vector<std::string>{"abc", "def", "g"}));
     EXPECT_EQ(CustomExtensions::StringForMultiLine("abcdefg", 3), "abc\ndef\ng");
@@ -102,9 +103,9 @@ TEST(CustomExtensionsTextTest, HandlersAreMadeOnlyFromRegisteredClasses) {
     ASSERT_TRUE(CustomExtensions::RegisterHandlerClass<BonusRewardHandler>("Tallowin.Game.BonusRewardHandler"));
     ASSERT_TRUE(CustomExtensions::RegisterHandlerClass<OtherHandler>("Tallowin.Game.OtherHandler"));
     EXPECT_FALSE(CustomExtensions::RegisterHandlerClass<OtherHandler>("Tallowin.Game.BonusRewardHandler"));
-    ASSERT_TRUE(CustomExtensions::RegisterHandlerClass("Tallowin.Game.Broken", []() -> std::unique_ptr<Morvik::ICustomHandler> {
-        throw std::runtime_error("no constructor");
-    }));
+    ASSERT_TRUE(CustomExtensions::RegisterHandlerClass(
+        "Tallowin.Game.Broken",
+        []() -> std::unique_ptr<Morvik::ICustomHandler> { throw std::runtime_error("no constructor"); }));
 
     auto made = CustomExtensions::CreateHandler<RewardHandler>("Tallowin.Game.BonusRewardHandler");
     ASSERT_TRUE(made);
@@ -158,8 +159,8 @@ TEST(CustomExtensionsTextTest, SpritesComeFromTheirOwnImageOrFromTheAtlas) {
     auto coin = engine::Sprite::create(texture, {0, 0, 2, 2}, {0.5f, 0.5f}, 100, "coin");
     auto gem = engine::Sprite::create(texture, {2, 0, 2, 2}, {0.5f, 0.5f}, 100, "gem");
     FakeLoader loader;
-    loader.assets["UI/Icons"] = std::make_shared<engine::SpriteAtlas>("UI/Icons", "Icons", texture,
-                                                                      std::vector<std::shared_ptr<engine::Sprite>>{coin, gem});
+    loader.assets["UI/Icons"] = std::make_shared<engine::SpriteAtlas>(
+        "UI/Icons", "Icons", texture, std::vector<std::shared_ptr<engine::Sprite>>{coin, gem});
     loader.assets["UI/Banner"] = std::make_shared<engine::ImageAsset>("UI/Banner", texture);
 
     EXPECT_EQ(CustomExtensions::FindSprite(&loader, "UI/Icons", "gem"), gem);

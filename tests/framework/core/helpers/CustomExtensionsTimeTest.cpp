@@ -67,9 +67,7 @@ TEST_F(CustomExtensionsTimeTest, SecondsRoundHalvesToEven) {
     const Case cases[] = {
         {1740846614500, "1740846614"},  // n + 0.5 with n even stays n
         {1740846615500, "1740846616"},  // n odd goes up
-        {1740846615499, "1740846615"},
-        {1740846614501, "1740846615"},
-        {1740846615000, "1740846615"},
+        {1740846615499, "1740846615"}, {1740846614501, "1740846615"}, {1740846615000, "1740846615"},
     };
     clock().set_fixed_utc_offset(0);
     for (const Case& c : cases) {
@@ -86,15 +84,15 @@ TEST_F(CustomExtensionsTimeTest, StampsOfGivenTimes) {
         const char* stamp;
     };
     const Case cases[] = {
-        {epoch, "0"},          {epoch + 5000, "0"},   {epoch + 15000, "2"},   {epoch + 5001, "1"},
-        {epoch - 5000, "0"},   {epoch - 15000, "-2"}, {epoch - 10000, "-1"},  {0, "-62135596800000"},
+        {epoch, "0"},        {epoch + 5000, "0"},   {epoch + 15000, "2"},  {epoch + 5001, "1"},
+        {epoch - 5000, "0"}, {epoch - 15000, "-2"}, {epoch - 10000, "-1"}, {0, "-62135596800000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ticks);
         EXPECT_EQ(CustomExtensions::GetTimeStamp(*DateTime::FromTicks(c.ticks)), c.stamp);
     }
-    EXPECT_EQ(CustomExtensions::CurrentTimeMillis(epoch + 19999), 1);    // truncated
-    EXPECT_EQ(CustomExtensions::CurrentTimeMillis(epoch - 19999), -1);   // toward zero
+    EXPECT_EQ(CustomExtensions::CurrentTimeMillis(epoch + 19999), 1);   // truncated
+    EXPECT_EQ(CustomExtensions::CurrentTimeMillis(epoch - 19999), -1);  // toward zero
     EXPECT_EQ(CustomExtensions::GetTimeStampAfterSec("1000", 1.5), "2500");
     EXPECT_EQ(CustomExtensions::GetTimeStampAfterSec("0", -1), "-1000");
     EXPECT_EQ(CustomExtensions::GetTimeStampAfterSec("1740875415250", 86400), "1740961815250");
@@ -103,7 +101,8 @@ TEST_F(CustomExtensionsTimeTest, StampsOfGivenTimes) {
 TEST_F(CustomExtensionsTimeTest, ReadingStampsAgainstLocalNow) {
     SetLocalNow(LocalNowMs());
     EXPECT_EQ(CustomExtensions::GetTimeFromTimestamp("0"), DateTime::Epoch());
-    EXPECT_EQ(CustomExtensions::GetTimeFromTimestamp(Text(LocalNowMs())), DateTime::FromDate(2025, 3, 2, 0, 30, 15, 250));
+    EXPECT_EQ(CustomExtensions::GetTimeFromTimestamp(Text(LocalNowMs())),
+              DateTime::FromDate(2025, 3, 2, 0, 30, 15, 250));
 
     const std::string past = Text(LocalNowMs() - 90900);  // 90.9 s ago
     EXPECT_EQ(CustomExtensions::GetSecFromTimestamps(past), 90);
@@ -206,7 +205,7 @@ TEST_F(CustomExtensionsTimeTest, CheckIsNewDayCountsDaysSinceTheStoredDate) {
         {LocalMs(2025, 4, 2, 8), 2, "2025-04-02"},         // two days away, across the month end
         {LocalMs(2025, 4, 1, 8), -1, "2025-04-02"},        // the clock went back: nothing stored
         {LocalMs(2025, 12, 31, 8), 273, "2025-12-31"},
-        {LocalMs(2026, 1, 1, 0, 0, 0), 1, "2026-01-01"},   // across the year end
+        {LocalMs(2026, 1, 1, 0, 0, 0), 1, "2026-01-01"},  // across the year end
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.stored);

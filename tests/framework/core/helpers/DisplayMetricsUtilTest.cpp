@@ -100,8 +100,8 @@ TEST_F(DisplayMetricsUtilTest, ResolutionTypeThresholds) {
         float dpi;
         Resolution type;
     };
-    const Case cases[] = {{120, Resolution::ldpi}, {121, Resolution::mdpi},  {160, Resolution::mdpi},
-                          {161, Resolution::hdpi}, {240, Resolution::hdpi},  {241, Resolution::xhdpi}};
+    const Case cases[] = {{120, Resolution::ldpi}, {121, Resolution::mdpi}, {160, Resolution::mdpi},
+                          {161, Resolution::hdpi}, {240, Resolution::hdpi}, {241, Resolution::xhdpi}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);
         runtime().application().set_screen(720, 1280, c.dpi);

@@ -95,7 +95,7 @@ TEST_F(HelperSceneTest, IsMyChildWalksUpFromTheParent) {
         bool expected;
     };
     const Case cases[] = {
-        {root, a11, true}, {a, a11, true}, {a1, a11, true}, {root, b, true},
+        {root, a11, true}, {a, a11, true},  {a1, a11, true},    {root, b, true},
         {a11, a11, false}, {b, a11, false}, {a11, root, false}, {root, root, false},
     };
     for (const Case& c : cases) {
@@ -199,7 +199,7 @@ TEST(HelperSceneAngleTest, AnglesFoldIntoTheirRanges) {
         float angle, fit, fit2;
     };
     const Case cases[] = {
-        {180, -180, 180}, {-180, -180, 180}, {540, -180, 180}, {-190, 170, 170}, {0, 0, 0},
+        {180, -180, 180}, {-180, -180, 180}, {540, -180, 180}, {-190, 170, 170},         {0, 0, 0},
         {359, -1, 359},   {-30, -30, 330},   {720, 0, 0},      {179.5f, 179.5f, 179.5f},
     };
     for (const Case& c : cases) {
@@ -228,11 +228,11 @@ TEST(MathHelperTest, EightDirectionsFromAngles) {
         eMovingDir dir;
     };
     const Case cases[] = {
-        {0, eMovingDir::kRight},          {30, eMovingDir::kRight},        {30.5f, eMovingDir::kUp_Right},
-        {90, eMovingDir::kUp_Right},      {90.5f, eMovingDir::kUp_Left},   {150, eMovingDir::kUp_Left},
-        {150.5f, eMovingDir::kLeft},      {180, eMovingDir::kLeft},        {-45, eMovingDir::kRight},
+        {0, eMovingDir::kRight},           {30, eMovingDir::kRight},       {30.5f, eMovingDir::kUp_Right},
+        {90, eMovingDir::kUp_Right},       {90.5f, eMovingDir::kUp_Left},  {150, eMovingDir::kUp_Left},
+        {150.5f, eMovingDir::kLeft},       {180, eMovingDir::kLeft},       {-45, eMovingDir::kRight},
         {-45.5f, eMovingDir::kDown_Right}, {-90, eMovingDir::kDown_Right}, {-90.5f, eMovingDir::kDown_Left},
-        {-135, eMovingDir::kDown_Left},   {-135.5f, eMovingDir::kLeft},    {-180, eMovingDir::kLeft},
+        {-135, eMovingDir::kDown_Left},    {-135.5f, eMovingDir::kLeft},   {-180, eMovingDir::kLeft},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);

@@ -20,9 +20,20 @@ struct IntCase {
 
 TEST(HelperNumbers, String2IntReadsTheLenientFormAndFallsBackToZero) {
     const IntCase cases[] = {
-        {"12", 12},          {" 12 ", 12},       {"\t-7\r", -7},  {"+5", 5},      {"12a", 0},
-        {"1.5", 0},          {"", 0},            {" ", 0},        {"+-5", 0},     {"- 5", 0},
-        {"2147483647", 2147483647}, {"2147483648", 0}, {"-2147483648", -2147483647 - 1}, {"0x10", 0},
+        {"12", 12},
+        {" 12 ", 12},
+        {"\t-7\r", -7},
+        {"+5", 5},
+        {"12a", 0},
+        {"1.5", 0},
+        {"", 0},
+        {" ", 0},
+        {"+-5", 0},
+        {"- 5", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {"-2147483648", -2147483647 - 1},
+        {"0x10", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Helper::String2Int(c.text), c.expected) << '"' << c.text << '"';
     EXPECT_EQ(Helper::String2Int64("9223372036854775807"), INT64_MAX);
@@ -35,8 +46,8 @@ TEST(HelperNumbers, String2FloatReadsDecimalPointAndExponentOnly) {
         double expected;
     };
     const Case cases[] = {
-        {"1.5", 1.5}, {" -0.25 ", -0.25}, {"+2", 2}, {"1e3", 1000}, {".5", 0.5}, {"5.", 5},
-        {"1,5", 0},   {"abc", 0},         {"", 0},   {"inf", 0},    {"nan", 0},  {"1e999", 0}, {"0x1p3", 0},
+        {"1.5", 1.5}, {" -0.25 ", -0.25}, {"+2", 2},  {"1e3", 1000}, {".5", 0.5},  {"5.", 5}, {"1,5", 0}, {"abc", 0},
+        {"", 0},      {"inf", 0},         {"nan", 0}, {"1e999", 0},  {"0x1p3", 0},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(Helper::String2Float(c.text), static_cast<float>(c.expected)) << '"' << c.text << '"';
@@ -56,16 +67,16 @@ TEST(HelperNumbers, FloatsIgnoreTheProcessLocale) {
 
 TEST(HelperNumbers, String2Bool) {
     const std::pair<const char*, bool> cases[] = {
-        {"1", true},  {" 2 ", true}, {" True ", true}, {"TRUE", true},  {"true", true},
-        {"0", false}, {"-1", false}, {"yes", false},   {"", false},     {"truex", false},
+        {"1", true},  {" 2 ", true}, {" True ", true}, {"TRUE", true}, {"true", true},
+        {"0", false}, {"-1", false}, {"yes", false},   {"", false},    {"truex", false},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Helper::String2Bool(text), expected) << '"' << text << '"';
 }
 
 TEST(HelperNumbers, IsConfigStringValid) {
     const std::pair<const char*, bool> cases[] = {
-        {"", false}, {"-1", false}, {"null", false}, {"Null", false}, {"NULL", false},
-        {"NuLL", true}, {"0", true}, {" -1", true}, {"x", true},
+        {"", false},    {"-1", false}, {"null", false}, {"Null", false}, {"NULL", false},
+        {"NuLL", true}, {"0", true},   {" -1", true},   {"x", true},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Helper::IsConfigStringValid(text), expected) << text;
 }
@@ -128,7 +139,7 @@ TEST(HelperVectors, HexColours) {
 }
 
 TEST(HelperArgs, QueriesTakeOnlyTheirOwnTypes) {
-    std::vector<std::any> args{std::any(7), std::any(std::string(" 8 ")), std::any(true), std::any(1.5f),
+    std::vector<std::any> args{std::any(7),   std::any(std::string(" 8 ")),  std::any(true), std::any(1.5f),
                                std::any(2.5), std::any(static_cast<long>(9))};
     EXPECT_EQ(Helper::QueryIntArgs(args, 0), 7);
     EXPECT_EQ(Helper::QueryIntArgs(args, 1), 8);

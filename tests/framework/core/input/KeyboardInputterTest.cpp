@@ -74,9 +74,9 @@ TEST_F(KeyboardInputterTest, KeyCodesMapToKeys) {
         int code;
         engine::Key key;
     };
-    const Case cases[] = {{27, engine::Key::Escape}, {115, engine::Key::S},     {97, engine::Key::A},
-                          {48, engine::Key::Alpha0}, {282, engine::Key::F1},    {287, engine::Key::F6},
-                          {293, engine::Key::F12},   {273, engine::Key::Up},    {1000, engine::Key::None}};
+    const Case cases[] = {{27, engine::Key::Escape}, {115, engine::Key::S},  {97, engine::Key::A},
+                          {48, engine::Key::Alpha0}, {282, engine::Key::F1}, {287, engine::Key::F6},
+                          {293, engine::Key::F12},   {273, engine::Key::Up}, {1000, engine::Key::None}};
     for (const Case& c : cases) EXPECT_EQ(KeyboardInputter::KeyCode2Key(c.code), c.key) << c.code;
 }
 

@@ -104,7 +104,8 @@ TEST(TextFormatTest, UnmatchedPlaceholdersStayAsWritten) {
 // A comma-decimal locale: the installed one, or one compiled into a temporary folder.
 bool UseCommaDecimalLocale(const std::filesystem::path& folder) {
     if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return true;
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0 && !std::filesystem::exists(folder / "de_DE.UTF-8")) return false;
     setenv("LOCPATH", folder.c_str(), 1);
     return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;

@@ -163,7 +163,9 @@ TEST(DataClassFilesTest, StringHashNamesTheFiles) {
                  {"Tallowin.Game.FarmData", 123532242},
                  {"Tallowin.Game.BagData", -897048920},
                  {"农场", 1004184052},
-                 {"a\xF0\x9F\x98\x80" "b", -909217562}};  // a surrogate pair
+                 {"a\xF0\x9F\x98\x80"
+                  "b",
+                  -909217562}};  // a surrogate pair
     for (const auto& c : cases) EXPECT_EQ(DataClassFiles::GetStringHash(c.text), c.hash) << c.text;
 }
 
@@ -297,7 +299,8 @@ TEST_F(DataClassHandlerTest, NonFiniteNumbersSaveAsNullAndLoadAsTheMembersDefaul
 }
 
 TEST_F(DataClassHandlerTest, AWronglyTypedMemberLoadsAsItsDefault) {
-    Write(FarmFile(), *SerializeHelper::EncodeContent(R"({"m_Coin":"five","m_Plots":[{"m_Id":3,"m_Crop":[1]}]})", true));
+    Write(FarmFile(),
+          *SerializeHelper::EncodeContent(R"({"m_Coin":"five","m_Plots":[{"m_Id":3,"m_Crop":[1]}]})", true));
     testing_support::LogCapture log;
     FarmData* farm = Reload();
     EXPECT_EQ(farm->m_Coin, 0);  // the constructor's value; a new record would start at 100
@@ -486,7 +489,8 @@ TEST_F(DataClassHandlerTest, AutoSaveOnPauseQuitAndTimer) {
     FarmDataMgr::data()->SetCoin(7);
     bus->Send(EngineEventID::OnApplicationQuit);
     EXPECT_FALSE(FarmDataMgr::data()->GetIsDataDirty());
-    EXPECT_EQ(SerializeHelper::DecodeContent(Read(FarmFile()), true), R"({"m_Coin":7,"m_Plots":[{"m_Id":1,"m_Crop":0},{"m_Id":2,"m_Crop":0}]})");
+    EXPECT_EQ(SerializeHelper::DecodeContent(Read(FarmFile()), true),
+              R"({"m_Coin":7,"m_Plots":[{"m_Id":1,"m_Crop":0},{"m_Id":2,"m_Crop":0}]})");
 
     // The 180-second timer on the manual clock.
     FarmDataMgr::data()->SetCoin(8);

@@ -66,11 +66,11 @@ TEST_F(DataRecordTest, TypedReadsFollowTheStoredText) {
     EXPECT_EQ(r->GetInt("n", 0), 12);
     EXPECT_EQ(r->GetFloat("f", 0), 2.5f);
     EXPECT_EQ(r->GetFloat("big", 0), 1.5e10f);
-    EXPECT_EQ(r->GetInt("x", 9), 9);       // not a number: the caller's default
+    EXPECT_EQ(r->GetInt("x", 9), 9);  // not a number: the caller's default
     EXPECT_EQ(r->GetString("missing", "dflt"), "dflt");
-    EXPECT_EQ(r->GetInt("d", 0), 2);       // a doubled key: last value, first place
+    EXPECT_EQ(r->GetInt("d", 0), 2);  // a doubled key: last value, first place
     EXPECT_EQ(r->Serialise(), "|b0:0|bt:true|e:|n:12|f:2.5|x:abc|big:1.5E+10|d:2");
-    EXPECT_FALSE(r->isDirty());            // reads never create cells
+    EXPECT_FALSE(r->isDirty());  // reads never create cells
 }
 
 TEST_F(DataRecordTest, AddIntAndFloatTexts) {

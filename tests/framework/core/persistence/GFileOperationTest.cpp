@@ -43,12 +43,18 @@ TEST_F(GFileOperationTest, WriteTextFollowsItsOpenMode) {
         bool ok;
         const char* after;
     } cases[] = {
-        {FileMode::Create, true, true, "new"},          {FileMode::Create, false, true, "new"},
-        {FileMode::CreateNew, true, false, "old text"}, {FileMode::CreateNew, false, true, "new"},
-        {FileMode::Open, true, true, "new text"},       {FileMode::Open, false, false, "<missing>"},
-        {FileMode::OpenOrCreate, true, true, "new text"}, {FileMode::OpenOrCreate, false, true, "new"},
-        {FileMode::Truncate, true, true, "new"},        {FileMode::Truncate, false, false, "<missing>"},
-        {FileMode::Append, true, true, "old textnew"},  {FileMode::Append, false, true, "new"},
+        {FileMode::Create, true, true, "new"},
+        {FileMode::Create, false, true, "new"},
+        {FileMode::CreateNew, true, false, "old text"},
+        {FileMode::CreateNew, false, true, "new"},
+        {FileMode::Open, true, true, "new text"},
+        {FileMode::Open, false, false, "<missing>"},
+        {FileMode::OpenOrCreate, true, true, "new text"},
+        {FileMode::OpenOrCreate, false, true, "new"},
+        {FileMode::Truncate, true, true, "new"},
+        {FileMode::Truncate, false, false, "<missing>"},
+        {FileMode::Append, true, true, "old textnew"},
+        {FileMode::Append, false, true, "new"},
     };
     int i = 0;
     for (const auto& c : cases) {
@@ -111,10 +117,10 @@ TEST(GFileOperationPatternTest, Wildcards) {
         const char* name;
         const char* pattern;
         bool match;
-    } cases[] = {{"a.png", "*.png", true}, {"a.png.meta", "*.png", false}, {"ab", "a?", true},
-                 {"a", "a?", false},       {"", "*", true},                {"abcbd", "a*b?", true},
-                 {"abc", "abc", true},     {"abc", "ab", false}};
-    for (const auto& c : cases) EXPECT_EQ(GFileOperation::MatchPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+    } cases[] = {{"a.png", "*.png", true}, {"a.png.meta", "*.png", false}, {"ab", "a?", true},   {"a", "a?", false},
+                 {"", "*", true},          {"abcbd", "a*b?", true},        {"abc", "abc", true}, {"abc", "ab", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GFileOperation::MatchPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ struct Kinds {
     std::vector<float> list;
     static const Morvik::FieldTable<Kinds>& Fields() {
         static const Morvik::FieldTable<Kinds> table{
-            {"n", &Kinds::n}, {"t", &Kinds::t}, {"f", &Kinds::f}, {"i", &Kinds::i},  {"u", &Kinds::u},
-            {"big", &Kinds::big}, {"r", &Kinds::r}, {"s", &Kinds::s}, {"e", &Kinds::e}, {"o", &Kinds::o},
-            {"list", &Kinds::list},
+            {"n", &Kinds::n}, {"t", &Kinds::t},     {"f", &Kinds::f},       {"i", &Kinds::i},
+            {"u", &Kinds::u}, {"big", &Kinds::big}, {"r", &Kinds::r},       {"s", &Kinds::s},
+            {"e", &Kinds::e}, {"o", &Kinds::o},     {"list", &Kinds::list},
         };
         return table;
     }
@@ -53,9 +53,9 @@ TEST(JsonMappingTest, ReadsEveryKindOfValue) {
 }
 
 TEST(JsonMappingTest, RefusesWhatIsNotJson) {
-    const char* bad[] = {"",        "{",          "[1,]",     R"({"a" 1})", "01",        "1.",       "-",
-                         "1e",      R"("\x")",    "\"\x01\"", R"("\ud800")", R"("\udc00")", "\"\xC3\"", "tru",
-                         "[1] 2",   "{1:2}",      "[1 2]",    "1e400",    "'a'",       "\"\xED\xA0\x80\""};
+    const char* bad[] = {"",        "{",        "[1,]",        R"({"a" 1})",      "01",       "1.",  "-",     "1e",
+                         R"("\x")", "\"\x01\"", R"("\ud800")", R"("\udc00")",     "\"\xC3\"", "tru", "[1] 2", "{1:2}",
+                         "[1 2]",   "1e400",    "'a'",         "\"\xED\xA0\x80\""};
     for (const char* text : bad) {
         testing_support::LogCapture log;
         EXPECT_FALSE(SerializeHelper::FromJsonText<Kinds>(text)) << text;
@@ -84,11 +84,11 @@ TEST(JsonMappingTest, NullOrWronglyTypedMembersReadAsTheirDefaults) {
     struct Case {
         const char* member;
         const char* value;
-    } cases[] = {{"t", "null"},  {"t", "1"},      {"f", "\"yes\""}, {"i", "null"},   {"i", "1.5"},
-                 {"i", "\"1\""}, {"u", "-1"},     {"i", "99999999999999999999"},   {"big", "null"},
-                 {"r", "\"x\""}, {"r", "[1,2]"},  {"r", "{\"a\":[{}]}"},         {"n", "\"x\""},
-                 {"n", "[]"},    {"e", "5"},      {"e", "{\"a\":1}"}, {"o", "[1]"},   {"o", "true"},
-                 {"list", "{}"}, {"list", "0"}};
+    } cases[] = {{"t", "null"},   {"t", "1"},     {"f", "\"yes\""}, {"i", "null"},
+                 {"i", "1.5"},    {"i", "\"1\""}, {"u", "-1"},      {"i", "99999999999999999999"},
+                 {"big", "null"}, {"r", "\"x\""}, {"r", "[1,2]"},   {"r", "{\"a\":[{}]}"},
+                 {"n", "\"x\""},  {"n", "[]"},    {"e", "5"},       {"e", "{\"a\":1}"},
+                 {"o", "[1]"},    {"o", "true"},  {"list", "{}"},   {"list", "0"}};
     for (const Case& c : cases) {
         const std::string text = std::string("{\"") + c.member + "\":" + c.value + ",\"s\":\"kept\"}";
         SCOPED_TRACE(text);
@@ -108,7 +108,9 @@ TEST(JsonMappingTest, ItemsThatDoNotFitReadAsTheirTypesDefault) {
         const char* read;
         std::vector<const char*> warned;
     } cases[] = {
-        {R"({"list":[1,null,"a",1e39,-1e39,2]})", R"("list":[1,0,0,0,0,2])", {"list[1]", "list[2]", "list[3]", "list[4]"}},
+        {R"({"list":[1,null,"a",1e39,-1e39,2]})",
+         R"("list":[1,0,0,0,0,2])",
+         {"list[1]", "list[2]", "list[3]", "list[4]"}},
         {R"({"o":{"x":null,"y":2,"z":[3]}})", R"("o":{"x":0,"y":2,"z":0})", {"o.x", "o.z"}},
         {R"({"e":[[1],2,{}]})", R"("e":[0,2,0])", {"e[0]", "e[2]"}},
     };
@@ -117,8 +119,10 @@ TEST(JsonMappingTest, ItemsThatDoNotFitReadAsTheirTypesDefault) {
         testing_support::LogCapture log;
         auto kinds = SerializeHelper::FromJsonText<Kinds>(c.text);
         ASSERT_TRUE(kinds);
-        EXPECT_NE(SerializeHelper::ToJsonText(*kinds).find(c.read), std::string::npos) << SerializeHelper::ToJsonText(*kinds);
-        for (const char* name : c.warned) EXPECT_EQ(log.count(engine::LogKind::Warning, std::string("member ") + name + ":"), 1) << name;
+        EXPECT_NE(SerializeHelper::ToJsonText(*kinds).find(c.read), std::string::npos)
+            << SerializeHelper::ToJsonText(*kinds);
+        for (const char* name : c.warned)
+            EXPECT_EQ(log.count(engine::LogKind::Warning, std::string("member ") + name + ":"), 1) << name;
         EXPECT_EQ(log.count(engine::LogKind::Warning, "member "), static_cast<int>(c.warned.size()));
     }
 }

@@ -68,8 +68,8 @@ void ExpectSameBytes(const T& record, const Case& c) {
 
 TEST(SaveFileFormatTest, EveryNumberFormTextAndContainerIsWrittenAsBefore) {
     const FormsRecord forms = FilledForms();
-    for (const Case& c : {Case{"forms.json", Form::Plain}, Case{"forms.enc", Form::Enciphered},
-                          Case{"forms.cbor", Form::Binary}})
+    for (const Case& c :
+         {Case{"forms.json", Form::Plain}, Case{"forms.enc", Form::Enciphered}, Case{"forms.cbor", Form::Binary}})
         ExpectSameBytes(forms, c);
 }
 
@@ -81,8 +81,8 @@ TEST(SaveFileFormatTest, AFarmSaveIsWrittenAsBeforeInEveryForm) {
 }
 
 TEST(SaveFileFormatTest, OldFilesLoadTheValuesThatWereSaved) {
-    for (const Case& c : {Case{"forms.json", Form::Plain}, Case{"forms.enc", Form::Enciphered},
-                          Case{"forms.cbor", Form::Binary}}) {
+    for (const Case& c :
+         {Case{"forms.json", Form::Plain}, Case{"forms.enc", Form::Enciphered}, Case{"forms.cbor", Form::Binary}}) {
         SCOPED_TRACE(c.file);
         auto loaded = Load<FormsRecord>(Fixture(c.file), c.form);
         ASSERT_TRUE(loaded);

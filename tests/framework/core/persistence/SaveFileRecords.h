@@ -27,8 +27,8 @@ struct Slot {
     std::string m_Name;
     static const Morvik::FieldTable<Slot>& Fields() {
         static const Morvik::FieldTable<Slot> table{
-            {"m_Id", &Slot::m_Id},           {"m_CropId", &Slot::m_CropId}, {"m_PlantTime", &Slot::m_PlantTime},
-            {"m_Speed", &Slot::m_Speed},     {"m_HasWorm", &Slot::m_HasWorm}, {"m_Name", &Slot::m_Name},
+            {"m_Id", &Slot::m_Id},       {"m_CropId", &Slot::m_CropId},   {"m_PlantTime", &Slot::m_PlantTime},
+            {"m_Speed", &Slot::m_Speed}, {"m_HasWorm", &Slot::m_HasWorm}, {"m_Name", &Slot::m_Name},
         };
         return table;
     }
@@ -55,14 +55,22 @@ struct FormsRecord {
     bool m_On = true;
     static const Morvik::FieldTable<FormsRecord>& Fields() {
         static const Morvik::FieldTable<FormsRecord> table{
-            {"m_Floats", &FormsRecord::m_Floats},     {"m_Doubles", &FormsRecord::m_Doubles},
-            {"m_Longs", &FormsRecord::m_Longs},       {"m_Unsigned", &FormsRecord::m_Unsigned},
-            {"m_Small", &FormsRecord::m_Small},       {"m_Short", &FormsRecord::m_Short},
-            {"m_Stage", &FormsRecord::m_Stage},       {"m_Texts", &FormsRecord::m_Texts},
-            {"m_ById", &FormsRecord::m_ById},         {"m_ByName", &FormsRecord::m_ByName},
-            {"m_Lists", &FormsRecord::m_Lists},       {"m_NoFloat", &FormsRecord::m_NoFloat},
-            {"m_SomeText", &FormsRecord::m_SomeText}, {"m_NoSlot", &FormsRecord::m_NoSlot},
-            {"m_Slot", &FormsRecord::m_Slot},         {"m_Rows", &FormsRecord::m_Rows},
+            {"m_Floats", &FormsRecord::m_Floats},
+            {"m_Doubles", &FormsRecord::m_Doubles},
+            {"m_Longs", &FormsRecord::m_Longs},
+            {"m_Unsigned", &FormsRecord::m_Unsigned},
+            {"m_Small", &FormsRecord::m_Small},
+            {"m_Short", &FormsRecord::m_Short},
+            {"m_Stage", &FormsRecord::m_Stage},
+            {"m_Texts", &FormsRecord::m_Texts},
+            {"m_ById", &FormsRecord::m_ById},
+            {"m_ByName", &FormsRecord::m_ByName},
+            {"m_Lists", &FormsRecord::m_Lists},
+            {"m_NoFloat", &FormsRecord::m_NoFloat},
+            {"m_SomeText", &FormsRecord::m_SomeText},
+            {"m_NoSlot", &FormsRecord::m_NoSlot},
+            {"m_Slot", &FormsRecord::m_Slot},
+            {"m_Rows", &FormsRecord::m_Rows},
             {"m_On", &FormsRecord::m_On},
         };
         return table;
@@ -71,13 +79,35 @@ struct FormsRecord {
 
 inline FormsRecord FilledForms() {
     FormsRecord r;
-    r.m_Floats = {0.0f,  1.0f,  5.0f,   0.1f,  0.3f,     2.5f,    -7.25f,  1e-7f, 1e6f,
-                  123456.7f, 0.0005f, 0.0001f, 1e20f, 3.4028235e38f, 1.17549435e-38f, 16777216.0f, 0.33333334f};
-    r.m_Doubles = {0.0,     1.0,     0.1,     1e6,     1e15,  1e16,   1e-5,   0.0001, 0.0005, 0.001, 123.456,
-                   -2.5e-8, 1e300,   5e-324,  1.7976931348623157e308, 9007199254740993.0, 3.141592653589793,
-                   100.0,   1e21};
-    r.m_Longs = {0, -1, 2147483648LL, -9007199254740993LL, std::numeric_limits<std::int64_t>::min(),
-                 std::numeric_limits<std::int64_t>::max(), 1767225600000LL};
+    r.m_Floats = {0.0f,       1.0f,      5.0f,    0.1f,    0.3f,  2.5f,          -7.25f,          1e-7f,
+                  1e6f,       123456.7f, 0.0005f, 0.0001f, 1e20f, 3.4028235e38f, 1.17549435e-38f, 16777216.0f,
+                  0.33333334f};
+    r.m_Doubles = {0.0,
+                   1.0,
+                   0.1,
+                   1e6,
+                   1e15,
+                   1e16,
+                   1e-5,
+                   0.0001,
+                   0.0005,
+                   0.001,
+                   123.456,
+                   -2.5e-8,
+                   1e300,
+                   5e-324,
+                   1.7976931348623157e308,
+                   9007199254740993.0,
+                   3.141592653589793,
+                   100.0,
+                   1e21};
+    r.m_Longs = {0,
+                 -1,
+                 2147483648LL,
+                 -9007199254740993LL,
+                 std::numeric_limits<std::int64_t>::min(),
+                 std::numeric_limits<std::int64_t>::max(),
+                 1767225600000LL};
     r.m_Unsigned = std::numeric_limits<std::uint64_t>::max();
     r.m_Small = -128;
     r.m_Short = 65535;

@@ -58,7 +58,6 @@ TEST(ObjectPoolTest, RecycleIsIdempotentAndCapped) {
     EXPECT_FALSE(pool.Recycle(nullptr));
     EXPECT_EQ(pool.currentCount(), 1);
     EXPECT_EQ(a->resets, 1);
-
 }
 
 // Counts what happens to an item after the pool took it.
@@ -89,9 +88,7 @@ TEST(ObjectPoolTest, LoweringTheCapDropsIdleItems) {
     EXPECT_EQ(pool.currentCount(), 3);
 }
 
-TEST(ObjectPoolTest, ProcessPoolIsOneSingletonPerType) {
-    EXPECT_EQ(ObjectPool<Item>::S(), ObjectPool<Item>::S());
-}
+TEST(ObjectPoolTest, ProcessPoolIsOneSingletonPerType) { EXPECT_EQ(ObjectPool<Item>::S(), ObjectPool<Item>::S()); }
 
 TEST(ObjectPoolTest, ObserverRereadsIdleCounts) {
     ObjectPool<Item> pool;

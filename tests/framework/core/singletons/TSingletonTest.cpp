@@ -58,8 +58,8 @@ class Reentrant : public TSingleton<Reentrant> {
 public:
     void OnSingletonInit() override {
         ++inits;
-        self = S();             // the same type, from inside its own init
-        helper = Helper::S();   // another type's init calling back into this one
+        self = S();            // the same type, from inside its own init
+        helper = Helper::S();  // another type's init calling back into this one
     }
     int inits = 0;
     Reentrant* self = nullptr;

@@ -146,8 +146,8 @@ TEST_F(AbstractSkillSystemTest, RemovalsDuringTheWalk) {
     system.ReleaseSkill(&third, nullptr);
     g_calls.clear();
     system.Update(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"update third 1", "remove first", "update second 1",
-                                                 "remove second"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"update third 1", "remove first", "update second 1", "remove second"}));
     EXPECT_EQ(system.skillInfoList().size(), 2u);
     third.removeOther = nullptr;
     g_calls.clear();

@@ -15,11 +15,24 @@ class FakeTexts final : public Morvik::ILanguageTexts {
 public:
     std::string Get(std::string_view key) override {
         static const std::map<std::string, std::string, std::less<>> words = {
-            {"Day", "d"},         {"Hours", "h"},      {"HoursEx", "H"},     {"Minute", "m"},
-            {"Second", "s"},      {"One", "一"},       {"Two", "二"},        {"Three", "三"},
-            {"Four", "四"},       {"Five", "五"},      {"Six", "六"},        {"Seven", "七"},
-            {"Eight", "八"},      {"Nine", "九"},      {"Ten", "十"},        {"UI_Summon_Today", "今天"},
-            {"UI_Summon_Tomorrow", "明天"}, {"UI_Summon_Days", "{0}天后"},
+            {"Day", "d"},
+            {"Hours", "h"},
+            {"HoursEx", "H"},
+            {"Minute", "m"},
+            {"Second", "s"},
+            {"One", "一"},
+            {"Two", "二"},
+            {"Three", "三"},
+            {"Four", "四"},
+            {"Five", "五"},
+            {"Six", "六"},
+            {"Seven", "七"},
+            {"Eight", "八"},
+            {"Nine", "九"},
+            {"Ten", "十"},
+            {"UI_Summon_Today", "今天"},
+            {"UI_Summon_Tomorrow", "明天"},
+            {"UI_Summon_Days", "{0}天后"},
         };
         auto it = words.find(key);
         return it == words.end() ? std::string(key) : it->second;
@@ -84,7 +97,7 @@ TEST_F(DateFormatHelperTest, DayCountsAreSpelledWithTheNumberWords) {
         int n;
         const char* want;
     };
-    const Case cases[] = {{0, ""}, {-3, ""}, {1, "一"}, {10, "十"}, {11, "十一"}, {19, "十九"},
+    const Case cases[] = {{0, ""},      {-3, ""},     {1, "一"},    {10, "十"},   {11, "十一"}, {19, "十九"},
                           {20, "二十"}, {21, "二一"}, {35, "三五"}, {99, "九九"}, {110, "十"}};
     for (const Case& c : cases) EXPECT_EQ(DateFormatHelper::FormatCaseDayNum(c.n), c.want) << c.n;
     EXPECT_EQ(DateFormatHelper::FormatCaseOneToTen(0), "");

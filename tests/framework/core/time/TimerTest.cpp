@@ -63,10 +63,12 @@ TEST_F(TimerTest, RepeatCounts) {
 TEST_F(TimerTest, DelayAndRepeatOnTheRealClock) {
     std::vector<std::pair<int, std::int64_t>> calls;
     std::vector<double> times;
-    int id = timer->Post2Really([&](int tick) {
-        calls.push_back({tick, 0});
-        times.push_back(clock().realtime_since_startup());
-    }, 1.0f, 3);
+    int id = timer->Post2Really(
+        [&](int tick) {
+            calls.push_back({tick, 0});
+            times.push_back(clock().realtime_since_startup());
+        },
+        1.0f, 3);
     advance(5.0, 0.1);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_NEAR(times[1] - times[0], 1.0, 0.11);
@@ -111,10 +113,12 @@ TEST_F(TimerTest, CancelIsLazyAndIdsAreForgottenWhenDropped) {
     // A callback that cancels its own repeating item stops it.
     int selfCalls = 0;
     int selfId = 0;
-    selfId = timer->Post2Really([&](int) {
-        ++selfCalls;
-        timer->Cancel(selfId);
-    }, 0.0f, -1);
+    selfId = timer->Post2Really(
+        [&](int) {
+            ++selfCalls;
+            timer->Cancel(selfId);
+        },
+        0.0f, -1);
     step(5);
     EXPECT_EQ(selfCalls, 1);
     EXPECT_FALSE(timer->Cancel(selfId));
@@ -132,10 +136,12 @@ TEST_F(TimerTest, ResetForgetsThePendingIds) {
 
 TEST_F(TimerTest, PostDuringAPassWaitsForALaterFrame) {
     std::vector<std::int64_t> frames;
-    timer->Post2Really([&](int) {
-        frames.push_back(clock().frame_count());
-        timer->Post2Really([&](int) { frames.push_back(clock().frame_count()); }, 0.0f);
-    }, 0.0f);
+    timer->Post2Really(
+        [&](int) {
+            frames.push_back(clock().frame_count());
+            timer->Post2Really([&](int) { frames.push_back(clock().frame_count()); }, 0.0f);
+        },
+        0.0f);
     step(3);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[1], frames[0] + 1);

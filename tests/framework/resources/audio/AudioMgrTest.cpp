@@ -16,8 +16,8 @@ namespace {
 using Morvik::AudioMgr;
 using Morvik::AudioUnit;
 
-constexpr const char* kBeep = "Resources/Sounds/beep";      // 1.0 s
-constexpr const char* kRipe = "Resources/Sounds/ripe";      // 0.3 s
+constexpr const char* kBeep = "Resources/Sounds/beep";       // 1.0 s
+constexpr const char* kRipe = "Resources/Sounds/ripe";       // 0.3 s
 constexpr const char* kMusic = "Resources/Sounds/Music_Bg";  // 2.0 s
 
 class AudioMgrTest : public testing_support::RuntimeTest {
@@ -34,7 +34,8 @@ protected:
     }
 
     static void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
     // Plays and waits (a few frames) until the clip has loaded; the time

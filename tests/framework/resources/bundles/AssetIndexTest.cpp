@@ -59,8 +59,12 @@ TEST(AssetIndexFileTest, EveryTruncationAndDamageIsRefused) {
     hugeCount[12] = 0xFF, hugeCount[13] = 0xFF, hugeCount[14] = 0xFF, hugeCount[15] = 0x7F;
     auto longText = bytes;
     longText[6] = 0xFF, longText[7] = 0xFF, longText[8] = 0xFF;  // the key's length
-    for (const auto& [label, damaged] : std::vector<std::pair<std::string, std::vector<std::uint8_t>>>{
-             {"trailing", trailing}, {"magic", magic}, {"version", version}, {"count", hugeCount}, {"text", longText}}) {
+    for (const auto& [label, damaged] :
+         std::vector<std::pair<std::string, std::vector<std::uint8_t>>>{{"trailing", trailing},
+                                                                        {"magic", magic},
+                                                                        {"version", version},
+                                                                        {"count", hugeCount},
+                                                                        {"text", longText}}) {
         std::string reason;
         EXPECT_FALSE(AssetIndexFile::Read(damaged, &reason)) << label;
         EXPECT_FALSE(reason.empty()) << label;
@@ -224,7 +228,8 @@ TEST_F(AssetIndexTest, LateListTakesChangedNewerAndOptionallyNew) {
         for (const auto& unit : *list) out.push_back(unit.abName);
         return out;
     };
-    EXPECT_EQ(names(Morvik::ABUnitHelper::CalculateLateList(&oldTable, &newTable, false)), std::vector<std::string>{"a/x"});
+    EXPECT_EQ(names(Morvik::ABUnitHelper::CalculateLateList(&oldTable, &newTable, false)),
+              std::vector<std::string>{"a/x"});
     EXPECT_EQ(names(Morvik::ABUnitHelper::CalculateLateList(&oldTable, &newTable, true)),
               (std::vector<std::string>{"a/z", "a/x"}));
     EXPECT_FALSE(Morvik::ABUnitHelper::CalculateLateList(nullptr, &newTable, true));

@@ -22,8 +22,7 @@ class HttpDownloaderMgrTest : public download_test::DownloadFixture {
 protected:
     bool Start(const std::string& url, const std::filesystem::path& target, Outcome& out) {
         return HttpDownloaderMgr::S()->AddDownloadTask(
-            url, target.string(),
-            Morvik::OnDownloadProgress([&out](int a, int b) {
+            url, target.string(), Morvik::OnDownloadProgress([&out](int a, int b) {
                 out.calls.push_back("progress:" + std::to_string(a) + "/" + std::to_string(b));
             }),
             Morvik::OnDownloadError([&out](std::string message) {

@@ -45,9 +45,7 @@ protected:
         return view;
     }
     static engine::RawImage* Image(NetImageView* view) { return view->m_Image.get(); }
-    static int Width(NetImageView* view) {
-        return Image(view)->texture() ? Image(view)->texture()->width() : 0;
-    }
+    static int Width(NetImageView* view) { return Image(view)->texture() ? Image(view)->texture()->width() : 0; }
 };
 
 TEST_F(NetResTest, TwoViewsOfOnePictureMakeOneRequestAndBothShowIt) {
@@ -116,7 +114,8 @@ TEST_F(NetResTest, TextsAndFailuresAndTheCacheName) {
     IRes* insecure = ResMgr::S()->GetRes("NetImage:http://example.org/a.png", true);
     insecure->AddRef();
     insecure->LoadAsync();
-    ASSERT_TRUE(PumpUntil([&] { return m_log.count("Res:http://example.org/a.png, WWW Errors:request refused") == 1; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return m_log.count("Res:http://example.org/a.png, WWW Errors:request refused") == 1; }));
 
     EXPECT_EQ(Morvik::NetResBase::HashCodeOf("https://cdn.example.org/avatar/1.png"),
               Morvik::NetResBase::HashCodeOf(std::string("https://cdn.example.org/avatar/") + "1.png"));
@@ -139,7 +138,8 @@ TEST_F(NetResTest, ALoadWhoseLastHolderLetGoEndsWithoutARequest) {
     res->AddRef();
     res->LoadAsync();
     res->SubRef();
-    ASSERT_TRUE(PumpUntil([&] { return m_Server.request_count() == static_cast<int>(engine::WebClient::kMaxThreads); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return m_Server.request_count() == static_cast<int>(engine::WebClient::kMaxThreads); }));
     m_Server.hold_replies(false);
     ASSERT_TRUE(PumpUntil([&] { return busy.back()->resState() == eResState::kReady; }));
     PumpFor(5);

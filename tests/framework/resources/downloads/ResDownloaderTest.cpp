@@ -66,9 +66,9 @@ TEST_F(ResDownloaderTest, RunsOneTaskAtATimeTheNewestWaitingFirst) {
 
     ASSERT_TRUE(PumpUntil([&] { return log.size() >= 7; }));
     PumpFor(5);
-    EXPECT_EQ(log, (std::vector<std::string>{"start:" + Path("a"), "ok:" + Path("a"), "start:" + Path("d"),
-                                             "ok:" + Path("d"), "fail:" + Path("c"), "start:" + Path("b"),
-                                             "ok:" + Path("b")}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"start:" + Path("a"), "ok:" + Path("a"), "start:" + Path("d"), "ok:" + Path("d"),
+                                       "fail:" + Path("c"), "start:" + Path("b"), "ok:" + Path("b")}));
     EXPECT_EQ(ReadFile(Path("d")), "body of /d");
     EXPECT_FALSE(queue->HasDownloadTask(&a));
 }

@@ -19,18 +19,17 @@ protected:
     };
     bool Start(const std::string& url, Outcome& out, Morvik::OnDownloadValidCheck checker = nullptr,
                bool logError = true, int size = 1000) {
-        return WWWDownloader::S()->AddDownloadTask(
-            url, Target().string(), size, {},
-            Morvik::OnDownloadError([&out](std::string message) {
-                out.error = message;
-                out.ended = true;
-            }),
-            Morvik::OnDownloadFinished([&out](std::string file, int a, int b) {
-                out.finished = file;
-                out.counts = a + b;
-                out.ended = true;
-            }),
-            {}, std::move(checker), logError);
+        return WWWDownloader::S()->AddDownloadTask(url, Target().string(), size, {},
+                                                   Morvik::OnDownloadError([&out](std::string message) {
+                                                       out.error = message;
+                                                       out.ended = true;
+                                                   }),
+                                                   Morvik::OnDownloadFinished([&out](std::string file, int a, int b) {
+                                                       out.finished = file;
+                                                       out.counts = a + b;
+                                                       out.ended = true;
+                                                   }),
+                                                   {}, std::move(checker), logError);
     }
     Outcome Download(const std::string& url, Morvik::OnDownloadValidCheck checker = nullptr, bool logError = true) {
         Outcome out;

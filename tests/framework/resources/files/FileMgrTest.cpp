@@ -82,8 +82,10 @@ TEST_P(FileMgrTest, PersistentCopyWinsOverThePackage) {
     EXPECT_EQ(Text(m_Files->ReadSync("config/crop.txt")), "downloaded crop");
     EXPECT_EQ(Text(m_Files->ReadSyncInternal("config/crop.txt")), "package crop");
     EXPECT_EQ(Text(m_Files->ReadSyncExtenal("config/order.txt")), "<null>");
-    EXPECT_EQ(FilePath::GetResPathInPersistentOrStream("config/crop.txt"), FilePath::persistentDataPath4Res() + "config/crop.txt");
-    EXPECT_EQ(FilePath::GetResPathInPersistentOrStream("config/none.txt"), FilePath::streamingAssetsPath() + "config/none.txt");
+    EXPECT_EQ(FilePath::GetResPathInPersistentOrStream("config/crop.txt"),
+              FilePath::persistentDataPath4Res() + "config/crop.txt");
+    EXPECT_EQ(FilePath::GetResPathInPersistentOrStream("config/none.txt"),
+              FilePath::streamingAssetsPath() + "config/none.txt");
 
     // Later search folders come after the persistent one.
     WriteFile(data_dir() / "extra" / "config" / "order.txt", "extra order");

@@ -30,7 +30,8 @@ protected:
                                    .Bundle("ui/gone")
                                    .Asset("ghost"));
         ShipBundle("ui/common", {{"x.txt", "x"}});
-        ShipBundle("ui/main", {{"MainPanel.json", R"({"name": "MainPanel"})"}, {"Farm.scene", R"({"roots": [{"name": "Field"}]})"}});
+        ShipBundle("ui/main", {{"MainPanel.json", R"({"name": "MainPanel"})"},
+                               {"Farm.scene", R"({"roots": [{"name": "Field"}]})"}});
         InitRes();
     }
     ~ResKindsTest() override {
@@ -154,14 +155,16 @@ TEST_F(ResKindsTest, MissingBundleFileFailsBothWays) {
 }
 
 TEST_F(ResKindsTest, BundlesInsideAZippedPackage) {
-    std::ifstream main(package / "Assets/ui/main", std::ios::binary), common(package / "Assets/ui/common", std::ios::binary);
+    std::ifstream main(package / "Assets/ui/main", std::ios::binary),
+        common(package / "Assets/ui/common", std::ios::binary);
     std::stringstream mainBytes, commonBytes;
     mainBytes << main.rdbuf();
     commonBytes << common.rdbuf();
     const auto zipped = data_dir() / "package.zip";
     ASSERT_TRUE(resource_test::write_zip(
         zipped, {{"assets/Resources/Config/ProjectConfig.json", "{}"},
-                 {"assets/Assets/ui/asset_bindle_config.bin", IndexBuilder("ui").Bundle("ui/common").Bundle("ui/main", {"ui/common"}).Asset("mainpanel").bytes()},
+                 {"assets/Assets/ui/asset_bindle_config.bin",
+                  IndexBuilder("ui").Bundle("ui/common").Bundle("ui/main", {"ui/common"}).Asset("mainpanel").bytes()},
                  {"assets/Assets/ui/main", mainBytes.str()},
                  {"assets/Assets/ui/common", commonBytes.str()}}));
     runtime().application().set_package_path(zipped);

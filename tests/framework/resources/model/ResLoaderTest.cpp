@@ -22,7 +22,9 @@ struct RecordingStrategy final : Morvik::AbstractResLoaderStrategy {
     void OnSyncLoadFinish(ResLoader*, Morvik::AssetBundleRes* res) override { seen.push_back("bundle:" + res->name()); }
     void OnSyncLoadFinish(ResLoader*, Morvik::AssetRes* res) override { seen.push_back("asset:" + res->name()); }
     void OnSyncLoadFinish(ResLoader*, Morvik::InternalRes* res) override { seen.push_back("internal:" + res->name()); }
-    void OnAsyncLoadFinish(ResLoader*, Morvik::AssetBundleRes* res) override { seen.push_back("bundle:" + res->name()); }
+    void OnAsyncLoadFinish(ResLoader*, Morvik::AssetBundleRes* res) override {
+        seen.push_back("bundle:" + res->name());
+    }
     void OnAsyncLoadFinish(ResLoader*, Morvik::AssetRes* res) override { seen.push_back("asset:" + res->name()); }
     void OnAsyncLoadFinish(ResLoader*, Morvik::InternalRes* res) override { seen.push_back("internal:" + res->name()); }
 };
@@ -161,8 +163,8 @@ TEST_F(ResLoaderTest, ReleasingTheLastWaitingResourceDropsTheListener) {
 
 TEST_F(ResLoaderTest, ProgressCountsHeldLoadingAndWaiting) {
     ResLoader* loader = Loader();
-    loader->Add2Load("mainpanel");                // three held, all waiting
-    loader->Add2Load("Resources/Config/C5");      // four
+    loader->Add2Load("mainpanel");            // three held, all waiting
+    loader->Add2Load("Resources/Config/C5");  // four
     EXPECT_FLOAT_EQ(loader->progress(), 0.0f);
     loader->LoadAsync();
     // C5 and ui/common started; ui/main and mainpanel wait for their dependencies.

@@ -72,7 +72,7 @@ protected:
 TEST_F(AsyncImagesTest, TextureArrivesLaterOnlyForTheCurrentPath) {
     engine::RawImage* image = MakeImage("Resources/Icons/a", true);
     auto* async = image->game_object()->get_component<Morvik::AsyncTexture>();
-    EXPECT_FALSE(image->enabled());  // hidden until its texture arrives
+    EXPECT_FALSE(image->enabled());               // hidden until its texture arrives
     async->set_texturePath("Resources/Icons/b");  // while a still loads
     step(3);
     ASSERT_TRUE(image->texture());

@@ -6,9 +6,9 @@
 #include "tests/framework/resources/tables/FakeTableLanguage.h"
 #include "tests/support/TestSupport.h"
 
+using engine::LogKind;
 using Morvik::TableBytes;
 using Morvik::TDAppConfigTable;
-using engine::LogKind;
 
 namespace {
 

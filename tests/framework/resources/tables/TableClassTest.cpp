@@ -7,8 +7,8 @@
 #include "framework/resources/tables/TDTable.h"
 #include "tests/support/TestSupport.h"
 
-using Morvik::TableBytes;
 using engine::LogKind;
+using Morvik::TableBytes;
 using testing_support::LogCapture;
 
 namespace {
@@ -27,8 +27,8 @@ public:
     engine::Vec3 at() const { return m_At; }
     static const Morvik::TableColumns<TDFruit>& Columns() {
         static const Morvik::TableColumns<TDFruit> columns{
-            {"Id", &TDFruit::m_Id},       {"Weight", &TDFruit::m_Weight}, {"Ratio", &TDFruit::m_Ratio},
-            {"Big", &TDFruit::m_Big},     {"At", &TDFruit::m_At},
+            {"Id", &TDFruit::m_Id},   {"Weight", &TDFruit::m_Weight}, {"Ratio", &TDFruit::m_Ratio},
+            {"Big", &TDFruit::m_Big}, {"At", &TDFruit::m_At},
         };
         return columns;
     }
@@ -52,7 +52,8 @@ public:
     static void OnRowsInstalled() { ++s_Installs; }
 };
 
-const char* const kHeader = "名称\t重量\t比例\t大数\t位置\nstring\tint\tfloat\tint\tstring\nId\tWeight\tRatio\tBig\tAt\n";
+const char* const kHeader =
+    "名称\t重量\t比例\t大数\t位置\nstring\tint\tfloat\tint\tstring\nId\tWeight\tRatio\tBig\tAt\n";
 
 class TableClassTest : public ::testing::Test {
 protected:
@@ -116,8 +117,8 @@ TEST_F(TableClassTest, AFailedReloadKeepsTheRowsOfTheLastLoad) {
     auto held = TDFruitTable::GetData("apple");
     m_log.clear();
 
-    EXPECT_FALSE(TDFruitTable::Parse(nullptr).ok);                        // the file went missing
-    EXPECT_FALSE(ParseRows("plum\t1\t0\t0\t\nfig\t2\n").ok);               // a short row
+    EXPECT_FALSE(TDFruitTable::Parse(nullptr).ok);            // the file went missing
+    EXPECT_FALSE(ParseRows("plum\t1\t0\t0\t\nfig\t2\n").ok);  // a short row
     EXPECT_EQ(TDFruitTable::count(), 2);
     EXPECT_EQ(TDFruitTable::GetData("apple"), held);
     EXPECT_EQ(TDFruitTable::FindData("plum"), nullptr);

@@ -7,15 +7,16 @@
 #include "framework/resources/tables/TDConst.h"
 #include "tests/support/TestSupport.h"
 
+using engine::LogKind;
 using Morvik::TableBytes;
 using Morvik::TDConstTable;
-using engine::LogKind;
 using testing_support::LogCapture;
 
 namespace const_test {
 
 enum class Sparse { A = 0, B = 1, F = 5 };
-inline constexpr std::array<Morvik::EnumMember<Sparse>, 3> kSparse{{{Sparse::A, "A"}, {Sparse::B, "B"}, {Sparse::F, "F"}}};
+inline constexpr std::array<Morvik::EnumMember<Sparse>, 3> kSparse{
+    {{Sparse::A, "A"}, {Sparse::B, "B"}, {Sparse::F, "F"}}};
 constexpr std::span<const Morvik::EnumMember<Sparse>> EnumMembers(Sparse) { return kSparse; }
 
 enum class Other { Far = 40 };

@@ -19,12 +19,12 @@
 #include "tests/support/TestSupport.h"
 
 using namespace table_fixture;
+using engine::LogKind;
 using Morvik::TableBytes;
 using Morvik::TableConfig;
 using Morvik::TableMgr;
 using Morvik::TableParseResult;
 using Morvik::TDTableMetaData;
-using engine::LogKind;
 
 namespace {
 
@@ -146,7 +146,8 @@ TEST_F(TableLoadTest, ALoadOfNoTablesStillFinishes) {
 
 TEST_F(TableLoadTest, EveryFileMissingStillFinishesAndNamesEachTable) {
     int finished = 0;
-    StartReadAll({TDTestMissingTable::metaData(), TDTableMetaData(&TDTestMissingTable::Parse, "nothing_here")}, &finished);
+    StartReadAll({TDTestMissingTable::metaData(), TDTableMetaData(&TDTestMissingTable::Parse, "nothing_here")},
+                 &finished);
     StepUntil([&] { return finished > 0; });
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(m_log.count(LogKind::Error, "Parse table error TDtest_missing"), 1);
@@ -245,7 +246,8 @@ TEST_F(TableLoadTest, TheFrameworkTableModuleLoadsAndReloadsTheLanguageTable) {
     language->metaData = TDTestLevelTable::metaData();
     const int& retranslations = language->retranslations;
     int switch_events = 0;
-    Morvik::OnEvent on_switch(Morvik::CallableToken(&switch_events), [&](int, const Morvik::EventParams&) { ++switch_events; });
+    Morvik::OnEvent on_switch(Morvik::CallableToken(&switch_events),
+                              [&](int, const Morvik::EventParams&) { ++switch_events; });
     Morvik::EventSystem::S()->Register(Morvik::EngineEventID::OnLanguageTableSwitchFinish, on_switch);
 
     auto* mgr = engine::GameObject::create("GameMgr")->add_component<Morvik::AbstractModuleMgr>();

@@ -42,7 +42,8 @@ TEST(TxtReaderTest, SplitsLinesAndCells) {
         TxtReader reader;
         ASSERT_TRUE(reader.ParseData(c.text, 0, 2)) << c.name;
         ASSERT_EQ(reader.GetRows(), static_cast<int>(c.lines.size())) << c.name;
-        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(cells_of(reader, static_cast<int>(i)), c.lines[i]) << c.name;
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(cells_of(reader, static_cast<int>(i)), c.lines[i]) << c.name;
         if (!c.lines.empty()) {
             EXPECT_EQ(reader.GetCols(), static_cast<int>(c.lines[0].size())) << c.name;
         }
@@ -89,10 +90,12 @@ TEST(TxtReaderTest, ReadsCellsByColumnName) {
 }
 
 TEST(DataStreamReaderTest, HeaderRowsAndFieldIndex) {
-    DataStreamReader reader(std::string_view("desc\td\td\td\nint\tbool\tVector3\tfloat\nId\tOn\tPos\tId\n1\t1\t1,2\t5\n"));
+    DataStreamReader reader(
+        std::string_view("desc\td\td\td\nint\tbool\tVector3\tfloat\nId\tOn\tPos\tId\n1\t1\t1,2\t5\n"));
     ASSERT_FALSE(reader.failed()) << reader.error();
     EXPECT_EQ(reader.GetRowCount(), 1);
-    EXPECT_EQ(reader.fieldTypes(), (std::vector<FieldType>{FieldType::Int, FieldType::Bool, FieldType::Unkown, FieldType::Float}));
+    EXPECT_EQ(reader.fieldTypes(),
+              (std::vector<FieldType>{FieldType::Int, FieldType::Bool, FieldType::Unkown, FieldType::Float}));
     EXPECT_EQ(reader.NextFiledType(), FieldType::Int);
     Morvik::FieldHeadIndex map{{"Id", 0}, {"Pos", 1}, {"Gone", 2}};
     EXPECT_EQ(reader.GetFieldIndex(map), (std::vector<int>{0, -1, 1, 0}));
@@ -106,10 +109,10 @@ TEST(DataStreamReaderTest, HeaderRowsAndFieldIndex) {
 TEST(DataStreamReaderTest, TypedReadsFollowTheCellRules) {
     // A duplicated name reads the first column of that name; cells past the
     // column count are never read.
-    DataStreamReader reader(std::string_view(
-        "d\td\td\td\td\td\nint\tbool\tfloat\tstring\tint\tstring\nA\tB\tF\tS\tA\tV\n"
-        " 12 \t2\t1.5\t x \t99\t1.5,2\textra\n"
-        "12a\t-1\tabc\t\t7\t\n"));
+    DataStreamReader reader(
+        std::string_view("d\td\td\td\td\td\nint\tbool\tfloat\tstring\tint\tstring\nA\tB\tF\tS\tA\tV\n"
+                         " 12 \t2\t1.5\t x \t99\t1.5,2\textra\n"
+                         "12a\t-1\tabc\t\t7\t\n"));
     ASSERT_FALSE(reader.failed());
     struct Read {
         int a1, a2;
@@ -181,8 +184,10 @@ TEST(DataStreamReaderTest, AShortRowFailsTheReadButSkippedCellsDoNot) {
     ASSERT_EQ(index, (std::vector<int>{0, 1, -1}));
     // Row 1 lacks column C, which nobody reads.
     for (int pos = reader.MoreFieldOnRow(); pos != -1; pos = reader.MoreFieldOnRow()) {
-        if (index[static_cast<std::size_t>(pos)] >= 0) reader.ReadInt();
-        else reader.SkipField();
+        if (index[static_cast<std::size_t>(pos)] >= 0)
+            reader.ReadInt();
+        else
+            reader.SkipField();
     }
     EXPECT_FALSE(reader.failed());
     // Row 2 lacks column B.
@@ -206,7 +211,8 @@ TEST(DataStreamReaderTest, InvalidUtf8IsReplacedAsADecoderWould) {
         cells.push_back(reader.ReadString());
         reader.MoreFieldOnRow();
     }
-    EXPECT_EQ(cells, (std::vector<std::string>{"a\xEF\xBF\xBDz", "\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD", "\xE4\xBD\xA0"}));
+    EXPECT_EQ(cells,
+              (std::vector<std::string>{"a\xEF\xBF\xBDz", "\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD", "\xE4\xBD\xA0"}));
 }
 
 TEST(TableHelperTest, FilePath) { EXPECT_EQ(Morvik::TableHelper::GetTableFilePath("const"), "config/const.txt"); }

@@ -41,10 +41,8 @@ public:
     engine::Vec2 pos() const { return m_Pos; }
     static const Morvik::TableColumns<TDTestItem>& Columns() {
         static const Morvik::TableColumns<TDTestItem> columns{
-            {"Id", &TDTestItem::m_Id},
-            {"Name", &TDTestItem::m_Name},
-            {"Price", &TDTestItem::m_Price},
-            {"Tradable", &TDTestItem::m_Tradable},
+            {"Id", &TDTestItem::m_Id},       {"Name", &TDTestItem::m_Name},
+            {"Price", &TDTestItem::m_Price}, {"Tradable", &TDTestItem::m_Tradable},
             {"Pos", &TDTestItem::m_Pos},
         };
         return columns;

@@ -79,7 +79,8 @@ TEST_F(TweenHelperTest, DoSpriteScaleCallsBackAfterThreePointSixSeconds) {
     image->transform().set_local_scale({0, 0, 0});
     int calls = 0;
     bool won = false;
-    TweenHelper::DoSpriteScale(image, [&](bool win) { ++calls, won = win; }, true);
+    TweenHelper::DoSpriteScale(
+        image, [&](bool win) { ++calls, won = win; }, true);
     run(0.8);
     EXPECT_EQ(image->transform().local_scale(), Vec3(1, 1, 1));
     run(2.7);

@@ -42,7 +42,7 @@ TEST_F(UIAnimationsTest, NumbersRollToTheTargetAndAPausedFrameMovesNothing) {
     auto* roll = node->add_component<Morvik::NumberUpdateAnim>();
     roll->InitLabel(Morvik::BigInteger(100), "¥");
     EXPECT_EQ(node->get_component<engine::Text>()->text(), "¥100");
-    step();  // the first frame starts it
+    step();                                                 // the first frame starts it
     roll->SetTargetValue(Morvik::BigInteger(200), 0.001f);  // shorter than a frame
     step();
     EXPECT_EQ(roll->number().ToString(), "200");

@@ -13,10 +13,11 @@ protected:
         Morvik::RegisterDialogPanels();
         // The shipped dialog templates beside the test panels.
         const auto shipped = std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/Panels/Framework";
-        std::filesystem::copy(shipped, m_Package / "Resources/UI/Panels/Framework",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            shipped, m_Package / "Resources/UI/Panels/Framework",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         Morvik::FileMgr::ResetInstance();
-        step();  // the first frame has no length
+        step();      // the first frame has no length
         advance(1);  // toasts space themselves from the start of the application
     }
     void run(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }

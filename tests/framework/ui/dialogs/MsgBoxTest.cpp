@@ -75,15 +75,17 @@ TEST_F(MsgBoxTest, TextsAndButtonTitlesWithTheirDefaults) {
 
 TEST_F(MsgBoxTest, ButtonsCallTheirListenerThenClose) {
     std::vector<std::string> calls;
-    MsgBox::S()->Show("提示", "离开？", false, MsgBoxUIStyle::Default, [&] { calls.push_back("ok"); },
-                      [&] { calls.push_back("cancel"); });
+    MsgBox::S()->Show(
+        "提示", "离开？", false, MsgBoxUIStyle::Default, [&] { calls.push_back("ok"); },
+        [&] { calls.push_back("cancel"); });
     step();
     Box()->okButton()->on_click().invoke();
     step();
     EXPECT_EQ(calls, (std::vector<std::string>{"ok"}));
     EXPECT_EQ(Box(), nullptr);
-    MsgBox::S()->Show("提示", "离开？", false, MsgBoxUIStyle::S_Title_YesNo, [&] { calls.push_back("ok"); },
-                      [&] { calls.push_back("cancel"); });
+    MsgBox::S()->Show(
+        "提示", "离开？", false, MsgBoxUIStyle::S_Title_YesNo, [&] { calls.push_back("ok"); },
+        [&] { calls.push_back("cancel"); });
     step();
     Box()->cancelButton()->on_click().invoke();
     step();

@@ -83,7 +83,7 @@ TEST_F(LocalisationTest, TheLanguageComesFromTheStoredChoiceOrTheDevice) {
         {10, 6, 6, "zh"},              // the stored choice wins
         {40, std::nullopt, 40, "zh"},
         {41, -1, 41, "tw"},
-        {13, 99, 13, "fu"},            // a stored number out of range is no choice
+        {13, 99, 13, "fu"},  // a stored number out of range is no choice
         {22, 43, 22, "ja"},
         {7, 42, 10, "en"},
     };
@@ -143,14 +143,19 @@ TEST_F(LocalisationTest, SwitchingStoresTheChoiceAndAnnouncesIt) {
 }
 
 TEST_F(LocalisationTest, LookupsAnswerTheTextTheKeyOrNothing) {
-    Load(Table({{"Day", "天"}, {"Two", "第一行\\n第二行"}, {"Empty", ""}, {"Bare", "<none>"}, {"Gold", "{0} 金币，{1:F1} 倍"},
+    Load(Table({{"Day", "天"},
+                {"Two", "第一行\\n第二行"},
+                {"Empty", ""},
+                {"Bare", "<none>"},
+                {"Gold", "{0} 金币，{1:F1} 倍"},
                 {"Day", "日"}}));
     EXPECT_EQ(m_log.count(LogKind::Error, "Invaild,  TDLanguageTable Id already exists Day"), 1);
     EXPECT_EQ(TDLanguageTable::count(), 5);
     EXPECT_EQ(TDLanguageTable::Get("Day"), "天");
     EXPECT_EQ(TDLanguageTable::Get("Two"), "第一行\n第二行");
     EXPECT_EQ(TDLanguageTable::Get("Bare"), "");
-    for (const char* invalid : {"", "-1", "null", "Null", "NULL"}) EXPECT_EQ(TDLanguageTable::Get(invalid), "") << invalid;
+    for (const char* invalid : {"", "-1", "null", "Null", "NULL"})
+        EXPECT_EQ(TDLanguageTable::Get(invalid), "") << invalid;
     EXPECT_EQ(m_log.count(LogKind::Warning, "Can't find key"), 0);
     EXPECT_EQ(TDLanguageTable::Get("Missing"), "Missing");
     EXPECT_EQ(m_log.count(LogKind::Warning, "Can't find key Missing in TDLanguage"), 1);
@@ -177,7 +182,8 @@ TEST_F(LocalisationTest, TheTableOfTheCurrentPrefixIsUsedWhenItExists) {
 TEST_F(LocalisationTest, AReloadOnAWorkerNeverMeetsTheMainThreadsLookups) {
     Load(Table({{"Hello", "你好"}}));
     std::string big = "键\t文本\nstring\tstring\nid\tvalue\n";
-    for (int i = 0; i < 5000; ++i) big.append("K").append(std::to_string(i)).append("\tV").append(std::to_string(i)).append("\n");
+    for (int i = 0; i < 5000; ++i)
+        big.append("K").append(std::to_string(i)).append("\tV").append(std::to_string(i)).append("\n");
     big += "Hello\tHi\n";
     const Morvik::TableBytes bytes = Bytes(big);
     std::atomic<bool> done{false};

@@ -60,8 +60,10 @@ protected:
     AnimPanelTest() {
         static bool registered = [] {
             engine::ComponentRegistry::register_type<ShopPanel>("ShopPanel", Morvik::AbstractPanel::PanelFields());
-            Morvik::UIDataTable::AddPanelData(kAnimPanel, std::type_index(typeid(ShopPanel)), "Test/ShopPanel", true, 1);
-            Morvik::UIDataTable::AddPanelData(kPlainAnimPanel, std::type_index(typeid(ShopPanel)), "Test/PlainShop", true, 0);
+            Morvik::UIDataTable::AddPanelData(kAnimPanel, std::type_index(typeid(ShopPanel)), "Test/ShopPanel", true,
+                                              1);
+            Morvik::UIDataTable::AddPanelData(kPlainAnimPanel, std::type_index(typeid(ShopPanel)), "Test/PlainShop",
+                                              true, 0);
             engine::ComponentRegistry::register_type<PopupPanel>("PopupPanel", Morvik::AbstractPanel::PanelFields());
             Morvik::UIDataTable::AddPanelData(kPopup, std::type_index(typeid(PopupPanel)), "Test/Popup", true, 0);
             return true;
@@ -121,8 +123,14 @@ TEST_F(AnimPanelTest, OneShotListenersRunOnceInOrder) {
     ShopPanel* shop = Shop();
     ASSERT_NE(shop, nullptr);
     int begins = 0, completes = 0;
-    shop->m_OnShowBeginListener = [&] { ++begins; Note("listener begin"); };
-    shop->m_OnShowCompletedListener = [&] { ++completes; Note("listener complete"); };
+    shop->m_OnShowBeginListener = [&] {
+        ++begins;
+        Note("listener begin");
+    };
+    shop->m_OnShowCompletedListener = [&] {
+        ++completes;
+        Note("listener complete");
+    };
     run(0.5);
     EXPECT_EQ(begins, 1);
     EXPECT_EQ(completes, 1);

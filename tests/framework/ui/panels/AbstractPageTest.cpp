@@ -15,8 +15,8 @@ protected:
     // A singleton page under the panel's object.
     AbstractPage* Attach(RecordingPanel* panel, int uiID = kPage) {
         AbstractPage* got = nullptr;
-        mgr().AttachPage(panel->panelID(), uiID, panel->game_object(), PageOpenCallback([&](AbstractPage* p) { got = p; }),
-                         true);
+        mgr().AttachPage(panel->panelID(), uiID, panel->game_object(),
+                         PageOpenCallback([&](AbstractPage* p) { got = p; }), true);
         return got;
     }
 };

@@ -20,9 +20,9 @@ TEST_F(PanelTest, OpenHooksRunInOrderAndEndWithPanelUpdate) {
                     EventParams{42});
     step();
     const std::vector<std::string> opened{
-        "PanelA:OnUIInit",           "PanelA:OnBecomeVisible", "PanelA:OnOpen",
-        "PanelA:OnViewEvent:4",      "PanelA:OnPanelOpen:42",  "PanelA:OnParamUpdate",
-        "PanelA:OnViewEvent:6",      "callback:PanelA",        "OnPanelUpdate",
+        "PanelA:OnUIInit",      "PanelA:OnBecomeVisible", "PanelA:OnOpen",
+        "PanelA:OnViewEvent:4", "PanelA:OnPanelOpen:42",  "PanelA:OnParamUpdate",
+        "PanelA:OnViewEvent:6", "callback:PanelA",        "OnPanelUpdate",
     };
     ASSERT_GE(Journal().size(), opened.size());
     EXPECT_EQ(std::vector<std::string>(Journal().begin(), Journal().begin() + opened.size()), opened);
@@ -30,7 +30,8 @@ TEST_F(PanelTest, OpenHooksRunInOrderAndEndWithPanelUpdate) {
     // Its start asks for one more re-sort, which now reaches it.
     step(2);
     const std::vector<std::string> started(Journal().begin() + opened.size(), Journal().end());
-    EXPECT_EQ(started, (std::vector<std::string>{"PanelA:OnSortingLayerUpdate", "PanelA:OnViewEvent:7", "OnPanelUpdate"}));
+    EXPECT_EQ(started,
+              (std::vector<std::string>{"PanelA:OnSortingLayerUpdate", "PanelA:OnViewEvent:7", "OnPanelUpdate"}));
     EXPECT_TRUE(Panel(kPanelA)->hasStart());
     EXPECT_EQ(mgr().panelEventRecorder()->entries().size(), 0u);  // log type None
 }

@@ -25,7 +25,8 @@ TEST_F(PanelTest, SingletonReopenRunsTheNewCallbackAtOnceAndDeliversTheNewArgume
     EXPECT_EQ(CountOf("first callback"), 1);
     EXPECT_EQ(CountOf("PanelA:OnPanelOpen:1"), 1);
 
-    mgr().OpenPanel(kPanelA, PanelOpenCallback([](Morvik::AbstractPanel*) { Note("second callback"); }), EventParams{2});
+    mgr().OpenPanel(kPanelA, PanelOpenCallback([](Morvik::AbstractPanel*) { Note("second callback"); }),
+                    EventParams{2});
     EXPECT_EQ(CountOf("second callback"), 1);
     EXPECT_EQ(CountOf("PanelA:OnPanelOpen:2"), 0);
     step();

@@ -90,7 +90,8 @@ TEST(ExtensionsTest, TimeStampsBothWaysAndBadTextAnswersNone) {
     EXPECT_EQ(DateTimeExtensions::GetTimeFromTimestamp("1000"), one_second);
     // Half a millisecond goes to the even neighbour.
     EXPECT_EQ(DateTimeExtensions::ToTimeStamp(*Morvik::DateTime::FromTicks(Morvik::DateTime::EpochTicks + 5'000)), "0");
-    EXPECT_EQ(DateTimeExtensions::ToTimeStamp(*Morvik::DateTime::FromTicks(Morvik::DateTime::EpochTicks + 15'000)), "2");
+    EXPECT_EQ(DateTimeExtensions::ToTimeStamp(*Morvik::DateTime::FromTicks(Morvik::DateTime::EpochTicks + 15'000)),
+              "2");
     for (const char* bad : {"", "12a", "abc", "99999999999999999999", "1e3"})
         EXPECT_EQ(DateTimeExtensions::GetTimeFromTimestamp(bad), std::nullopt) << bad;
     EXPECT_EQ(log.count("GetTimeFromTimestamp"), 5);

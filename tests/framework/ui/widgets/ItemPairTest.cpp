@@ -44,7 +44,8 @@ TEST(ItemPairTest, CountsByIdMarkTheRecordDirty) {
 }
 
 TEST(ItemPairTest, LoadedPairsAreFoundAndTheLaterDuplicateWins) {
-    auto bag = Morvik::SerializeHelper::FromJsonText<Bag>(R"({"m_Items":{"a":[{"a":5,"b":1},{"a":9,"b":2},{"a":5,"b":4}]}})");
+    auto bag =
+        Morvik::SerializeHelper::FromJsonText<Bag>(R"({"m_Items":{"a":[{"a":5,"b":1},{"a":9,"b":2},{"a":5,"b":4}]}})");
     ASSERT_NE(bag, nullptr);
     Morvik::DataDirtyRecorder recorder;
     bag->m_Items.SetDirtyRecorder(&recorder);

@@ -115,7 +115,8 @@ TEST_F(PopupMenuTest, ATemplateNamesTheSlidingItems) {
         "name": "Host", "ui": true,
         "components": [{"type": "PopupAction", "m_PopItemArray": [
             {"m_ContextRoot": "Drawer", "m_StartPos": [0, 50, 0], "m_EndPos": [0, -50, 0], "m_AnimSpeed": 100}]}],
-        "children": [{"name": "Drawer", "ui": true}]})"), m_canvas);
+        "children": [{"name": "Drawer", "ui": true}]})"),
+                                                     m_canvas);
     ASSERT_NE(made, nullptr);
     auto* action = made->get_component<Morvik::PopupAction>();
     ASSERT_EQ(action->m_PopItemArray.size(), 1u);

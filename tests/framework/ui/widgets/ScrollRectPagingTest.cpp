@@ -60,7 +60,7 @@ TEST_F(ScrollRectPagingTest, TheDragDistanceTipsTheChoiceOfCell) {
         m_scroll->set_normalized_position({c.start, c.start});
         drag_by(c.drag);
         const float got = c.layout == Layout::Horizontal ? m_scroll->horizontal_normalized_position()
-                                                          : m_scroll->vertical_normalized_position();
+                                                         : m_scroll->vertical_normalized_position();
         EXPECT_NEAR(got, c.expected, 1e-4) << c.drag.x << "," << c.drag.y;
     }
 }

@@ -101,7 +101,8 @@ TEST_F(UIHelperTest, FindersLogEveryMiss) {
         const char* error;
     };
     const Miss misses[] = {
-        {[&] { return UIFinder::Find<engine::Image>(panel, "Body/Nope") == nullptr; }, "Error Not Find Compoment:Body/Nope"},
+        {[&] { return UIFinder::Find<engine::Image>(panel, "Body/Nope") == nullptr; },
+         "Error Not Find Compoment:Body/Nope"},
         {[&] { return UIFinder::FindTransform(panel, "Gone") == nullptr; }, "Error Not Find Obj:Gone"},
         {[&] { return UIFinder::FindInChild<engine::Image>(panel, "Body", "Lost") == nullptr; },
          "Error Not Find Compoment:Lost"},

@@ -125,22 +125,23 @@ TEST_F(UListViewTest, AThousandItemsKeepTheirCellsToTheVisibleRowsPlusTheMargin)
     };
     // 500 x 500 views of 100 x 100 items with 10 spacing.
     const Case cases[] = {
-        {"vertical", Layout::Vertical, false, 6},    // ceil(500 / 110) + 1
+        {"vertical", Layout::Vertical, false, 6},  // ceil(500 / 110) + 1
         {"horizontal", Layout::Horizontal, false, 6},
-        {"grid", Layout::Vertical, true, 4 * 7},     // 4 per row x (int(500 / 100) + 2) rows
+        {"grid", Layout::Vertical, true, 4 * 7},  // 4 per row x (int(500 / 100) + 2) rows
     };
     for (const Case& c : cases) {
         m_rendered.clear();
-        Morvik::IUListView* list =
-            c.grid ? static_cast<Morvik::IUListView*>(make_list<Morvik::UGridListView>({500, 500}, c.layout, {100, 100}, {10, 10}))
-                   : make_list<Morvik::USimpleListView>({500, 500}, c.layout, {100, 100}, {10, 10});
+        Morvik::IUListView* list = c.grid
+                                       ? static_cast<Morvik::IUListView*>(make_list<Morvik::UGridListView>(
+                                             {500, 500}, c.layout, {100, 100}, {10, 10}))
+                                       : make_list<Morvik::USimpleListView>({500, 500}, c.layout, {100, 100}, {10, 10});
         list->SetDataCount(1000);
         EXPECT_EQ(static_cast<int>(list->cells().size()), c.expected_cells) << c.name;
         std::map<int, int> renders;
         for (int i : m_rendered) ++renders[i];
         // Scroll the whole way in uneven steps; every render is of an index that was not shown.
         const float length = c.layout == Layout::Vertical ? list->content()->transform().rect().height
-                                                           : list->content()->transform().rect().width;
+                                                          : list->content()->transform().rect().width;
         for (float d = 0; d < length - 500; d += 97) {
             const std::set<int> before = shown(list);
             m_rendered.clear();
