@@ -34,7 +34,7 @@ protected:
         WriteFile(source / "ui/icon.svg", "<svg/>");
         WriteFile(source / "scenes/Farm.scene", R"({"asset": "Scene", "roots": []})");
     }
-    bool Build(const std::vector<Tallowin::Tools::BundleSpec>& bundles, const fs::path& out, std::string* error,
+    bool Build(const std::vector<Tallowin::Tools::BundleListing>& bundles, const fs::path& out, std::string* error,
                std::optional<std::int64_t> time = 5000) {
         return BundleBuilder::Build(bundles, BundleBuildOptions{source, out, time}, error);
     }
@@ -86,7 +86,7 @@ TEST_F(BundleBuilderTest, RefusesBadBundleLists) {
     WriteFile(source / "other/Panel.json", "{}");
     const struct {
         const char* why;
-        std::vector<Tallowin::Tools::BundleSpec> bundles;
+        std::vector<Tallowin::Tools::BundleListing> bundles;
         const char* error;
     } cases[] = {
         {"escaping name", {{"../ui", {"ui/Panel.json"}, {}}}, "unsafe bundle name"},
@@ -103,7 +103,7 @@ TEST_F(BundleBuilderTest, RefusesBadBundleLists) {
     }
     WriteFile(data_dir() / "list.json", R"({"bundles": [{"name": "ui/a", "files": "not a list"}]})");
     std::string error;
-    EXPECT_FALSE(BundleBuilder::ReadSpec(data_dir() / "list.json", &error));
+    EXPECT_FALSE(BundleBuilder::ReadListing(data_dir() / "list.json", &error));
     EXPECT_FALSE(error.empty());
 }
 
@@ -115,7 +115,7 @@ TEST_F(BundleBuilderTest, APackagedBuildOpensItsPanelFromTheBundle) {
     const fs::path package = data_dir() / "package";
     fs::copy(assets, package, fs::copy_options::recursive);
     std::string error;
-    auto bundles = BundleBuilder::ReadSpec(assets / "bundles.json", &error);
+    auto bundles = BundleBuilder::ReadListing(assets / "bundles.json", &error);
     ASSERT_TRUE(bundles) << error;
     ASSERT_TRUE(BundleBuilder::Build(*bundles, BundleBuildOptions{assets, package / "Assets", std::nullopt}, &error))
         << error;

@@ -88,18 +88,18 @@ std::string AssetNameOf(const std::string& file) { return Morvik::ToLowerAscii(f
 
 }  // namespace
 
-std::optional<std::vector<BundleSpec>> BundleBuilder::ReadSpec(const fs::path& specFile, std::string* error) {
-    std::optional<std::string> text = ReadWhole(specFile);
+std::optional<std::vector<BundleListing>> BundleBuilder::ReadListing(const fs::path& listFile, std::string* error) {
+    std::optional<std::string> text = ReadWhole(listFile);
     if (!text) {
-        Fail(error, "cannot read " + specFile.string());
+        Fail(error, "cannot read " + listFile.string());
         return std::nullopt;
     }
     nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("bundles") || !json["bundles"].is_array()) {
-        Fail(error, specFile.string() + ": not a bundle list");
+        Fail(error, listFile.string() + ": not a bundle list");
         return std::nullopt;
     }
-    std::vector<BundleSpec> bundles;
+    std::vector<BundleListing> bundles;
     auto strings = [](const nlohmann::json& value, std::vector<std::string>& out) {
         if (value.is_null()) return true;
         if (!value.is_array()) return false;
@@ -110,26 +110,26 @@ std::optional<std::vector<BundleSpec>> BundleBuilder::ReadSpec(const fs::path& s
         return true;
     };
     for (const auto& item : json["bundles"]) {
-        BundleSpec spec;
+        BundleListing listed;
         if (!item.is_object() || !item.contains("name") || !item["name"].is_string() ||
-            !strings(item.value("files", nlohmann::json()), spec.files) ||
-            !strings(item.value("dependencies", nlohmann::json()), spec.dependencies)) {
-            Fail(error, specFile.string() + ": a bundle needs a name and lists of files and dependencies");
+            !strings(item.value("files", nlohmann::json()), listed.files) ||
+            !strings(item.value("dependencies", nlohmann::json()), listed.dependencies)) {
+            Fail(error, listFile.string() + ": a bundle needs a name and lists of files and dependencies");
             return std::nullopt;
         }
-        spec.name = item["name"].get<std::string>();
-        bundles.push_back(std::move(spec));
+        listed.name = item["name"].get<std::string>();
+        bundles.push_back(std::move(listed));
     }
     return bundles;
 }
 
-bool BundleBuilder::Build(const std::vector<BundleSpec>& bundles, const BundleBuildOptions& options,
+bool BundleBuilder::Build(const std::vector<BundleListing>& bundles, const BundleBuildOptions& options,
                           std::string* error) {
     const std::string indexName = Morvik::ProjectPathConfig().m_ExportABConfigFile;
     std::set<std::string> names;
-    for (const BundleSpec& spec : bundles) {
-        if (!engine::is_safe_relative_path(spec.name)) return Fail(error, "unsafe bundle name: " + spec.name);
-        if (!names.insert(spec.name).second) return Fail(error, "bundle listed twice: " + spec.name);
+    for (const BundleListing& listed : bundles) {
+        if (!engine::is_safe_relative_path(listed.name)) return Fail(error, "unsafe bundle name: " + listed.name);
+        if (!names.insert(listed.name).second) return Fail(error, "bundle listed twice: " + listed.name);
     }
 
     struct Package {
@@ -140,13 +140,13 @@ bool BundleBuilder::Build(const std::vector<BundleSpec>& bundles, const BundleBu
     std::map<std::string, Package> packages;
     std::vector<std::string> order;
 
-    for (const BundleSpec& spec : bundles) {
-        for (const std::string& depend : spec.dependencies)
-            if (!names.contains(depend)) return Fail(error, spec.name + " depends on an unknown bundle: " + depend);
+    for (const BundleListing& listed : bundles) {
+        for (const std::string& depend : listed.dependencies)
+            if (!names.contains(depend)) return Fail(error, listed.name + " depends on an unknown bundle: " + depend);
         std::vector<Entry> entries;
         std::set<std::string> entryNames;
         std::int64_t newest = 0;
-        for (const std::string& file : spec.files) {
+        for (const std::string& file : listed.files) {
             if (!engine::is_safe_relative_path(file)) return Fail(error, "unsafe file path: " + file);
             const fs::path path = options.sourceRoot / file;
             std::optional<std::string> bytes = ReadWhole(path);
@@ -155,25 +155,25 @@ bool BundleBuilder::Build(const std::vector<BundleSpec>& bundles, const BundleBu
             newest = std::max(newest, TicksOf(fs::last_write_time(path, ec)));
             Entry entry{fs::path(file).filename().string(), std::move(*bytes)};
             if (!entryNames.insert(Morvik::ToLowerAscii(entry.name)).second)
-                return Fail(error, spec.name + " holds two files named " + entry.name);
+                return Fail(error, listed.name + " holds two files named " + entry.name);
             entries.push_back(std::move(entry));
         }
-        nlohmann::json manifest = {{"dependencies", spec.dependencies}};
+        nlohmann::json manifest = {{"dependencies", listed.dependencies}};
         entries.push_back(Entry{"bundle.json", manifest.dump()});
 
         const std::int64_t buildTime = options.buildTime.value_or(newest);
         const time_t mtime = static_cast<time_t>(buildTime / 10000000);
-        const fs::path target = options.outRoot / spec.name;
+        const fs::path target = options.outRoot / listed.name;
         std::error_code ec;
         fs::create_directories(target.parent_path(), ec);
         if (ec) return Fail(error, "cannot create " + target.parent_path().string());
         fs::path temp = target;
         temp += ".zip-build";
         std::optional<std::string> zipBytes = MakeZip(entries, mtime, temp);
-        if (!zipBytes) return Fail(error, "cannot pack " + spec.name);
+        if (!zipBytes) return Fail(error, "cannot pack " + listed.name);
         if (!engine::AtomicFile::write(target, *zipBytes)) return Fail(error, "cannot write " + target.string());
 
-        const Morvik::AssetDataTable::PackageKey key = Morvik::AssetDataTable::GetPackageKeyFromABName(spec.name);
+        const Morvik::AssetDataTable::PackageKey key = Morvik::AssetDataTable::GetPackageKeyFromABName(listed.name);
         if (!packages.contains(key.key)) {
             order.push_back(key.key);
             Package& made = packages[key.key];
@@ -184,14 +184,14 @@ bool BundleBuilder::Build(const std::vector<BundleSpec>& bundles, const BundleBu
         Package& package = packages[key.key];
         const auto bytes =
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(zipBytes->data()), zipBytes->size());
-        package.data.m_ABUnitArray.emplace_back(spec.name, spec.dependencies, Morvik::Md5Hex(bytes),
+        package.data.m_ABUnitArray.emplace_back(listed.name, listed.dependencies, Morvik::Md5Hex(bytes),
                                                 static_cast<int>(zipBytes->size()), buildTime);
         const int index = static_cast<int>(package.data.m_ABUnitArray.size()) - 1;
         package.data.m_BuildTime = std::max(package.data.m_BuildTime, buildTime);
         auto addAsset = [&](const std::string& name, short type) {
             if (package.assets.insert(name).second) package.data.m_AssetDataArray->emplace_back(name, type, index);
         };
-        addAsset(Morvik::ToLowerAscii(spec.name), 0);
+        addAsset(Morvik::ToLowerAscii(listed.name), 0);
         for (const Entry& entry : entries) {
             if (entry.name == "bundle.json") continue;
             const bool scene = fs::path(entry.name).extension() == ".scene";

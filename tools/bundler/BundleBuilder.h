@@ -22,7 +22,7 @@
 
 namespace Tallowin::Tools {
 
-struct BundleSpec {
+struct BundleListing {
     std::string name;
     std::vector<std::string> files;
     std::vector<std::string> dependencies;
@@ -37,8 +37,9 @@ struct BundleBuildOptions {
 
 class BundleBuilder {
 public:
-    static std::optional<std::vector<BundleSpec>> ReadSpec(const std::filesystem::path& specFile, std::string* error);
-    static bool Build(const std::vector<BundleSpec>& bundles, const BundleBuildOptions& options, std::string* error);
+    static std::optional<std::vector<BundleListing>> ReadListing(const std::filesystem::path& listFile,
+                                                                 std::string* error);
+    static bool Build(const std::vector<BundleListing>& bundles, const BundleBuildOptions& options, std::string* error);
 };
 
 }  // namespace Tallowin::Tools

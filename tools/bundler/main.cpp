@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    auto bundles = Tallowin::Tools::BundleBuilder::ReadSpec(argv[1], &error);
+    auto bundles = Tallowin::Tools::BundleBuilder::ReadListing(argv[1], &error);
     Tallowin::Tools::BundleBuildOptions options;
     options.sourceRoot = argv[2];
     options.outRoot = argv[3];
