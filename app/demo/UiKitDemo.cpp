@@ -6,6 +6,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "app/demo/TestPanel.h"
+#include "framework/ui/panels/EngineUI.h"
+#include "framework/ui/panels/SmallPanels.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "framework/ui/dialogs/MsgBox.h"
@@ -56,6 +58,13 @@ bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
                                       Morvik::MsgBoxUIStyle::Default, {}, {}, TDLanguageTable::Get("MsgBox_Ok"),
                                       TDLanguageTable::Get("MsgBox_Cancel"));
         };
+    } else if (what == "exit") {
+        Morvik::TestPanel::ShowDemo();
+        Morvik::RegisterSmallPanels();
+        if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ExitPanel))
+            Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ExitPanel, typeid(Morvik::ExitPanel),
+                                              "Framework/ExitPanel", true, 0);
+        show = [] { Morvik::UIMgr::S()->OpenPanel(Morvik::EngineUI::ExitPanel); };
     } else if (what == "anim-panel") {
         WarehouseDemoPanel::Register();
         at_frame = 2;

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/ui/animation/UIAnimations.h"
 #include "framework/ui/tobrik/GButton.h"
+#include "framework/ui/widgets/BasePlatformPanel.h"
 #include "framework/ui/widgets/PopupMenu.h"
 #include "framework/ui/widgets/ScrollRectPaging.h"
 #include "framework/ui/widgets/SmallControls.h"
@@ -37,6 +38,7 @@ void RegisterWidgetComponents() {
         ComponentRegistry::register_type<PopupAction>("PopupAction", PopupAction::Fields());
         ComponentRegistry::register_type<Tobrik::GButton>("GButton", Tobrik::GButton::Fields());
         ComponentRegistry::register_type<DropdownCtrl>("DropdownCtrl", engine::Dropdown::ui_fields());
+        ComponentRegistry::register_type<BasePlatformPanel>("BasePlatformPanel", BasePlatformPanel::Fields());
     });
 }
 
