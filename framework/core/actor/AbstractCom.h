@@ -4,6 +4,7 @@
 // actor's scene object and does its own per-frame work.
 #include "engine/scene/Component.h"
 #include "framework/core/actor/ICom.h"
+#include "framework/core/actor/ComOrderDefine.h"
 
 namespace Morvik {
 
@@ -14,7 +15,7 @@ public:
     void OnComEnable() override {}
     void OnComDisable() override {}
     void DestroyCom() override;
-    int comOrder() const override { return 100; }
+    int comOrder() const override { return ComOrderDefine::DEFAULT; }
     void OnComLateUpdate(float /*dt*/) override {}
     void OnComStart() override {}
     void OnComUpdate(float /*dt*/) override {}
@@ -37,7 +38,7 @@ public:
     void OnComDisable() override {}
     // Also destroys the engine component itself.
     void DestroyCom() override;
-    int comOrder() const override { return 100; }
+    int comOrder() const override { return ComOrderDefine::DEFAULT; }
     void OnComStart() override {}
     virtual void OnActorBind(AbstractActor* /*actor*/) {}
     virtual void OnComAwake() {}

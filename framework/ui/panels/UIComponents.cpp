@@ -7,6 +7,7 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/ui/panels/SortingOrderObserver.h"
 #include "framework/ui/panels/UIRoot.h"
+#include "framework/ui/panels/WorldUI.h"
 #include "framework/ui/animation/TweenBehaviour.h"
 #include "framework/ui/widgets/WidgetComponents.h"
 
@@ -22,6 +23,7 @@ void RegisterUIComponents() {
         engine::ComponentRegistry::register_type<UIRoot>("UIRoot", UIRoot::Fields());
         engine::ComponentRegistry::register_type<SortingOrderObserver>("SortingOrderObserver",
                                                                        SortingOrderObserver::Fields());
+        RegisterWorldUIComponents();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "framework/ui/tobrik/GButton.h"
 #include "framework/ui/widgets/BasePlatformPanel.h"
 #include "framework/ui/widgets/PopupMenu.h"
+#include "framework/ui/widgets/ScreenAdapters.h"
 #include "framework/ui/widgets/ScrollRectPaging.h"
 #include "framework/ui/widgets/SmallControls.h"
 #include "framework/ui/widgets/UListViews.h"
@@ -39,6 +40,7 @@ void RegisterWidgetComponents() {
         ComponentRegistry::register_type<Tobrik::GButton>("GButton", Tobrik::GButton::Fields());
         ComponentRegistry::register_type<DropdownCtrl>("DropdownCtrl", engine::Dropdown::ui_fields());
         ComponentRegistry::register_type<BasePlatformPanel>("BasePlatformPanel", BasePlatformPanel::Fields());
+        RegisterScreenAdapterComponents();
     });
 }
 

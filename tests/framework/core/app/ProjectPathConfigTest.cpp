@@ -94,4 +94,22 @@ TEST_F(ProjectPathConfigTest, DefaultTextSettings) {
     EXPECT_EQ(ProjectDefaultConfig::defaultTextFont(), "wqy-microhei.ttc");
 }
 
+TEST_F(ProjectPathConfigTest, RichTextStyleIsNoneUntilTheAssetGivesOne) {
+    m_Assets["Config/ProjectDefaultConfig"] = R"({"m_DefaultNameSpace":"Tallowin.Game"})";
+    EXPECT_FALSE(ProjectDefaultConfig::richTextConfig().has_value());
+
+    ProjectDefaultConfig::Unload();
+    m_Assets["Config/ProjectDefaultConfig"] = R"({"m_RichTextConfig":{"font":"wqy-microhei.ttc","fontSize":28}})";
+    const std::optional<Morvik::RichTextConfig> style = ProjectDefaultConfig::richTextConfig();
+    ASSERT_TRUE(style.has_value());
+    EXPECT_EQ(style->font, "wqy-microhei.ttc");
+    EXPECT_EQ(style->fontSize, 28);
+    EXPECT_EQ(style->textAlignment, engine::TextAnchor::MiddleCenter);  // the defaults stay
+    EXPECT_EQ(style->color, engine::Color::white());
+
+    ProjectDefaultConfig::Unload();
+    m_Assets["Config/ProjectDefaultConfig"] = R"({"m_RichTextConfig":{"textAlignment":12}})";
+    EXPECT_FALSE(ProjectDefaultConfig::richTextConfig().has_value());  // not this asset's kind
+}
+
 }  // namespace
