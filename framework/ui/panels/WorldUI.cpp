@@ -53,8 +53,7 @@ void WorldUIBinding::Tick() {
                                                      : "a camera");
         return;
     }
-    const engine::Vec3 point =
-        (followed ? followed->transform().position() : m_TargetPosition) + m_WorldOffset;
+    const engine::Vec3 point = (followed ? followed->transform().position() : m_TargetPosition) + m_WorldOffset;
     try {
         ScenePosition2UIPosition(*sceneCamera, *uiCamera, point, ui->transform(), m_UIOffset);
     } catch (const std::exception& e) {

@@ -57,8 +57,7 @@ public:
     }
     void SetLocatingPoints(const std::vector<engine::Vec3>& points, engine::Vec2 sizeOffset,
                            engine::Vec2 positionOffset);
-    void UpdateRectTransform(const std::vector<engine::Vec3>& points, engine::Vec2 sizeOffset,
-                             engine::Vec2 posOffset);
+    void UpdateRectTransform(const std::vector<engine::Vec3>& points, engine::Vec2 sizeOffset, engine::Vec2 posOffset);
 
 protected:
     void Awake() override;

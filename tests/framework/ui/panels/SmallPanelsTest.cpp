@@ -44,13 +44,14 @@ protected:
                          {"type": "MyMaskPanel", "m_BgImage": ""}]})");
         WritePanel("Test/WaitMask", PanelJson("WaitMask", 0, "", "WaitUIMaskPanel"));
         for (int key : {kHideBanner, kShowBanner})
-            Morvik::EventSystem::S()->Register(key, Morvik::OnEvent(Morvik::CallableToken(this),
-                                                                    [this](int k, const EventParams&) { m_Banner.push_back(k); }));
+            Morvik::EventSystem::S()->Register(
+                key, Morvik::OnEvent(Morvik::CallableToken(this),
+                                     [this](int k, const EventParams&) { m_Banner.push_back(k); }));
     }
     ~SmallPanelsTest() override {
         for (int key : {kHideBanner, kShowBanner})
-            Morvik::EventSystem::S()->UnRegister(key, Morvik::OnEvent(Morvik::CallableToken(this),
-                                                                      [](int, const EventParams&) {}));
+            Morvik::EventSystem::S()->UnRegister(
+                key, Morvik::OnEvent(Morvik::CallableToken(this), [](int, const EventParams&) {}));
     }
     Morvik::ExitPanel* OpenExit() {
         mgr().OpenPanel(kExit);

@@ -27,7 +27,7 @@ TEST_F(ScreenAdaptersTest, CameraSizeKeepsTheDesignAreaVisible) {
     const Case cases[] = {
         {1080, 1920, MatchMode::Height, true, 9.6f},
         {1536, 2048, MatchMode::Height, true, 9.6f},
-        {1080, 2340, MatchMode::Height, true, 11.7f},   // raised so the 10.8-unit width fits
+        {1080, 2340, MatchMode::Height, true, 11.7f},  // raised so the 10.8-unit width fits
         {1080, 2340, MatchMode::Height, false, 9.6f},
         {1080, 1920, MatchMode::Width, true, 9.6f},  // one unit per 100 screen pixels
         {1080, 1600, MatchMode::Width, false, 8.0f},
