@@ -221,16 +221,15 @@ std::string DoubleFormater::GetUnit(int index) {
 
 // ---- BigIntToShortHelper ----
 
-std::string BigIntToShortHelper::BigToShortString(const Morvik::BigInteger& num, bool showtype,
-                                                  std::string_view seq) {
+std::string BigIntToShortHelper::BigToShortString(const Morvik::BigInteger& num, bool showtype, std::string_view seq) {
     struct Step {
         int power;
         std::string_view name, symbol;
     };
-    static constexpr Step steps[] = {
-        {30, "Nonillion", "Non"},  {27, "Octillion", "Oct"},   {24, "Septillion", "Sep"}, {21, "Sextillion", "Sex"},
-        {18, "Quintillion", "Quin"}, {15, "Quadrillion", "Qua"}, {12, "Trillion", "T"},     {9, "Billion", "B"},
-        {6, "Million", "M"},       {3, "Thousand", "K"}};
+    static constexpr Step steps[] = {{30, "Nonillion", "Non"},  {27, "Octillion", "Oct"},    {24, "Septillion", "Sep"},
+                                     {21, "Sextillion", "Sex"}, {18, "Quintillion", "Quin"}, {15, "Quadrillion", "Qua"},
+                                     {12, "Trillion", "T"},     {9, "Billion", "B"},         {6, "Million", "M"},
+                                     {3, "Thousand", "K"}};
     for (const Step& step : steps) {
         Morvik::BigInteger threshold(1);
         for (int i = 0; i < step.power; ++i) threshold *= Morvik::BigInteger(10);

@@ -44,9 +44,9 @@ TEST(CNConvertorTest, ParsesNumeralsIntoAValueTree) {
         std::int64_t value;  // -1: no node
     };
     const Case cases[] = {
-        {"五", true, 5},         {"三千五百", true, 3500}, {"一十三万", true, 130000}, {"五百零", true, 500},
-        {"", true, -1},          {"零零", true, -1},       {"十五", false, 0},        {"三千零五", false, 0},
-        {"万", false, 0},        {"十", false, 0},
+        {"五", true, 5},  {"三千五百", true, 3500}, {"一十三万", true, 130000}, {"五百零", true, 500},
+        {"", true, -1},   {"零零", true, -1},       {"十五", false, 0},         {"三千零五", false, 0},
+        {"万", false, 0}, {"十", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
@@ -91,11 +91,12 @@ protected:
 };
 
 TEST_F(StoredFormattersTest, CoinsAboveNineHundredNinetyNineTakeTheUnitTablesSuffix) {
-    const std::string_view text = "编号\t单位前缀\t单位\nint\tstring\tstring\nId\tFirst_part\tSecond_part\n0\t\t\n1\t\tU\n2\t千\tK\n";
+    const std::string_view text =
+        "编号\t单位前缀\t单位\nint\tstring\tstring\nId\tFirst_part\tSecond_part\n0\t\t\n1\t\tU\n2\t千\tK\n";
     Morvik::TableBytes unit(text.begin(), text.end());
     ASSERT_TRUE(TDUnitTable::Parse(&unit).ok);
     EXPECT_EQ(DoubleFormater::FormatCoin(998.7), "998");
-    EXPECT_EQ(DoubleFormater::FormatCoin(999.9), "999.9");  // above 999: E+2, no row -1
+    EXPECT_EQ(DoubleFormater::FormatCoin(999.9), "999.9");          // above 999: E+2, no row -1
     EXPECT_EQ(DoubleFormater::FormatCoin(12345), "12.35");          // 1.235E+4: row 0
     EXPECT_EQ(DoubleFormater::FormatCoin(1234567), "1.235U");       // E+6: row 1
     EXPECT_EQ(DoubleFormater::FormatCoin(1234567890.0), "1.235K");  // E+9: row 2
@@ -103,7 +104,7 @@ TEST_F(StoredFormattersTest, CoinsAboveNineHundredNinetyNineTakeTheUnitTablesSuf
 }
 
 TEST_F(StoredFormattersTest, CountCarriesAndBorrowsBetweenLevels) {
-    EXPECT_FALSE(MeasureUnitHelper::AddCount(0, 0, 0, -1));  // nothing to borrow from
+    EXPECT_FALSE(MeasureUnitHelper::AddCount(0, 0, 0, -1));                          // nothing to borrow from
     EXPECT_EQ(engine::Preferences::get_int(MeasureUnitHelper::NORMAL_KEY, -7), -7);  // nothing saved
 
     ASSERT_TRUE(MeasureUnitHelper::AddCount(0, 0, 1, 0));
