@@ -8,6 +8,7 @@
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/AndroidPermissionsManager.h"
 #include "framework/core/helpers/CustomExtensions.h"
+#include "engine/net/UrlEncode.h"
 #include "framework/core/ports/CustomVibration.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/ports/NativeToast.h"
@@ -24,24 +25,6 @@ constexpr const char* kMainRewardPlacement = "MainReward";
 constexpr double kRemoteConfDefaultTimeout = 15;
 constexpr int kRemoteConfRetries = 3;
 constexpr double kRemoteConfRetryDelay = 5;
-
-// RFC 3986 unreserved characters stay; every other byte becomes %XX.
-std::string PercentEncode(std::string_view segment) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : segment) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
-        }
-    }
-    return out;
-}
 
 double RemoteConfTimeout() {
     std::string text = Settings::Get("remote_conf_timeout_seconds", "15");
@@ -185,8 +168,8 @@ std::optional<engine::WebRequest> CustomExtensions::GetRequestHelper_GetRemoteCo
     }
     engine::WebRequest request;
     request.method = "GET";
-    request.url =
-        baseUrl + Format("/v1/kv/{0}/{1}/{2}", PercentEncode(appName), PercentEncode(channelId), PercentEncode(key));
+    request.url = baseUrl + Format("/v1/kv/{0}/{1}/{2}", engine::percent_encode(appName),
+                                   engine::percent_encode(channelId), engine::percent_encode(key));
     request.timeout_seconds = RemoteConfTimeout();
     request.content_type = "application/json";
     for (const auto& [name, value] : headers) request.headers.emplace_back(name, value);

@@ -53,7 +53,8 @@ void EntityMgr::Tick(float fDeltaTime) {
     std::vector<EntityBase*> entities;
     for (auto& entity : _entities) entities.push_back(entity.get());
     for (EntityBase* entity : entities) {
-        const bool live = std::any_of(_entities.begin(), _entities.end(), [entity](const auto& e) { return e.get() == entity; });
+        const bool live =
+            std::any_of(_entities.begin(), _entities.end(), [entity](const auto& e) { return e.get() == entity; });
         if (live) entity->Tick(fDeltaTime);
     }
 }
@@ -74,7 +75,8 @@ void EntityControl::InitEntityControl(Morvik::ResLoader* loader) {
 }
 
 engine::GameObject* EntityControl::GetObjByName(const std::string& name) {
-    engine::GameObject* obj = Morvik::SceneObjectPoolMgr::S() ? Morvik::SceneObjectPoolMgr::S()->Allocate(name) : nullptr;
+    engine::GameObject* obj =
+        Morvik::SceneObjectPoolMgr::S() ? Morvik::SceneObjectPoolMgr::S()->Allocate(name) : nullptr;
     if (!obj) Morvik::Log::e("obj==null   name = {0}", name);
     return obj;
 }

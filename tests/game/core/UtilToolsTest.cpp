@@ -44,8 +44,8 @@ TEST_F(UtilToolsTest, PeriodsEndAtTheNextStart) {
     const Case cases[] = {
         {TimeType::Hours, at(2026, 12, 30, 14, 25), at(2026, 12, 30, 15)},
         {TimeType::Day, at(2026, 12, 30, 14, 25), at(2026, 12, 31)},
-        {TimeType::Week, at(2026, 12, 27, 9), at(2027, 1, 4)},   // a Sunday: the Monday eight days later
-        {TimeType::Week, at(2026, 12, 28, 9), at(2027, 1, 4)},   // a Monday: the following Monday
+        {TimeType::Week, at(2026, 12, 27, 9), at(2027, 1, 4)},     // a Sunday: the Monday eight days later
+        {TimeType::Week, at(2026, 12, 28, 9), at(2027, 1, 4)},     // a Monday: the following Monday
         {TimeType::Week, at(2026, 12, 26, 23), at(2026, 12, 28)},  // a Saturday
         {TimeType::Month, at(2027, 2, 10), at(2027, 3, 1)},
         {TimeType::Month, at(2026, 12, 31, 23, 59), at(2027, 1, 1)},
