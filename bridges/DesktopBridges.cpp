@@ -19,6 +19,8 @@ DesktopBridges MakeDesktopBridges() {
     made.clipboard = std::make_shared<DesktopClipboard>();
     made.tressa = std::make_shared<DesktopTressaHelper>();
     made.deepLink = std::make_shared<DesktopDeepLinkSdk>();
+    made.camera = std::make_shared<DesktopCamera>();
+    made.qrReader = std::make_shared<ZbarQRCodeReader>();
     return made;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bridges/ads/DesktopAdDisplay.h"
+#include "bridges/camera/DesktopCamera.h"
 #include "bridges/channel/DesktopChannelReader.h"
 #include "bridges/clipboard/DesktopClipboard.h"
 #include "bridges/crash/DesktopCrashReporter.h"
@@ -13,6 +14,7 @@
 #include "bridges/notifications/DesktopLocalNotifications.h"
 #include "bridges/permissions/DesktopPermissionHelper.h"
 #include "bridges/push/DesktopPushSdk.h"
+#include "bridges/qrreader/ZbarQRCodeReader.h"
 #include "bridges/share/DesktopShareSheet.h"
 #include "bridges/toast/DesktopNativeToast.h"
 #include "bridges/update/DesktopUpdateSdk.h"
@@ -37,6 +39,8 @@ struct DesktopBridges {
     std::shared_ptr<DesktopClipboard> clipboard;
     std::shared_ptr<DesktopTressaHelper> tressa;
     std::shared_ptr<DesktopDeepLinkSdk> deepLink;
+    std::shared_ptr<DesktopCamera> camera;
+    std::shared_ptr<ZbarQRCodeReader> qrReader;
 };
 
 DesktopBridges MakeDesktopBridges();

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -79,6 +80,19 @@ std::vector<std::uint8_t> encode_image(std::span<const std::uint8_t> rgba, int w
 std::vector<std::uint8_t> encode_image(const Texture& texture, ImageFormat format, int jpeg_quality) {
     if (!texture.surface()) return {};
     return encode_surface(texture.surface(), format, jpeg_quality);
+}
+
+std::vector<std::uint8_t> read_pixels(const Texture& texture) {
+    SDL_Surface* surface = texture.surface();
+    if (!surface) return {};
+    const std::size_t row = static_cast<std::size_t>(texture.width()) * 4;
+    std::vector<std::uint8_t> rgba(row * texture.height());
+    SDL_LockSurface(surface);
+    for (int y = 0; y < texture.height(); ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    row, rgba.begin() + static_cast<std::ptrdiff_t>(y * row));
+    SDL_UnlockSurface(surface);
+    return rgba;
 }
 
 bool write_image(const std::filesystem::path& path, const Texture& texture, ImageFormat format, int jpeg_quality) {

@@ -1,12 +1,12 @@
 #include "framework/services/device/QRCodeHelper.h"
 
-#include <SDL2/SDL.h>
 #include <qrencode.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/ImageEncode.h"
 #include "engine/render/Texture.h"
 #include "framework/core/log/Log.h"
 
@@ -23,19 +23,6 @@ QRecLevel Level(char level) {
         case 'H': return QR_ECLEVEL_H;
         default: return QR_ECLEVEL_L;
     }
-}
-
-// The picture's RGBA pixels, rows top to bottom.
-std::vector<std::uint8_t> Pixels(const engine::Texture& texture) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(texture.width()) * texture.height() * 4);
-    SDL_Surface* surface = texture.surface();
-    if (!surface) return rgba;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < texture.height(); ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    texture.width() * 4, rgba.begin() + static_cast<std::ptrdiff_t>(y) * texture.width() * 4);
-    SDL_UnlockSurface(surface);
-    return rgba;
 }
 
 }  // namespace
@@ -104,10 +91,10 @@ std::shared_ptr<engine::Texture> QRCodeHelper::GenNestedQRCodeTexture(const engi
     }
 
     // An RGB copy: the background's alpha is dropped.
-    std::vector<std::uint8_t> rgba = Pixels(*srcTex);
+    std::vector<std::uint8_t> rgba = engine::read_pixels(*srcTex);
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     if (draw) {
-        std::vector<std::uint8_t> qr = Pixels(*code);
+        std::vector<std::uint8_t> qr = engine::read_pixels(*code);
         // Rows are counted from the bottom on both sides; writes stay on the picture.
         for (int j = 0; j < height; ++j) {
             int y = offsetY + j;

@@ -13,7 +13,7 @@
 #include "framework/core/persistence/DataClassFiles.h"
 #include "framework/services/device/CaptureHelper.h"
 #include "tests/support/EventRecorder.h"
-#include "tests/support/QrDecode.h"
+#include "engine/render/ImageEncode.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -63,7 +63,7 @@ TEST_F(CaptureHelperTest, AScreenRectangleBecomesAJpegNamedByItsPrefix) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 40);
     EXPECT_EQ(picture->height(), 30);
-    auto rgba = testing_support::TexturePixels(*picture);
+    auto rgba = engine::read_pixels(*picture);
     EXPECT_TRUE(Reddish({rgba[0], rgba[1], rgba[2], rgba[3]}));
     const std::uint8_t* right = &rgba[(15 * 40 + 39) * 4];
     EXPECT_LT(right[0] + right[1] + right[2], 60);

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "bridges/qrreader/ZbarQRCodeReader.h"
 #include "engine/render/Texture.h"
 #include "framework/services/device/QRCodeHelper.h"
-#include "tests/support/QrDecode.h"
+#include "engine/render/ImageEncode.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(QRCodeHelperTest, APictureDecodesBackToItsText) {
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->width(), 256);
         EXPECT_EQ(picture->height(), 256);
-        EXPECT_EQ(testing_support::DecodeQr(*picture), std::vector<std::string>{text}) << text;
+        EXPECT_EQ(bridges::ZbarQRCodeReader::DecodeAll(*picture), std::vector<std::string>{text}) << text;
     }
     // Larger, not square, and another error-correction level still read back.
     Morvik::QrCodeEncodingOptions options;
@@ -47,7 +48,7 @@ TEST(QRCodeHelperTest, APictureDecodesBackToItsText) {
     options.Margin = 4;
     auto wide = QRCodeHelper::GenQRCodeTexture("tallowin", 400, 300, &options);
     ASSERT_TRUE(wide);
-    EXPECT_EQ(testing_support::DecodeQr(*wide), std::vector<std::string>{"tallowin"});
+    EXPECT_EQ(bridges::ZbarQRCodeReader::DecodeAll(*wide), std::vector<std::string>{"tallowin"});
     EXPECT_EQ(log.errors(), 0);
 }
 
@@ -74,7 +75,7 @@ TEST(QRCodeHelperTest, TheNestedCodeLandsWhereTheOffsetsSay) {
         ASSERT_TRUE(nested);
         ASSERT_EQ(nested->width(), 720);
         ASSERT_EQ(nested->height(), 1280);
-        auto rgba = testing_support::TexturePixels(*nested);
+        auto rgba = engine::read_pixels(*nested);
         const int bottom = c.offsetY;
         // The quiet zone's corners are light; just outside them the background shows.
         EXPECT_EQ(At(rgba, 720, 1280, c.left, bottom)[0], 255) << c.left;
@@ -93,7 +94,7 @@ TEST(QRCodeHelperTest, TheNestedCodeLandsWhereTheOffsetsSay) {
         }
         // An RGB copy: the background's alpha is gone.
         EXPECT_EQ(At(rgba, 720, 1280, 719, 1279)[3], 255);
-        EXPECT_EQ(testing_support::DecodeQr(*nested), std::vector<std::string>{"https://farm.example.com/i/42"});
+        EXPECT_EQ(bridges::ZbarQRCodeReader::DecodeAll(*nested), std::vector<std::string>{"https://farm.example.com/i/42"});
     }
     EXPECT_EQ(log.errors(), 0);
 }
@@ -122,7 +123,69 @@ TEST(QRCodeHelperTest, ANestedCodeThatCannotBeMadeOrDoesNotFitIsRefused) {
     // An unknown position copies the background and draws no code.
     auto plain = QRCodeHelper::GenNestedQRCodeTexture(background.get(), "x", static_cast<Pos>(7), 0, 0, 256, 256);
     ASSERT_TRUE(plain);
-    EXPECT_TRUE(testing_support::DecodeQr(*plain).empty());
+    EXPECT_TRUE(bridges::ZbarQRCodeReader::DecodeAll(*plain).empty());
+}
+
+}  // namespace
+
+#include "bridges/camera/DesktopCamera.h"
+#include "engine/scene/GameObject.h"
+#include "framework/services/device/QRCodeDemos.h"
+
+namespace {
+
+class QRCodeDemoTest : public testing_support::RuntimeTest {
+protected:
+    engine::GameObject* UiObject(const std::string& name, float width, float height) {
+        engine::GameObject* object = engine::GameObject::create(name);
+        object->transform().make_rect();
+        object->rect_transform()->set_size_delta({width, height});
+        return object;
+    }
+};
+
+TEST_F(QRCodeDemoTest, TheDrawingDemoPutsTheCodeInTheBottomRightCorner) {
+    engine::GameObject* host = UiObject("demo", 600, 600);
+    auto* image = host->add_component<engine::RawImage>();
+    auto* demo = host->add_component<Morvik::QRCodeDrawDemo>();
+    demo->QRCode = image;
+    demo->QRCodeText = "https://farm.example.com/demo";
+    demo->Draw();
+    ASSERT_TRUE(image->texture());
+    EXPECT_EQ(image->texture()->width(), 600);
+    auto rgba = engine::read_pixels(*image->texture());
+    EXPECT_EQ(bridges::ZbarQRCodeReader::DecodeAll(rgba, 600, 600),
+              std::vector<std::string>{"https://farm.example.com/demo"});
+    // The code's corner, 10 px in from the right and the bottom, is its light quiet zone.
+    EXPECT_EQ(At(rgba, 600, 600, 600 - 10 - 256, 10)[0], 255);
+}
+
+TEST_F(QRCodeDemoTest, TheScannerReadsTheCameraOnItsFirstFrameAndStops) {
+    auto camera = std::make_shared<bridges::DesktopCamera>();
+    auto reader = std::make_shared<bridges::ZbarQRCodeReader>();
+    Morvik::CameraDeviceSlot::Install(camera);
+    Morvik::QRCodeReaderSlot::Install(reader);
+    camera->SetPicture(QRCodeHelper::GenQRCodeTexture("扫一扫 tallowin", 300, 300));
+
+    engine::GameObject* host = UiObject("scan", 300, 300);
+    auto* label = UiObject("label", 300, 40)->add_component<engine::Text>();
+    auto* scan = host->add_component<Morvik::QRCodeScanDemo>();
+    scan->text = label;
+    scan->CameraTexture = host->add_component<engine::RawImage>();
+    step();
+    scan->StartScan();
+    EXPECT_TRUE(scan->isScanning());
+    step();
+    EXPECT_EQ(label->text(), "扫一扫 tallowin");
+    EXPECT_FALSE(scan->isScanning());
+    EXPECT_FALSE(camera->isPlaying());
+
+    // Without a camera nothing scans.
+    camera->SetAvailable(false);
+    scan->StartScan();
+    EXPECT_FALSE(scan->isScanning());
+    Morvik::CameraDeviceSlot::Uninstall(camera.get());
+    Morvik::QRCodeReaderSlot::Uninstall(reader.get());
 }
 
 }  // namespace
