@@ -168,3 +168,61 @@ TEST_F(SocialTest, RandomTextsComeFromTheirKeyedGroup) {
 }
 
 }  // namespace
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/resources/tables/TDAppConfig.h"
+#include "framework/services/CrossExtension.h"
+
+namespace {
+
+TEST_F(SocialTest, ThePromotionCellShowsAnAppAndOpensOnlyItsWebOrMarketPage) {
+    runtime().application().set_identifier("com.tallowin.farm");
+    std::string text =
+        "id\tvalue\nstring\tstring\nId\tValue\n"
+        "com.tallowin.farm\tAndroid\n"
+        "com.other.fish\tAndroid\ncom.other.fish.name\t钓鱼达人\ncom.other.fish.desc\t一起去钓鱼\n"
+        "com.other.fish.download_android\thttps://fish.example.com/get\n"
+        "com.other.cook\tUniversal\ncom.other.cook.name\t厨神\n"
+        "com.other.bad\tAndroid\ncom.other.bad.download_android\tjavascript:steal()\n";
+    Morvik::TableBytes bytes(text.begin(), text.end());
+    ASSERT_TRUE(Morvik::TDAppConfigTable::Parse(&bytes).ok);
+    Morvik::TDAppConfigTable::Reset();
+
+    engine::GameObject* cell = engine::GameObject::create("cell");
+    auto* name = engine::GameObject::create("name")->add_component<engine::Text>();
+    auto* desc = engine::GameObject::create("desc")->add_component<engine::Text>();
+    auto* view = cell->add_component<Morvik::CrossExtensionView>();
+    view->m_NameLabel = name;
+    view->m_DescLabel = desc;
+
+    view->SetIdentifyer(std::string("com.other.fish"));
+    EXPECT_EQ(name->text(), "钓鱼达人");
+    EXPECT_EQ(desc->text(), "一起去钓鱼");
+    view->OnClickDownloadButton();
+    view->SetIdentifyer(std::string("com.other.cook"));  // no download address: its market page
+    EXPECT_EQ(name->text(), "厨神");
+    view->OnClickDownloadButton();
+    view->SetIdentifyer(std::string("com.other.bad"));
+    view->OnClickDownloadButton();
+    view->SetIdentifyer(std::string("com.unknown"));  // stays on the last one
+    EXPECT_EQ(view->configHandler()->identifier(), "com.other.bad");
+
+    EXPECT_EQ(m_Sheet->Requests(), (std::vector<Request>{{"OpenURL", {"https://fish.example.com/get"}},
+                                                         {"OpenURL", {"market://details?id=com.other.cook"}}}));
+    EXPECT_EQ(m_log.count(engine::LogKind::Warning, "Refused to open"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Warning, "No app of the app list named com.unknown"), 1);
+
+    // A box that shows itself picks another app than this one.
+    engine::GameObject* box = engine::GameObject::create("box");
+    box->set_active(false);
+    auto* autoView = box->add_component<Morvik::CrossExtensionView>();
+    autoView->m_AutoShow = true;
+    box->set_active(true);
+    ASSERT_TRUE(autoView->configHandler());
+    EXPECT_NE(autoView->configHandler()->identifier(), "com.tallowin.farm");
+    Morvik::TDAppConfigTable::Reset();
+}
+
+}  // namespace
