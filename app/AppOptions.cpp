@@ -46,7 +46,7 @@ std::string usage() {
            "  --package DIR       run from an installed package (build/package holds\n"
            "                      the assets packed into bundles, as shipped)\n"
            "  --ui-demo WHAT      show a toast, a message box, an opening panel or the QR demo\n"
-           "                      (WHAT: toast, msgbox, anim-panel, qr)\n"
+           "                      (WHAT: toast, msgbox, anim-panel, qr, cross-promo)\n"
            "  --list-demo         open the list widgets demo panel\n"
            "  --help              show this help and exit\n";
 }
@@ -108,7 +108,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         {"--ui-demo",
          [&](const std::string& v) {
              options.ui_demo = v;
-             return v == "toast" || v == "msgbox" || v == "anim-panel" || v == "qr";
+             return v == "toast" || v == "msgbox" || v == "anim-panel" || v == "qr" || v == "cross-promo";
          }},
     };
     // Options without a value.

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "app/demo/CrossPromotionDemo.h"
 #include "app/demo/QRCodeDemoPanel.h"
 #include "app/demo/TestPanel.h"
 #include "framework/ui/panels/UIDataTable.h"
@@ -61,6 +62,9 @@ bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
         WarehouseDemoPanel::Register();
         at_frame = 2;
         show = [] { Morvik::UIMgr::S()->OpenPanel(WarehouseDemoPanel::UIID); };
+    } else if (what == "cross-promo") {
+        ShowCrossPromotionDemo(runtime);
+        return true;
     } else if (what == "qr") {
         QRCodeDemoPanel::ShowDemo(runtime);
         return true;

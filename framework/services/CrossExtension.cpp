@@ -5,6 +5,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/services/ExternalUrl.h"
 #include "framework/services/SocialMgr.h"
+#include "framework/ui/panels/UIDataTable.h"
 
 namespace Morvik {
 namespace {
@@ -74,6 +75,11 @@ engine::FieldTable CrossExtensionPanel::Fields() {
     engine::FieldTable fields = PanelFields();
     fields.push_back(engine::field("m_ListView", &CrossExtensionPanel::m_ListView));
     return fields;
+}
+
+void CrossExtensionPanel::RegisterPanel() {
+    if (!UIDataTable::Get(UIID))
+        UIDataTable::AddPanelData(UIID, typeid(CrossExtensionPanel), "Social/CrossExtensionPanel", true, 0);
 }
 
 void CrossExtensionPanel::OnUIInit() {

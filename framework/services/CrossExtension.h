@@ -48,6 +48,8 @@ public:
     static constexpr int UIID = 200010;
 
     static engine::FieldTable Fields();
+    // Its template "Social/CrossExtensionPanel" under its UI id.
+    static void RegisterPanel();
     const std::vector<TDAppConfigTable::ConfigHandler>& handlerList() const { return m_HandlerList; }
 
     engine::Ref<USimpleListView> m_ListView;
