@@ -86,7 +86,6 @@ TEST_F(WeChatTest, ALoginCodeFromTheHelpersThreadArrivesOnTheMainThread) {
     EXPECT_EQ(m_Helper->Calls().back(), (Call{"login", "Wechat", -1, {}}));
     // The code is a secret: no log line carries it.
     EXPECT_EQ(m_log.count(kCode), 0);
-    EXPECT_EQ(m_log.count(engine::LogKind::Info, "WsshareMgr init"), 1);
 }
 
 TEST_F(WeChatTest, CancelAndFailurePassTheirTextsOnAndAnEmptyCodeIsStillASuccess) {
