@@ -45,8 +45,10 @@ std::string usage() {
            "  --panel-demo        open the test panel\n"
            "  --package DIR       run from an installed package (build/package holds\n"
            "                      the assets packed into bundles, as shipped)\n"
-           "  --ui-demo WHAT      show a toast, a message box, the quit panel or an\n"
-           "                      opening panel (WHAT: toast, msgbox, exit, anim-panel)\n"
+           "  --ui-demo WHAT      show a framework demo (WHAT: toast, msgbox, exit,
+"
+           "                      anim-panel, qr, cross-promo)
+"
            "  --list-demo         open the list widgets demo panel\n"
            "  --help              show this help and exit\n";
 }
@@ -108,7 +110,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         {"--ui-demo",
          [&](const std::string& v) {
              options.ui_demo = v;
-             return v == "toast" || v == "msgbox" || v == "exit" || v == "anim-panel";
+             return v == "toast" || v == "msgbox" || v == "exit" || v == "anim-panel" || v == "qr" ||
+                    v == "cross-promo";
          }},
     };
     // Options without a value.

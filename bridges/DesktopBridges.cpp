@@ -13,6 +13,14 @@ DesktopBridges MakeDesktopBridges() {
     made.crash = std::make_shared<DesktopCrashReporter>();
     made.update = std::make_shared<DesktopUpdateSdk>();
     made.device = std::make_shared<DesktopDeviceInfo>();
+    made.notifications = std::make_shared<DesktopLocalNotifications>();
+    made.push = std::make_shared<DesktopPushSdk>();
+    made.share = std::make_shared<DesktopShareSheet>();
+    made.clipboard = std::make_shared<DesktopClipboard>();
+    made.tressa = std::make_shared<DesktopTressaHelper>();
+    made.deepLink = std::make_shared<DesktopDeepLinkSdk>();
+    made.camera = std::make_shared<DesktopCamera>();
+    made.qrReader = std::make_shared<ZbarQRCodeReader>();
     return made;
 }
 

@@ -4,14 +4,22 @@
 #include <memory>
 
 #include "bridges/ads/DesktopAdDisplay.h"
+#include "bridges/camera/DesktopCamera.h"
 #include "bridges/channel/DesktopChannelReader.h"
+#include "bridges/clipboard/DesktopClipboard.h"
 #include "bridges/crash/DesktopCrashReporter.h"
+#include "bridges/deeplink/DesktopDeepLinkSdk.h"
 #include "bridges/device/DesktopDeviceInfo.h"
 #include "bridges/host/DesktopHostActivity.h"
+#include "bridges/notifications/DesktopLocalNotifications.h"
 #include "bridges/permissions/DesktopPermissionHelper.h"
+#include "bridges/push/DesktopPushSdk.h"
+#include "bridges/qrreader/ZbarQRCodeReader.h"
+#include "bridges/share/DesktopShareSheet.h"
 #include "bridges/toast/DesktopNativeToast.h"
 #include "bridges/update/DesktopUpdateSdk.h"
 #include "bridges/vibrator/DesktopVibrator.h"
+#include "bridges/wechat/DesktopTressaHelper.h"
 
 namespace bridges {
 
@@ -25,6 +33,14 @@ struct DesktopBridges {
     std::shared_ptr<DesktopCrashReporter> crash;
     std::shared_ptr<DesktopUpdateSdk> update;
     std::shared_ptr<DesktopDeviceInfo> device;
+    std::shared_ptr<DesktopLocalNotifications> notifications;
+    std::shared_ptr<DesktopPushSdk> push;
+    std::shared_ptr<DesktopShareSheet> share;
+    std::shared_ptr<DesktopClipboard> clipboard;
+    std::shared_ptr<DesktopTressaHelper> tressa;
+    std::shared_ptr<DesktopDeepLinkSdk> deepLink;
+    std::shared_ptr<DesktopCamera> camera;
+    std::shared_ptr<ZbarQRCodeReader> qrReader;
 };
 
 DesktopBridges MakeDesktopBridges();

@@ -5,6 +5,8 @@
 #include <mutex>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "app/demo/CrossPromotionDemo.h"
+#include "app/demo/QRCodeDemoPanel.h"
 #include "app/demo/TestPanel.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/SmallPanels.h"
@@ -69,6 +71,12 @@ bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
         WarehouseDemoPanel::Register();
         at_frame = 2;
         show = [] { Morvik::UIMgr::S()->OpenPanel(WarehouseDemoPanel::UIID); };
+    } else if (what == "cross-promo") {
+        ShowCrossPromotionDemo(runtime);
+        return true;
+    } else if (what == "qr") {
+        QRCodeDemoPanel::ShowDemo(runtime);
+        return true;
     } else {
         return false;
     }

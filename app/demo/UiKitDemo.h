@@ -1,7 +1,8 @@
 #pragma once
 // Shows one piece of the UI kit on the first scene, for a look or a
 // screenshot: "toast" (a toast over the test panel), "msgbox" (a modal
-// message box over it) or "anim-panel" (the warehouse panel opening).
+// message box over it), "anim-panel" (the warehouse panel opening), "qr"
+// (the QR drawing and scanning demo) or "cross-promo" (the promotion panel).
 #include <string_view>
 
 #include "engine/scene/Runtime.h"

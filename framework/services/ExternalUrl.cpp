@@ -1,0 +1,49 @@
+#include "framework/services/ExternalUrl.h"
+
+#include <cctype>
+
+#include "framework/core/log/Log.h"
+#include "framework/services/AndroidShare.h"
+
+namespace Morvik {
+
+bool ExternalUrl::IsOpenable(std::string_view url) {
+    std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos) return false;
+    std::string scheme;
+    for (char c : url.substr(0, colon)) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "https" || scheme == "http" || scheme == "market";
+}
+
+std::string ExternalUrl::PercentEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string ExternalUrl::MarketDetails(std::string_view appId) { return "market://details?id=" + PercentEncode(appId); }
+
+bool ExternalUrl::Open(const std::string& url) {
+    if (!IsOpenable(url)) {
+        Log::w("Refused to open an address that is no web or market page:" + url);
+        return false;
+    }
+    auto share = AndroidShareSlot::Get();
+    if (!share) {
+        Log::w("OpenURL: no Android share plug-in");
+        return false;
+    }
+    share->OpenURL(url);
+    return true;
+}
+
+}  // namespace Morvik
