@@ -116,44 +116,52 @@ void RealNameMgr::StartTimer(void (RealNameMgr::*tick)(int)) {
         m_LimitTimer = timer->Post2Really(Run<int>(this, tick), static_cast<float>(m_LimitCheckDuration), -1);
 }
 
-void RealNameMgr::CheckGuestPlayTime() {
+// One accounting run: a new day resets the counter; an allowance already used up only shows its panel.
+void RealNameMgr::StartAccounting(const char* counterKey, bool (RealNameMgr::*timedOut)(), void (RealNameMgr::*pop)(),
+                                  void (RealNameMgr::*tick)(int)) {
     if (IsNewDay()) {
-        engine::Preferences::set_int(RealNameHelper::REALNAME_GUEST_PLAY_TIME, 0);
-    } else if (CheckGuestTimeOut()) {
-        PopGuestTimeOutWarning();
+        engine::Preferences::set_int(counterKey, 0);
+    } else if ((this->*timedOut)()) {
+        (this->*pop)();
         return;
     }
-    StartTimer(&RealNameMgr::OnGuestTimerTick);
+    StartTimer(tick);
+}
+
+void RealNameMgr::AddTick(const char* counterKey) {
+    engine::Preferences::set_int(counterKey, engine::Preferences::get_int(counterKey, 0) + 1);
+}
+
+// The allowance is used up: a running clock stops and the panel opens.
+void RealNameMgr::StopAndPop(void (RealNameMgr::*pop)()) {
+    if (m_LimitTimer == -1) return;
+    CancelTimer();
+    (this->*pop)();
+}
+
+void RealNameMgr::CheckGuestPlayTime() {
+    StartAccounting(RealNameHelper::REALNAME_GUEST_PLAY_TIME, &RealNameMgr::CheckGuestTimeOut,
+                    &RealNameMgr::PopGuestTimeOutWarning, &RealNameMgr::OnGuestTimerTick);
 }
 
 void RealNameMgr::OnGuestTimerTick(int) {
-    engine::Preferences::set_int(RealNameHelper::REALNAME_GUEST_PLAY_TIME,
-                                 engine::Preferences::get_int(RealNameHelper::REALNAME_GUEST_PLAY_TIME, 0) + 1);
+    AddTick(RealNameHelper::REALNAME_GUEST_PLAY_TIME);
     CheckGuestTimeOut();
 }
 
 bool RealNameMgr::CheckGuestTimeOut() {
     if (engine::Preferences::get_int(RealNameHelper::REALNAME_GUEST_PLAY_TIME, 0) < m_GuestCheckCount) return false;
-    if (m_LimitTimer != -1) {
-        CancelTimer();
-        PopGuestTimeOutWarning();
-    }
+    StopAndPop(&RealNameMgr::PopGuestTimeOutWarning);
     return true;
 }
 
 void RealNameMgr::CheckPlayTime(const std::string&) {
-    if (IsNewDay()) {
-        engine::Preferences::set_int(RealNameHelper::REALNAME_LIMIT_PLAY_TIME, 0);
-    } else if (CheckLimitTimeOut()) {
-        PopQuitWarning();
-        return;
-    }
-    StartTimer(&RealNameMgr::OnLimitTimerTick);
+    StartAccounting(RealNameHelper::REALNAME_LIMIT_PLAY_TIME, &RealNameMgr::CheckLimitTimeOut,
+                    &RealNameMgr::PopQuitWarning, &RealNameMgr::OnLimitTimerTick);
 }
 
 void RealNameMgr::OnLimitTimerTick(int) {
-    engine::Preferences::set_int(RealNameHelper::REALNAME_LIMIT_PLAY_TIME,
-                                 engine::Preferences::get_int(RealNameHelper::REALNAME_LIMIT_PLAY_TIME, 0) + 1);
+    AddTick(RealNameHelper::REALNAME_LIMIT_PLAY_TIME);
     CheckLimitTimeOut();
 }
 
@@ -163,10 +171,7 @@ bool RealNameMgr::CheckLimitTimeOut() {
     if (now.Hour() < m_TimeLimiteMax &&
         engine::Preferences::get_int(RealNameHelper::REALNAME_LIMIT_PLAY_TIME, 0) < allowance)
         return false;
-    if (m_LimitTimer != -1) {
-        CancelTimer();
-        PopQuitWarning();
-    }
+    StopAndPop(&RealNameMgr::PopQuitWarning);
     return true;
 }
 

@@ -65,6 +65,10 @@ private:
     static bool InAllowedHours();
     void CancelTimer();
     void StartTimer(void (RealNameMgr::*tick)(int));
+    void StartAccounting(const char* counterKey, bool (RealNameMgr::*timedOut)(), void (RealNameMgr::*pop)(),
+                         void (RealNameMgr::*tick)(int));
+    static void AddTick(const char* counterKey);
+    void StopAndPop(void (RealNameMgr::*pop)());
 
     std::function<void()> m_PopConfirmCallback;
     int m_LimitTimer = -1;
