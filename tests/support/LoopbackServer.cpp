@@ -44,6 +44,11 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
             res.status = 200;
         }
         const std::size_t length = file->body.size() - from;
+        if (length == 0) {
+            // A provider of no bytes is never asked to write, and the reply would never end.
+            res.set_content("", file->content_type);
+            return;
+        }
         res.set_content_provider(
             length, file->content_type,
             [this, file, from](std::size_t offset, std::size_t wanted, httplib::DataSink& sink) {
