@@ -1,0 +1,7 @@
+#include "framework/services/DataAnalysisAdapterClasses.h"
+
+namespace Morvik {
+
+void RegisterDataAnalysisAdapterClasses(engine::ClassRegistry<IDataAnalysisAdapter>& /*registry*/) {}
+
+}  // namespace Morvik
