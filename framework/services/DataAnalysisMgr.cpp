@@ -9,7 +9,9 @@
 #include "framework/core/ports/ServiceSlot.h"
 #include "framework/core/time/DateTime.h"
 #include "framework/core/time/Timer.h"
+#include "framework/services/AnalyticsSdks.h"
 #include "framework/services/DataAnalysisAdapterClasses.h"
+#include "framework/services/DataAnalysisAdapters.h"
 #include "framework/services/SDKConfig.h"
 
 namespace Morvik {
@@ -372,7 +374,11 @@ void DataAnalysisMgr::OnAnalysisTimeTickForEvent(int minutes) {
     CustomEventLifeCircleSingle("life_time_minute_" + std::to_string(minutes));
 }
 
-void DataAnalysisMgr::ShareUserId(const std::string& /*userId*/) {}
+void DataAnalysisMgr::ShareUserId(const std::string& userId) {
+    if (!SDKConfig::S()->dataAnalysisConfig.embedsdkConfig.enableAF)
+        if (std::shared_ptr<IAppsFlyerSdk> sdk = AppsFlyerSdkSlot::Get()) sdk->setCustomerUserId(userId);
+    EmbedSDKMgr::S()->SetUserAppId(userId);
+}
 
 // ---- Page views ----
 
