@@ -3,6 +3,9 @@
 // retention, the page views and the fan-out.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/scene/Preferences.h"
 #include "framework/core/ports/SplitAppHandler.h"
 #include "framework/core/time/DateTime.h"
@@ -272,6 +275,111 @@ TEST_F(DataAnalysisMgrTest, ReusedParameterMapHoldsOnlyTheCurrentEvent) {
                                                                        {"target", std::string("o-10")},
                                                                        {"value", std::string("1.99")},
                                                                        {"description", std::string("d")}}));
+}
+
+TEST_F(DataAnalysisMgrTest, DataPlatformEventsHaveTheirFixedNamesAndParameters) {
+    using Morvik::CorvaneEvtDefine;
+    using P = Morvik::AnalyticsParams;
+    auto t = [](const char* text) { return AnalyticsValue(std::string(text)); };
+    auto n = [](std::int64_t number) { return AnalyticsValue(number); };
+    auto d = [](double number) { return AnalyticsValue(number); };
+    struct Case {
+        std::function<void(DataAnalysisMgr&)> call;
+        std::string event;
+        std::optional<P> params;  // none: sent without a map or a label
+    };
+    const std::vector<Case> cases{
+        {[](auto& h) { h.CorvaneEvt_Guide(5, "finish"); }, "w_guide", P{{"item_id", n(5)}, {"type", t("finish")}}},
+        {[](auto& h) { h.CorvaneEvt_CheckIn(2, "main"); }, "w_check_in", P{{"item_id", n(2)}, {"source", t("main")}}},
+        {[](auto& h) { h.CorvaneEvt_SignUp("guest", CorvaneEvtDefine::CommonResultType::Success, ""); }, "w_sign_up",
+         P{{"type", t("guest")}, {"result", t("1")}, {"description", t("")}}},
+        {[](auto& h) { h.CorvaneEvt_CoinAquired("gold", 1.5, "order"); }, "w_coin_acquired",
+         P{{"item_type", t("gold")}, {"value", d(1.5)}, {"source", t("order")}}},
+        {[](auto& h) { h.CorvaneEvt_CoinUsed("gold", 2); }, "w_coin_used",
+         P{{"item_type", t("gold")}, {"value", d(2)}}},
+        {[](auto& h) { h.CorvaneEvt_LevelUp(4, "order"); }, "w_level_up",
+         P{{"item_id", t("4")}, {"source", t("order")}}},
+        {[](auto& h) { h.CorvaneEvt_ToolAcquire("seed", "3", "shop"); }, "w_tool_acquired",
+         P{{"item_type", t("seed")}, {"value", t("3")}, {"source", t("shop")}}},
+        {[](auto& h) { h.CorvaneEvt_ToolUpdate("hoe", "2"); }, "w_tool_update",
+         P{{"item_type", t("hoe")}, {"value", t("2")}}},
+        {[](auto& h) { h.CorvaneEvt_ToolUse("hoe", "1"); }, "w_tool_used",
+         P{{"item_type", t("hoe")}, {"value", t("1")}}},
+        {[](auto& h) { h.CorvaneEvt_ToolSold("corn", "9"); }, "w_tool_sold",
+         P{{"item_type", t("corn")}, {"value", t("9")}}},
+        {[](auto& h) { h.CorvaneEvt_FinishGameMatch(); }, "w_game_match", std::nullopt},
+        {[](auto& h) { h.CorvaneEvt_StartPlay("s1"); }, "w_start_play", P{{"item_id", t("s1")}}},
+        {[](auto& h) { h.CorvaneEvt_EndPlay("s1", CorvaneEvtDefine::GameResultType::uncompleted, 30); }, "w_end_play",
+         P{{"item_id", t("s1")}, {"result", t("uncompleted")}, {"time", n(30)}}},
+        {[](auto& h) { h.CorvaneEvt_Task(7, CorvaneEvtDefine::GameResultType::success, "x"); }, "w_task",
+         P{{"item_id", t("7")}, {"result", t("success")}, {"description", t("x")}}},
+        {[](auto& h) { h.CorvaneEvt_ADRewardSceneShow("splash"); }, "w_adscene_show", P{{"item_id", t("splash")}}},
+        {[](auto& h) { h.CorvaneEvt_ADRewardRequest("btn"); }, "w_adreward_click", P{{"item_id", t("btn")}}},
+        {[](auto& h) { h.CorvaneEvt_ADReward("btn"); }, "w_ad_reward", P{{"item_id", t("btn")}}},
+        {[](auto& h) { h.CorvaneEvt_PageView("Main"); }, "w_page_view", P{{"page", t("Main")}}},
+        {[](auto& h) {
+             h.CorvaneEvt_PageItemClick("Main", "go", CorvaneEvtDefine::PageClickType::to_page, "Shop", "btn");
+         },
+         "w_click",
+         P{{"page", t("Main")},
+           {"description", t("go")},
+           {"type", t("to_page")},
+           {"target", t("Shop")},
+           {"source", t("btn")}}},
+        {[](auto& h) { h.CorvaneEvt_UserLogin("u", "wechat", CorvaneEvtDefine::CommonResultType::Fail, "d"); },
+         "w_log_in", P{{"type", t("wechat")}, {"description", t("d")}, {"result", t("0")}}},
+        {[](auto& h) { h.CorvaneEvt_UserLogout("u1"); }, "w_log_out", P{{"item_id", t("u1")}}},
+        {[](auto& h) { h.CorvaneEvt_OpenShare(); }, "w_open_share", std::nullopt},
+        {[](auto& h) { h.CorvaneEvt_StartShare(); }, "w_start_share", std::nullopt},
+        {[](auto& h) { h.CorvaneEvt_WithdrawSuccess("w1", 0.3); }, "w_withdraw",
+         P{{"item_id", t("w1")}, {"value", t("0.3")}}},
+        {[](auto& h) { h.CorvaneEvt_WithdrawFail("w1", "小额", 10, "busy"); }, "w_withdraw_fail",
+         P{{"item_id", t("w1")}, {"type", t("小额")}, {"description", t("busy")}, {"value", t("10")}}},
+        {[](auto& h) { h.CorvaneEvt_PurchaseRequest("gem", "o1", "0.99"); }, "w_purchase_request",
+         P{{"item_id", t("gem")}, {"target", t("o1")}, {"value", t("0.99")}}},
+        {[](auto& h) { h.CorvaneEvt_PurchaseSuccess("gem", "o1", "0.99"); }, "w_purchase_success",
+         P{{"item_id", t("gem")}, {"target", t("o1")}, {"value", t("0.99")}}},
+        {[](auto& h) { h.CorvaneEvt_PurchaseCancel("gem", "o1", "0.99"); }, "w_purchase_cancel",
+         P{{"item_id", t("gem")}, {"target", t("o1")}, {"value", t("0.99")}}},
+        {[](auto& h) { h.CorvaneEvt_FirstGetCoin(); }, "first_get_coin", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        m_Recorder->Clear();
+        c.call(*m_Hub);
+        ASSERT_EQ(m_Recorder->events().size(), 1u) << c.event;
+        const Morvik::RecordedAnalyticsEvent& sent = m_Recorder->events()[0];
+        EXPECT_EQ(sent.eventId, c.event);
+        if (c.params) {
+            EXPECT_EQ(sent.kind, "dic") << c.event;
+            EXPECT_EQ(sent.params, *c.params) << c.event;
+        } else {
+            EXPECT_EQ(sent.kind, "event") << c.event;
+            EXPECT_FALSE(sent.label.has_value()) << c.event;
+        }
+    }
+}
+
+TEST_F(DataAnalysisMgrTest, ActionCountersReportOnceTheIntervalIsReached) {
+    using Morvik::CorvaneEvtDefine;
+    CorvaneEvtDefine::ResetPlayerActions();
+    EXPECT_FALSE(CorvaneEvtDefine::AddPlayerActionCount("harvest", 1));
+    EXPECT_EQ(CorvaneEvtDefine::GetActionIntervalFromType("harvest"), 0);
+    EXPECT_EQ(m_log.count(engine::LogKind::Error, "set interval first! error type: harvest"), 2);
+
+    CorvaneEvtDefine::SetPlayerActionInterval("harvest", 5, false);
+    std::vector<bool> reports;
+    for (int i = 0; i < 6; ++i) reports.push_back(CorvaneEvtDefine::AddPlayerActionCount("harvest", 1));
+    EXPECT_EQ(reports, (std::vector<bool>{false, false, false, false, true, false}));  // 0 again after the report
+
+    // A new interval keeps the count unless told to clean it.
+    CorvaneEvtDefine::SetPlayerActionInterval("harvest", 2, false);
+    EXPECT_EQ(m_log.count(engine::LogKind::Warning, "will update the interval: harvest"), 1);
+    EXPECT_TRUE(CorvaneEvtDefine::AddPlayerActionCount("harvest", 1));
+    CorvaneEvtDefine::AddPlayerActionCount("harvest", 1);
+    CorvaneEvtDefine::SetPlayerActionInterval("harvest", 2, true);
+    EXPECT_FALSE(CorvaneEvtDefine::AddPlayerActionCount("harvest", 1));
+    EXPECT_EQ(CorvaneEvtDefine::GetActionIntervalFromType("harvest"), 2);
+    CorvaneEvtDefine::ResetPlayerActions();
 }
 
 }  // namespace
