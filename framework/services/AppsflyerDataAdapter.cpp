@@ -1,6 +1,5 @@
 #include "framework/services/AppsflyerDataAdapter.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "framework/core/log/TextFormat.h"
@@ -11,25 +10,6 @@
 #include "framework/services/SDKConfig.h"
 
 namespace Morvik {
-
-namespace {
-
-bool Contains(const std::vector<std::string>& list, const std::string& id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-}  // namespace
-
-void UnionEventList(std::optional<std::vector<std::string>>& list, const std::vector<std::string>& eventIDs) {
-    if (!list) {
-        list = eventIDs;
-        return;
-    }
-    for (const std::string& id : eventIDs)
-        if (!Contains(*list, id)) list->push_back(id);
-}
-
-const char* RevenueKey(const std::string& eventID) { return eventID == "w_ad_imp" ? "af_revenue" : "revenue"; }
 
 AppsflyerDataAdapter::~AppsflyerDataAdapter() {
     if (m_Listening)
@@ -74,12 +54,12 @@ void AppsflyerDataAdapter::ReadRemoteParams() {
 }
 
 bool AppsflyerDataAdapter::Passes(const std::string& eventID) const {
-    if (m_LstAFWhiteListEvts && !Contains(*m_LstAFWhiteListEvts, eventID)) return false;
+    if (m_LstAFWhiteListEvts && !EventListContains(*m_LstAFWhiteListEvts, eventID)) return false;
     if (m_EvtExpireDay >= 1) {
         DataAnalysisMgr* hub = DataAnalysisMgr::S();
         if (hub && m_EvtExpireDay < hub->installDays()) return false;
     }
-    return !(m_LstAFIgnore && Contains(*m_LstAFIgnore, eventID));
+    return !(m_LstAFIgnore && EventListContains(*m_LstAFIgnore, eventID));
 }
 
 void AppsflyerDataAdapter::Send(const std::string& eventID, const AnalyticsTextMap& values) const {
@@ -125,14 +105,12 @@ void AppsflyerDataAdapter::Pay(double cash, double coin) {
 
 void AppsflyerDataAdapter::AddIgnoreEvent(const std::string& adapterClassName,
                                           const std::vector<std::string>& eventIDs) {
-    if (std::string_view(kShortName).find(adapterClassName) != std::string_view::npos)
-        UnionEventList(m_LstAFIgnore, eventIDs);
+    if (ShortNameContains(kShortName, adapterClassName)) UnionEventList(m_LstAFIgnore, eventIDs);
 }
 
 void AppsflyerDataAdapter::AddWhiteListEvent(const std::string& adapterClassName,
                                              const std::vector<std::string>& eventIDs) {
-    if (std::string_view(kShortName).find(adapterClassName) != std::string_view::npos)
-        UnionEventList(m_LstAFWhiteListEvts, eventIDs);
+    if (ShortNameContains(kShortName, adapterClassName)) UnionEventList(m_LstAFWhiteListEvts, eventIDs);
 }
 
 }  // namespace Morvik

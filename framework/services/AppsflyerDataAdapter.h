@@ -52,9 +52,4 @@ private:
     bool m_Listening = false;
 };
 
-// Adds the ids to an optional list (the list itself when there was none).
-void UnionEventList(std::optional<std::vector<std::string>>& list, const std::vector<std::string>& eventIDs);
-// The revenue parameter of a value event: "af_revenue" for the impression event.
-const char* RevenueKey(const std::string& eventID);
-
 }  // namespace Morvik

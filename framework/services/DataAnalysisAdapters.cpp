@@ -1,7 +1,5 @@
 #include "framework/services/DataAnalysisAdapters.h"
 
-#include <algorithm>
-
 #include "engine/platform/LogSink.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/helpers/CustomExtensions.h"
@@ -14,14 +12,6 @@
 namespace Morvik {
 
 namespace {
-
-bool Names(const char* shortName, const std::string& given) {
-    return std::string_view(shortName).find(given) != std::string_view::npos;
-}
-
-bool Contains(const std::vector<std::string>& list, const std::string& id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
 
 std::string AdChannel() {
     std::shared_ptr<IAdDisplayService> ads = AdDisplayService::Get();
@@ -76,7 +66,7 @@ bool EmbedSDKAdapter::DoAdapterInit(const SDKConfig*, const SDKAdapterConfig* ad
     return true;
 }
 
-bool EmbedSDKAdapter::Ignored(const std::string& eventID) const { return Contains(m_LstEmbedIgnore, eventID); }
+bool EmbedSDKAdapter::Ignored(const std::string& eventID) const { return EventListContains(m_LstEmbedIgnore, eventID); }
 
 void EmbedSDKAdapter::CustomEvent(const std::string& eventID, const AnalyticsValue* label) {
     if (Ignored(eventID)) return;
@@ -126,11 +116,11 @@ void EmbedSDKAdapter::CustomEventDic(const std::string& eventId, const Analytics
 }
 
 void EmbedSDKAdapter::AddIgnoreEvent(const std::string& adapterClassName, const std::vector<std::string>& eventIDs) {
-    if (Names(kShortName, adapterClassName)) EmbedSDKMgr::S()->SetBlacklist(eventIDs);
+    if (ShortNameContains(kShortName, adapterClassName)) EmbedSDKMgr::S()->SetBlacklist(eventIDs);
 }
 
 void EmbedSDKAdapter::AddWhiteListEvent(const std::string& adapterClassName, const std::vector<std::string>& eventIDs) {
-    if (Names(kShortName, adapterClassName)) EmbedSDKMgr::S()->SetWhitelist(eventIDs);
+    if (ShortNameContains(kShortName, adapterClassName)) EmbedSDKMgr::S()->SetWhitelist(eventIDs);
 }
 
 // ---- The statistics SDK ----
@@ -149,8 +139,8 @@ bool GASdkAdapter::DoAdapterInit(const SDKConfig*, const SDKAdapterConfig* adapt
 
 bool GASdkAdapter::Passes(const std::string& eventID) const {
     if (m_IsCloseListCtrl) return true;
-    return m_LstWhiteListEvts && Contains(*m_LstWhiteListEvts, eventID) &&
-           !(m_LstIgnore && Contains(*m_LstIgnore, eventID));
+    return m_LstWhiteListEvts && EventListContains(*m_LstWhiteListEvts, eventID) &&
+           !(m_LstIgnore && EventListContains(*m_LstIgnore, eventID));
 }
 
 void GASdkAdapter::CustomEvent(const std::string& eventID, const AnalyticsValue* label) {
@@ -216,11 +206,11 @@ void GASdkAdapter::SetUserLevel(int level) {
 }
 
 void GASdkAdapter::AddIgnoreEvent(const std::string& adapterClassName, const std::vector<std::string>& eventIDs) {
-    if (Names(kShortName, adapterClassName)) UnionEventList(m_LstIgnore, eventIDs);
+    if (ShortNameContains(kShortName, adapterClassName)) UnionEventList(m_LstIgnore, eventIDs);
 }
 
 void GASdkAdapter::AddWhiteListEvent(const std::string& adapterClassName, const std::vector<std::string>& eventIDs) {
-    if (Names(kShortName, adapterClassName)) UnionEventList(m_LstWhiteListEvts, eventIDs);
+    if (ShortNameContains(kShortName, adapterClassName)) UnionEventList(m_LstWhiteListEvts, eventIDs);
 }
 
 void AndroidLifeCycleCallBack::Attach() {

@@ -87,9 +87,8 @@ void DataAnalysisMgr::OnSingletonInit() {
 void DataAnalysisMgr::OnDestroy() {
     AnalyticsHub::Uninstall(this);
     if (m_IsPanelLogger) ServiceSlot<IPanelEventLogger>::Uninstall(this);
-    if (m_AnalysisTimer != -1)
-        if (Timer* timer = Timer::S()) timer->Cancel(m_AnalysisTimer);
-    m_AnalysisTimer = -1;
+    // The tick's handler holds nothing of the hub, and asking for the timer
+    // here could make a new one while the runtime ends: it is left to go with it.
 }
 
 void DataAnalysisMgr::Init() {

@@ -5,6 +5,7 @@
 // that keeps them, or adds entries of its own, works on a copy.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,14 @@ inline std::string AnalyticsLabelText(const AnalyticsValue* label) { return labe
 
 // Every value as its text.
 AnalyticsTextMap AnalyticsParamsToText(const AnalyticsParams& params);
+
+// Helpers of the adapters' event filters.
+bool EventListContains(const std::vector<std::string>& list, const std::string& eventID);
+// Adds the ids to an optional list (the list itself when there was none).
+void UnionEventList(std::optional<std::vector<std::string>>& list, const std::vector<std::string>& eventIDs);
+// An adapter takes a list meant for every adapter whose short name contains the given name.
+bool ShortNameContains(const char* shortName, const std::string& given);
+// The revenue parameter of a value event: "af_revenue" for the impression event.
+const char* RevenueKey(const std::string& eventID);
 
 }  // namespace Morvik

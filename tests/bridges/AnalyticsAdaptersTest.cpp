@@ -218,6 +218,24 @@ TEST_F(AnalyticsAdaptersTest, AttributionAdapterSendsItsWhiteListUntilTheRemoteE
     EXPECT_EQ(Args(m_Embed->log.Calls("SetUserAppId").at(0)), (std::vector<std::string>{"u-1"}));
 }
 
+TEST_F(AnalyticsAdaptersTest, AttributionValueEventsAndListsMeantForIt) {
+    UseAttributionAdapter();
+    DataAnalysisMgr* hub = Start();
+    const std::string empty;
+    hub->CustomValueEvent("w_ad_imp", 0.25f, &empty, static_cast<const Morvik::AnalyticsTextMap*>(nullptr));
+    hub->CustomValueEvent("first_get_coin", 0.25f, &empty, static_cast<const Morvik::AnalyticsTextMap*>(nullptr));
+    hub->AddWhiteListEvent("EmbedSDKAdapter", {"x"});  // not meant for the attribution adapter
+    hub->CustomEvent("x", "1");
+    hub->AddWhiteListEvent("Appsflyer", {"x"});
+    hub->CustomEvent("x", "2");
+    const auto sent = m_Af->log.Calls("sendEvent");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].params, (AnalyticsParams{{"af_revenue", std::string("0.25")}}));
+    EXPECT_EQ(sent[1].params, (AnalyticsParams{{"revenue", std::string("0.25")}}));
+    EXPECT_EQ(Args(sent[2]), (std::vector<std::string>{"x"}));
+    EXPECT_EQ(sent[2].params, (AnalyticsParams{{"description", std::string("2")}}));
+}
+
 TEST_F(AnalyticsAdaptersTest, RemoteParametersThatAreNotJsonKeepTheEarlierOnes) {
     auto* remote = Morvik::DataAnalysisRemoteConfMgr::S();
     remote->OnRemoteValueFetched(R"({"af_evt_expire_day":"5"})");
