@@ -9,9 +9,7 @@ namespace bridges {
 
 class DesktopUmengSdk final : public Morvik::IUmengSdk {
 public:
-    void Start(const std::string& appKey, const std::string& channel) override {
-        log.Add("Start", {appKey.empty() ? "" : "<key>", channel});
-    }
+    void Start(const std::string& appKey, const std::string& channel) override { log.Add("Start", {appKey, channel}); }
     void Event(const std::string& eventID) override { log.Add("Event", {eventID}); }
     void Event(const std::string& eventID, const std::string& label) override { log.Add("Event", {eventID, label}); }
     void StartLevel(const std::string& levelID) override { log.Add("StartLevel", {levelID}); }

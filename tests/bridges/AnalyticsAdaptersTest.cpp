@@ -10,8 +10,10 @@
 #include "bridges/gasdk/DesktopGASdk.h"
 #include "bridges/gdt/DesktopGDTSdks.h"
 #include "bridges/talkingdata/DesktopTalkingDataSdk.h"
+#include "bridges/umeng/DesktopUmengSdk.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/events/EventSystem.h"
+#include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/core/time/DateTime.h"
@@ -270,6 +272,44 @@ TEST_F(AnalyticsAdaptersTest, TheAttributionStatusIsStoredOnceAndAMismatchReport
     EXPECT_EQ(Args(tracked[1]), (std::vector<std::string>{"AppsFlyerTrackerExpection", "organic"}));
     EXPECT_EQ(
         m_log.count(engine::LogKind::Error, "AppsFlyerTrackerCallbacks SaveAttr:non-organic   CurrentAttr:organic"), 1);
+}
+
+TEST_F(AnalyticsAdaptersTest, TheThirdSdksAdapterWhenARecordNamesIt) {
+    auto umeng = std::make_shared<bridges::DesktopUmengSdk>();
+    Morvik::UmengSdkSlot::Install(umeng);
+    Morvik::UmengConfig record;
+    record.androidAppKey = "  app-key \n";
+    DataAnalysisMgr* hub = DataAnalysisMgr::S();
+    ASSERT_TRUE(hub->RegisterAdapter(SDKConfig::S(), &record));
+    hub->CustomEvent("shouhuo", 3);
+    hub->CustomEvent("plain", "");
+    hub->LevelFailed("L2", "timeout");
+    hub->Pay(1.5, 10);
+    hub->CustomEventDic("dic", AnalyticsParams{{"a", std::string("b")}});  // not sent to this SDK
+    Morvik::UmengSdkSlot::Uninstall(umeng.get());
+
+    const auto calls = umeng->log.Calls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(Args(calls[0]), (std::vector<std::string>{"app-key", Morvik::CustomExtensions::GetSDKChannel()}));
+    EXPECT_EQ(Args(calls[1]), (std::vector<std::string>{"shouhuo", "3"}));
+    EXPECT_EQ(Args(calls[2]), (std::vector<std::string>{"plain"}));
+    EXPECT_EQ(calls[3].name, "FailLevel");
+    EXPECT_EQ(Args(calls[4]), (std::vector<std::string>{"1.500000", "Paypal", "10.000000"}));
+}
+
+TEST_F(AnalyticsAdaptersTest, TheUnusedEventLogClientSendsJsonParameters) {
+    auto rangers = std::make_shared<bridges::DesktopRangersClient>();
+    Morvik::RangersClientSlot::Install(rangers);
+    Morvik::RangersAndroidClient client;
+    client.InitConf("app", "farm", "all");
+    client.SendEvent("open");
+    const std::map<std::string, std::string> params{{"k", "v"}};
+    client.SendEvent("tap", &params);
+    Morvik::RangersClientSlot::Uninstall(rangers.get());
+    const auto calls = rangers->log.Calls("onEventV3");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(Args(calls[0]), (std::vector<std::string>{"open"}));
+    EXPECT_EQ(Args(calls[1]), (std::vector<std::string>{"tap", R"({"k":"v"})"}));
 }
 
 TEST_F(AnalyticsAdaptersTest, AdvertiserReporterAndLifeCycleForwarder) {
