@@ -4,6 +4,8 @@ namespace bridges {
 
 void SdkCallLog::Add(std::string name, std::vector<std::string> args, Morvik::AnalyticsParams params) {
     std::lock_guard lock(m_Mutex);
+    // A long play session keeps the recent calls only.
+    if (m_Calls.size() >= kMaxCalls) m_Calls.erase(m_Calls.begin(), m_Calls.begin() + kMaxCalls / 2);
     m_Calls.push_back({std::move(name), std::move(args), std::move(params)});
 }
 

@@ -17,6 +17,9 @@ struct SdkCall {
 
 class SdkCallLog {
 public:
+    // Past this many calls the older half is dropped.
+    static constexpr std::size_t kMaxCalls = 10000;
+
     void Add(std::string name, std::vector<std::string> args = {}, Morvik::AnalyticsParams params = {});
     void Add(std::string name, std::vector<std::string> args, const Morvik::AnalyticsTextMap& params);
     std::vector<SdkCall> Calls() const;
