@@ -45,10 +45,8 @@ std::string usage() {
            "  --panel-demo        open the test panel\n"
            "  --package DIR       run from an installed package (build/package holds\n"
            "                      the assets packed into bundles, as shipped)\n"
-           "  --ui-demo WHAT      show a framework demo (WHAT: toast, msgbox, exit,
-"
-           "                      anim-panel, qr, cross-promo)
-"
+           "  --ui-demo WHAT      show a framework demo (WHAT: toast, msgbox, exit,\n"
+           "                      anim-panel, qr, cross-promo)\n"
            "  --list-demo         open the list widgets demo panel\n"
            "  --help              show this help and exit\n";
 }

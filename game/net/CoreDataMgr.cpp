@@ -40,14 +40,15 @@ void RequestMsgHandle::Request(std::optional<engine::WebRequest> request, Action
     }
     // The answer needs the request it belongs to; the client takes its own copy.
     auto sent = std::make_shared<engine::WebRequest>(*request);
-    engine::WebClient::get().send(*request, [sent, actionData = std::move(actionData), requestEnd = std::move(requestEnd),
-                                             needDeserialize](const engine::WebResponse& response) {
-        if (!response.has_reply())
-            Morvik::Log::e(": err.StatusCode {0}", response.error);
-        else
-            HandleResponse(*sent, response, actionData, needDeserialize);
-        if (requestEnd) requestEnd();
-    });
+    engine::WebClient::get().send(*request,
+                                  [sent, actionData = std::move(actionData), requestEnd = std::move(requestEnd),
+                                   needDeserialize](const engine::WebResponse& response) {
+                                      if (!response.has_reply())
+                                          Morvik::Log::e(": err.StatusCode {0}", response.error);
+                                      else
+                                          HandleResponse(*sent, response, actionData, needDeserialize);
+                                      if (requestEnd) requestEnd();
+                                  });
 }
 
 void RequestMsgHandle::HandleResponse(const engine::WebRequest& request, const engine::WebResponse& response,
@@ -64,7 +65,8 @@ void RequestMsgHandle::HandleResponse(const engine::WebRequest& request, const e
             return;
         }
         ResponseContent content;
-        if (auto code = body.find("code"); code != body.end() && code->is_number_integer()) content.code = code->get<int>();
+        if (auto code = body.find("code"); code != body.end() && code->is_number_integer())
+            content.code = code->get<int>();
         content.msg = TextOf(body, "msg");
         if (content.code != 0) {
             ResponseDefault(request, content);
@@ -160,8 +162,8 @@ Game_All_Data Game_All_Data::FromJsonText(const std::string& text) {
     if (list == tree.end() || !list->is_array()) return all;
     for (const nlohmann::json& game : *list) {
         if (!game.is_object()) continue;
-        all.game_Info_Datas.push_back(
-            {TextOf(game, "game_icon_url_square"), TextOf(game, "game_name"), TextOf(game, "slogan"), TextOf(game, "game_id")});
+        all.game_Info_Datas.push_back({TextOf(game, "game_icon_url_square"), TextOf(game, "game_name"),
+                                       TextOf(game, "slogan"), TextOf(game, "game_id")});
     }
     return all;
 }

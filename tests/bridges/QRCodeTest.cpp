@@ -94,7 +94,8 @@ TEST(QRCodeHelperTest, TheNestedCodeLandsWhereTheOffsetsSay) {
         }
         // An RGB copy: the background's alpha is gone.
         EXPECT_EQ(At(rgba, 720, 1280, 719, 1279)[3], 255);
-        EXPECT_EQ(bridges::ZbarQRCodeReader::DecodeAll(*nested), std::vector<std::string>{"https://farm.example.com/i/42"});
+        EXPECT_EQ(bridges::ZbarQRCodeReader::DecodeAll(*nested),
+                  std::vector<std::string>{"https://farm.example.com/i/42"});
     }
     EXPECT_EQ(log.errors(), 0);
 }

@@ -37,11 +37,8 @@ TEST_F(TableModuleLoadTest, ShippedStartUpTablesLoadAndSignalTheEnd) {
     auto* module = gameMgr->AddCom<TableModule>();
     EXPECT_FALSE(module->isTableLoadFinish());
     EXPECT_TRUE(Morvik::TableConfig::delayLoadTableArray.empty());
-    for (int frames = 0; !module->isTableLoadFinish() && frames < 200000; ++frames) {
-        step();
-        std::this_thread::yield();
-    }
-    ASSERT_TRUE(module->isTableLoadFinish());
+    // Real time, not a frame count: the table thread may be slow on a loaded machine.
+    ASSERT_TRUE(pump_until([&] { return module->isTableLoadFinish(); }, 30));
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(TDNotificatorTable::count(), 5);
     EXPECT_EQ(TDUnitTable::count(), 7);

@@ -82,7 +82,8 @@ TEST_F(CoreDataMgrTest, DecodedAnswersReachTheCallerOnlyWithCodeZero) {
 
     std::string text;
     RequestMsgHandle::HandleResponse(
-        get, Reply(200, " plain "), [&](const std::optional<nlohmann::json>&, const std::string& t) { text = t; }, false);
+        get, Reply(200, " plain "), [&](const std::optional<nlohmann::json>&, const std::string& t) { text = t; },
+        false);
     EXPECT_EQ(text, " plain ");
 }
 

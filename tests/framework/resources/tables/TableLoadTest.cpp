@@ -44,16 +44,9 @@ protected:
         ClearFixtureTables();
     }
 
-    // Steps frames (the main thread polling) until done() or a frame cap.
-    int StepUntil(const std::function<bool()>& done, int max_frames = 200000) {
-        int frames = 0;
-        while (!done() && frames < max_frames) {
-            step();
-            ++frames;
-            std::this_thread::yield();
-        }
-        return frames;
-    }
+    // Steps frames (the main thread polling) until done(); real time, not a
+    // frame count, bounds it, since the table thread may be slow on a loaded machine.
+    void StepUntil(const std::function<bool()>& done) { ASSERT_TRUE(pump_until(done, 30)); }
 
     void StartReadAll(std::vector<TDTableMetaData> tables, int* finished) {
         m_host->start_routine(TableMgr::S()->ReadAll(std::move(tables), Morvik::Run<>([finished] { ++*finished; })));

@@ -55,12 +55,8 @@ protected:
         Morvik::UninstallLocalisation();
         TDLanguageTable::Clear();
     }
-    void StepUntil(const std::function<bool()>& done) {
-        for (int frames = 0; !done() && frames < 200000; ++frames) {
-            step();
-            std::this_thread::yield();
-        }
-    }
+    // Real time, not a frame count: the table thread may be slow on a loaded machine.
+    void StepUntil(const std::function<bool()>& done) { ASSERT_TRUE(pump_until(done, 30)); }
     // A fresh manager that starts on this device with this stored choice.
     I18Mgr* Start(int device, std::optional<int> stored) {
         runtime().application().set_system_language(device);
