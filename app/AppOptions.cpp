@@ -45,8 +45,9 @@ std::string usage() {
            "  --panel-demo        open the test panel\n"
            "  --package DIR       run from an installed package (build/package holds\n"
            "                      the assets packed into bundles, as shipped)\n"
-           "  --ui-demo WHAT      show a toast, a message box or an opening panel\n"
-           "                      (WHAT: toast, msgbox, anim-panel)\n"
+           "  --ui-demo WHAT      show a toast, a message box, an opening panel, the mesh\n"
+           "                      effects card or a colour fade to it\n"
+           "                      (WHAT: toast, msgbox, anim-panel, meshfx, transition)\n"
            "  --list-demo         open the list widgets demo panel\n"
            "  --help              show this help and exit\n";
 }
@@ -108,7 +109,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         {"--ui-demo",
          [&](const std::string& v) {
              options.ui_demo = v;
-             return v == "toast" || v == "msgbox" || v == "anim-panel";
+             return v == "toast" || v == "msgbox" || v == "anim-panel" || v == "meshfx" || v == "transition";
          }},
     };
     // Options without a value.

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "app/demo/MeshFxDemo.h"
 #include "app/demo/TestPanel.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/dialogs/FloatMessage.h"
@@ -43,6 +44,7 @@ void WarehouseDemoPanel::OnPanelHideComplete() {
 }
 
 bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
+    if (start_meshfx_demo(runtime, what)) return true;
     using Morvik::TDLanguageTable;
     std::function<void()> show;
     int at_frame = 10;
