@@ -24,6 +24,7 @@ void MeshFxDemoPanel::Register() {
         Morvik::RegisterTransitionComponents();
         engine::ComponentRegistry::register_type<MeshFxDemoPanel>("MeshFxDemoPanel", Fields());
     });
+    if (Morvik::PanelData::PREFIX_PATH.empty()) Morvik::PanelData::PREFIX_PATH = Morvik::TestPanel::DEFAULT_PREFIX_PATH;
     if (!Morvik::UIDataTable::Get(UIID))
         Morvik::UIDataTable::AddPanelData(UIID, typeid(MeshFxDemoPanel), "Demo/MeshFxDemoPanel", true, 0);
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
@@ -49,7 +50,10 @@ bool start_meshfx_demo(engine::Runtime& runtime, std::string_view what) {
     if (what != "meshfx" && what != "transition") return false;
     MeshFxDemoPanel::Register();
     const bool transition = what == "transition";
-    if (transition) Morvik::TestPanel::ShowDemo();
+    if (transition)
+        Morvik::TestPanel::ShowDemo();
+    else
+        Morvik::UIMgr::S();  // the manager is up before the card is asked for
     auto frame = std::make_shared<int>(0);
     runtime.add_hook(engine::Runtime::Phase::EarlyUpdate, [frame, transition] {
         if (++*frame != 10) return;

@@ -113,9 +113,9 @@ bool Image::covers_rect_opaquely() const {
     return m_type != Type::Sliced || m_border.empty() || m_fill_center;
 }
 
-void Image::draw_sliced(UiPainter& painter, const Rect& full) const {
+std::optional<Image::SliceGrid> Image::slice_grid(const Rect& full) const {
     const Rect s = m_sprite->rect();
-    if (s.width <= 0 || s.height <= 0) return;
+    if (s.width <= 0 || s.height <= 0) return std::nullopt;
     // Borders in local units at the sprite's native scale, shrunk together when the rectangle is too small.
     const float unit = 100.0f / m_sprite->pixels_per_unit();
     float left = m_border.left * unit, right = m_border.right * unit;
@@ -130,10 +130,17 @@ void Image::draw_sliced(UiPainter& painter, const Rect& full) const {
         bottom *= k;
         top *= k;
     }
-    const float xs[4] = {full.x, full.x + left, full.x + full.width - right, full.x + full.width};
-    const float ys[4] = {full.y, full.y + bottom, full.y + full.height - top, full.y + full.height};
-    const float us[4] = {0, m_border.left / s.width, 1 - m_border.right / s.width, 1};
-    const float vs[4] = {0, m_border.bottom / s.height, 1 - m_border.top / s.height, 1};
+    return SliceGrid{{full.x, full.x + left, full.x + full.width - right, full.x + full.width},
+                     {full.y, full.y + bottom, full.y + full.height - top, full.y + full.height},
+                     {0, m_border.left / s.width, 1 - m_border.right / s.width, 1},
+                     {0, m_border.bottom / s.height, 1 - m_border.top / s.height, 1}};
+}
+
+void Image::draw_sliced(UiPainter& painter, const Rect& full) const {
+    const Rect s = m_sprite->rect();
+    const std::optional<SliceGrid> grid = slice_grid(full);
+    if (!grid) return;
+    const auto& [xs, ys, us, vs] = *grid;
     const Affine2D m = transform().world_matrix();
     const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
     for (int row = 0; row < 3; ++row)
@@ -265,26 +272,10 @@ void Image::populate_mesh(VertexHelper& vh) const {
             Rect(full.x + u0 * full.width, full.y + v0 * full.height, (u1 - u0) * full.width, (v1 - v0) * full.height),
             u0, v0, u1, v1);
     };
-    if (m_type == Type::Sliced && m_sprite && !m_border.empty() && m_sprite->rect().width > 0 &&
-        m_sprite->rect().height > 0) {
-        const Rect s = m_sprite->rect();
-        const float unit = 100.0f / m_sprite->pixels_per_unit();
-        float left = m_border.left * unit, right = m_border.right * unit;
-        float bottom = m_border.bottom * unit, top = m_border.top * unit;
-        if (left + right > full.width && left + right > 0) {
-            const float k = full.width / (left + right);
-            left *= k;
-            right *= k;
-        }
-        if (bottom + top > full.height && bottom + top > 0) {
-            const float k = full.height / (bottom + top);
-            bottom *= k;
-            top *= k;
-        }
-        const float xs[4] = {full.x, full.x + left, full.x + full.width - right, full.x + full.width};
-        const float ys[4] = {full.y, full.y + bottom, full.y + full.height - top, full.y + full.height};
-        const float us[4] = {0, m_border.left / s.width, 1 - m_border.right / s.width, 1};
-        const float vs[4] = {0, m_border.bottom / s.height, 1 - m_border.top / s.height, 1};
+    const std::optional<SliceGrid> grid =
+        m_type == Type::Sliced && m_sprite && !m_border.empty() ? slice_grid(full) : std::nullopt;
+    if (grid) {
+        const auto& [xs, ys, us, vs] = *grid;
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column) {
                 if (row == 1 && column == 1 && !m_fill_center) continue;

@@ -6,8 +6,10 @@
 // sprite at its native size and stretches the middle (an image without a
 // border is drawn as Simple); Filled shows fill_amount of it, horizontally, vertically or as a
 // radial sweep; Tiled is drawn as Simple.
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
@@ -106,6 +108,11 @@ protected:
 
 private:
     Rect drawn_rect() const;
+    // The nine slices' edges: x and y in local units, u and v across the sprite (v up).
+    struct SliceGrid {
+        std::array<float, 4> xs, ys, us, vs;
+    };
+    std::optional<SliceGrid> slice_grid(const Rect& full) const;
     void add_part(VertexHelper& vh, const Rect& local, float u0, float v0, float u1, float v1) const;
     void draw_part(UiPainter& painter, const Rect& full, float u0, float v0, float u1, float v1) const;
     void draw_sliced(UiPainter& painter, const Rect& full) const;

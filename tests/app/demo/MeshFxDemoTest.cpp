@@ -57,7 +57,8 @@ TEST_F(MeshFxDemoTest, TheColourFadeHidesTheChangeOfPanels) {
 
 TEST_F(MeshFxDemoTest, TheCardUnderlinesItsLink) {
     ASSERT_TRUE(Tallowin::App::start_meshfx_demo(runtime(), "meshfx"));
-    step(14);
+    for (int i = 0; i < 60 && !IsOpen(MeshFxDemoPanel::UIID); ++i) step();
+    step();
     Morvik::AbstractPanel* card = UIMgr::S()->FindPanel(MeshFxDemoPanel::UIID);
     ASSERT_NE(card, nullptr);
     auto* link = card->game_object()->find_child("Window/Link")->get_component<Morvik::LinkText>();
