@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "app/demo/UiKitDemo.h"
 #include "engine/text/Numbers.h"
 
 namespace Tallowin::App {
@@ -46,7 +47,7 @@ std::string usage() {
            "  --package DIR       run from an installed package (build/package holds\n"
            "                      the assets packed into bundles, as shipped)\n"
            "  --ui-demo WHAT      show a framework demo (WHAT: toast, msgbox, exit,\n"
-           "                      anim-panel, qr, cross-promo)\n"
+           "                      anim-panel, qr, cross-promo, meshfx, transition)\n"
            "  --list-demo         open the list widgets demo panel\n"
            "  --help              show this help and exit\n";
 }
@@ -108,8 +109,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         {"--ui-demo",
          [&](const std::string& v) {
              options.ui_demo = v;
-             return v == "toast" || v == "msgbox" || v == "exit" || v == "anim-panel" || v == "qr" ||
-                    v == "cross-promo";
+             return is_ui_demo(v);
          }},
     };
     // Options without a value.

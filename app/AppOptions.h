@@ -27,7 +27,7 @@ struct AppOptions {
     std::string title = "Tallowin Farm";  // of the window
     // The installed package to run from; empty: the source assets folder.
     std::filesystem::path package;
-    std::string ui_demo;     // "toast", "msgbox" or "anim-panel": shows that piece of the UI kit
+    std::string ui_demo;  // "toast", "msgbox", "anim-panel", "meshfx" or "transition": shows that piece of the UI kit
     bool list_demo = false;  // opens the list widgets demo panel
 };
 

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "app/demo/CrossPromotionDemo.h"
 #include "app/demo/QRCodeDemoPanel.h"
+#include "app/demo/MeshFxDemo.h"
 #include "app/demo/TestPanel.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/SmallPanels.h"
@@ -46,7 +47,16 @@ void WarehouseDemoPanel::OnPanelHideComplete() {
     CloseSelfPanel();
 }
 
+bool is_ui_demo(std::string_view what) {
+    static constexpr std::string_view kNames[] = {"toast", "msgbox",      "exit",   "anim-panel",
+                                                  "qr",    "cross-promo", "meshfx", "transition"};
+    for (std::string_view name : kNames)
+        if (what == name) return true;
+    return false;
+}
+
 bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
+    if (start_meshfx_demo(runtime, what)) return true;
     using Morvik::TDLanguageTable;
     std::function<void()> show;
     int at_frame = 10;

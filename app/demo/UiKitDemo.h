@@ -30,5 +30,7 @@ private:
 
 // False for an unknown name.
 bool start_ui_demo(engine::Runtime& runtime, std::string_view what);
+// Whether start_ui_demo knows the name.
+bool is_ui_demo(std::string_view what);
 
 }  // namespace Tallowin::App

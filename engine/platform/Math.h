@@ -56,6 +56,14 @@ struct Vec3 {
     }
 };
 
+// Four floats: a material's vector property, a vertex tangent.
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vec4() = default;
+    constexpr Vec4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr bool operator==(const Vec4&) const = default;
+};
+
 // Colour components from 0 to 1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

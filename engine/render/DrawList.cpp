@@ -1,8 +1,11 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldView.h"
 #include "engine/scene/Camera.h"
@@ -57,6 +60,27 @@ void DrawList::sort_drawables() {
     m_sorted_version = order.order_version();
 }
 
+namespace {
+
+// A renderer whose material carries a clip rectangle draws inside it only.
+void draw_clipped(const Drawable& drawable, Renderer& renderer, const WorldView& view) {
+    const std::optional<Rect> clip = drawable.material_clip();
+    if (!clip) {
+        drawable.draw(renderer, view);
+        return;
+    }
+    const Vec2 a = view.to_pixels(Vec3(clip->min())), b = view.to_pixels(Vec3(clip->max()));
+    const Rect pixels(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    if (!renderer.set_clip(pixels)) {
+        drawable.draw(renderer, view);  // a backend that cannot clip draws it whole
+        return;
+    }
+    drawable.draw(renderer, view);
+    renderer.set_clip(std::nullopt);
+}
+
+}  // namespace
+
 void DrawList::draw(Renderer& renderer) {
     const Application& app = m_runtime.application();
     SceneOrder& order = m_runtime.scene_order();
@@ -95,7 +119,7 @@ void DrawList::draw(Renderer& renderer) {
     });
     for (const Item& item : world) {
         if (item.drawable)
-            item.drawable->draw(renderer, view);
+            draw_clipped(*item.drawable, renderer, view);
         else if (still_there(item.layer))
             item.layer->draw_part(m_runtime, renderer, item.index);
     }

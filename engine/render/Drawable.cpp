@@ -1,6 +1,9 @@
 #include "engine/render/Drawable.h"
 
+#include <algorithm>
+
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "engine/render/WorldView.h"
@@ -19,6 +22,16 @@ void Drawable::OnEnable() {
 
 void Drawable::OnDisable() {
     if (Runtime* runtime = Runtime::current()) runtime->draw_list().remove(this);
+}
+
+std::optional<Rect> Drawable::material_clip() const {
+    if (!m_material) return std::nullopt;
+    const Material& m = *m_material;
+    if (!m.has_property("_MinX") || !m.has_property("_MinY") || !m.has_property("_MaxX") || !m.has_property("_MaxY"))
+        return std::nullopt;
+    const float x0 = m.get_float("_MinX") * 100, y0 = m.get_float("_MinY") * 100;
+    const float x1 = m.get_float("_MaxX") * 100, y1 = m.get_float("_MaxY") * 100;
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
 std::array<Vec2, 4> Drawable::screen_corners(const Rect& local, const WorldView& view) const {

@@ -2,12 +2,16 @@
 // Base of the components that draw into the world: sprites, shapes and
 // world-space text. The scene draws them by (sorting_order, scene order).
 #include <array>
+#include <memory>
+#include <optional>
 
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
 
 namespace engine {
 
+class Material;
 class Renderer;
 class WorldView;
 
@@ -17,6 +21,19 @@ public:
     void set_sorting_order(int order);
 
     virtual void draw(Renderer& renderer, const WorldView& view) const = 0;
+
+    // The material the renderer draws with; null for none. A material with
+    // the four floats "_MinX", "_MinY", "_MaxX", "_MaxY" clips the drawing
+    // to that world rectangle (times 100: the clip values are kept in
+    // hundredths, as the UI's effect masks give them).
+    const std::shared_ptr<Material>& material() const { return m_material; }
+    void set_material(std::shared_ptr<Material> material) { m_material = std::move(material); }
+    // Whether this renderer draws a particle system (those take clip rectangles from UI masks).
+    virtual bool is_particle_system() const { return false; }
+    // World bounds of what it draws; none when it draws nothing measurable.
+    virtual std::optional<Bounds> bounds() const { return std::nullopt; }
+    // The clip rectangle of the material in world units, if it has one.
+    std::optional<Rect> material_clip() const;
 
 protected:
     // Registered for drawing while enabled on an active object.
@@ -29,6 +46,7 @@ protected:
 
 private:
     int m_sorting_order = 0;
+    std::shared_ptr<Material> m_material;
 };
 
 }  // namespace engine

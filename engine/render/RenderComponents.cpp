@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Runtime.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -39,6 +40,9 @@ void register_render_components() {
             "ShapeRenderer",
             {property("size", &ShapeRenderer::set_size), property("color", &ShapeRenderer::set_color),
              property("pivot", &ShapeRenderer::set_pivot), property("sorting_order", &Drawable::set_sorting_order)});
+        ComponentRegistry::register_type<MeshFilter>("MeshFilter");
+        ComponentRegistry::register_type<MeshRenderer>("MeshRenderer",
+                                                       {property("sorting_order", &Drawable::set_sorting_order)});
         ComponentRegistry::register_type<TextRenderer>(
             "TextRenderer",
             {property("text", &TextRenderer::set_text), property("font_size", &TextRenderer::set_font_size),

@@ -27,6 +27,10 @@ void Renderer::draw_glyph(char32_t code, Vec2 top_left, int size, Color color, G
     draw_text(utf8, top_left, size, color, TextAlign::Left, style);
 }
 
+void Renderer::draw_glyph_quad(char32_t code, int size, GlyphStyle style, const std::array<GeometryVertex, 4>& cell) {
+    draw_glyph(code, cell[0].position, size, cell[0].color, style);
+}
+
 float Renderer::line_height(int size) { return static_cast<float>(size) * 1.2f; }
 
 Vec2 Renderer::measure_text(std::string_view text, int size) {

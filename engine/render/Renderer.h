@@ -35,6 +35,14 @@ inline GlyphStyle glyph_style(bool bold, bool italic) {
     return static_cast<GlyphStyle>((bold ? 1 : 0) | (italic ? 2 : 0));
 }
 
+// A vertex of drawn geometry: renderer pixels, a colour multiplied into the
+// texture, and texture coordinates from 0 to 1 with the origin top-left.
+struct GeometryVertex {
+    Vec2 position;
+    Color color = Color::white();
+    Vec2 uv;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -68,6 +76,10 @@ public:
                               std::string_view /*name*/ = {}) {}
     void draw_sprite(const Sprite& sprite, const Rect& dest, Color tint = Color::white(), float angle = 0,
                      Flip flip = Flip::None);
+    // Triangles (three indices each) of a texture, or of the vertex colours
+    // alone when texture is null.
+    virtual void draw_geometry(const Texture* /*texture*/, const std::vector<GeometryVertex>& /*vertices*/,
+                               const std::vector<int>& /*indices*/) {}
 
     // Limits drawing to a rectangle of pixels (none: the whole target). True
     // when the backend clips; false tells the caller to cut shapes itself.
@@ -83,6 +95,11 @@ public:
                            TextAlign /*align*/ = TextAlign::Left, GlyphStyle /*style*/ = GlyphStyle::Normal) {}
     // One character, placed as draw_text would place it alone (the base draws it through draw_text).
     virtual void draw_glyph(char32_t code, Vec2 top_left, int size, Color color, GlyphStyle style = GlyphStyle::Normal);
+    // One character stretched over the quad of its cell (advance wide, a
+    // line's glyph high): corners top-left, top-right, bottom-right,
+    // bottom-left, each with its colour. The base draws it upright at the
+    // top-left corner in that corner's colour.
+    virtual void draw_glyph_quad(char32_t code, int size, GlyphStyle style, const std::array<GeometryVertex, 4>& cell);
 
 protected:
     // Height of one line of glyphs (a line's box, without the gap to the next).

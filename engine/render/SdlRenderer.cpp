@@ -92,7 +92,7 @@ SdlRenderer::~SdlRenderer() {
     if (m_target) SDL_DestroyTexture(m_target);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_pixman_target) pixman_image_unref(static_cast<pixman_image_t*>(m_pixman_target));
-    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_surface && !m_target_texture) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -104,6 +104,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create_headless(int width, int height,
     }
     std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(width, height));
     if (!renderer->init_headless(options)) return nullptr;
+    return renderer;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create_on_texture(std::shared_ptr<Texture> texture, RendererOptions options) {
+    if (!texture) {
+        LogSink::write(LogKind::Error, "No texture to draw into");
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(texture->width(), texture->height()));
+    renderer->m_surface = texture->surface();
+    renderer->m_target_texture = std::move(texture);
+    renderer->m_renderer = SDL_CreateSoftwareRenderer(renderer->m_surface);
+    if (!renderer->m_renderer) {
+        log_error("Cannot create the software renderer");
+        return nullptr;
+    }
+    renderer->init_fonts(options);
     return renderer;
 }
 
@@ -321,7 +338,7 @@ void SdlRenderer::fill_rect(const Rect& rect, Color color) {
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
     // Opaque: a plain fill, several times faster than blending every pixel.
     const bool opaque = byte(color.a) == 255;
-    if (!opaque && m_surface) {  // headless: the vector blend is several times faster
+    if (!opaque && m_surface && !m_target_texture) {  // headless: the vector blend is several times faster
         blend_fill(rect, color);
         return;
     }
@@ -365,16 +382,87 @@ void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
     SDL_RenderGeometry(m_renderer, nullptr, vertices, 4, kIndices, 6);
 }
 
+void SdlRenderer::draw_geometry(const Texture* texture, const std::vector<GeometryVertex>& vertices,
+                                const std::vector<int>& indices) {
+    if (vertices.empty() || indices.size() < 3) return;
+    SDL_Texture* sdl_texture = texture ? upload(*texture) : nullptr;
+    if (sdl_texture) {
+        set_tint(sdl_texture, Color::white());
+        SDL_SetTextureBlendMode(sdl_texture, SDL_BLENDMODE_BLEND);
+    }
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (const GeometryVertex& v : vertices)
+        out.push_back(SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
+                                 SDL_Color{byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
+                                 SDL_FPoint{v.uv.x, v.uv.y}});
+    // Indices outside the vertices would make SDL refuse the whole call: such triangles are dropped.
+    const int count = static_cast<int>(out.size());
+    std::vector<int> kept;
+    kept.reserve(indices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        kept.insert(kept.end(), {a, b, c});
+    }
+    if (kept.empty()) return;
+    SDL_RenderGeometry(m_renderer, sdl_texture, out.data(), count, kept.data(), static_cast<int>(kept.size()));
+}
+
+void SdlRenderer::draw_glyph_quad(char32_t code, int size, GlyphStyle style,
+                                  const std::array<GeometryVertex, 4>& cell) {
+    if (code == '\n' || code == '\r' || code == ' ') return;
+    if (!font_ready(size)) {
+        Renderer::draw_glyph_quad(code, size, style, cell);
+        return;
+    }
+    const FontCache::Glyph* glyph = m_fonts->glyph(code, size, style);
+    if (!glyph || !glyph->texture || glyph->advance <= 0) return;
+    // The glyph's box inside the cell, as fractions of the cell, mapped bilinearly onto its corners.
+    const float cell_h = m_fonts->font_height(size);
+    const float fx0 = static_cast<float>(glyph->offset_x) / glyph->advance;
+    const float fx1 = static_cast<float>(glyph->offset_x + glyph->width) / glyph->advance;
+    const float fy1 = cell_h > 0 ? static_cast<float>(glyph->height) / cell_h : 1;
+    auto at = [&cell](float fx, float fy) {
+        auto mix = [](const GeometryVertex& a, const GeometryVertex& b, float t) {
+            return GeometryVertex{
+                Vec2::lerp(a.position, b.position, t),
+                Color(a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
+                      a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t),
+                {}};
+        };
+        return mix(mix(cell[0], cell[1], fx), mix(cell[3], cell[2], fx), fy);
+    };
+    std::array<SDL_Vertex, 4> v;
+    const std::array<std::array<float, 4>, 4> corners = {
+        {{fx0, 0, 0, 0}, {fx1, 0, 1, 0}, {fx1, fy1, 1, 1}, {fx0, fy1, 0, 1}}};
+    for (int i = 0; i < 4; ++i) {
+        const GeometryVertex g = at(corners[i][0], corners[i][1]);
+        v[i] = SDL_Vertex{SDL_FPoint{g.position.x, g.position.y},
+                          SDL_Color{byte(g.color.r), byte(g.color.g), byte(g.color.b), byte(g.color.a)},
+                          SDL_FPoint{corners[i][2], corners[i][3]}};
+    }
+    SDL_SetTextureColorMod(glyph->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(glyph->texture, 255);
+    static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
+    SDL_RenderGeometry(m_renderer, glyph->texture, v.data(), 4, kIndices, 6);
+}
+
 SDL_Texture* SdlRenderer::upload(const Texture& texture) {
     auto it = m_uploads.find(texture.id());
-    if (it != m_uploads.end()) return it->second.texture;
+    if (it != m_uploads.end()) {
+        if (it->second.revision == texture.revision()) return it->second.texture;
+        // The pixels were written since: made again from them.
+        SDL_DestroyTexture(it->second.texture);
+        m_uploads.erase(it);
+    }
     SDL_Texture* made = SDL_CreateTextureFromSurface(m_renderer, texture.surface());
     if (!made) {
         log_error("Cannot upload image '" + texture.name() + "'");
         return nullptr;
     }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    m_uploads.emplace(texture.id(), Upload{texture.weak_from_this(), made});
+    m_uploads.emplace(texture.id(), Upload{texture.weak_from_this(), made, texture.revision()});
     return made;
 }
 

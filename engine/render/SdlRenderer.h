@@ -51,6 +51,10 @@ public:
     static std::unique_ptr<SdlRenderer> create_headless(int width, int height, RendererOptions options = {});
     // Null (logged) when no window can be made.
     static std::unique_ptr<SdlRenderer> create_window(int width, int height, RendererOptions options = {});
+    // Draws into a texture's own pixels (an off-screen target); the caller
+    // keeps the texture alive and applies it after drawing. Null (logged) on failure.
+    static std::unique_ptr<SdlRenderer> create_on_texture(std::shared_ptr<Texture> texture,
+                                                          RendererOptions options = {});
     // Whether a window could be opened at all; reason says why not.
     static bool video_available(std::string* reason = nullptr);
 
@@ -84,6 +88,9 @@ public:
 
     void fill_rect(const Rect& rect, Color color) override;
     void fill_quad(const std::array<Vec2, 4>& corners, Color color) override;
+    void draw_geometry(const Texture* texture, const std::vector<GeometryVertex>& vertices,
+                       const std::vector<int>& indices) override;
+    void draw_glyph_quad(char32_t code, int size, GlyphStyle style, const std::array<GeometryVertex, 4>& cell) override;
     void draw_texture(const Texture* texture, const Rect& src, const Rect& dest, Color tint = Color::white(),
                       float angle = 0, Flip flip = Flip::None, std::string_view name = {}) override;
 
@@ -119,9 +126,10 @@ private:
     int m_height;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
-    SDL_Surface* m_surface = nullptr;  // headless target
-    void* m_pixman_target = nullptr;   // the same pixels for the compositing library
-    SDL_Texture* m_target = nullptr;   // window target
+    SDL_Surface* m_surface = nullptr;           // headless target
+    std::shared_ptr<Texture> m_target_texture;  // an off-screen target: m_surface is its pixels
+    void* m_pixman_target = nullptr;            // the same pixels for the compositing library
+    SDL_Texture* m_target = nullptr;            // window target
     bool m_video_started = false;
     std::unique_ptr<FontCache> m_fonts;
     bool m_font_missing_logged = false;
@@ -138,6 +146,7 @@ private:
     struct Upload {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
     };
     std::unordered_map<std::uint64_t, Upload> m_uploads;
 };

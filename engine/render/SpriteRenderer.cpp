@@ -1,15 +1,31 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldView.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
 void SpriteRenderer::load_sprite(const std::filesystem::path& path, float pixels_per_unit) {
     m_sprite = Sprite::load(path, pixels_per_unit);
     if (!m_sprite) m_sprite = Sprite::missing(path.lexically_normal().string());
+}
+
+std::optional<Bounds> SpriteRenderer::bounds() const {
+    if (!m_sprite || !game_object()) return std::nullopt;
+    const Vec2 size = m_sprite->world_size();
+    const Vec2 lo = -m_sprite->pivot().scaled(size);
+    const Affine2D m = transform().world_matrix();
+    Vec2 a = m.apply(Vec3(lo)).xy(), b = a;
+    for (Vec2 corner : {lo, lo + Vec2(size.x, 0), lo + size, lo + Vec2(0, size.y)}) {
+        const Vec2 p = m.apply(Vec3(corner)).xy();
+        a = {std::min(a.x, p.x), std::min(a.y, p.y)};
+        b = {std::max(b.x, p.x), std::max(b.y, p.y)};
+    }
+    return Bounds{{(a.x + b.x) / 2, (a.y + b.y) / 2, m.tz}, {b.x - a.x, b.y - a.y, 0}};
 }
 
 void SpriteRenderer::draw(Renderer& renderer, const WorldView& view) const {

@@ -27,6 +27,8 @@ public:
     void set_flip_y(bool flip) { m_flip_y = flip; }
 
     void draw(Renderer& renderer, const WorldView& view) const override;
+    // The sprite's rectangle about its pivot, through the object's matrix.
+    std::optional<Bounds> bounds() const override;
 
 private:
     std::shared_ptr<Sprite> m_sprite;

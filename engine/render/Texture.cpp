@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -64,6 +65,10 @@ Texture::Texture(std::string name, SDL_Surface* rgba_surface)
       m_width(rgba_surface->w),
       m_height(rgba_surface->h),
       m_id(s_next_texture_id.fetch_add(1, std::memory_order_relaxed)) {
+    note_opacity();
+}
+
+void Texture::note_opacity() {
     // RGBA32 is R, G, B, A in memory on every byte order.
     m_opaque = true;
     for (int y = 0; y < m_height && m_opaque; ++y) {
@@ -78,6 +83,85 @@ Texture::Texture(std::string name, SDL_Surface* rgba_surface)
 }
 
 Texture::~Texture() { SDL_FreeSurface(m_surface); }
+
+std::shared_ptr<Texture> Texture::create(std::string name, int width, int height, Color fill) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        LogSink::write(LogKind::Error, "Bad size " + std::to_string(width) + "x" + std::to_string(height) +
+                                           " for image '" + name + "'");
+        return nullptr;
+    }
+    const std::uint8_t px[4] = {Color::to_byte(fill.r), Color::to_byte(fill.g), Color::to_byte(fill.b),
+                                Color::to_byte(fill.a)};
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        std::copy(px, px + 4, rgba.begin() + static_cast<std::ptrdiff_t>(i));
+    return from_rgba(std::move(name), width, height, rgba);
+}
+
+namespace {
+
+std::uint8_t* pixel_at(SDL_Surface* surface, int x, int y) {
+    return static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch + x * 4;
+}
+
+Color to_color(const std::uint8_t* p) { return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f); }
+
+void store(std::uint8_t* p, Color c) {
+    p[0] = Color::to_byte(c.r);
+    p[1] = Color::to_byte(c.g);
+    p[2] = Color::to_byte(c.b);
+    p[3] = Color::to_byte(c.a);
+}
+
+}  // namespace
+
+std::vector<Color> Texture::get_pixels() const {
+    std::vector<Color> out;
+    out.reserve(static_cast<std::size_t>(m_width) * m_height);
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) out.push_back(to_color(pixel_at(m_surface, x, y)));
+    return out;
+}
+
+bool Texture::set_pixels(const std::vector<Color>& pixels) {
+    if (pixels.size() != static_cast<std::size_t>(m_width) * m_height) {
+        LogSink::write(LogKind::Error, "Image '" + m_name + "': " + std::to_string(pixels.size()) +
+                                           " pixels given for " + std::to_string(m_width) + "x" +
+                                           std::to_string(m_height));
+        return false;
+    }
+    std::size_t i = 0;
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) store(pixel_at(m_surface, x, y), pixels[i++]);
+    return true;
+}
+
+Color Texture::get_pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::clear();
+    return to_color(pixel_at(m_surface, x, y));
+}
+
+void Texture::set_pixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    store(pixel_at(m_surface, x, y), color);
+}
+
+void Texture::copy_pixels(const Texture& from, int from_x, int from_y, int width, int height, int x, int y) {
+    for (int row = 0; row < height; ++row) {
+        const int sy = from_y + row, dy = y + row;
+        if (sy < 0 || sy >= from.m_height || dy < 0 || dy >= m_height) continue;
+        for (int column = 0; column < width; ++column) {
+            const int sx = from_x + column, dx = x + column;
+            if (sx < 0 || sx >= from.m_width || dx < 0 || dx >= m_width) continue;
+            std::copy_n(pixel_at(from.m_surface, sx, sy), 4, pixel_at(m_surface, dx, dy));
+        }
+    }
+}
+
+void Texture::apply() {
+    note_opacity();
+    ++m_revision;
+}
 
 std::shared_ptr<Texture> Texture::adopt(std::string name, SDL_Surface* surface) {
     SDL_Surface* rgba = to_rgba(surface);

@@ -5,7 +5,8 @@
 //
 // Kinds by file: ".json" is a configuration asset ({"asset": "<Type>", ...}),
 // a scene ({"asset": "Scene"}), a sprite atlas ({"asset": "SpriteAtlas"}), a
-// shader ({"asset": "Shader"}) or, without an "asset" field, an object-tree
+// shader ({"asset": "Shader"}), a material ({"asset": "Material"}), a kind a
+// higher layer registered (AssetDecoder::register_json_kind) or, without an "asset" field, an object-tree
 // template; images (".png", ".svg", ...) are textures usable as whole-image
 // sprites; anything else is a text asset holding the bytes.
 #include <cstdint>
@@ -19,6 +20,7 @@
 namespace engine {
 
 class GameObject;
+class Material;
 class Sprite;
 class Texture;
 
@@ -120,6 +122,21 @@ public:
 private:
     void release_content() override { m_description = nlohmann::json(); }
     nlohmann::json m_description;
+};
+
+// A material: {"asset": "Material", "shader": "UI/Wipe", "properties": {...}}
+// (see engine/render/Material.h). Each load shares one material; effects
+// that change it for one object take a copy.
+class MaterialAsset final : public Asset {
+public:
+    MaterialAsset(std::string name, std::shared_ptr<Material> material)
+        : Asset(std::move(name)), m_material(std::move(material)) {}
+    const char* kind_name() const override { return "Material"; }
+    const std::shared_ptr<Material>& material() const { return m_material; }
+
+private:
+    void release_content() override { m_material.reset(); }
+    std::shared_ptr<Material> m_material;
 };
 
 // The asset as a T, or null when it is absent or of another kind.

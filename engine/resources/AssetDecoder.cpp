@@ -7,6 +7,7 @@
 
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Template.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Shader.h"
@@ -35,6 +36,24 @@ std::shared_ptr<Asset> decode_image(const std::string& name, std::vector<std::ui
     return std::make_shared<ImageAsset>(name, std::move(texture));
 }
 
+struct KindTable {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, AssetDecoder::KindDecoder>> entries;
+};
+
+KindTable& kinds() {
+    static KindTable t;
+    return t;
+}
+
+AssetDecoder::KindDecoder json_kind(const std::string& kind) {
+    KindTable& t = kinds();
+    std::lock_guard lock(t.mutex);
+    for (const auto& [name, decoder] : t.entries)
+        if (name == kind) return decoder;
+    return nullptr;
+}
+
 std::shared_ptr<Asset> decode_json(const std::string& name, std::vector<std::uint8_t> bytes,
                                    const SiblingReader& siblings) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -58,6 +77,11 @@ std::shared_ptr<Asset> decode_json(const std::string& name, std::vector<std::uin
     if (kind == "Scene") return std::make_shared<SceneAsset>(name, std::move(data));
     if (kind == "SpriteAtlas") return SpriteAtlas::from_json(name, data, siblings);
     if (kind == "Shader") return Shader::from_json(name, data);
+    if (kind == "Material") {
+        auto material = Material::from_json(name, data);
+        return material ? std::make_shared<MaterialAsset>(name, std::move(material)) : nullptr;
+    }
+    if (AssetDecoder::KindDecoder decoder = json_kind(kind)) return decoder(name, data);
     return std::make_shared<ConfigAsset>(name, kind, std::move(data));
 }
 
@@ -94,6 +118,17 @@ void AssetDecoder::register_extension(std::string extension, Decoder decoder) {
             return;
         }
     t.entries.emplace_back(std::move(extension), std::move(decoder));
+}
+
+void AssetDecoder::register_json_kind(std::string kind, KindDecoder decoder) {
+    KindTable& t = kinds();
+    std::lock_guard lock(t.mutex);
+    for (auto& entry : t.entries)
+        if (entry.first == kind) {
+            entry.second = std::move(decoder);
+            return;
+        }
+    t.entries.emplace_back(std::move(kind), std::move(decoder));
 }
 
 std::string AssetDecoder::extension_of(std::string_view file) {

@@ -29,6 +29,12 @@ public:
     // Adds or replaces the decoder of an extension (lower case, with the dot).
     static void register_extension(std::string extension, Decoder decoder);
 
+    // A JSON asset whose "asset" field is kind is made by this function (a
+    // higher layer's asset type); without one it is a ConfigAsset. Null
+    // (logged by the function) for a malformed description.
+    using KindDecoder = std::function<std::shared_ptr<Asset>(const std::string& name, const nlohmann::json& data)>;
+    static void register_json_kind(std::string kind, KindDecoder decoder);
+
     // Null (logged) when the bytes do not make an asset of their kind. name
     // is the asset's name; file is the file (or entry) it came from.
     static std::shared_ptr<Asset> decode(const std::string& name, std::string_view file,

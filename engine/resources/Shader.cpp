@@ -10,6 +10,11 @@ namespace engine {
 Shader::Shader(std::string asset_name, std::string shader_name, nlohmann::json properties)
     : Asset(std::move(asset_name)), m_shader_name(std::move(shader_name)), m_properties(std::move(properties)) {}
 
+bool Shader::is_supported() const {
+    auto it = m_properties.find("supported");
+    return it == m_properties.end() || !it->is_boolean() || it->get<bool>();
+}
+
 std::shared_ptr<Shader> Shader::from_json(const std::string& asset_name, const nlohmann::json& description) {
     auto name = description.find("name");
     if (name == description.end() || !name->is_string() || name->get<std::string>().empty()) {

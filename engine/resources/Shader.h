@@ -26,6 +26,9 @@ public:
     const char* kind_name() const override { return "Shader"; }
     const std::string& shader_name() const { return m_shader_name; }
     const nlohmann::json& properties() const { return m_properties; }
+    // False when the asset says so ("supported": false in its properties):
+    // the stand-in for a device that cannot run it.
+    bool is_supported() const;
 
     // A shader added to the current runtime's registry, else a built-in one
     // ("Sprites/Default", "UI/Default", "UI/Grey", "Unlit/Texture"); null for other names.

@@ -1,7 +1,12 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/MaterialEffects.h"
+#include "engine/ui/MeshEffect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiPainter.h"
 
@@ -27,6 +32,44 @@ float Graphic::pixels_per_unit(const UiPainter& painter) const {
     return Vec2(m.c, m.d).length() * painter.pixel_scale().y;
 }
 
+void Graphic::set_material(std::shared_ptr<Material> material) {
+    if (material == m_material) return;
+    m_material = std::move(material);
+    mark_geometry_dirty();
+}
+
+bool Graphic::draws_mesh() const {
+    if (m_material && has_builtin_effect(*m_material)) return true;
+    if (!game_object()) return false;
+    for (const BaseMeshEffect* effect : game_object()->get_components<BaseMeshEffect>())
+        if (effect->is_active_and_enabled()) return true;
+    return false;
+}
+
+void Graphic::mesh(VertexHelper& vh) const {
+    vh.clear();
+    populate_mesh(vh);
+    if (game_object())
+        for (BaseMeshEffect* effect : game_object()->get_components<BaseMeshEffect>())
+            if (effect->is_active_and_enabled()) effect->ModifyMesh(vh);
+    if (m_material) apply_material_effect(*m_material, vh);
+}
+
+void Graphic::draw_mesh(UiPainter& painter, const VertexHelper& vh) const {
+    if (vh.current_index_count() < 3) return;
+    const Affine2D m = transform().world_matrix();
+    const Texture* texture = mesh_texture();
+    auto out = std::make_shared<UiMesh>();
+    out->vertices.reserve(vh.vertices().size());
+    for (const UIVertex& v : vh.vertices()) {
+        const Color c = v.color * tint();
+        // Texture rows run down; the mesh's v runs up.
+        out->vertices.push_back(GeometryVertex{painter.to_pixels(m.apply(v.position)), c, {v.uv0.x, 1 - v.uv0.y}});
+    }
+    out->indices = vh.indices();
+    painter.draw_mesh(texture, std::move(out), texture ? std::string_view(texture->name()) : std::string_view());
+}
+
 namespace {
 
 bool same(const Affine2D& a, const Affine2D& b) {
@@ -43,12 +86,21 @@ const std::vector<UiDrawCommand>& Graphic::geometry(UiPainter& painter, const Af
     Geometry& g = m_geometry;
     const Rect r = rect();
     // Through a world view the pixels follow the camera too: made again each time.
+    const std::uint64_t material_version = m_material ? m_material->version() : 0;
     if (!g.valid || painter.world_view() || !same(g.matrix, m) || !same(g.rect, r) ||
-        g.scale != painter.pixel_scale() || g.screen != painter.screen_size() || g.renderer != &painter.renderer()) {
+        g.scale != painter.pixel_scale() || g.screen != painter.screen_size() || g.renderer != &painter.renderer() ||
+        g.material_version != material_version) {
         g.commands.clear();
         painter.record_into(&g.commands);
-        draw(painter);
+        if (draws_mesh()) {
+            VertexHelper vh;
+            mesh(vh);
+            draw_mesh(painter, vh);
+        } else {
+            draw(painter);
+        }
         painter.record_into(nullptr);
+        g.material_version = material_version;
         g.matrix = m;
         g.rect = r;
         g.scale = painter.pixel_scale();

@@ -8,6 +8,8 @@
 // changes: a setter marks it dirty, and a new world matrix, rectangle,
 // screen scale or renderer is noticed when drawing.
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -17,7 +19,10 @@
 namespace engine {
 
 class Canvas;
+class Material;
 class Renderer;
+class Texture;
+class VertexHelper;
 
 class Graphic : public Component {
 public:
@@ -62,7 +67,25 @@ public:
     // Public for what feeds a graphic from outside (a material's values).
     void mark_geometry_dirty() { m_geometry.valid = false; }
 
+    // The material drawn with; null draws the default. A material with a
+    // built-in effect (engine/ui/MaterialEffects.h) draws through the mesh;
+    // a change of its properties rebuilds it.
+    const std::shared_ptr<Material>& material() const { return m_material; }
+    void set_material(std::shared_ptr<Material> material);
+
+    // The mesh of the graphic in local units (y up), before the modifiers:
+    // the base has none. Tests and modifiers read it through mesh().
+    virtual void populate_mesh(VertexHelper& /*vh*/) const {}
+    // The mesh as it is drawn: populated, then rewritten by the active mesh
+    // modifiers and the material's effect.
+    void mesh(VertexHelper& vh) const;
+    // Whether the graphic draws through its mesh now.
+    bool draws_mesh() const;
+
 protected:
+    // Draws the finished mesh; the base draws its triangles with mesh_texture().
+    virtual void draw_mesh(UiPainter& painter, const VertexHelper& vh) const;
+    virtual const Texture* mesh_texture() const { return nullptr; }
     // Corners of a local rectangle in renderer pixels: bottom-left, bottom-right, top-right, top-left.
     std::array<Vec2, 4> pixel_quad(const UiPainter& painter, const Rect& local) const;
     // Renderer pixels per local unit, along the object's vertical.
@@ -76,6 +99,7 @@ private:
         Rect rect;
         Vec2 scale, screen;
         const Renderer* renderer = nullptr;
+        std::uint64_t material_version = 0;
         bool valid = false;
         Geometry() = default;
         Geometry(const Geometry&) {}
@@ -89,6 +113,7 @@ private:
     Color m_color = Color::white();
     Color m_tint = Color::white();
     bool m_raycast_target = true;
+    std::shared_ptr<Material> m_material;
     mutable Geometry m_geometry;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/UiPainter.h"
@@ -112,9 +113,9 @@ bool Image::covers_rect_opaquely() const {
     return m_type != Type::Sliced || m_border.empty() || m_fill_center;
 }
 
-void Image::draw_sliced(UiPainter& painter, const Rect& full) const {
+std::optional<Image::SliceGrid> Image::slice_grid(const Rect& full) const {
     const Rect s = m_sprite->rect();
-    if (s.width <= 0 || s.height <= 0) return;
+    if (s.width <= 0 || s.height <= 0) return std::nullopt;
     // Borders in local units at the sprite's native scale, shrunk together when the rectangle is too small.
     const float unit = 100.0f / m_sprite->pixels_per_unit();
     float left = m_border.left * unit, right = m_border.right * unit;
@@ -129,10 +130,17 @@ void Image::draw_sliced(UiPainter& painter, const Rect& full) const {
         bottom *= k;
         top *= k;
     }
-    const float xs[4] = {full.x, full.x + left, full.x + full.width - right, full.x + full.width};
-    const float ys[4] = {full.y, full.y + bottom, full.y + full.height - top, full.y + full.height};
-    const float us[4] = {0, m_border.left / s.width, 1 - m_border.right / s.width, 1};
-    const float vs[4] = {0, m_border.bottom / s.height, 1 - m_border.top / s.height, 1};
+    return SliceGrid{{full.x, full.x + left, full.x + full.width - right, full.x + full.width},
+                     {full.y, full.y + bottom, full.y + full.height - top, full.y + full.height},
+                     {0, m_border.left / s.width, 1 - m_border.right / s.width, 1},
+                     {0, m_border.bottom / s.height, 1 - m_border.top / s.height, 1}};
+}
+
+void Image::draw_sliced(UiPainter& painter, const Rect& full) const {
+    const Rect s = m_sprite->rect();
+    const std::optional<SliceGrid> grid = slice_grid(full);
+    if (!grid) return;
+    const auto& [xs, ys, us, vs] = *grid;
     const Affine2D m = transform().world_matrix();
     const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
     for (int row = 0; row < 3; ++row)
@@ -227,6 +235,68 @@ void Image::draw_filled(UiPainter& painter, const Rect& full) const {
             }
         }
     }
+}
+
+const Texture* Image::mesh_texture() const { return m_sprite ? m_sprite->texture().get() : nullptr; }
+
+// local: the part's rectangle; u, v: the part of the sprite it shows (0 to 1, v up).
+void Image::add_part(VertexHelper& vh, const Rect& local, float u0, float v0, float u1, float v1) const {
+    if (local.width <= 0 || local.height <= 0) return;
+    Vec2 a{u0, v0}, b{u1, v1};
+    if (m_sprite && m_sprite->texture()) {
+        const Rect s = m_sprite->rect();
+        const float w = static_cast<float>(m_sprite->texture()->width());
+        const float h = static_cast<float>(m_sprite->texture()->height());
+        a = {(s.x + u0 * s.width) / w, 1 - (s.y + (1 - v0) * s.height) / h};
+        b = {(s.x + u1 * s.width) / w, 1 - (s.y + (1 - v1) * s.height) / h};
+    }
+    const Color c = color();
+    std::array<UIVertex, 4> q;
+    const Vec2 lo = local.min(), hi = local.max();
+    const Vec2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+    const Vec2 uvs[4] = {{a.x, a.y}, {a.x, b.y}, {b.x, b.y}, {b.x, a.y}};
+    for (int i = 0; i < 4; ++i) {
+        q[i].position = {corners[i].x, corners[i].y, 0};
+        q[i].color = c;
+        q[i].uv0 = uvs[i];
+    }
+    vh.add_ui_vertex_quad(q);
+}
+
+void Image::populate_mesh(VertexHelper& vh) const {
+    const Rect full = drawn_rect();
+    if (full.width <= 0 || full.height <= 0) return;
+    auto part = [&](float u0, float v0, float u1, float v1) {
+        add_part(
+            vh,
+            Rect(full.x + u0 * full.width, full.y + v0 * full.height, (u1 - u0) * full.width, (v1 - v0) * full.height),
+            u0, v0, u1, v1);
+    };
+    const std::optional<SliceGrid> grid =
+        m_type == Type::Sliced && m_sprite && !m_border.empty() ? slice_grid(full) : std::nullopt;
+    if (grid) {
+        const auto& [xs, ys, us, vs] = *grid;
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                if (row == 1 && column == 1 && !m_fill_center) continue;
+                add_part(vh, Rect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]), us[column],
+                         vs[row], us[column + 1], vs[row + 1]);
+            }
+        return;
+    }
+    if (m_type == Type::Filled && m_fill_amount < 1) {
+        const float a = m_fill_amount;
+        if (a <= 0) return;
+        if (m_fill_method == FillMethod::Horizontal) {
+            m_fill_origin == 1 ? part(1 - a, 0, 1, 1) : part(0, 0, a, 1);
+            return;
+        }
+        if (m_fill_method == FillMethod::Vertical) {
+            m_fill_origin == 1 ? part(0, 1 - a, 1, 1) : part(0, 0, 1, a);
+            return;
+        }
+    }
+    part(0, 0, 1, 1);
 }
 
 }  // namespace engine

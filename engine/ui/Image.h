@@ -6,10 +6,13 @@
 // sprite at its native size and stretches the middle (an image without a
 // border is drawn as Simple); Filled shows fill_amount of it, horizontally, vertically or as a
 // radial sweep; Tiled is drawn as Simple.
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -89,12 +92,28 @@ public:
 
     void draw(UiPainter& painter) const override;
     bool covers_rect_opaquely() const override;
+    // A quad per drawn part: the whole rectangle, the nine slices, or the
+    // filled part of a horizontal or vertical fill (a radial fill gives the
+    // whole quad). Corners bottom-left, top-left, top-right, bottom-right.
+    void populate_mesh(VertexHelper& vh) const override;
+
+    // The template fields of an image, for subclasses registered elsewhere.
+    static FieldTable ui_fields();
 
     // Whether a point (0..1 across the rectangle, y up) is inside the filled part.
     bool is_filled_at(Vec2 normalized) const;
 
+protected:
+    const Texture* mesh_texture() const override;
+
 private:
     Rect drawn_rect() const;
+    // The nine slices' edges: x and y in local units, u and v across the sprite (v up).
+    struct SliceGrid {
+        std::array<float, 4> xs, ys, us, vs;
+    };
+    std::optional<SliceGrid> slice_grid(const Rect& full) const;
+    void add_part(VertexHelper& vh, const Rect& local, float u0, float v0, float u1, float v1) const;
     void draw_part(UiPainter& painter, const Rect& full, float u0, float v0, float u1, float v1) const;
     void draw_sliced(UiPainter& painter, const Rect& full) const;
     void draw_filled(UiPainter& painter, const Rect& full) const;

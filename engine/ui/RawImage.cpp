@@ -1,5 +1,6 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/UiPainter.h"
@@ -41,6 +42,22 @@ void RawImage::draw(UiPainter& painter) const {
     const Rect src(m_uv_rect.x * w, (1 - m_uv_rect.y - m_uv_rect.height) * h, m_uv_rect.width * w,
                    m_uv_rect.height * h);
     painter.draw_image(m_texture.get(), src, quad, drawn_color(), m_texture->name());
+}
+
+void RawImage::populate_mesh(VertexHelper& vh) const {
+    const Rect r = rect();
+    if (r.width <= 0 || r.height <= 0) return;
+    const Rect uv = m_uv_rect;
+    const Vec2 lo = r.min(), hi = r.max();
+    const Vec2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+    const Vec2 uvs[4] = {uv.min(), {uv.x, uv.y + uv.height}, uv.max(), {uv.x + uv.width, uv.y}};
+    std::array<UIVertex, 4> q;
+    for (int i = 0; i < 4; ++i) {
+        q[i].position = {corners[i].x, corners[i].y, 0};
+        q[i].color = color();
+        q[i].uv0 = uvs[i];
+    }
+    vh.add_ui_vertex_quad(q);
 }
 
 }  // namespace engine

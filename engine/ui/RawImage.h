@@ -33,6 +33,12 @@ public:
     void set_native_size();
 
     void draw(UiPainter& painter) const override;
+    // One quad over the rectangle showing uv_rect; corners bottom-left,
+    // top-left, top-right, bottom-right.
+    void populate_mesh(VertexHelper& vh) const override;
+
+protected:
+    const Texture* mesh_texture() const override { return m_texture.get(); }
 
 private:
     std::shared_ptr<Texture> m_texture;

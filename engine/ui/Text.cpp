@@ -1,7 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiPainter.h"
 
@@ -70,6 +72,41 @@ void Text::draw(UiPainter& painter) const {
         const Vec2 top_left = painter.to_pixels(m.apply({c.quad.x, c.quad.y + c.quad.height, 0}));
         painter.draw_glyph(c.code, top_left, size, c.advance * scale, c.color * tint(), glyph_style(c.bold, c.italic));
     }
+}
+
+void Text::populate_mesh(VertexHelper& vh) const {
+    if (m_text.empty()) return;
+    for (const TextCharacter& c : layout().characters) {
+        const Vec2 lo = c.quad.min(), hi = c.quad.max();
+        const Vec2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+        const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        std::array<UIVertex, 4> q;
+        for (int i = 0; i < 4; ++i) {
+            q[i].position = {corners[i].x, corners[i].y, 0};
+            q[i].color = c.color;
+            q[i].uv0 = uvs[i];
+        }
+        vh.add_ui_vertex_quad(q);
+    }
+}
+
+void Text::draw_mesh(UiPainter& painter, const VertexHelper& vh) const {
+    const TextLayout& laid = layout_with(painter.renderer());
+    const Affine2D m = transform().world_matrix();
+    const float scale = pixels_per_unit(painter);
+    auto out = std::make_shared<UiMesh>();
+    const std::size_t quads = std::min(laid.characters.size(), vh.vertices().size() / 4);
+    for (std::size_t i = 0; i < quads; ++i) {
+        const TextCharacter& c = laid.characters[i];
+        out->glyphs.push_back(UiMesh::Glyph{c.code,
+                                            static_cast<int>(std::lround(static_cast<float>(c.font_size) * scale)),
+                                            glyph_style(c.bold, c.italic)});
+        for (int k = 0; k < 4; ++k) {
+            const UIVertex& v = vh.vertices()[4 * i + static_cast<std::size_t>(k)];
+            out->vertices.push_back(GeometryVertex{painter.to_pixels(m.apply(v.position)), v.color * tint(), v.uv0});
+        }
+    }
+    painter.draw_mesh(nullptr, std::move(out));
 }
 
 }  // namespace engine

@@ -72,6 +72,14 @@ public:
     float preferred_height() const override;
 
     void draw(UiPainter& painter) const override;
+    // One quad per laid-out character, line feeds and spaces included, in
+    // layout order: its cell (advance wide, the line's glyph height high),
+    // corners bottom-left, top-left, top-right, bottom-right, in the
+    // character's colour. The drawn glyph of quad i is character i.
+    void populate_mesh(VertexHelper& vh) const override;
+
+protected:
+    void draw_mesh(UiPainter& painter, const VertexHelper& vh) const override;
 
 private:
     TextSettings settings() const;

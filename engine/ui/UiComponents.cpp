@@ -18,6 +18,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeshEffect.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -208,6 +209,8 @@ FieldTable layout_group_fields() {
             enum_property("childAlignment", &LayoutGroup::set_child_alignment, kTextAnchors)};
 }
 
+FieldTable Image::ui_fields() { return image_fields(); }
+
 FieldTable LayoutElement::ui_fields() {
     return {property("ignoreLayout", &LayoutElement::set_ignore_layout),
             property("minWidth", &LayoutElement::set_min_width),
@@ -357,6 +360,9 @@ void register_ui_components() {
         ComponentRegistry::register_type<Text>("Text", text_fields());
         ComponentRegistry::register_type<Shadow>("Shadow", shadow_fields());
         ComponentRegistry::register_type<Outline>("Outline", shadow_fields());
+        ComponentRegistry::register_type<Gradient>(
+            "Gradient", {property("top", &Gradient::set_top), property("bottom", &Gradient::set_bottom),
+                         property("horizontal", &Gradient::set_horizontal)});
         ComponentRegistry::register_type<Mask>("Mask", {property("showMaskGraphic", &Mask::set_show_mask_graphic)});
         ComponentRegistry::register_type<RectMask2D>("RectMask2D");
         ComponentRegistry::register_type<Button>("Button", Selectable::ui_fields());

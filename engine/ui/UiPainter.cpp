@@ -129,6 +129,7 @@ void UiPainter::replay(const std::vector<UiDrawCommand>& commands) {
             case UiDrawCommand::Kind::Fill: fill(d.quad, d.color); break;
             case UiDrawCommand::Kind::Image: draw_image(d.texture, d.src, d.quad, d.color, d.name); break;
             case UiDrawCommand::Kind::Glyph: draw_glyph(d.code, d.quad[0], d.size, d.advance, d.color, d.style); break;
+            case UiDrawCommand::Kind::Mesh: draw_mesh(d.texture, d.mesh, d.name); break;
         }
 }
 
@@ -229,6 +230,32 @@ void UiPainter::draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float a
         if (!m_clip->contains(centre)) return;
     }
     m_renderer.draw_glyph(code, at, pixel_size, c, style);
+}
+
+void UiPainter::draw_mesh(const Texture* texture, std::shared_ptr<const UiMesh> mesh, std::string_view name) {
+    if (!mesh) return;
+    if (m_record) {
+        UiDrawCommand d{UiDrawCommand::Kind::Mesh, {}, {}, texture, name};
+        d.mesh = std::move(mesh);
+        m_record->push_back(std::move(d));
+        return;
+    }
+    std::vector<GeometryVertex> vertices = mesh->vertices;
+    for (GeometryVertex& v : vertices) {
+        v.color = resolve(v.color);
+        v.position += m_effect_offset;
+    }
+    if (mesh->glyphs.empty()) {
+        m_renderer.draw_geometry(texture, vertices, mesh->indices);
+        return;
+    }
+    for (std::size_t i = 0; i < mesh->glyphs.size() && 4 * i + 3 < vertices.size(); ++i) {
+        const UiMesh::Glyph& g = mesh->glyphs[i];
+        if (g.size < 1) continue;
+        const GeometryVertex* q = &vertices[4 * i];
+        if (q[0].color.a <= 0 && q[1].color.a <= 0 && q[2].color.a <= 0 && q[3].color.a <= 0) continue;
+        m_renderer.draw_glyph_quad(g.code, g.size, g.style, {q[1], q[2], q[3], q[0]});
+    }
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 // quads are cut as polygons; a text glyph is drawn when its centre is inside.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,20 @@ namespace engine {
 class Texture;
 class WorldView;
 struct UiDrawCommand;
+
+// A graphic's mesh in renderer pixels. For a text, glyphs names the
+// character of each quad (vertices 4i to 4i+3: bottom-left, top-left,
+// top-right, bottom-right of its cell) and the indices are unused.
+struct UiMesh {
+    struct Glyph {
+        char32_t code = 0;
+        int size = 0;
+        GlyphStyle style = GlyphStyle::Normal;
+    };
+    std::vector<GeometryVertex> vertices;
+    std::vector<int> indices;
+    std::vector<Glyph> glyphs;
+};
 
 class UiPainter {
 public:
@@ -56,6 +71,8 @@ public:
     // advance: the glyph's width in pixels, to tell whether it lies inside the clip.
     void draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float advance, Color color,
                     GlyphStyle style = GlyphStyle::Normal);
+    // Triangles of a texture (null: vertex colours only), or a text's glyph quads.
+    void draw_mesh(const Texture* texture, std::shared_ptr<const UiMesh> mesh, std::string_view name = {});
 
     Vec2 screen_size() const { return m_screen; }
     // The view a world-space canvas is drawn through; null in screen space.
@@ -87,7 +104,7 @@ private:
 
 // One kept drawing call of a graphic (see UiPainter::record_into).
 struct UiDrawCommand {
-    enum class Kind : std::uint8_t { Fill, Image, Glyph };
+    enum class Kind : std::uint8_t { Fill, Image, Glyph, Mesh };
     Kind kind = Kind::Fill;
     UiPainter::Quad quad{};  // a glyph keeps its top-left corner in quad[0]
     Rect src;
@@ -98,6 +115,7 @@ struct UiDrawCommand {
     int size = 0;
     float advance = 0;
     GlyphStyle style = GlyphStyle::Normal;
+    std::shared_ptr<const UiMesh> mesh;
 };
 
 }  // namespace engine

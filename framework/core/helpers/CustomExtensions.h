@@ -33,7 +33,10 @@
 #include "framework/core/events/Run.h"
 
 namespace engine {
+class Animator;
 class Camera;
+class RenderTexture;
+class Texture;
 class Sprite;
 class SpriteAtlas;
 class Toggle;
@@ -134,6 +137,24 @@ public:
     }
     // Every collision shape on an active object of the subtree.
     static void SetColliderEnable(engine::GameObject* object, bool state);
+    // Turns about the vertical axis only, toward (target.x, own y, target.z).
+    // Placements turn about z alone, so a turn about the vertical axis shows
+    // as facing right (scale x positive) or left (scale x negative).
+    static void LookAtXZ(engine::Transform* placement, engine::Vec3 target);
+
+    // Drawing and animation.
+    // Size of the bounds of the object's own renderer; (0,0,0) without one.
+    static engine::Vec3 GetMeshSize(engine::GameObject* object);
+    // Mean of the bounds centres of the active renderers of the subtree;
+    // (0,0,0) when there is none.
+    static engine::Vec3 GetMeshCenter(engine::GameObject* object);
+    // A new size x size texture with the target's pixels from (0, 0); the
+    // target becomes the active one and stays so. Null (logged) without a target.
+    static std::shared_ptr<engine::Texture> toTexture(engine::RenderTexture* renderTarget, int size);
+    // Holds the pose of the state at the normalized time (the animator does not advance).
+    static void SampleAnim(engine::Animator* animator, const std::string& stateName, float normalizedTime,
+                           int layer = 0);
+    static void PlayAnim(engine::Animator* animator, const std::string& stateName);
 
     // Screen, scene and UI positions: the scene camera maps the screen or
     // scene point to the viewport, the UI camera maps that to the UI world.

@@ -1,5 +1,11 @@
+#include <cmath>
 #include <deque>
+#include <optional>
 
+#include "engine/anim/Animator.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Runtime.h"
@@ -171,6 +177,60 @@ float CustomExtensions::DP2Pixel(float dp) {
     engine::Runtime* runtime = engine::Runtime::current();
     float dpi = runtime ? runtime->application().screen_dpi() : 160.0f;
     return dpi / 160.0f * dp;
+}
+
+void CustomExtensions::LookAtXZ(engine::Transform* placement, engine::Vec3 target) {
+    if (!placement) return;
+    const float dx = target.x - placement->position().x;
+    if (dx == 0) return;  // straight ahead or behind: no side to turn to
+    engine::Vec3 scale = placement->local_scale();
+    const float magnitude = std::fabs(scale.x);
+    scale.x = dx > 0 ? magnitude : -magnitude;
+    placement->set_local_scale(scale);
+}
+
+engine::Vec3 CustomExtensions::GetMeshSize(engine::GameObject* object) {
+    if (!object) return {};
+    const auto* renderer = object->get_component<engine::Drawable>();
+    const std::optional<engine::Bounds> bounds = renderer ? renderer->bounds() : std::nullopt;
+    return bounds ? bounds->size : engine::Vec3{};
+}
+
+engine::Vec3 CustomExtensions::GetMeshCenter(engine::GameObject* object) {
+    if (!object) return {};
+    engine::Vec3 sum;
+    int count = 0;
+    for (const engine::Drawable* renderer : object->get_components_in_children<engine::Drawable>()) {
+        const std::optional<engine::Bounds> bounds = renderer->bounds();
+        if (!bounds) continue;
+        sum += bounds->center;
+        ++count;
+    }
+    return count > 0 ? sum / static_cast<float>(count) : engine::Vec3{};
+}
+
+std::shared_ptr<engine::Texture> CustomExtensions::toTexture(engine::RenderTexture* renderTarget, int size) {
+    if (!renderTarget) {
+        Log::e("toTexture: no render target");
+        return nullptr;
+    }
+    auto texture = engine::Texture::create("toTexture", size, size);
+    if (!texture) return nullptr;
+    engine::RenderTexture::set_active(renderTarget);
+    texture->copy_pixels(*renderTarget->texture(), 0, 0, renderTarget->width(), renderTarget->height(), 0, 0);
+    texture->apply();
+    return texture;
+}
+
+void CustomExtensions::SampleAnim(engine::Animator* animator, const std::string& stateName, float normalizedTime,
+                                  int /*layer*/) {
+    if (!animator) return;
+    animator->stop();
+    if (animator->play(stateName, normalizedTime)) animator->stop();
+}
+
+void CustomExtensions::PlayAnim(engine::Animator* animator, const std::string& stateName) {
+    if (animator) animator->play(stateName);
 }
 
 }  // namespace Morvik

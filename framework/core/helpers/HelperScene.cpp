@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 
 namespace Morvik {
 
@@ -103,6 +105,17 @@ void HelperScene::SwitchLayerRecursively(engine::Transform* placement, int newLa
     if (placement->game_object().layer() != originalLayer) return;
     ForEachInSubtree(placement->game_object(), [=](engine::GameObject& object) {
         if (object.layer() == originalLayer) object.set_layer(newLayer);
+    });
+}
+
+void HelperScene::SetShaderRecursively(engine::Transform* placement, const std::shared_ptr<engine::Shader>& shader) {
+    if (!placement || !shader) return;
+    ForEachInSubtree(placement->game_object(), [&shader](engine::GameObject& object) {
+        const std::vector<engine::Drawable*> renderers = object.get_components<engine::Drawable>();
+        for (const engine::Drawable* r : renderers)
+            if (r->is_particle_system()) return;
+        for (engine::Drawable* r : renderers)
+            if (r->material()) r->material()->set_shader_name(shader->shader_name());
     });
 }
 

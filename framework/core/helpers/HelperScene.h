@@ -3,12 +3,14 @@
 // (Helper derives from this class, so they read as Helper::SetParent and so
 // on). Every operation does nothing, or answers none, when its object or
 // placement is missing. Main thread only.
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/platform/Math.h"
 #include "engine/scene/Transform.h"
+#include "engine/resources/Shader.h"
 
 namespace Morvik {
 
@@ -65,6 +67,9 @@ public:
     static void SwitchLayerRecursively(engine::Transform* placement, int newLayer, int originalLayer);
     // Every collision shape on an active object of the subtree.
     static void SetCollider(engine::GameObject* object, bool enabled);
+    // The shader of every renderer's material in the subtree (inactive
+    // objects too), except on objects that draw particles; a null shader changes nothing.
+    static void SetShaderRecursively(engine::Transform* placement, const std::shared_ptr<engine::Shader>& shader);
 
     // Distances and angles (degrees).
     static float Distance(Vector3 a, Vector3 b);

@@ -2,6 +2,7 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/resources/model/ResLoader.h"
+#include "framework/resources/model/ResMgr.h"
 
 namespace Morvik {
 
@@ -33,6 +34,18 @@ std::shared_ptr<engine::Shader> ResHolder::FindShader(const std::string& name) c
     auto it = m_ShaderMap.find(name);
     if (it != m_ShaderMap.end()) return it->second;
     return engine::Shader::find(name);
+}
+
+std::shared_ptr<engine::Shader> ShaderFinder::FindShaderByFileName(const std::string& name) {
+    ResMgr* resMgr = ResMgr::Live();
+    IRes* res = resMgr ? resMgr->GetRes(name, false) : nullptr;
+    auto shader = res ? std::dynamic_pointer_cast<engine::Shader>(res->asset()) : nullptr;
+    if (!shader) {
+        Log::e("Not Find Shader:" + name);
+        return nullptr;
+    }
+    if (!shader->is_supported()) Log::e("Shader Not Support:" + name);
+    return shader;
 }
 
 }  // namespace Morvik

@@ -38,6 +38,10 @@ public:
     static std::shared_ptr<engine::Shader> FindShader(const std::string& name) {
         return ResHolder::S()->FindShader(name);
     }
+    // The shader asset of a registered resource, without creating one:
+    // none (logged "Not Find Shader:") when it is not a shader; one the
+    // device cannot run is logged "Shader Not Support:" and returned all the same.
+    static std::shared_ptr<engine::Shader> FindShaderByFileName(const std::string& name);
 };
 
 }  // namespace Morvik

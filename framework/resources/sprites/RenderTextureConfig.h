@@ -1,11 +1,10 @@
 #pragma once
-// Describes a temporary render texture. The drawing backends have no
-// off-screen targets, so Allocate gives a blank (transparent) texture of the
-// size; depth, format, filter and wrap modes are kept for the effects that
-// read them.
+// Describes a temporary render texture and takes one from the engine's pool
+// of temporary targets; the caller gives it back with
+// engine::RenderTexture::release_temporary when done.
 #include <memory>
 
-#include "engine/render/Texture.h"
+#include "engine/render/RenderTexture.h"
 #include "framework/core/helpers/Vector2Int.h"
 
 namespace Morvik {
@@ -18,8 +17,8 @@ struct RenderTextureConfig {
     int m_WrapMode = 0;
     bool m_ReadWrite = false;  // not used by Allocate
 
-    // Null (logged) for an empty size.
-    std::shared_ptr<engine::Texture> Allocate() const;
+    // Null (logged) for an empty or oversized size.
+    std::shared_ptr<engine::RenderTexture> Allocate() const;
 };
 
 }  // namespace Morvik

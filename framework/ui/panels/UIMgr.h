@@ -162,6 +162,8 @@ public:
 
     // A panel class offers extra resources for its template through this.
     static void RegisterPrepareDynamicResource(std::type_index panelClass, PrepareDynamicResourceHook hook);
+    // Queues on loader the extra resources the panel class of data asks for with these arguments.
+    static void AddDynamicResources(ResLoader& loader, const UIData& data, const EventParams& args);
 
     // Records, for tools and tests.
     const std::vector<PanelInfo*>& activePanelInfoList() const { return m_ActivePanelInfoList; }

@@ -76,20 +76,22 @@ void UIMgr::RegisterPrepareDynamicResource(std::type_index panelClass, PrepareDy
     if (hook) PrepareHooks().insert_or_assign(panelClass, std::move(hook));
 }
 
+void UIMgr::AddDynamicResources(ResLoader& loader, const UIData& data, const EventParams& args) {
+    if (!data.panelClassType()) return;
+    auto hook = PrepareHooks().find(*data.panelClassType());
+    if (hook == PrepareHooks().end()) return;
+    std::any extra;
+    ERunner::Run([&] { extra = hook->second(args); });
+    if (const auto* name = std::any_cast<std::string>(&extra))
+        loader.Add2Load(*name);
+    else if (const auto* names = std::any_cast<std::vector<std::string>>(&extra))
+        loader.Add2Load(*names);
+}
+
 std::shared_ptr<engine::Asset> UIMgr::LoadTemplate(PanelInfo& info, const UIData& data, const EventParams& args) {
     ResLoader* loader = info.EnsureLoader();
     if (!loader) return nullptr;
-    if (data.panelClassType()) {
-        auto hook = PrepareHooks().find(*data.panelClassType());
-        if (hook != PrepareHooks().end()) {
-            std::any extra;
-            ERunner::Run([&] { extra = hook->second(args); });
-            if (const auto* name = std::any_cast<std::string>(&extra))
-                loader->Add2Load(*name);
-            else if (const auto* names = std::any_cast<std::vector<std::string>>(&extra))
-                loader->Add2Load(*names);
-        }
-    }
+    AddDynamicResources(*loader, data, args);
     const std::string path = data.fullPath();
     loader->Add2Load(path);
     loader->LoadSync();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
@@ -168,6 +172,72 @@ TEST_F(CustomExtensionsSceneTest, CallWithDelayRunsOnceAfterRealTime) {
 
     EXPECT_FALSE(CustomExtensions::CallWithDelay(
         nullptr, [] {}, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CustomExtensionsSceneTest, LookAtXZFacesTheTargetsSideAndKeepsTheScale) {
+    GameObject* farmer = GameObject::create("farmer");
+    farmer->transform().set_position({1, 2, 0});
+    farmer->transform().set_local_scale({2, 3, 1});
+    CustomExtensions::LookAtXZ(&farmer->transform(), {-4, 50, 9});
+    EXPECT_EQ(farmer->transform().local_scale(), Vec3(-2, 3, 1));
+    CustomExtensions::LookAtXZ(&farmer->transform(), {1, -7, 3});  // straight ahead: no side
+    EXPECT_EQ(farmer->transform().local_scale(), Vec3(-2, 3, 1));
+    CustomExtensions::LookAtXZ(&farmer->transform(), {8, 0, 0});
+    EXPECT_EQ(farmer->transform().local_scale(), Vec3(2, 3, 1));
+    CustomExtensions::LookAtXZ(nullptr, {});
+}
+
+TEST_F(CustomExtensionsSceneTest, MeshSizeAndCentreComeFromTheRenderersBounds) {
+    GameObject* root = GameObject::create("field");
+    EXPECT_EQ(CustomExtensions::GetMeshSize(root), Vec3());
+    EXPECT_EQ(CustomExtensions::GetMeshCenter(root), Vec3());  // no renderer: no division by zero
+    auto mesh = std::make_shared<engine::Mesh>("plot");
+    mesh->set_vertices({{0, 0, 0}, {4, 0, 0}, {0, 2, 0}});
+    root->add_component<engine::MeshFilter>()->set_mesh(mesh);
+    root->add_component<engine::MeshRenderer>();
+    ExpectNear(CustomExtensions::GetMeshSize(root), {4, 2, 0});
+    GameObject* other = GameObject::create("other", root);
+    other->transform().set_local_position({10, 0, 0});
+    other->add_component<engine::MeshFilter>()->set_mesh(mesh);
+    other->add_component<engine::MeshRenderer>();
+    ExpectNear(CustomExtensions::GetMeshCenter(root), {7, 1, 0});
+    other->set_active(false);
+    ExpectNear(CustomExtensions::GetMeshCenter(root), {2, 1, 0});
+}
+
+TEST_F(CustomExtensionsSceneTest, ToTextureCopiesTheTargetAndLeavesItActive) {
+    auto target = engine::RenderTexture::create(4, 2);
+    engine::Renderer& r = target->begin(engine::Color::red());
+    (void)r;
+    target->end();
+    auto texture = CustomExtensions::toTexture(target.get(), 3);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->get_pixel(2, 1), engine::Color::red());
+    EXPECT_EQ(texture->get_pixel(2, 2).a, 0);  // below the target's two rows
+    EXPECT_EQ(engine::RenderTexture::active(), target.get());
+    EXPECT_EQ(CustomExtensions::toTexture(nullptr, 3), nullptr);
+}
+
+TEST_F(CustomExtensionsSceneTest, SampleAnimHoldsThePoseAndPlayAnimPlays) {
+    GameObject* crop = GameObject::create("crop");
+    auto* animator = crop->add_component<engine::Animator>();
+    engine::AnimatorState grow;
+    grow.name = "Grow";
+    grow.length = 1;
+    grow.tracks.push_back({"", engine::AnimatedProperty::Scale, engine::Ease::Linear, {{0, {1}}, {1, {3}}}});
+    animator->set_states({grow});
+    CustomExtensions::SampleAnim(animator, "Grow", 0.5f);
+    ExpectNear(crop->transform().local_scale(), {2, 2, 1});
+    EXPECT_FALSE(animator->is_playing());
+    advance(0.5);
+    ExpectNear(crop->transform().local_scale(), {2, 2, 1});
+    CustomExtensions::PlayAnim(animator, "Grow");
+    EXPECT_TRUE(animator->is_playing());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/helpers/MathHelper.h"
 #include "tests/support/TestSupport.h"
@@ -251,3 +253,30 @@ TEST(MathHelperTest, AngleOfVectorCountsCounterClockwise) {
     EXPECT_EQ(MathHelper::Angle2AnimDir(MathHelper::AngleFrom2Position(Vec3(0, 0, 0), Vec3(-1, -1, 0))),
               eMovingDir::kDown_Left);
 }
+
+namespace {
+
+class ParticleRenderer : public engine::Drawable {
+public:
+    bool is_particle_system() const override { return true; }
+    void draw(engine::Renderer&, const engine::WorldView&) const override {}
+};
+
+TEST_F(HelperSceneTest, SetShaderRecursivelyChangesRenderersButNotParticles) {
+    auto withMaterial = [](GameObject*, auto* renderer) {
+        renderer->set_material(std::make_shared<engine::Material>("Sprites/Default"));
+        return renderer;
+    };
+    auto* inactive = withMaterial(a11, a11->add_component<engine::MeshRenderer>());
+    auto* sparks = withMaterial(b, b->add_component<ParticleRenderer>());
+    auto* bare = root->add_component<engine::MeshRenderer>();  // no material: nothing to set
+    auto shader = std::make_shared<engine::Shader>("UI/Grey", "UI/Grey");
+    Morvik::Helper::SetShaderRecursively(&root->transform(), shader);
+    EXPECT_EQ(inactive->material()->shader_name(), "UI/Grey");
+    EXPECT_EQ(sparks->material()->shader_name(), "Sprites/Default");
+    EXPECT_EQ(bare->material(), nullptr);
+    Morvik::Helper::SetShaderRecursively(&root->transform(), nullptr);
+    EXPECT_EQ(inactive->material()->shader_name(), "UI/Grey");
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/resources/sprites/AsyncSpriteRenderer.h"
 #include "framework/resources/sprites/AsyncTexture.h"
+#include "framework/resources/sprites/RenderTextureConfig.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/resources/sprites/SpritesData.h"
 #include "tests/framework/resources/ResTestSupport.h"
@@ -107,6 +108,36 @@ TEST_F(AsyncImagesTest, SynchronousSpriteShowsInTheCreatingFrame) {
     engine::GameObject::destroy(object);
     step();
     EXPECT_EQ(Morvik::ResLoader::activeResLoaderCount(), loaders - 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AsyncImagesTest, RenderTextureConfigTakesAPooledTargetWithItsModes) {
+    testing_support::LogCapture log;
+    Morvik::RenderTextureConfig config;
+    config.m_Size = {64, 32};
+    config.m_Depth = 16;
+    config.m_FilterMode = 1;
+    config.m_WrapMode = 7;  // beyond the list: the last mode
+    auto target = config.Allocate();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->width(), 64);
+    EXPECT_EQ(target->depth(), 16);
+    EXPECT_EQ(target->format(), 2);
+    EXPECT_EQ(target->texture()->filter_mode(), engine::Texture::FilterMode::Bilinear);
+    EXPECT_EQ(target->texture()->wrap_mode(), engine::Texture::WrapMode::MirrorOnce);
+    // Drawn into, the target's texture holds what was drawn.
+    target->begin(engine::Color::blue());
+    target->end();
+    EXPECT_EQ(target->texture()->get_pixel(10, 10), engine::Color::blue());
+    engine::RenderTexture::release_temporary(target);
+    EXPECT_EQ(config.Allocate(), target);
+
+    config.m_Size = {0, 32};
+    EXPECT_EQ(config.Allocate(), nullptr);
+    EXPECT_EQ(log.count("RenderTextureConfig: bad size 0x32"), 1);
 }
 
 }  // namespace
