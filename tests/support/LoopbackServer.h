@@ -48,16 +48,23 @@ struct LoopbackFile {
     double chunk_delay_seconds = 0;              // real pause before each chunk
 };
 
+// A certificate and its key (PEM files) for a server that speaks https.
+struct LoopbackTls {
+    std::string cert_file;
+    std::string key_file;
+};
+
 class LoopbackServer {
 public:
     using Handler = std::function<LoopbackReply(const LoopbackRequest&)>;
 
-    LoopbackServer();
+    // Plain http, or https with that certificate.
+    explicit LoopbackServer(const LoopbackTls* tls = nullptr);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>" ("https://" with a certificate)
     std::string url() const;
     int port() const { return m_port; }
     bool running() const { return m_port > 0; }
@@ -80,6 +87,7 @@ public:
 
 private:
     std::unique_ptr<httplib::Server> m_server;
+    std::string m_scheme;
     std::thread m_thread;
     int m_port = 0;
 
