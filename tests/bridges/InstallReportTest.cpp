@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -75,7 +76,10 @@ protected:
             reply.headers = {{"Date", kDate}};
             return reply;
         });
-        m_Echo.set_handler([this](const LoopbackRequest&) { return Reply(200, m_EchoBody, "text/plain"); });
+        m_Echo.set_handler([this](const LoopbackRequest&) {
+            std::lock_guard lock(m_EchoMutex);
+            return Reply(200, m_EchoBody, "text/plain");
+        });
         m_Telephony->SetDeviceId("860000000000001");
         TelephonySlot::Install(m_Telephony);
         WriteSettings(true, true);
@@ -108,6 +112,7 @@ protected:
     LoopbackServer m_Report;
     LoopbackServer m_Time;
     LoopbackServer m_Echo;
+    std::mutex m_EchoMutex;
     std::string m_EchoBody = "203.0.113.7\n";
     std::shared_ptr<bridges::DesktopTelephony> m_Telephony = std::make_shared<bridges::DesktopTelephony>();
 };
@@ -150,7 +155,10 @@ TEST_F(InstallReportTest, ReachesTheEndpointOncePerInstallSignedAndStampedInUtc)
 }
 
 TEST_F(InstallReportTest, AnEchoThatIsNotAnAddressGivesTheLocalOne) {
-    m_EchoBody = "<html>blocked</html>";
+    {
+        std::lock_guard lock(m_EchoMutex);
+        m_EchoBody = "<html>blocked</html>";
+    }
     m_Telephony->SetDeviceId(std::nullopt);
     ASSERT_TRUE(RunReport());
     ASSERT_EQ(Posts(), 1);

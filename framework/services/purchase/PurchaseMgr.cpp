@@ -55,9 +55,8 @@ void PurchaseMgr::Init() {
     callbacks.onProductRequestSuccess = [self](const std::vector<IapProduct>& products) {
         OnMain(self, [products](PurchaseMgr& mgr) { mgr.OnProductRequestSuccess(products); });
     };
-    callbacks.onPurchaseSuccess = [self](const IapProduct& product) {
-        // The success task runs on the main thread by itself; it needs no manager.
-        (void)self;
+    // The success task needs no manager: it reports from the table and the product.
+    callbacks.onPurchaseSuccess = [](const IapProduct& product) {
         MainThreadHandler::Queue().PostTask(std::make_shared<PurchaseSuccessTask>(product));
     };
     callbacks.onPurchaseCancelled = [self](const IapProduct& product) {
