@@ -9,6 +9,7 @@
 
 #include "engine/net/WebClient.h"
 #include "framework/core/app/Settings.h"
+#include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
@@ -19,13 +20,6 @@ bool SupportsIPv6() {
     if (fd < 0) return false;
     ::close(fd);
     return true;
-}
-
-std::string Trim(const std::string& text) {
-    const char* ws = " \t\r\n";
-    std::size_t first = text.find_first_not_of(ws);
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(ws) - first + 1);
 }
 
 }  // namespace

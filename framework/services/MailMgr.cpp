@@ -12,6 +12,7 @@
 #include "framework/core/app/ApplicationPaths.h"
 #include "framework/core/app/AssetLoader.h"
 #include "framework/core/app/Settings.h"
+#include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
@@ -37,13 +38,6 @@ std::string StripLineBreaks(const std::string& text) {
     for (char c : text)
         if (c != '\r' && c != '\n') out.push_back(c);
     return out;
-}
-
-std::string Trim(const std::string& text) {
-    const char* ws = " \t\r\n\f\v";
-    std::size_t first = text.find_first_not_of(ws);
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(ws) - first + 1);
 }
 
 // A bare address: one "@", no white space, no angle brackets, quotes or commas.

@@ -46,11 +46,7 @@ std::string Sha1Hex(const std::string& text) {
 }
 
 LoopbackReply Reply(int status, std::string body, std::string type = "application/json") {
-    LoopbackReply reply;
-    reply.status = status;
-    reply.body = std::move(body);
-    reply.content_type = std::move(type);
-    return reply;
+    return testing_support::loopback_reply(status, std::move(body), std::move(type));
 }
 
 class InstallReportTest : public testing_support::RuntimeTest {

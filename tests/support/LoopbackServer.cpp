@@ -21,6 +21,14 @@ std::string lower(std::string text) {
 
 }  // namespace
 
+LoopbackReply loopback_reply(int status, std::string body, std::string content_type) {
+    LoopbackReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    reply.content_type = std::move(content_type);
+    return reply;
+}
+
 LoopbackServer::LoopbackServer(const LoopbackTls* tls)
     : m_server(tls ? std::make_unique<httplib::SSLServer>(tls->cert_file.c_str(), tls->key_file.c_str())
                    : std::make_unique<httplib::Server>()),

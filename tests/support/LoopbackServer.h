@@ -39,6 +39,9 @@ struct LoopbackReply {
     std::vector<std::pair<std::string, std::string>> headers;
 };
 
+// A reply of that status and body.
+LoopbackReply loopback_reply(int status, std::string body, std::string content_type = "text/plain");
+
 struct LoopbackFile {
     std::string body;
     std::string content_type = "application/octet-stream";
