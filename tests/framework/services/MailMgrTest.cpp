@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -55,8 +56,14 @@ protected:
         runtime().application().set_package_path(m_Package);
         resource_test::write_file(m_Package / "Resources/Config/ProjectConfig.json", "{}");
         MailConfig::Reset();
-        m_Mgr->sentCallback = [this] { ++m_Sent; };
-        m_Mgr->failedCallback = [this](const std::string& error) { m_Errors.push_back(error); };
+        m_Mgr->sentCallback = [this] {
+            ++m_Sent;
+            m_OffMain = m_OffMain || std::this_thread::get_id() != m_Main;
+        };
+        m_Mgr->failedCallback = [this](const std::string& error) {
+            m_Errors.push_back(error);
+            m_OffMain = m_OffMain || std::this_thread::get_id() != m_Main;
+        };
     }
     ~MailMgrTest() override {
         m_Mgr->sentCallback = nullptr;
@@ -93,6 +100,8 @@ protected:
     MailMgr* m_Mgr = MailMgr::S();
     int m_Sent = 0;
     std::vector<std::string> m_Errors;
+    std::thread::id m_Main = std::this_thread::get_id();
+    bool m_OffMain = false;
 };
 
 TEST_F(MailMgrTest, FeedbackGoesOverStartTlsWithTheBodyAndTheAttachment) {
@@ -106,6 +115,7 @@ TEST_F(MailMgrTest, FeedbackGoesOverStartTlsWithTheBodyAndTheAttachment) {
     ASSERT_TRUE(WaitForOutcome());
     EXPECT_EQ(m_Sent, 1);
     EXPECT_TRUE(m_Errors.empty());
+    EXPECT_FALSE(m_OffMain);
     EXPECT_EQ(m_log.count(LogKind::Info, "Mail sent!"), 1);
 
     auto mails = server.mails();
@@ -137,6 +147,7 @@ TEST_F(MailMgrTest, AServerWithoutStartTlsGetsNoLogin) {
     ASSERT_TRUE(WaitForOutcome());
     EXPECT_EQ(m_Sent, 0);
     ASSERT_EQ(m_Errors.size(), 1u);
+    EXPECT_FALSE(m_OffMain);
     EXPECT_TRUE(server.mails().empty());
     EXPECT_FALSE(server.plain_login_seen());
     EXPECT_EQ(m_log.count(LogKind::Error, "Mail Error: "), 1);
