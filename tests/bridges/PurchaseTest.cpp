@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "bridges/purchase/DesktopIapPlugin.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/ports/AnalyticsHub.h"
@@ -282,6 +284,26 @@ TEST_F(PurchaseTest, SampleHandlerKeepsTheLastFourLines) {
               "Purchase failed: gems_l no store\nAbout to refresh\nProduct: gems_s price: ¥1.99\n"
               "Product: gems_l price: ¥9.99\n");
     EXPECT_EQ(m_log.count(LogKind::Info, "About to purchase gems_l"), 1);
+}
+
+TEST_F(PurchaseTest, SampleHandlerShowsItsLinesInTheLabelATemplateNames) {
+    RegisterPurchaseComponents();
+    engine::GameObject* host = engine::GameObject::create("IAPDemo");
+    auto* label = host->add_component<engine::Text>();
+    auto* handler = host->add_component<PurchaseHandler>();
+    handler->set_logText(label);
+    step();
+    handler->Restore();
+    EXPECT_EQ(label->text(), "About to restore\n");
+    EXPECT_NE(engine::ComponentRegistry::find("PurchaseHandler"), nullptr);
+
+    // Without the plug-in it says so and asks nothing.
+    IapPluginSlot::Uninstall(m_Plugin.get());
+    auto* lonely = engine::GameObject::create("Lonely")->add_component<PurchaseHandler>();
+    step();
+    lonely->Purchase("gems_s");
+    EXPECT_EQ(lonely->logBuffer(), "Failed to find IAP instance\nAbout to purchase gems_s\n");
+    EXPECT_TRUE(m_Plugin->Purchases().empty());
 }
 
 }  // namespace

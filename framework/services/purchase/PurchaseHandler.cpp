@@ -1,6 +1,7 @@
 #include "framework/services/purchase/PurchaseHandler.h"
 
 #include "engine/platform/LogSink.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/core/threads/MainThreadHandler.h"
 
 namespace Morvik {
@@ -95,6 +96,15 @@ void PurchaseHandler::AddLog(const std::string& line) {
     for (; pieces > MAX_LOG_LINE; --pieces) cut = m_LogBuffer.find('\n', cut) + 1;
     if (cut > 0) m_LogBuffer.erase(0, cut);
     if (engine::Text* label = m_LogText.get()) label->set_text(m_LogBuffer);
+}
+
+void RegisterPurchaseComponents() {
+    static const bool registered = [] {
+        engine::ComponentRegistry::register_type<PurchaseHandler>(
+            "PurchaseHandler", {engine::field("m_LogText", &PurchaseHandler::m_LogText)});
+        return true;
+    }();
+    (void)registered;
 }
 
 }  // namespace Morvik

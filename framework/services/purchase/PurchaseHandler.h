@@ -41,12 +41,18 @@ public:
     void set_logText(engine::Text* text) { m_LogText = text; }
     const std::string& logBuffer() const { return m_LogBuffer; }
 
+    // The optional label; a template names it.
+    engine::Ref<engine::Text> m_LogText;
+
 private:
     void AddLog(const std::string& line);
 
     std::shared_ptr<IIapPlugin> m_Iap;
-    engine::Ref<engine::Text> m_LogText;
     std::string m_LogBuffer;
 };
+
+// Registers PurchaseHandler (m_LogText) with the component registry, so a
+// debug scene's template can name it. A second call changes nothing.
+void RegisterPurchaseComponents();
 
 }  // namespace Morvik
