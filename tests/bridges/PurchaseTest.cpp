@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <stdexcept>
 #include <thread>
 
 #include "bridges/purchase/DesktopIapPlugin.h"
@@ -254,6 +255,20 @@ TEST_F(PurchaseTest, InitAttachesOnceAndWaitsForThePlugin) {
     EXPECT_EQ(m_log.count(LogKind::Info, "purchase data null"), 1);
     EXPECT_TRUE(m_Analytics->reports.empty());
     EXPECT_TRUE(m_Plugin->Purchases().empty());
+}
+
+struct ThrowingListener {
+    void OnEvent(int, const EventParams&) { throw std::runtime_error("listener broke"); }
+};
+
+TEST_F(PurchaseTest, AStartReportSetsReadyEvenWhenAListenerThrows) {
+    ThrowingListener listener;
+    OnEvent handler(&listener, &ThrowingListener::OnEvent);
+    EventSystem::S()->Register(PurchaseMgr::kOnPurchaseInitSuccess, handler);
+    PurchaseMgr::S()->OnInitPurchaseResult("started");
+    EventSystem::S()->UnRegister(PurchaseMgr::kOnPurchaseInitSuccess, handler);
+    EXPECT_TRUE(PurchaseMgr::S()->isPurchaseReady());
+    EXPECT_EQ(m_log.count(LogKind::Error, "listener broke"), 1);
 }
 
 TEST_F(PurchaseTest, AnswerAfterTheManagerIsGoneIsDropped) {

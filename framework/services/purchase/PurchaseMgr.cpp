@@ -102,9 +102,9 @@ void PurchaseMgr::OnInitPurchaseResult(const std::string& /*msg*/) {
     try {
         EventSystem::S()->Send(kOnPurchaseInitSuccess);
     } catch (const std::exception& e) {
-        Log::e(e);
+        Log::e(std::string("PurchaseMgr: a listener of the start report failed: ") + e.what());
     } catch (...) {
-        Log::e(std::current_exception());
+        Log::e("PurchaseMgr: a listener of the start report failed");
     }
 }
 
