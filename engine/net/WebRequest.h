@@ -50,6 +50,9 @@ struct WebRequest {
     bool secure_only = false;
     // A body longer than this fails the request ("reply too large"); 0 = no limit.
     std::uint64_t max_body_bytes = 0;
+    // The trusted roots (a PEM file) in place of the system's, for a
+    // deployment with its own authority; validation is otherwise the same.
+    std::filesystem::path ca_file;
 };
 
 // Whether a request with secure_only may go to this address.

@@ -21,7 +21,18 @@ std::string lower(std::string text) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>()) {
+LoopbackReply loopback_reply(int status, std::string body, std::string content_type) {
+    LoopbackReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    reply.content_type = std::move(content_type);
+    return reply;
+}
+
+LoopbackServer::LoopbackServer(const LoopbackTls* tls)
+    : m_server(tls ? std::make_unique<httplib::SSLServer>(tls->cert_file.c_str(), tls->key_file.c_str())
+                   : std::make_unique<httplib::Server>()),
+      m_scheme(tls ? "https" : "http") {
     // Ranges are answered here, not by the library, so a file can also ignore them.
     auto serve_file_reply = [this](const httplib::Request& req, httplib::Response& res,
                                    std::shared_ptr<const LoopbackFile> file, const LoopbackRequest& recorded) {
@@ -129,7 +140,7 @@ LoopbackServer::~LoopbackServer() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-std::string LoopbackServer::url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+std::string LoopbackServer::url() const { return m_scheme + "://127.0.0.1:" + std::to_string(m_port); }
 
 void LoopbackServer::set_handler(Handler handler) {
     std::lock_guard lock(m_mutex);

@@ -39,6 +39,9 @@ struct LoopbackReply {
     std::vector<std::pair<std::string, std::string>> headers;
 };
 
+// A reply of that status and body.
+LoopbackReply loopback_reply(int status, std::string body, std::string content_type = "text/plain");
+
 struct LoopbackFile {
     std::string body;
     std::string content_type = "application/octet-stream";
@@ -48,16 +51,23 @@ struct LoopbackFile {
     double chunk_delay_seconds = 0;              // real pause before each chunk
 };
 
+// A certificate and its key (PEM files) for a server that speaks https.
+struct LoopbackTls {
+    std::string cert_file;
+    std::string key_file;
+};
+
 class LoopbackServer {
 public:
     using Handler = std::function<LoopbackReply(const LoopbackRequest&)>;
 
-    LoopbackServer();
+    // Plain http, or https with that certificate.
+    explicit LoopbackServer(const LoopbackTls* tls = nullptr);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>" ("https://" with a certificate)
     std::string url() const;
     int port() const { return m_port; }
     bool running() const { return m_port > 0; }
@@ -80,6 +90,7 @@ public:
 
 private:
     std::unique_ptr<httplib::Server> m_server;
+    std::string m_scheme;
     std::thread m_thread;
     int m_port = 0;
 

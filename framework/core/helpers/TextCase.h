@@ -5,11 +5,16 @@
 
 namespace Morvik {
 
-inline std::string TrimLower(std::string_view text) {
+// The text without the blanks, tabs and line breaks around it.
+inline std::string Trim(std::string_view text) {
     std::size_t begin = text.find_first_not_of(" \t\r\n");
     if (begin == std::string_view::npos) return {};
     std::size_t end = text.find_last_not_of(" \t\r\n");
-    std::string out(text.substr(begin, end - begin + 1));
+    return std::string(text.substr(begin, end - begin + 1));
+}
+
+inline std::string TrimLower(std::string_view text) {
+    std::string out = Trim(text);
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;

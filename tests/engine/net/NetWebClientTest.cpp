@@ -20,11 +20,7 @@ using testing_support::LoopbackRequest;
 using testing_support::LoopbackServer;
 
 LoopbackReply Reply(int status, std::string body, std::string type = "text/plain") {
-    LoopbackReply reply;
-    reply.status = status;
-    reply.body = std::move(body);
-    reply.content_type = std::move(type);
-    return reply;
+    return testing_support::loopback_reply(status, std::move(body), std::move(type));
 }
 
 class NetWebClientTest : public testing_support::RuntimeTest {
