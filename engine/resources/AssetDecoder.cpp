@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Shader.h"
+#include "engine/resources/SkeletonAsset.h"
 #include "engine/resources/SpriteAtlas.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ std::shared_ptr<Asset> decode_json(const std::string& name, std::vector<std::uin
     if (kind == "Scene") return std::make_shared<SceneAsset>(name, std::move(data));
     if (kind == "SpriteAtlas") return SpriteAtlas::from_json(name, data, siblings);
     if (kind == "Shader") return Shader::from_json(name, data);
+    if (kind == "SkeletonData") return SkeletonAsset::from_json(name, data, siblings);
     return std::make_shared<ConfigAsset>(name, kind, std::move(data));
 }
 
