@@ -25,9 +25,9 @@ TEST_F(FarmPlayTest, AFarmPlayedFromItsFirstPlotToAHarvest) {
 
     // The unlockable plot plays the video; its payout unlocks it and the next one waits.
     TapPlot(4);
-    ASSERT_EQ(ads->Shows().size(), 1u);
-    EXPECT_EQ(ads->Shows()[0].tag, "unlock_tudi");
-    EXPECT_EQ(ads->Shows()[0].placementId, "MainReward");
+    ASSERT_EQ(ads->shows.size(), 1u);
+    EXPECT_EQ(ads->shows[0].second, "unlock_tudi");
+    EXPECT_EQ(ads->shows[0].first, "MainReward");
     WatchVideo();
     EXPECT_EQ(Land(4)->state(), eLandState::Idle);
     EXPECT_EQ(Land(5)->state(), eLandState::CanUnLock);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bridges/ads/DesktopAdDisplay.h"
+#include "framework/core/ports/AdDisplayService.h"
 #include "engine/EngineComponents.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -58,6 +58,32 @@ public:
     std::vector<Morvik::EventParams> shown, single;
 };
 
+// The ad display as the game sees it: every show is kept open until the
+// test closes it, watched to the end and rewarded unless told otherwise.
+class HeldAdDisplay final : public Morvik::IAdDisplayService {
+public:
+    bool IsAdReady(const std::string& adInterface) override { return ready && adInterface == "Reward0"; }
+    bool HasPlacement(const std::string& placementId) override { return placementId == "MainReward"; }
+    bool IsTimeShowAble(const std::string&) override { return true; }
+    bool IsPlacementAdReady(const std::string&, int) override { return ready; }
+    void Show(Morvik::AdDisplayRequest request, const std::string& tag) override {
+        shows.push_back({request.placementId, tag});
+        open.push_back(std::move(request));
+    }
+    std::string GetChannel() override { return "test"; }
+    // Closes the oldest open show; false when none is open.
+    bool CloseNext(bool rewarded = true) {
+        if (open.empty()) return false;
+        Morvik::AdDisplayRequest request = std::move(open.front());
+        open.erase(open.begin());
+        if (request.onAdShowResult) request.onAdShowResult(true, rewarded, false, "", "tx");
+        return true;
+    }
+    bool ready = true;
+    std::vector<std::pair<std::string, std::string>> shows;  // (placement, tag)
+    std::vector<Morvik::AdDisplayRequest> open;
+};
+
 class CountingTaps final : public Tobrik::IGlobalListener {
 public:
     void AddTrikTimes(int times) override { taps += times; }
@@ -86,8 +112,6 @@ protected:
         GameTips::Install(keptTips);
         Tobrik::GlobalListenerSlot::Install(taps);
         Morvik::AdDisplayService::Install(ads);
-        ads->SetInterfaceReady("Reward0", true);
-        ads->AddPlacement("MainReward", "Reward0");
         credit = Morvik::CreditServerMgr::ResetInstance();
         credit->set_userId("farmer-1");
 
@@ -159,14 +183,17 @@ protected:
             if (item->IsMySelf(cropId)) return item;
         return nullptr;
     }
-    // Lets the video stand-in close and pay out.
-    void WatchVideo() { step(3); }
+    // The video is watched to the end and pays out.
+    void WatchVideo() {
+        ASSERT_TRUE(ads->CloseNext());
+        step();
+    }
     std::string CdText(int i) const { return Plot(i)->TxtCD()->text(); }
     std::string Anim(int i) const { return Plot(i)->skeletonAnimCtrl()->curAnim(); }
 
     std::shared_ptr<KeepingTips> keptTips = std::make_shared<KeepingTips>();
     std::shared_ptr<CountingTaps> taps = std::make_shared<CountingTaps>();
-    std::shared_ptr<bridges::DesktopAdDisplay> ads = std::make_shared<bridges::DesktopAdDisplay>();
+    std::shared_ptr<HeldAdDisplay> ads = std::make_shared<HeldAdDisplay>();
     Morvik::CreditServerMgr* credit = nullptr;
     FarmMgr* farm = nullptr;
     engine::GameObject* m_Root = nullptr;
