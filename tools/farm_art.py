@@ -273,10 +273,9 @@ MAIN = {
                       'stroke="#FF8F00" stroke-width="4"/><circle cx="45" cy="62" r="7" fill="#6D4C41"/>'
                       '<rect x="42" y="64" width="6" height="16" rx="3" fill="#6D4C41"/>'),
     "unlock_video": (150, 70, '<rect x="4" y="4" width="142" height="62" rx="31" fill="#FF6F61" stroke="#FFFFFF" '
-                              'stroke-width="5"/><rect x="22" y="20" width="40" height="30" rx="6" fill="#FFFFFF"/>'
-                              '<path d="M62 28 L78 20 L78 50 L62 42 Z" fill="#FFFFFF"/><path d="M36 26 L50 35 L36 44 Z" '
-                              'fill="#FF6F61"/><path d="M92 26 L104 26 L104 46 M112 26 L128 26 L120 46 M96 36 L104 36" '
-                              'stroke="#FFFFFF" stroke-width="5" fill="none" stroke-linecap="round"/>'),
+                              'stroke-width="5"/><rect x="18" y="20" width="36" height="30" rx="6" fill="#FFFFFF"/>'
+                              '<path d="M54 28 L68 20 L68 50 L54 42 Z" fill="#FFFFFF"/><path d="M30 27 L42 35 L30 43 Z" '
+                              'fill="#FF6F61"/>'),
     "bar_bg": (120, 20, '<rect x="1" y="1" width="118" height="18" rx="9" fill="#5D4037" stroke="#FFFFFF" '
                         'stroke-width="2"/>'),
     "bar_fill": (120, 20, '<rect x="0" y="0" width="120" height="20" rx="9" fill="#7ED957"/><rect x="4" y="3" '

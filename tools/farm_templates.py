@@ -71,7 +71,9 @@ def plot(k):
         node(str(k), [0, 0, 0], [{"type": "BoxCollider2D", "size": [1.7, 1.1]}], tag="Land"),
         node("Soil", [0, 0, 0], [{"type": "SpriteRenderer", "sorting_order": base}], scale=[0.95, 0.95, 1]),
         node("Lock", [0, 0.05, 0], [sprite(PARTS + "lock.svg", base + 2)], scale=[0.8, 0.8, 1]),
-        node("CanUnLock", [0, 0.02, 0], [sprite(PARTS + "unlock_video.svg", base + 2)]),
+        node("CanUnLock", [0, 0.02, 0], [sprite(PARTS + "unlock_video.svg", base + 2)], [
+            node("Label", [0.28, 0.0, 0], [{"type": "TextRenderer", "text": "解锁", "font_size": 26,
+                                            "color": "#FFFFFF", "sorting_order": base + 3}])]),
         node("Crop", [0, -0.32, 0], [{"type": "SkeletonAnimation", "sorting_order": base + 3},
                                      {"type": "SkeletonAnimCtrl", "skeletonAnimation": f"{path}/Crop"}],
              scale=[0.82, 0.82, 1], active=False),
@@ -85,7 +87,7 @@ def plot(k):
             node("Sparkle1", [-0.6, 0.55, 0], [sprite(PARTS + "sparkle.svg", base + 4)], scale=[0.6, 0.6, 1]),
             node("Sparkle2", [0.62, 0.25, 0], [sprite(PARTS + "sparkle.svg", base + 4)], scale=[0.45, 0.45, 1]),
         ], active=False),
-        node("Tips", [0.42, 0.55, 0], [{
+        node("Tips", [0.42, 0.3, 0], [{
             "type": "LandBtnTips",
             "m_ObjNormal": f"{path}/Tips/Bubble/Normal",
             "m_ObjBoost": f"{path}/Tips/Bubble/Boost",
@@ -94,10 +96,10 @@ def plot(k):
             "m_NormalSprite": f"{path}/Tips/Bubble/Normal",
             "m_ThisSprite": f"{path}/Tips/Bubble",
         }], [
-            node("Bubble", [0, 0, 0], [sprite(PARTS + "bubble_bg.svg", 100)], [
-                node("Normal", [0, 0.5, 0], [{"type": "SpriteRenderer", "sorting_order": 101}]),
-                node("Boost", [0, 0.5, 0], [sprite(PARTS + "icon_boost.svg", 101)]),
-                node("Ripe", [0, 0.02, 0], [sprite(PARTS + "bubble_ripe.svg", 101, pivot=[0.5, 0.1])]),
+            node("Bubble", [0, 0, 0], [sprite(PARTS + "bubble_bg.svg", 100, pivot=[0.5, 0.1])], [
+                node("Normal", [0, 0.51, 0], [{"type": "SpriteRenderer", "sorting_order": 101}]),
+                node("Boost", [0, 0.51, 0], [sprite(PARTS + "icon_boost.svg", 101)]),
+                node("Ripe", [0, 0, 0], [sprite(PARTS + "bubble_ripe.svg", 101, pivot=[0.5, 0.1])]),
             ], active=False, scale=[0.62, 0.62, 1]),
             node("Finger", [-0.1, -0.75, 0], [sprite(PARTS + "finger.svg", 102)], active=False,
                  scale=[0.7, 0.7, 1]),
