@@ -18,25 +18,10 @@ using Morvik::FieldTable;
 
 // ---- TDOrder ----
 
-int TDOrder::GetTargetSum(int cropId) const {
-    switch (cropId) {
-        case 1: return m_Crop1;
-        case 2: return m_Crop2;
-        case 3: return m_Crop3;
-        case 4: return m_Crop4;
-        case 5: return m_Crop5;
-        case 6: return m_Crop6;
-        case 7: return m_Crop7;
-        case 8: return m_Crop8;
-        case 9: return m_Crop9;
-        default: return 1;
-    }
-}
-
 void TDOrder::Reset() {
     m_LstOrderCropData.clear();
     for (int crop = 1; crop <= CROP_COLUMNS; ++crop) {
-        const int sum = GetTargetSum(crop);
+        const int sum = *ForCrop(crop);
         if (sum > 0) m_LstOrderCropData.push_back({crop, sum});
     }
     if (m_LstOrderCropData.empty()) Morvik::Log::e(" (m_LstData.Count  : {0}", m_LstOrderCropData.size());

@@ -11,6 +11,7 @@
 #include "framework/core/persistence/DataClassHandler.h"
 #include "framework/core/persistence/FieldTable.h"
 #include "framework/resources/tables/TDTable.h"
+#include "game/farm/CropColumns.h"
 
 namespace Tallowin::Game {
 
@@ -20,44 +21,32 @@ struct sOrderCropData {
     int targetSum = 0;
 };
 
-class TDOrder : public Morvik::TableRow<TDOrder> {
+class TDOrder : public Morvik::TableRow<TDOrder>, public CropColumns {
 public:
     static constexpr std::string_view NAME = "TDOrder";
-    static constexpr int CROP_COLUMNS = 9;
 
     int id() const { return m_Id; }
-    int crop1() const { return m_Crop1; }
-    int crop2() const { return m_Crop2; }
-    int crop3() const { return m_Crop3; }
-    int crop4() const { return m_Crop4; }
-    int crop5() const { return m_Crop5; }
-    int crop6() const { return m_Crop6; }
-    int crop7() const { return m_Crop7; }
-    int crop8() const { return m_Crop8; }
-    int crop9() const { return m_Crop9; }
     // Whole yuan, shown only; the credit server pays the order.
     int reward() const { return m_Reward; }
     // The asked amount of crop ids 1..9; 1 for any other id.
-    int GetTargetSum(int cropId) const;
+    int GetTargetSum(int cropId) const { return ForCrop(cropId).value_or(1); }
     // The crops of the order in crop-id order, amounts above 0.
     const std::vector<sOrderCropData>& lstOrderCropData() const { return m_LstOrderCropData; }
 
     void Reset();
 
     static const Morvik::TableColumns<TDOrder>& Columns() {
-        static const Morvik::TableColumns<TDOrder> columns{
-            {"Id", &TDOrder::m_Id},       {"Crop1", &TDOrder::m_Crop1},   {"Crop2", &TDOrder::m_Crop2},
-            {"Crop3", &TDOrder::m_Crop3}, {"Crop4", &TDOrder::m_Crop4},   {"Crop5", &TDOrder::m_Crop5},
-            {"Crop6", &TDOrder::m_Crop6}, {"Crop7", &TDOrder::m_Crop7},   {"Crop8", &TDOrder::m_Crop8},
-            {"Crop9", &TDOrder::m_Crop9}, {"Reward", &TDOrder::m_Reward},
-        };
+        static const Morvik::TableColumns<TDOrder> columns = [] {
+            Morvik::TableColumns<TDOrder> all{{"Id", &TDOrder::m_Id}};
+            AddColumns(all);
+            all.emplace_back("Reward", &TDOrder::m_Reward);
+            return all;
+        }();
         return columns;
     }
 
 private:
     int m_Id = 0;
-    int m_Crop1 = 0, m_Crop2 = 0, m_Crop3 = 0, m_Crop4 = 0, m_Crop5 = 0;
-    int m_Crop6 = 0, m_Crop7 = 0, m_Crop8 = 0, m_Crop9 = 0;
     int m_Reward = 0;
     std::vector<sOrderCropData> m_LstOrderCropData;
 };
