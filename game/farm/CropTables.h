@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/resources/tables/TDTable.h"
+#include "game/farm/CropColumns.h"
 
 namespace Tallowin::Game {
 
@@ -45,52 +46,26 @@ public:
     static constexpr std::string_view FILE_NAME = "Crops";
 };
 
-class TDCropsTime : public Morvik::TableRow<TDCropsTime> {
+class TDCropsTime : public Morvik::TableRow<TDCropsTime>, public CropColumns {
 public:
     static constexpr std::string_view NAME = "TDCropsTime";
     int id() const { return m_Id; }
     // Upper bound (exclusive) of the harvest count this tier covers.
     int targetSum() const { return m_TargetSum; }
-    int crop1() const { return m_Crop1; }
-    int crop2() const { return m_Crop2; }
-    int crop3() const { return m_Crop3; }
-    int crop4() const { return m_Crop4; }
-    int crop5() const { return m_Crop5; }
-    int crop6() const { return m_Crop6; }
-    int crop7() const { return m_Crop7; }
-    int crop8() const { return m_Crop8; }
-    int crop9() const { return m_Crop9; }
     // The column of crop ids 2..9; Crop1 for id 1 and every other id.
-    int GetCropTime(int cropId) const {
-        switch (cropId) {
-            case 2: return m_Crop2;
-            case 3: return m_Crop3;
-            case 4: return m_Crop4;
-            case 5: return m_Crop5;
-            case 6: return m_Crop6;
-            case 7: return m_Crop7;
-            case 8: return m_Crop8;
-            case 9: return m_Crop9;
-            default: return m_Crop1;
-        }
-    }
+    int GetCropTime(int cropId) const { return ForCrop(cropId).value_or(m_Crop1); }
     static const Morvik::TableColumns<TDCropsTime>& Columns() {
-        static const Morvik::TableColumns<TDCropsTime> columns{
-            {"Id", &TDCropsTime::m_Id},       {"TargetSum", &TDCropsTime::m_TargetSum},
-            {"Crop1", &TDCropsTime::m_Crop1}, {"Crop2", &TDCropsTime::m_Crop2},
-            {"Crop3", &TDCropsTime::m_Crop3}, {"Crop4", &TDCropsTime::m_Crop4},
-            {"Crop5", &TDCropsTime::m_Crop5}, {"Crop6", &TDCropsTime::m_Crop6},
-            {"Crop7", &TDCropsTime::m_Crop7}, {"Crop8", &TDCropsTime::m_Crop8},
-            {"Crop9", &TDCropsTime::m_Crop9},
-        };
+        static const Morvik::TableColumns<TDCropsTime> columns = [] {
+            Morvik::TableColumns<TDCropsTime> all{{"Id", &TDCropsTime::m_Id}, {"TargetSum", &TDCropsTime::m_TargetSum}};
+            AddColumns(all);
+            return all;
+        }();
         return columns;
     }
 
 private:
     int m_Id = 0;
     int m_TargetSum = 0;
-    int m_Crop1 = 0, m_Crop2 = 0, m_Crop3 = 0, m_Crop4 = 0, m_Crop5 = 0;
-    int m_Crop6 = 0, m_Crop7 = 0, m_Crop8 = 0, m_Crop9 = 0;
 };
 
 class TDCropsTimeTable : public Morvik::TDTable<TDCropsTimeTable, TDCropsTime, &TDCropsTime::id> {
