@@ -235,6 +235,19 @@ def soil(fill, rows, extra=""):
     return body + extra
 
 
+def bubble(fill, stroke):
+    return (f'<path d="M50 104 L38 84 L62 84 Z" fill="{fill}"/><circle cx="50" cy="48" r="44" fill="{fill}" '
+            f'stroke="{stroke}" stroke-width="5"/>')
+
+
+def basket(x, y, s=1.0):
+    """A harvest basket with fruit, its rim's left end at (x, y), 56 wide at s = 1."""
+    return (f'<g transform="translate({x} {y}) scale({s})"><path d="M0 0 L56 0 L48 34 L8 34 Z" fill="#C68642" '
+            'stroke="#8D5524" stroke-width="3"/><path d="M8 0 Q28 -30 48 0" stroke="#8D5524" stroke-width="5" '
+            'fill="none"/><circle cx="18" cy="-4" r="9" fill="#F2433A"/><circle cx="36" cy="-6" r="9" '
+            'fill="#FFD93B"/><circle cx="28" cy="-12" r="8" fill="#7ED957"/></g>')
+
+
 MAIN = {
     # soil: ripe (rich, dark), idle (tilled), locked (overgrown)
     "zjm_bg_di001": (180, 120, soil("#8B5A2B", 5, '<circle cx="30" cy="40" r="5" fill="#FFF59D"/>'
@@ -249,22 +262,14 @@ MAIN = {
                                  'stroke-width="14" fill="none" stroke-linecap="round"/>'
                                  '<circle cx="66" cy="38" r="9" fill="#9CCC65"/><circle cx="68" cy="35" r="2.5" '
                                  'fill="#1B1B1B"/>'),
-    "zjm_icon_main002": (80, 80, '<path d="M12 36 L68 36 L60 70 L20 70 Z" fill="#C68642" stroke="#8D5524" '
-                                 'stroke-width="3"/><path d="M20 36 Q40 6 60 36" stroke="#8D5524" stroke-width="5" '
-                                 'fill="none"/><circle cx="30" cy="32" r="9" fill="#F2433A"/><circle cx="48" cy="30" '
-                                 'r="9" fill="#FFD93B"/><circle cx="40" cy="24" r="8" fill="#7ED957"/>'),
+    "zjm_icon_main002": (80, 80, basket(12, 36)),
     "zjm_icon_main003": (80, 80, '<path d="M20 26 Q40 16 60 26 L64 70 L16 70 Z" fill="#E8C07D" stroke="#A1743D" '
                                  'stroke-width="3"/><path d="M24 26 Q40 36 56 26" stroke="#A1743D" stroke-width="3" '
                                  'fill="none"/>' + leaf(40, 58, -10, -16, GREEN, 6) + leaf(40, 58, 10, -16, LIGHT, 6)),
-    "bubble_bg": (100, 110, '<path d="M50 104 L38 84 L62 84 Z" fill="#FFFFFF"/><circle cx="50" cy="48" r="44" '
-                            'fill="#FFFFFF" stroke="#FFB74D" stroke-width="5"/>'),
+    "bubble_bg": (100, 110, bubble("#FFFFFF", "#FFB74D")),
     "icon_boost": (80, 80, '<path d="M46 4 L18 44 L36 44 L30 76 L62 30 L44 30 Z" fill="#FFB300" stroke="#E65100" '
                            'stroke-width="3" stroke-linejoin="round"/>'),
-    "bubble_ripe": (100, 110, '<path d="M50 104 L38 84 L62 84 Z" fill="#C8F7C5"/><circle cx="50" cy="48" r="44" '
-                              'fill="#C8F7C5" stroke="#43A047" stroke-width="5"/><path d="M24 44 L76 44 L68 78 L32 78 '
-                              'Z" fill="#C68642" stroke="#8D5524" stroke-width="3"/><path d="M32 44 Q50 10 68 44" '
-                              'stroke="#8D5524" stroke-width="5" fill="none"/><circle cx="42" cy="40" r="8" '
-                              'fill="#F2433A"/><circle cx="58" cy="38" r="8" fill="#FFD93B"/>'),
+    "bubble_ripe": (100, 110, bubble("#C8F7C5", "#43A047") + basket(22, 44, 0.95)),
     "finger": (90, 110, '<path d="M34 100 Q18 80 20 64 Q24 56 32 62 L36 68 L36 16 Q36 6 46 6 Q56 6 56 16 L56 50 '
                         'Q66 46 72 52 Q82 50 84 60 L84 80 Q82 96 70 104 Z" fill="#FFE0B2" stroke="#8D6E63" '
                         'stroke-width="4" stroke-linejoin="round"/>'),

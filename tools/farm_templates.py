@@ -135,13 +135,8 @@ def rect(anchor_min, anchor_max, pos, size, pivot=(0.5, 0.5)):
 
 
 def ui(name, r, components=None, children=None, active=True):
-    n = {"name": name, "ui": True, "layer": 5, "rect": r}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
+    n = node(name, None, components, children, active)
+    n.update({"ui": True, "layer": 5, "rect": r})
     return n
 
 
