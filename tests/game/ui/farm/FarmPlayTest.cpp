@@ -1,6 +1,10 @@
 // The farm played from a new record to a harvest: unlock by video, planting,
 // the countdown and the crop's stages on the manual clock, boosts, a game
 // closed and reopened, a worm, and the harvest with its effects and mission.
+#include "game/core/base/EventID.h"
+#include "game/orders/ChatData.h"
+#include "game/orders/OrdersData.h"
+#include "game/orders/SkipSchemes.h"
 #include "tests/game/ui/farm/FarmTestSupport.h"
 
 namespace {
@@ -134,6 +138,38 @@ TEST_F(FarmPlayTest, AWormBlocksTheHarvestUntilItIsRemoved) {
     TapPlot(0);
     EXPECT_EQ(Land(0)->state(), eLandState::Idle);
     EXPECT_EQ(FarmDataMgr::GetCropByKey(1)->reapSum, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class FarmOrderHandInTest : public farm_test::FarmTest {};
+
+TEST_F(FarmOrderHandInTest, TheHarvestThatCompletesAnAcceptedOrderOpensTheChat) {
+    using namespace Tallowin::Game;
+    RegisterSkipSchemes();
+    Morvik::TableBytes orders = farm_test::ShippedTable("Order"), chat = farm_test::ShippedTable("OrderChatInfo");
+    ASSERT_TRUE(TDOrderTable::Parse(&orders).ok);
+    ASSERT_TRUE(TDOrderChatInfoTable::Parse(&chat).ok);
+    OrdersDataMgr::Unload();
+    ChatDataMgr::Unload();
+    OrdersDataMgr::Load();
+    ChatDataMgr::Load();
+    ASSERT_EQ(OrdersDataMgr::data()->targetOrderLevel, 1);  // two wheat
+    ASSERT_FALSE(ChatDataMgr::GetChatOrderDate()->lstChatOrderDatas.empty());
+    ChatDataMgr::GetChatOrderDate()->lstChatOrderDatas.front()->orderState = static_cast<int>(OrderState::Get);
+    game_test::EventProbe complete(EventID::OnGuideOrderComplete);
+
+    for (int harvest = 1; harvest <= 2; ++harvest) {
+        ASSERT_TRUE(Land(0)->SetCropId(1, 30));
+        Land(0)->Boost(600);
+        TapPlot(0);
+        EXPECT_EQ(complete.count, harvest == 2 ? 1 : 0) << harvest;
+    }
+    EXPECT_EQ(FarmDataMgr::GetCropByKey(1)->surplusReapSum, 2) << "the order is paid by the chat, not here";
+    ChatDataMgr::Unload();
+    OrdersDataMgr::Unload();
 }
 
 }  // namespace
