@@ -239,6 +239,7 @@ void LandGrowState::HandleCD() {
     if (rem < 1 || !isEnter) return;  // ShowCD has turned the plot ripe
     Morvik::Timer* timer = Morvik::Timer::S();
     if (!timer) return;
+    m_Timer = timer;
     auto calls = std::make_shared<std::int64_t>(0);
     timerCD = timer->Post2Really(
         [this, rem, calls](int) {
@@ -250,7 +251,7 @@ void LandGrowState::HandleCD() {
 
 void LandGrowState::CancleCD() {
     if (timerCD >= 0)
-        if (Morvik::Timer* timer = Morvik::Timer::S()) timer->Cancel(timerCD);
+        if (Morvik::Timer* timer = m_Timer.get()) timer->Cancel(timerCD);
     timerCD = -1;
 }
 

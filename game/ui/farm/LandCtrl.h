@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
+#include "framework/core/time/Timer.h"
 #include "game/farm/FarmData.h"
 #include "game/ui/farm/LandBtnTips.h"
 #include "game/ui/farm/SkeletonAnimCtrl.h"
@@ -72,6 +73,10 @@ public:
 
     int timerCD = -1;
     eCropsSkeletonState curState = eCropsSkeletonState::None;
+
+private:
+    // The timer service the countdown runs on; gone when the runtime ends first.
+    engine::Ref<Morvik::Timer> m_Timer;
 };
 
 class LandRipeState : public LandStateBase {
