@@ -9,7 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/anim/ShowHideElement.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -282,6 +284,8 @@ void register_anim_components() {
     std::call_once(once, [] {
         ComponentRegistry::register_type<Animator>("Animator", Animator::Fields());
         ComponentRegistry::register_type<ShowHideElement>("ShowHideElement", ShowHideElement::Fields());
+        ComponentRegistry::register_type<SkeletonAnimation>("SkeletonAnimation", SkeletonAnimation::Fields());
+        ComponentRegistry::register_type<ParticleEffect>("ParticleEffect", ParticleEffect::Fields());
     });
 }
 

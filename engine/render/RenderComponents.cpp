@@ -35,6 +35,7 @@ void register_render_components() {
             "SpriteRenderer",
             {custom<SpriteRenderer>("sprite", set_sprite_path), property("color", &SpriteRenderer::set_color),
              property("flip_x", &SpriteRenderer::set_flip_x), property("flip_y", &SpriteRenderer::set_flip_y),
+             property("size", &SpriteRenderer::set_size), property("pivot", &SpriteRenderer::set_pivot),
              property("sorting_order", &Drawable::set_sorting_order)});
         ComponentRegistry::register_type<ShapeRenderer>(
             "ShapeRenderer",

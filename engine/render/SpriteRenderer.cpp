@@ -14,13 +14,23 @@ void SpriteRenderer::load_sprite(const std::filesystem::path& path, float pixels
     if (!m_sprite) m_sprite = Sprite::missing(path.lexically_normal().string());
 }
 
+Vec2 SpriteRenderer::size() const {
+    if (m_draw_mode == SpriteDrawMode::Sized) return m_size;
+    return m_sprite ? m_sprite->world_size() : Vec2{};
+}
+
+Vec2 SpriteRenderer::pivot() const {
+    if (m_has_pivot || !m_sprite) return m_pivot;
+    return m_sprite->pivot();
+}
+
 std::optional<Bounds> SpriteRenderer::bounds() const {
     if (!m_sprite || !game_object()) return std::nullopt;
-    const Vec2 size = m_sprite->world_size();
-    const Vec2 lo = -m_sprite->pivot().scaled(size);
+    const Vec2 drawn = size();
+    const Vec2 lo = -pivot().scaled(drawn);
     const Affine2D m = transform().world_matrix();
     Vec2 a = m.apply(Vec3(lo)).xy(), b = a;
-    for (Vec2 corner : {lo, lo + Vec2(size.x, 0), lo + size, lo + Vec2(0, size.y)}) {
+    for (Vec2 corner : {lo, lo + Vec2(drawn.x, 0), lo + drawn, lo + Vec2(0, drawn.y)}) {
         const Vec2 p = m.apply(Vec3(corner)).xy();
         a = {std::min(a.x, p.x), std::min(a.y, p.y)};
         b = {std::max(b.x, p.x), std::max(b.y, p.y)};
@@ -28,12 +38,8 @@ std::optional<Bounds> SpriteRenderer::bounds() const {
     return Bounds{{(a.x + b.x) / 2, (a.y + b.y) / 2, m.tz}, {b.x - a.x, b.y - a.y, 0}};
 }
 
-void SpriteRenderer::draw(Renderer& renderer, const WorldView& view) const {
-    if (!m_sprite || m_color.a <= 0) return;
-    const Vec2 size = m_sprite->world_size();
-    const Vec2 pivot{m_flip_x ? 1 - m_sprite->pivot().x : m_sprite->pivot().x,
-                     m_flip_y ? 1 - m_sprite->pivot().y : m_sprite->pivot().y};
-    const auto corners = screen_corners(Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y), view);
+void draw_sprite_quad(Renderer& renderer, const Sprite& sprite, const std::array<Vec2, 4>& corners, Color color,
+                      bool flip_x, bool flip_y) {
     const Vec2 bottom_left = corners[0], bottom_right = corners[1], top_left = corners[3];
     const Vec2 across = bottom_right - bottom_left, up = top_left - bottom_left;
     const float width = across.length(), height = up.length();
@@ -45,11 +51,20 @@ void SpriteRenderer::draw(Renderer& renderer, const WorldView& view) const {
     const float angle = std::atan2(across.y, across.x) * 180.0f / 3.14159265358979323846f;
     const bool mirrored = across.x * up.y - across.y * up.x > 0;
     Flip flip = Flip::None;
-    if (m_flip_x) flip = flip ^ Flip::Horizontal;
-    if (m_flip_y != mirrored) flip = flip ^ Flip::Vertical;
+    if (flip_x) flip = flip ^ Flip::Horizontal;
+    if (flip_y != mirrored) flip = flip ^ Flip::Vertical;
     const Vec2 centre = (bottom_right + top_left) / 2;
-    renderer.draw_sprite(*m_sprite, Rect(centre.x - width / 2, centre.y - height / 2, width, height), m_color, angle,
-                         flip);
+    renderer.draw_sprite(sprite, Rect(centre.x - width / 2, centre.y - height / 2, width, height), color, angle, flip);
+}
+
+void SpriteRenderer::draw(Renderer& renderer, const WorldView& view) const {
+    if (!m_sprite || m_color.a <= 0) return;
+    const Vec2 drawn = size();
+    if (drawn.x <= 0 || drawn.y <= 0) return;
+    const Vec2 own = pivot();
+    const Vec2 pivot{m_flip_x ? 1 - own.x : own.x, m_flip_y ? 1 - own.y : own.y};
+    const auto corners = screen_corners(Rect(-pivot.x * drawn.x, -pivot.y * drawn.y, drawn.x, drawn.y), view);
+    draw_sprite_quad(renderer, *m_sprite, corners, m_color, m_flip_x, m_flip_y);
 }
 
 }  // namespace engine

@@ -10,6 +10,13 @@
 
 namespace engine {
 
+enum class SpriteDrawMode { Simple, Sized };
+
+// Draws a sprite into a screen quad (corners bottom-left, bottom-right,
+// top-right, top-left in renderer pixels), possibly turned or mirrored.
+void draw_sprite_quad(Renderer& renderer, const Sprite& sprite, const std::array<Vec2, 4>& corners, Color color,
+                      bool flip_x = false, bool flip_y = false);
+
 class SpriteRenderer : public Drawable {
 public:
     const std::shared_ptr<Sprite>& sprite() const { return m_sprite; }
@@ -26,6 +33,25 @@ public:
     bool flip_y() const { return m_flip_y; }
     void set_flip_y(bool flip) { m_flip_y = flip; }
 
+    // The point of the sprite on the object's position, normalised from its
+    // bottom-left; the sprite's own pivot unless set.
+    Vec2 pivot() const;
+    void set_pivot(Vec2 pivot) {
+        m_pivot = pivot;
+        m_has_pivot = true;
+    }
+
+    SpriteDrawMode draw_mode() const { return m_draw_mode; }
+    void set_draw_mode(SpriteDrawMode mode) { m_draw_mode = mode; }
+    // The drawn size in world units: the set size in the Sized mode, else
+    // the sprite's own (zero without a sprite).
+    Vec2 size() const;
+    // Sets the size and switches to the Sized mode.
+    void set_size(Vec2 size) {
+        m_size = size;
+        m_draw_mode = SpriteDrawMode::Sized;
+    }
+
     void draw(Renderer& renderer, const WorldView& view) const override;
     // The sprite's rectangle about its pivot, through the object's matrix.
     std::optional<Bounds> bounds() const override;
@@ -35,6 +61,10 @@ private:
     Color m_color = Color::white();
     bool m_flip_x = false;
     bool m_flip_y = false;
+    SpriteDrawMode m_draw_mode = SpriteDrawMode::Simple;
+    Vec2 m_size{1, 1};
+    Vec2 m_pivot{0.5f, 0.5f};
+    bool m_has_pivot = false;
 };
 
 }  // namespace engine

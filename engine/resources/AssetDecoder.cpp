@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Shader.h"
+#include "engine/resources/SkeletonAsset.h"
 #include "engine/resources/SpriteAtlas.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ std::shared_ptr<Asset> decode_json(const std::string& name, std::vector<std::uin
         return material ? std::make_shared<MaterialAsset>(name, std::move(material)) : nullptr;
     }
     if (AssetDecoder::KindDecoder decoder = json_kind(kind)) return decoder(name, data);
+    if (kind == "SkeletonData") return SkeletonAsset::from_json(name, data, siblings);
     return std::make_shared<ConfigAsset>(name, kind, std::move(data));
 }
 

@@ -1,0 +1,163 @@
+#include "game/tips/TipsBase.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/events/EngineEventID.h"
+#include "framework/core/log/Log.h"
+#include "framework/ui/panels/UIMgr.h"
+#include "game/tips/TipsPanel.h"
+
+namespace Tallowin::Game {
+
+namespace {
+
+// The world UI, the guide hand and the toasts may sit above the tips panel.
+constexpr int kWorldUIPanel = 2;
+constexpr int kGuideHandPanel = 100006;
+constexpr int kFloatMessagePanel = 100001;
+
+}  // namespace
+
+// ---- TipsBase ----
+
+void TipsBase::Store(TipsPanel* host, const Morvik::EventParams& parm) {
+    m_TipsPanel = host;
+    if (!parm.empty())
+        if (const TipsType* type = std::any_cast<TipsType>(&parm[0])) m_TipsType = *type;
+}
+
+void TipsBase::Init(TipsPanel* host, const Morvik::EventParams& parm) {
+    Store(host, parm);
+    engine::Transform& placement = game_object()->transform();
+    placement.set_local_scale(engine::Vec3::one());
+    placement.set_local_rotation(0);
+    placement.set_local_position(engine::Vec3{});
+    if (engine::RectTransform* rect = game_object()->rect_transform()) rect->set_size_delta(engine::Vec2{0, 0});
+}
+
+void TipsBase::Refresh(TipsPanel* host, const Morvik::EventParams& parm) { Store(host, parm); }
+
+void TipsBase::RecycleSelf() {
+    if (!m_TipsPanel) {
+        Morvik::Log::e("m_TipsPanel == null  ");
+        return;
+    }
+    m_TipsPanel->Recycle(this);
+}
+
+// ---- TipsAnimBase ----
+
+engine::Animator* TipsAnimBase::Anim() {
+    if (!m_AnimSelf) m_AnimSelf = game_object()->get_component<engine::Animator>();
+    return m_AnimSelf;
+}
+
+void TipsAnimBase::OnCreate() {
+    if (engine::Animator* anim = Anim())
+        m_EndListener = anim->state_end().add_listener([this](const std::string& state, const std::string& event) {
+            if (state == m_CloseName || event == "OnCloseSelf") OnCloseSelf();
+        });
+}
+
+void TipsAnimBase::OnDestroy() {
+    if (m_AnimSelf && m_EndListener) m_AnimSelf->state_end().remove_listener(m_EndListener);
+    m_EndListener = {};
+}
+
+void TipsAnimBase::Init(TipsPanel* host, const Morvik::EventParams& parm) {
+    TipsBase::Init(host, parm);
+    m_Closing = false;
+    if (engine::Animator* anim = Anim(); anim && anim->has_state(m_OpenName)) anim->play(m_OpenName);
+}
+
+void TipsAnimBase::RecycleSelf() {
+    engine::Animator* anim = Anim();
+    // Without a close state nothing would ever end it: return at once.
+    if (!anim || !anim->has_state(m_CloseName)) {
+        TipsBase::RecycleSelf();
+        return;
+    }
+    m_Closing = true;
+    anim->play(m_CloseName);
+}
+
+void TipsAnimBase::OnCloseSelf() {
+    m_Closing = false;
+    TipsBase::RecycleSelf();
+}
+
+engine::FieldTable TipsAnimBase::Fields() {
+    return {engine::field("m_OpenName", &TipsAnimBase::m_OpenName),
+            engine::field("m_CloseName", &TipsAnimBase::m_CloseName)};
+}
+
+// ---- TipsAdsAnimBase ----
+
+namespace {
+
+std::string PlacementOf(MixView view) { return view == MixView::MixViewPerson ? "MixViewPerson" : "MixView"; }
+
+}  // namespace
+
+void TipsAdsAnimBase::OnCreate() {
+    TipsAnimBase::OnCreate();
+    if (m_MixView != MixView::None && adView.bind) adView.bind(game_object(), PlacementOf(m_MixView));
+}
+
+void TipsAdsAnimBase::Register() {
+    if (m_MixView == MixView::None || !m_TipsPanel) return;
+    if (!m_Registered) {
+        Morvik::EventSystem::S()->Register(Morvik::EngineEventID::OnPanelUpdate,
+                                           Morvik::OnEvent(this, &TipsAdsAnimBase::HandPanelUpdate));
+        m_Registered = true;
+    }
+    HandPanelUpdate(0, {});
+}
+
+void TipsAdsAnimBase::OnShown() { Register(); }
+
+void TipsAdsAnimBase::Init(TipsPanel* host, const Morvik::EventParams& parm) {
+    TipsAnimBase::Init(host, parm);
+    Register();
+}
+
+void TipsAdsAnimBase::HandPanelUpdate(int, const Morvik::EventParams&) {
+    if (whiteArr.empty()) whiteArr = {kWorldUIPanel, kGuideHandPanel, kFloatMessagePanel};
+    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+    const int top = ui ? ui->FindTopPanel(whiteArr, false) : -1;
+    const int host = m_TipsPanel ? m_TipsPanel->uiID() : -2;
+    if (top == host)
+        ShowAd(0, {});
+    else
+        HideAd();
+}
+
+void TipsAdsAnimBase::ShowAd(int, const Morvik::EventParams&) {
+    m_AdShowing = true;
+    if (adView.show) adView.show(game_object(), 0, static_cast<int>(std::abs(m_AdViewY)));
+}
+
+void TipsAdsAnimBase::HideAd() {
+    m_AdShowing = false;
+    if (adView.hide) adView.hide(game_object());
+}
+
+void TipsAdsAnimBase::OnHidden() {
+    if (m_Registered) {
+        Morvik::EventSystem::S()->UnRegister(Morvik::EngineEventID::OnPanelUpdate,
+                                             Morvik::OnEvent(this, &TipsAdsAnimBase::HandPanelUpdate));
+        m_Registered = false;
+    }
+    HideAd();
+}
+
+engine::FieldTable TipsAdsAnimBase::Fields() {
+    engine::FieldTable fields = TipsAnimBase::Fields();
+    fields.push_back(engine::field("m_MixView", &TipsAdsAnimBase::m_MixView));
+    fields.push_back(engine::field("m_AdViewY", &TipsAdsAnimBase::m_AdViewY));
+    return fields;
+}
+
+}  // namespace Tallowin::Game

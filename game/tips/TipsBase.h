@@ -1,0 +1,115 @@
+#pragma once
+// The base classes of every tip view: a component on the root of each tip
+// template, shown by the tips panel from a per-kind pool.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/UiEvent.h"
+#include "framework/core/events/EventSystem.h"
+#include "game/core/base/TipsType.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Tallowin::Game {
+
+class TipsPanel;
+
+class TipsBase : public engine::Component {
+public:
+    TipsType TipsItemType() const { return m_TipsType; }
+    TipsPanel* tipsPanel() const { return m_TipsPanel; }
+
+    // Once, when the tip object is first made active.
+    virtual void OnCreate() {}
+    // Each time the object becomes active / inactive.
+    virtual void OnShown() {}
+    virtual void OnHidden() {}
+    virtual void Trick() {}
+    // Stores host and kind and resets the tip's placement.
+    virtual void Init(TipsPanel* host, const Morvik::EventParams& parm);
+    // Stores host and kind only: a refreshed tip keeps what it shows.
+    virtual void Refresh(TipsPanel* host, const Morvik::EventParams& parm);
+    virtual void RecycleSelf();
+
+    static engine::FieldTable Fields() { return {}; }
+
+protected:
+    void Awake() override { OnCreate(); }
+    void OnEnable() override { OnShown(); }
+    void OnDisable() override { OnHidden(); }
+
+    TipsPanel* m_TipsPanel = nullptr;
+    TipsType m_TipsType = TipsType::Waitting;
+
+private:
+    void Store(TipsPanel* host, const Morvik::EventParams& parm);
+};
+
+// A tip that opens and closes with animator states; it leaves its pool only
+// when the close state has ended.
+class TipsAnimBase : public TipsBase {
+public:
+    void Init(TipsPanel* host, const Morvik::EventParams& parm) override;
+    void RecycleSelf() override;
+    // The end of the close state returns the tip.
+    void OnCloseSelf();
+
+    std::string m_OpenName = "PanelOpen";
+    std::string m_CloseName = "PanelClose";
+
+    static engine::FieldTable Fields();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    engine::Animator* Anim();
+
+    engine::Animator* m_AnimSelf = nullptr;
+    engine::UiListenerId m_EndListener{};
+    bool m_Closing = false;
+};
+
+// Where a tip's native ad shows; its value's name is the placement id.
+enum class MixView { None = 0, MixView = 1, MixViewPerson = 2 };
+
+// The native ad view a tip carries. Filled in by the ads layer; without it
+// the tip only keeps track of whether its ad should show.
+struct TipsAdView {
+    std::function<void(engine::GameObject* tip, const std::string& placementId)> bind;
+    std::function<void(engine::GameObject* tip, int x, int y)> show;
+    std::function<void(engine::GameObject* tip)> hide;
+};
+
+// An animated tip with a native ad that shows only while the tips panel is on top.
+class TipsAdsAnimBase : public TipsAnimBase {
+public:
+    void Init(TipsPanel* host, const Morvik::EventParams& parm) override;
+    void Register();
+    void HandPanelUpdate(int id, const Morvik::EventParams& args);
+    void ShowAd(int key, const Morvik::EventParams& args);
+    bool adShowing() const { return m_AdShowing; }
+
+    MixView m_MixView = MixView::None;
+    float m_AdViewY = 0;  // the ad view's anchored Y position
+    std::vector<int> whiteArr;
+
+    static inline TipsAdView adView;
+    static engine::FieldTable Fields();
+
+protected:
+    void OnCreate() override;
+    void OnShown() override;
+    void OnHidden() override;
+
+private:
+    void HideAd();
+    bool m_Registered = false;
+    bool m_AdShowing = false;
+};
+
+}  // namespace Tallowin::Game

@@ -1,0 +1,101 @@
+#include "game/tips/TipsPanel.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/pools/SceneObjectPoolMgr.h"
+#include "framework/core/singletons/MonoSingleton.h"
+#include "game/tips/TipsBase.h"
+#include "game/tips/TipsMgr.h"
+
+namespace Tallowin::Game {
+
+bool TipsPanel::Accepts(const Morvik::EventParams& args) const {
+    if (args.empty()) {
+        Morvik::Log::e("args == null    or args.length ==1 ");
+        return false;
+    }
+    if (Morvik::MonoSingleton::isApplicationQuit()) return false;
+    if (!std::any_cast<TipsType>(&args[0])) {
+        Morvik::Log::e("TipsPanel: a tip request must start with its TipsType");
+        return false;
+    }
+    return true;
+}
+
+void TipsPanel::PlayTipsMsg(const Morvik::EventParams& args) {
+    if (Accepts(args)) ShowMsg(args);
+}
+
+void TipsPanel::PlaySingleTipsMsg(const Morvik::EventParams& args) {
+    if (!Accepts(args)) return;
+    const TipsType type = std::any_cast<TipsType>(args[0]);
+    auto it = std::find_if(m_TipsBase.begin(), m_TipsBase.end(),
+                           [type](const TipsBase* tip) { return tip->TipsItemType() == type; });
+    if (it != m_TipsBase.end())
+        (*it)->Refresh(this, args);
+    else
+        ShowMsg(args);
+}
+
+void TipsPanel::ShowMsg(const Morvik::EventParams& args) {
+    engine::GameObject* obj = GetObjByName(std::any_cast<TipsType>(args[0]));
+    if (!obj) return;
+    TipsBase* tip = obj->get_component<TipsBase>();
+    if (!tip) {
+        Morvik::Log::e("TipsPanel: {0} has no tip view", obj->name());
+        Morvik::SceneObjectPoolMgr::S()->Recycle(obj);
+        return;
+    }
+    obj->set_active(true);
+    obj->set_parent(m_Root ? m_Root.get() : game_object(), true);
+    tip->Init(this, args);
+    m_TipsBase.push_back(tip);
+}
+
+engine::GameObject* TipsPanel::GetObjByName(TipsType type) {
+    const std::string name = TipsMgr::GetNameByType(type);
+    Morvik::SceneObjectPoolMgr* pools = Morvik::SceneObjectPoolMgr::S();
+    engine::GameObject* obj = pools ? pools->Allocate(name) : nullptr;
+    if (!obj) Morvik::Log::e("obj==null   name = " + name);
+    return obj;
+}
+
+void TipsPanel::Recycle(TipsBase* tip) {
+    auto it = std::find(m_TipsBase.begin(), m_TipsBase.end(), tip);
+    if (it == m_TipsBase.end()) return;
+    m_TipsBase.erase(it);
+    if (Morvik::SceneObjectPoolMgr* pools = Morvik::SceneObjectPoolMgr::S()) pools->Recycle(tip->game_object());
+}
+
+void TipsPanel::Recycle(TipsType type) {
+    const std::vector<TipsBase*> tips = m_TipsBase;  // a plain tip leaves the list at once
+    for (auto it = tips.rbegin(); it != tips.rend(); ++it)
+        if ((*it)->TipsItemType() == type) (*it)->RecycleSelf();
+}
+
+void TipsPanel::CloseAllTipsShow() {
+    const std::vector<TipsBase*> tips = m_TipsBase;
+    for (auto it = tips.rbegin(); it != tips.rend(); ++it) (*it)->RecycleSelf();
+}
+
+void TipsPanel::OnClose() {
+    m_IsOpen = false;
+    CloseAllTipsShow();
+}
+
+void TipsPanel::Update() {
+    AbstractPanel::Update();
+    if (!m_IsOpen || m_TipsBase.empty()) return;
+    const std::vector<TipsBase*> tips = m_TipsBase;
+    for (TipsBase* tip : tips) tip->Trick();
+}
+
+engine::FieldTable TipsPanel::Fields() {
+    engine::FieldTable fields = PanelFields();
+    fields.push_back(engine::field("m_Root", &TipsPanel::m_Root));
+    return fields;
+}
+
+}  // namespace Tallowin::Game

@@ -1,0 +1,108 @@
+#pragma once
+// Fakes the game's record and table tests share: an event probe, recording
+// analytics, tips and toasts, and a runtime with the preferences in place.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/events/EventSystem.h"
+#include "framework/core/persistence/DataRecord.h"
+#include "framework/core/ports/AnalyticsHub.h"
+#include "framework/core/ports/ToastService.h"
+#include "framework/resources/tables/TDTableMetaData.h"
+#include "game/core/base/TipsType.h"
+#include "tests/support/TestSupport.h"
+
+namespace game_test {
+
+// Counts the sends of one event key and keeps their parameters.
+class EventProbe {
+public:
+    template <typename K>
+    explicit EventProbe(K key) : m_Key(static_cast<int>(key)) {
+        Morvik::EventSystem::S()->Register(m_Key, Morvik::OnEvent(this, &EventProbe::On));
+    }
+    ~EventProbe() { Morvik::EventSystem::S()->UnRegister(m_Key, Morvik::OnEvent(this, &EventProbe::On)); }
+    int count = 0;
+    std::vector<Morvik::EventParams> params;
+    int FirstInt(std::size_t send) const { return std::any_cast<int>(params.at(send).at(0)); }
+
+private:
+    void On(int, const Morvik::EventParams& args) {
+        ++count;
+        params.push_back(args);
+    }
+    int m_Key;
+};
+
+class RecordingHub final : public Morvik::IAnalyticsHub {
+public:
+    struct Sent {
+        std::string id, label;
+    };
+    void CustomEvent(const std::string& eventId, const Morvik::AnalyticsValue& label) override {
+        events.push_back({eventId, Morvik::AnalyticsValueText(label)});
+    }
+    void CustomEvent(const std::string& eventId, const Morvik::AnalyticsParams&) override {
+        events.push_back({eventId, ""});
+    }
+    void CorvaneEvt_ADReward(const std::string&) override {}
+    int Count(const std::string& id, const std::string& label) const {
+        int n = 0;
+        for (const Sent& e : events) n += e.id == id && e.label == label ? 1 : 0;
+        return n;
+    }
+    std::vector<Sent> events;
+};
+
+class RecordingTips final : public Tallowin::Game::ITipsService {
+public:
+    void ShowTipsMsg(const Morvik::EventParams& msg) override { shown.push_back(Kind(msg)); }
+    bool ShowSingleTipsMsg(const Morvik::EventParams& msg) override {
+        single.push_back(Kind(msg));
+        return true;
+    }
+    void Recycle(Tallowin::Game::TipsType) override {}
+    std::vector<Tallowin::Game::TipsType> shown, single;
+
+private:
+    static Tallowin::Game::TipsType Kind(const Morvik::EventParams& msg) {
+        return std::any_cast<Tallowin::Game::TipsType>(msg.at(0));
+    }
+};
+
+class RecordingToasts final : public Morvik::IToastService {
+public:
+    void ShowToast(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+inline Morvik::TableBytes Bytes(std::string_view text) { return Morvik::TableBytes(text.begin(), text.end()); }
+
+// A runtime on the manual clock with preferences, analytics, tips and toasts recorded.
+class GameRecordTest : public testing_support::RuntimeTest {
+protected:
+    GameRecordTest() {
+        auto record = std::make_unique<Morvik::DataRecord_Default>();
+        record->Init();
+        Morvik::DataRecord::SetInstance(std::move(record));
+        Morvik::AnalyticsHub::Install(hub);
+        Tallowin::Game::GameTips::Install(tips);
+        Morvik::ToastService::Install(toasts);
+    }
+    ~GameRecordTest() override {
+        Morvik::ToastService::Uninstall(toasts.get());
+        Tallowin::Game::GameTips::Uninstall(tips.get());
+        Morvik::AnalyticsHub::Uninstall(hub.get());
+    }
+    void SetUtcSeconds(std::int64_t seconds) { clock().set_utc_now_ms(seconds * 1000); }
+
+    std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>();
+    std::shared_ptr<RecordingTips> tips = std::make_shared<RecordingTips>();
+    std::shared_ptr<RecordingToasts> toasts = std::make_shared<RecordingToasts>();
+};
+
+}  // namespace game_test
