@@ -2,7 +2,7 @@
 
 namespace bridges {
 
-DesktopBridges MakeDesktopBridges() {
+DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile) {
     DesktopBridges made;
     made.permissions = std::make_shared<DesktopPermissionHelper>();
     made.channel = std::make_shared<DesktopChannelReader>();
@@ -13,6 +13,14 @@ DesktopBridges MakeDesktopBridges() {
     made.crash = std::make_shared<DesktopCrashReporter>();
     made.update = std::make_shared<DesktopUpdateSdk>();
     made.device = std::make_shared<DesktopDeviceInfo>();
+    made.policy = std::make_shared<DesktopPolicySdk>(policyConsentFile);
+    made.serviceLog = std::make_shared<ServiceCallLog>();
+    made.notifications = std::make_shared<RecordingNotifications>(made.serviceLog);
+    made.push = std::make_shared<RecordingPush>(made.serviceLog);
+    made.social = std::make_shared<RecordingSocial>(made.serviceLog);
+    made.customerService = std::make_shared<RecordingCustomerService>(made.serviceLog);
+    made.adService = std::make_shared<RecordingAds>(made.serviceLog);
+    made.rewardSdk = std::make_shared<RecordingRewardSdk>(made.serviceLog);
     return made;
 }
 

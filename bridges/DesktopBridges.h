@@ -1,6 +1,7 @@
 #pragma once
 // The desktop stand-ins of every bridge, made together. The composition root
 // fills the framework's slots with them (a test may fill its own).
+#include <filesystem>
 #include <memory>
 
 #include "bridges/ads/DesktopAdDisplay.h"
@@ -9,6 +10,8 @@
 #include "bridges/device/DesktopDeviceInfo.h"
 #include "bridges/host/DesktopHostActivity.h"
 #include "bridges/permissions/DesktopPermissionHelper.h"
+#include "bridges/policy/DesktopPolicySdk.h"
+#include "bridges/services/RecordingServices.h"
 #include "bridges/toast/DesktopNativeToast.h"
 #include "bridges/update/DesktopUpdateSdk.h"
 #include "bridges/vibrator/DesktopVibrator.h"
@@ -25,8 +28,18 @@ struct DesktopBridges {
     std::shared_ptr<DesktopCrashReporter> crash;
     std::shared_ptr<DesktopUpdateSdk> update;
     std::shared_ptr<DesktopDeviceInfo> device;
+    std::shared_ptr<DesktopPolicySdk> policy;
+    // The services whose own layers come later, recording into one log.
+    std::shared_ptr<ServiceCallLog> serviceLog;
+    std::shared_ptr<RecordingNotifications> notifications;
+    std::shared_ptr<RecordingPush> push;
+    std::shared_ptr<RecordingSocial> social;
+    std::shared_ptr<RecordingCustomerService> customerService;
+    std::shared_ptr<RecordingAds> adService;
+    std::shared_ptr<RecordingRewardSdk> rewardSdk;
 };
 
-DesktopBridges MakeDesktopBridges();
+// policyConsentFile: where the policy SDK keeps its consent (empty: memory only).
+DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile = {});
 
 }  // namespace bridges
