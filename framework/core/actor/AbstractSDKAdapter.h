@@ -13,7 +13,8 @@ public:
     virtual bool InitWithConfig(const SDKConfig* config, const SDKAdapterConfig* adapterConfig) = 0;
 };
 
-class AbstractSDKAdapter : public ISDKAdapter {
+// Virtual, so an adapter may also implement a service interface that is an ISDKAdapter.
+class AbstractSDKAdapter : public virtual ISDKAdapter {
 public:
     // The record's priority, or 0 before a record was given.
     int GetPriorityScore() const override { return m_AdapterConfig ? m_AdapterConfig->priority : 0; }
