@@ -10,6 +10,8 @@
 #include "framework/core/ports/SplitAppHandler.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/DataAnalysisRemoteConfMgr.h"
+#include "framework/services/GDTAction.h"
 #include "framework/services/HostActivityMgr.h"
 #include "framework/services/SDKConfig.h"
 #include "framework/services/SDKEventID.h"
@@ -19,14 +21,6 @@
 
 namespace Morvik {
 namespace {
-
-// The analytics hub's start-up steps.
-void AnalyticsInit() { DataAnalysisMgr::S(); }
-void AnalyticsInitSupplement() {}
-void AnalyticsRemoteConfInit() {}
-void AnalyticsInitAfterPermissionEvent() {}
-bool AnalyticsAdaptersReady() { return false; }
-void AnalyticsCheckRetention() {}
 
 std::string ApplicationVersion() {
     engine::Runtime* runtime = engine::Runtime::current();
@@ -47,7 +41,7 @@ void SDKMgr::PreloadAllAd() {
 }
 
 void SDKMgr::Init() {
-    AnalyticsInit();
+    if (DataAnalysisMgr* hub = DataAnalysisMgr::S()) hub->Init();
     // First on the key, so it runs before any later consent handler.
     EventSystem::S()->Register(SDKEventID::OnPrivacyAccept, OnEvent(this, &SDKMgr::OnPrivacyAccept));
     engine::Preferences::set_int(CHANNEL_EXIT_KEY, 1);
@@ -81,9 +75,10 @@ void SDKMgr::InitSDKAfterRequestPermission() {
     if (m_PermissionChecked) return;
     m_PermissionChecked = true;
     SDKConfig* config = SDKConfig::S();
-    AnalyticsInitSupplement();
-    AnalyticsRemoteConfInit();
-    AnalyticsInitAfterPermissionEvent();
+    DataAnalysisMgr* hub = DataAnalysisMgr::S();
+    if (hub) hub->InitSupplement();
+    DataAnalysisRemoteConfMgr::S()->Init();
+    if (hub) hub->CustomEventDailySingle("InitAfterPermission", "init", true);
     BuglyMgr::S()->Init();
     CallStartupService<ICustomerService>("UDeskMgr.Init", [&](ICustomerService& s) { s.Init(config->udeskConfig); });
     CallStartupService<ISocialService>("SocialMgr.Init", [](ISocialService& s) { s.Init(); });
@@ -98,7 +93,11 @@ void SDKMgr::InitSDKAfterRequestPermission() {
         ShopCheck();
     else
         PreloadAllAd();
-    if (config->dataAnalysisConfig.GDTActionConfig.isEnable) HostActivityMgr::S()->reportGdtPoint("game_init");
+    if (const GDTActionConfig& gdt = config->dataAnalysisConfig.GDTActionConfig; gdt.isEnable) {
+        GDTAction::S()->Init(gdt.userActionSetId, gdt.appSecretKey);
+        GDTAdSdk::S()->Init(gdt.appId);
+        HostActivityMgr::S()->reportGdtPoint("game_init");
+    }
     if (config->tGCenterMgrConfig.isEnable) {
         TGCenterMgr::S()->Init();
         TGCenterMgr::S()->RealName(std::make_shared<RealNameListener>());
@@ -159,7 +158,9 @@ void SDKMgr::CheckNotificationState() {
 }
 
 void SDKMgr::OnApplicationFocus(bool focused) {
-    if (focused && AnalyticsAdaptersReady()) AnalyticsCheckRetention();
+    if (!focused) return;
+    DataAnalysisMgr* hub = DataAnalysisMgr::S();
+    if (hub && hub->isAdapterInited()) hub->CheckRetention(true);
 }
 
 void SDKMgr::RealNameListener::OnFinish(const RealNameUser& user) {

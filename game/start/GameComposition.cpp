@@ -134,7 +134,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     //   GameStartSteps::initSignSystem, popSign, startOnlineCountdown   the feature modules
     //   GameStartSteps::registerRealNamePanels                          RealNameMgr
     //   GameStartSteps::clickCountRule, getWithdrawInfos, serverCoinTaskSubmit,
-    //   setRedPacketCloseCallback, gdtLogAction, addWhiteListEvent
+    //   setRedPacketCloseCallback
     undo.push_back([] { GameStartSteps::Clear(); });
 
     // 3. Start steps.

@@ -86,7 +86,7 @@ void GameMgr::StartGameplayOnMainThread() {
                                                            "w_key_behavior3", "w_key_behavior4",  "w_key_behavior5",
                                                            "w_key_behavior6", "w_key_behavior7",  "w_key_behavior8",
                                                            "w_key_behavior9", "w_key_behavior10", "w_key_behavior11"};
-    GameStartSteps::Run(GameStartSteps::addWhiteListEvent, std::string("EmbedSDKAdapter"), keyBehaviours);
+    if (auto* hub = Morvik::DataAnalysisMgr::S()) hub->AddWhiteListEvent("EmbedSDKAdapter", keyBehaviours);
     Morvik::CallStartupService<Morvik::IAdService>("AdsMgr.RequestSplashAD",
                                                    [](Morvik::IAdService& ads) { ads.RequestSplashAD(); });
     Morvik::BuglyInitHandler::Init();

@@ -18,8 +18,6 @@ void GameStartSteps::Clear() {
     getWithdrawInfos = nullptr;
     setRedPacketCloseCallback = nullptr;
     serverCoinTaskSubmit = nullptr;
-    gdtLogAction = nullptr;
-    addWhiteListEvent = nullptr;
 }
 
 }  // namespace Tallowin::Game

@@ -44,10 +44,6 @@ struct GameStartSteps {
     // The red-packet panel's close callback / ServerCoinStepMgr::S()->TaskSubmit().
     static inline std::function<void(Morvik::AbstractPanel*, std::function<void()>)> setRedPacketCloseCallback;
     static inline std::function<void()> serverCoinTaskSubmit;
-    // GDTAction::S()->LogAction(action).
-    static inline std::function<void(const std::string&)> gdtLogAction;
-    // DataAnalysisMgr::AddWhiteListEvent(adapterName, ids).
-    static inline std::function<void(const std::string&, const std::vector<std::string>&)> addWhiteListEvent;
 
     static void Clear();
 

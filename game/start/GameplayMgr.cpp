@@ -7,6 +7,7 @@
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/GDTAction.h"
 #include "framework/services/HostActivityMgr.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
@@ -85,7 +86,7 @@ void GameplayMgr::LoginCallBack(const std::optional<std::string>& wechatCode) {
 }
 
 void GameplayMgr::StartGame(bool isLogin) {
-    GameStartSteps::Run(GameStartSteps::gdtLogAction, std::string("START_APP"));
+    Morvik::GDTAction::S()->LogAction("START_APP");
     Morvik::HostActivityMgr::S()->reportGdtPoint("game_start_app");
     Report("click_enter_game", "0");
     CheckTime();
