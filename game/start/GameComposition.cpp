@@ -2,6 +2,7 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Preferences.h"
 #include "engine/resources/Asset.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
@@ -123,6 +124,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     std::shared_ptr<bool> ended = made.m_EndedWithoutQuitWork;
     Morvik::TGCenterMgr::endProcess = [ended, &runtime] {
         *ended = true;
+        engine::Preferences::discard_unsaved();
         runtime.application().quit();
     };
     undo.push_back([] { Morvik::TGCenterMgr::endProcess = nullptr; });

@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "bridges/DesktopBridges.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/singletons/MonoSingleton.h"
@@ -157,13 +158,22 @@ TEST_F(GameStartTest, QuitRecordsThePlayTimeSavesAndSchedulesThreeReminders) {
 }
 
 TEST_F(GameStartTest, RefusingThePrivacyPolicyEndsWithoutTheQuitWork) {
-    desktop.policy->SetAnswer(bridges::PolicyAnswer::Refuse);
+    desktop.policy->SetAnswer(bridges::PolicyAnswer::Ask);
     Start();
+    ASSERT_TRUE(pump_until([&] { return desktop.policy->dialogCount() == 1; }, 20, 1.0 / 30));
+    engine::Preferences::set_int("changed_before_the_answer", 1);
+    desktop.policy->Answer(false);  // the dialog's "不同意"
     ASSERT_TRUE(pump_until([&] { return composition.endedWithoutQuitWork(); }, 20, 1.0 / 30));
     EXPECT_TRUE(runtime().application().quit_requested());
     EXPECT_TRUE(ServiceCalls().empty());
     EXPECT_FALSE(PanelOpen(UIID::MainPanel));
     EXPECT_FALSE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
+    // The run ends as the executable ends it: no quit event, nothing more written.
+    composition.Undo();
+    m_runtime.reset();
+    EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json").value_or("").find("changed_before_the_answer"),
+              std::string::npos);
+    EXPECT_EQ(desktop.notifications->scheduled().size(), 0u);
 }
 
 TEST_F(GameStartTest, EveryPanelIdIsRegisteredWithItsTemplate) {
