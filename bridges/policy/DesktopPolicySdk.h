@@ -40,7 +40,7 @@ public:
 
     static constexpr const char* DIALOG_TITLE = "用户协议与隐私政策";
     static constexpr const char* DIALOG_TEXT =
-        "欢迎来到田园小农场！\n我们会按照《用户协议》和《隐私政策》\n保护您的个人信息，请阅读并同意后开始游戏。";
+        "欢迎来到田园小农场！\n请阅读并同意《用户协议》\n和《隐私政策》，我们将依此\n保护您的个人信息。";
 
 private:
     void StoreConsent();
