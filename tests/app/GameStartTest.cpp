@@ -26,6 +26,7 @@
 #include "game/start/GameMgr.h"
 #include "game/start/GameStartSteps.h"
 #include "game/start/GameplayMgr.h"
+#include "game/start/LogoPanel.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -161,6 +162,12 @@ TEST_F(GameStartTest, RefusingThePrivacyPolicyEndsWithoutTheQuitWork) {
     desktop.policy->SetAnswer(bridges::PolicyAnswer::Ask);
     Start();
     ASSERT_TRUE(pump_until([&] { return desktop.policy->dialogCount() == 1; }, 20, 1.0 / 30));
+    // Behind the dialog the logo's counter runs on to 99 over two seconds.
+    auto* logo = dynamic_cast<LogoPanel*>(Morvik::UIMgr::Live()->FindPanel(UIID::LogoPanel));
+    ASSERT_NE(logo, nullptr);
+    advance(2.5);
+    EXPECT_EQ(logo->percentText()->text(), "99%   loading ... ... ...");
+    EXPECT_FLOAT_EQ(logo->progressImage()->fill_amount(), 0.99f);
     engine::Preferences::set_int("changed_before_the_answer", 1);
     desktop.policy->Answer(false);  // the dialog's "不同意"
     ASSERT_TRUE(pump_until([&] { return composition.endedWithoutQuitWork(); }, 20, 1.0 / 30));
