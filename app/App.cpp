@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <csignal>
 #include <cstdlib>
 #include <ostream>
@@ -10,7 +12,6 @@
 
 #include "app/AppOptions.h"
 #include "app/AssetsFolder.h"
-#include "app/Composition.h"
 #include "app/Script.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogSink.h"
@@ -26,6 +27,17 @@
 #include "framework/core/app/Settings.h"
 #include "framework/core/input/KeyCodeTracker.h"
 #include "framework/core/persistence/SaveGuard.h"
+#include "app/demo/ListDemoPanel.h"
+#include "app/demo/UiKitDemo.h"
+#include "bridges/AnalyticsBridges.h"
+#include "bridges/DesktopBridges.h"
+#include "bridges/login/DesktopChannelLoginSdk.h"
+#include "bridges/purchase/DesktopIapPlugin.h"
+#include "bridges/store/DesktopOppoHelper.h"
+#include "bridges/telephony/DesktopTelephony.h"
+#include "bridges/udesk/DesktopUdeskHelper.h"
+#include "framework/core/ports/ServiceSlot.h"
+#include "game/start/GameComposition.h"
 
 namespace Tallowin::App {
 namespace {
@@ -118,10 +130,23 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
         renderer->set_capture_frames(true);
     runtime.set_renderer(std::move(made));
 
-    Composition composition = compose(runtime, options);
+    bridges::DesktopBridges desktop = bridges::MakeDesktopBridges(options.data_dir / "policy_consent.txt");
+    const std::string policy = options.policy.empty() ? (options.headless ? "agree" : "ask") : options.policy;
+    desktop.policy->SetAnswer(policy == "agree"    ? bridges::PolicyAnswer::Agree
+                              : policy == "refuse" ? bridges::PolicyAnswer::Refuse
+                                                   : bridges::PolicyAnswer::Ask);
+    std::function<void(engine::Runtime&)> demo_scene;
+    if (options.demo())
+        demo_scene = [&options](engine::Runtime& r) {
+            build_first_scene(r);
+            if (!options.ui_demo.empty()) start_ui_demo(r, options.ui_demo);
+            if (options.list_demo) Morvik::ListDemoPanel::ShowDemo();
+        };
+    Game::Composition composition = Game::compose(runtime, platform_services(desktop), demo_scene);
     // The demo panel opens once the start-up has read the bundle index, so a packaged build finds it in its bundle.
     bool demo_pending = options.panel_demo;
 
+    const bool unpaced = options.headless && options.frames > 0;
     StopSignals signals;
     ScriptRunner script(std::move(commands));
     engine::SdlEventPump pump;
@@ -129,6 +154,9 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     runtime.add_hook(engine::Runtime::Phase::Input, [&] {
         if (!renderer->headless()) pass_window_changes(runtime, pump.pump(runtime.input(), options.height));
         if (s_stop_requested.load()) runtime.application().quit();
+        // An unpaced run (headless, fixed length) still leaves the worker
+        // threads (table loading, the bridges) the time a real frame would.
+        if (unpaced) std::this_thread::sleep_for(std::chrono::microseconds(500));
         script.step(runtime, renderer);
         if (demo_pending && Morvik::StartupApplicationMgr::S() &&
             Morvik::StartupApplicationMgr::S()->isStartFinished()) {
@@ -136,9 +164,9 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
             Morvik::TestPanel::ShowDemo();
         }
     });
-    // The back key reaches the panels; the game's input module will own this later.
+    // In the demos the back key reaches the panels here; the game's input module owns it otherwise.
     Morvik::KeyCodeTracker back_key;
-    runtime.add_hook(engine::Runtime::Phase::PostLateUpdate, [&] { back_key.Tick(); });
+    if (options.demo()) runtime.add_hook(engine::Runtime::Phase::PostLateUpdate, [&] { back_key.Tick(); });
 
     runtime.run(options.frames, !options.headless);
 
@@ -147,7 +175,8 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
         err << "tallowin: cannot write the screenshot '" << options.screenshot.string() << "'\n";
         code = 1;
     }
-    runtime.send_application_quit();
+    // A refused privacy policy ends the run without the quit work: nothing is saved.
+    if (!composition.endedWithoutQuitWork()) runtime.send_application_quit();
     composition.Undo();
     return code;
 }
@@ -159,6 +188,66 @@ std::unique_ptr<engine::Clock> clock_for(const AppOptions& options) {
     // A fixed 1/60 s per frame, so the run repeats; the date is today's unless asked otherwise.
     if (options.fixed_clock) return std::make_unique<engine::ManualClock>();
     return std::make_unique<engine::ManualClock>(engine::SystemClock().utc_now_ms());
+}
+
+namespace {
+
+// A slot fill for the root: installs the stand-in and answers how to take it out.
+template <typename I, typename T>
+void AddFill(Game::PlatformServices& platform, std::shared_ptr<T> standIn) {
+    platform.slotFills.push_back([standIn]() -> std::function<void()> {
+        const I* filled = standIn.get();
+        Morvik::ServiceSlot<I>::Install(standIn);
+        return [filled] { Morvik::ServiceSlot<I>::Uninstall(filled); };
+    });
+}
+
+}  // namespace
+
+Game::PlatformServices platform_services(const bridges::DesktopBridges& desktop) {
+    Game::PlatformServices platform;
+    platform.permissions = desktop.permissions;
+    platform.channel = desktop.channel;
+    platform.vibrator = desktop.vibrator;
+    platform.toast = desktop.toast;
+    platform.adDisplay = desktop.ads;
+    platform.host = desktop.host;
+    platform.crash = desktop.crash;
+    platform.update = desktop.update;
+    platform.device = desktop.device;
+    platform.policy = desktop.policy;
+    platform.notifications = desktop.notificationService;
+    platform.push = desktop.pushService;
+    platform.social = desktop.socialService;
+    platform.customerService = desktop.customerService;
+    platform.ads = desktop.adService;
+    platform.rewardSdk = desktop.rewardSdk;
+    // Device services.
+    AddFill<Morvik::ILocalNotificationCenter>(platform, desktop.notifications);
+    AddFill<Morvik::IPushSdk>(platform, desktop.push);
+    AddFill<Morvik::IAndroidShare>(platform, desktop.share);
+    AddFill<Morvik::IClipboardPlugin>(platform, desktop.clipboard);
+    AddFill<Morvik::ITressaHelper>(platform, desktop.tressa);
+    AddFill<Morvik::IDeepLinkSdk>(platform, desktop.deepLink);
+    AddFill<Morvik::ICameraDevice>(platform, desktop.camera);
+    AddFill<Morvik::IQRCodeReader>(platform, desktop.qrReader);
+    // Analytics SDKs.
+    const bridges::AnalyticsBridges analytics = bridges::MakeAnalyticsBridges();
+    AddFill<Morvik::IAppsFlyerSdk>(platform, analytics.appsflyer);
+    AddFill<Morvik::IEmbedSdkClient>(platform, analytics.embed);
+    AddFill<Morvik::IGASdk>(platform, analytics.gasdk);
+    AddFill<Morvik::ITalkingDataSdk>(platform, analytics.talkingdata);
+    AddFill<Morvik::IUmengSdk>(platform, analytics.umeng);
+    AddFill<Morvik::IGDTActionInstance>(platform, analytics.gdtAction);
+    AddFill<Morvik::IGDTAdSdkInstance>(platform, analytics.gdtAdSdk);
+    AddFill<Morvik::IRangersClient>(platform, analytics.rangers);
+    // Store, telephony, customer service and the channel login.
+    AddFill<Morvik::IIapPlugin>(platform, std::make_shared<bridges::DesktopIapPlugin>());
+    AddFill<Morvik::ITelephony>(platform, std::make_shared<bridges::DesktopTelephony>());
+    AddFill<Morvik::IUdeskHelper>(platform, std::make_shared<bridges::DesktopUdeskHelper>());
+    AddFill<Morvik::IOppoHelperFactory>(platform, std::make_shared<bridges::DesktopOppoHelperFactory>());
+    AddFill<Morvik::IChannelLoginSdk>(platform, std::make_shared<bridges::DesktopChannelLoginSdk>());
+    return platform;
 }
 
 void build_first_scene(engine::Runtime& runtime) {

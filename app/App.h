@@ -10,6 +10,13 @@ class Clock;
 class Runtime;
 }  // namespace engine
 
+namespace bridges {
+struct DesktopBridges;
+}
+namespace Tallowin::Game {
+struct PlatformServices;
+}
+
 namespace Tallowin::App {
 
 struct AppOptions;
@@ -23,7 +30,9 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 // manual clock from the real date, or from 2026-01-01 with --fixed-clock.
 std::unique_ptr<engine::Clock> clock_for(const AppOptions& options);
 
-// Fills the first scene before the first frame. The game's start-up hooks in here.
+// The framework demos' first scene: the framework's start-up and the title.
 void build_first_scene(engine::Runtime& runtime);
+// The desktop bridges as the composition root takes them.
+Game::PlatformServices platform_services(const bridges::DesktopBridges& desktop);
 
 }  // namespace Tallowin::App

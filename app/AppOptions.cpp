@@ -49,6 +49,8 @@ std::string usage() {
            "  --ui-demo WHAT      show a framework demo (WHAT: toast, msgbox, exit,\n"
            "                      anim-panel, qr, cross-promo, meshfx, transition)\n"
            "  --list-demo         open the list widgets demo panel\n"
+           "  --policy ANSWER     the privacy dialog: ask, agree or refuse (default: ask\n"
+           "                      in a window, agree when headless)\n"
            "  --help              show this help and exit\n";
 }
 
@@ -105,6 +107,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              options.package = v;
              return !v.empty();
+         }},
+        {"--policy",
+         [&](const std::string& v) {
+             options.policy = v;
+             return v == "ask" || v == "agree" || v == "refuse";
          }},
         {"--ui-demo",
          [&](const std::string& v) {

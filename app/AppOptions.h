@@ -29,6 +29,9 @@ struct AppOptions {
     std::filesystem::path package;
     std::string ui_demo;  // "toast", "msgbox", "anim-panel", "meshfx" or "transition": shows that piece of the UI kit
     bool list_demo = false;  // opens the list widgets demo panel
+    std::string policy;      // "ask", "agree", "refuse"; empty: ask in a window, agree headless
+    // A demo runs the framework's start-up and its panel instead of the game.
+    bool demo() const { return panel_demo || list_demo || !ui_demo.empty(); }
 };
 
 struct ParsedOptions {

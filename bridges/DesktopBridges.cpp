@@ -2,7 +2,7 @@
 
 namespace bridges {
 
-DesktopBridges MakeDesktopBridges() {
+DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile) {
     DesktopBridges made;
     made.permissions = std::make_shared<DesktopPermissionHelper>();
     made.channel = std::make_shared<DesktopChannelReader>();
@@ -21,6 +21,14 @@ DesktopBridges MakeDesktopBridges() {
     made.deepLink = std::make_shared<DesktopDeepLinkSdk>();
     made.camera = std::make_shared<DesktopCamera>();
     made.qrReader = std::make_shared<ZbarQRCodeReader>();
+    made.policy = std::make_shared<DesktopPolicySdk>(policyConsentFile);
+    made.serviceLog = std::make_shared<ServiceCallLog>();
+    made.notificationService = std::make_shared<RecordingNotifications>(made.serviceLog);
+    made.pushService = std::make_shared<RecordingPush>(made.serviceLog);
+    made.socialService = std::make_shared<RecordingSocial>(made.serviceLog);
+    made.customerService = std::make_shared<RecordingCustomerService>(made.serviceLog);
+    made.adService = std::make_shared<RecordingAds>(made.serviceLog);
+    made.rewardSdk = std::make_shared<RecordingRewardSdk>(made.serviceLog);
     return made;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop stand-ins of every bridge, made together. The composition root
 // fills the framework's slots with them (a test may fill its own).
+#include <filesystem>
 #include <memory>
 
 #include "bridges/ads/DesktopAdDisplay.h"
@@ -16,6 +17,8 @@
 #include "bridges/push/DesktopPushSdk.h"
 #include "bridges/qrreader/ZbarQRCodeReader.h"
 #include "bridges/share/DesktopShareSheet.h"
+#include "bridges/policy/DesktopPolicySdk.h"
+#include "bridges/services/RecordingServices.h"
 #include "bridges/toast/DesktopNativeToast.h"
 #include "bridges/update/DesktopUpdateSdk.h"
 #include "bridges/vibrator/DesktopVibrator.h"
@@ -41,8 +44,18 @@ struct DesktopBridges {
     std::shared_ptr<DesktopDeepLinkSdk> deepLink;
     std::shared_ptr<DesktopCamera> camera;
     std::shared_ptr<ZbarQRCodeReader> qrReader;
+    std::shared_ptr<DesktopPolicySdk> policy;
+    // The services whose own layers come later, recording into one log.
+    std::shared_ptr<ServiceCallLog> serviceLog;
+    std::shared_ptr<RecordingNotifications> notificationService;
+    std::shared_ptr<RecordingPush> pushService;
+    std::shared_ptr<RecordingSocial> socialService;
+    std::shared_ptr<RecordingCustomerService> customerService;
+    std::shared_ptr<RecordingAds> adService;
+    std::shared_ptr<RecordingRewardSdk> rewardSdk;
 };
 
-DesktopBridges MakeDesktopBridges();
+// policyConsentFile: where the policy SDK keeps its consent (empty: memory only).
+DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile = {});
 
 }  // namespace bridges

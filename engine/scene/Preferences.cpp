@@ -143,6 +143,11 @@ std::string PreferencesStore::serialise() const {
     return root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
 }
 
+void PreferencesStore::discard_unsaved() {
+    std::lock_guard lock(m_mutex);
+    m_dirty = false;
+}
+
 bool PreferencesStore::save() {
     std::lock_guard lock(m_mutex);
     if (!m_dirty) return true;
@@ -248,5 +253,6 @@ bool Preferences::has_key(std::string_view key) { return store().has_key(key); }
 void Preferences::delete_key(std::string_view key) { store().delete_key(key); }
 void Preferences::delete_all() { store().delete_all(); }
 bool Preferences::save() { return store().save(); }
+void Preferences::discard_unsaved() { store().discard_unsaved(); }
 
 }  // namespace engine

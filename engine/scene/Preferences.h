@@ -54,6 +54,9 @@ public:
     // error line) when the file could not be written. The values stay in
     // memory and dirty, so a later save tries again.
     bool save();
+    // Forgets that anything changed since the last save: nothing more is
+    // written, not even when the store goes (a run that must end unsaved).
+    void discard_unsaved();
 
     const std::filesystem::path& file_path() const { return m_path; }
 
@@ -86,6 +89,7 @@ public:
     static void delete_key(std::string_view key);
     static void delete_all();
     static bool save();
+    static void discard_unsaved();
 
     static PreferencesStore& store();
 };

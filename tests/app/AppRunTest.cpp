@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -65,30 +67,58 @@ protected:
     std::ostringstream m_out, m_err;
 };
 
-TEST_F(AppRunTest, HeadlessRunWritesAScreenshotOfTheScreenWithTheTitle) {
-    ASSERT_EQ(run({"--headless", "--frames", "10", "--screenshot", path("shot.png")}), 0) << m_err.str();
-    SDL_Surface* loaded = IMG_Load(path("shot.png").c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 720);
-    EXPECT_EQ(shot->h, 1280);
-    // The title sits across the middle: its row differs from the corner's colour, the top rows do not.
-    auto pixel = [&](int x, int y) {
-        const auto* p = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
-        return std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]};
-    };
-    const auto corner = pixel(0, 0);
-    int title = 0, top = 0;
-    for (int x = 0; x < 720; ++x) {
-        for (int y = 600; y < 680; y += 2) title += pixel(x, y) != corner;
-        for (int y = 0; y < 80; y += 2) top += pixel(x, y) != corner;
+namespace {
+
+using Pixel = std::array<std::uint8_t, 4>;
+
+// The screenshot as RGBA rows, or empty when it cannot be read.
+struct Shot {
+    explicit Shot(const std::string& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded) return;
+        surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
     }
-    EXPECT_GT(title, 200);
-    EXPECT_EQ(top, 0);
-    SDL_FreeSurface(shot);
+    ~Shot() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+    Pixel at(int x, int y) const {
+        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    // Pixels of the rows [y0, y1), columns [x0, x1), whose colour passes the test.
+    template <typename F>
+    int count(int y0, int y1, F&& test, int x0 = 0, int x1 = -1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < (x1 < 0 ? surface->w : x1); ++x) n += test(at(x, y));
+        return n;
+    }
+    SDL_Surface* surface = nullptr;
+};
+
+bool near_white(const Pixel& p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; }
+// The cream of the main screen's bottom bar.
+bool cream(const Pixel& p) { return p[0] > 235 && p[1] > 220 && p[2] > 180 && p[2] < 235; }
+
+}  // namespace
+
+TEST_F(AppRunTest, HeadlessRunShowsTheLogoThenTheMainScreen) {
+    ASSERT_EQ(run({"--headless", "--frames", "10", "--screenshot", path("logo.png")}), 0) << m_err.str();
+    Shot logo(path("logo.png"));
+    ASSERT_NE(logo.surface, nullptr) << IMG_GetError();
+    EXPECT_EQ(logo.surface->w, 720);
+    EXPECT_EQ(logo.surface->h, 1280);
+    // The white title runs across the middle of the logo.
+    EXPECT_GT(logo.count(590, 670, near_white, 160, 560), 3000);
     EXPECT_TRUE(std::filesystem::is_directory(m_dir.path() / "data"));
+
+    // Past the logo, the start nodes, the privacy gate (agreed: headless) and the login.
+    ASSERT_EQ(run({"--headless", "--frames", "400", "--screenshot", path("main.png")}), 0) << m_err.str();
+    Shot main_screen(path("main.png"));
+    ASSERT_NE(main_screen.surface, nullptr);
+    EXPECT_GT(main_screen.count(1100, 1240, cream), 20000) << "the bottom bar of the main panel";
+    EXPECT_LT(main_screen.count(590, 670, near_white, 160, 560), 300) << "the logo is closed";
 }
 
 TEST_F(AppRunTest, SizeOptionSetsTheScreen) {
@@ -251,11 +281,12 @@ TEST_F(AppRunTest, HangUpEndsTheRunLikeAnInterrupt) {
 }
 
 TEST_F(AppRunTest, EscapeClosesTheDemoPanel) {
-    std::ofstream(path("back.txt")) << "frames 20\nscreenshot " << path("open.png")
-                                    << "\nkey escape\nframes 20\nscreenshot " << path("closed.png") << "\nquit\n";
+    // The demo panel opens once the framework's start-up has finished, a few frames in.
+    std::ofstream(path("back.txt")) << "frames 1\nscreenshot " << path("plain.png") << "\nframes 20\nscreenshot "
+                                    << path("open.png") << "\nkey escape\nframes 20\nscreenshot " << path("closed.png")
+                                    << "\nquit\n";
     ASSERT_EQ(run({"--headless", "--fixed-clock", "--frames", "1000", "--panel-demo", "--script", path("back.txt")}), 0)
         << m_err.str();
-    ASSERT_EQ(run({"--headless", "--fixed-clock", "--frames", "45", "--screenshot", path("plain.png")}), 0);
     auto read = [](const std::string& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

@@ -4,8 +4,9 @@
 #include "framework/core/app/AssetLoader.h"
 #include "framework/core/debug/DebugLogger.h"
 #include "framework/resources/model/ResLoader.h"
-#include "app/AppOptions.h"
-#include "app/Composition.h"
+#include "app/App.h"
+#include "bridges/DesktopBridges.h"
+#include "game/start/GameComposition.h"
 #include "app/StartupApplication.h"
 #include "tests/framework/resources/ResTestSupport.h"
 
@@ -22,13 +23,15 @@ protected:
     }
 };
 
-// Through the composition root, as the executable starts.
+// Through the composition root, as the executable starts a demo.
 TEST_F(StartupApplicationTest, StartsThroughTheApplicationBaseAndTheStartProcess) {
     WriteResource(
         "Config/AppConfig.json",
         R"({"asset": "AppConfig", "m_LogLevel": "Normal", "m_DebugSetting": {"m_DumpToFile": false, "m_DumpToScreen": true}})");
     ShipIndex("Assets/ui", IndexBuilder("ui", 42).Bundle("ui/main"));
-    Tallowin::App::Composition composition = Tallowin::App::compose(runtime(), Tallowin::App::AppOptions{});
+    bridges::DesktopBridges desktop = bridges::MakeDesktopBridges();
+    Tallowin::Game::Composition composition =
+        Tallowin::Game::compose(runtime(), Tallowin::App::platform_services(desktop), Tallowin::App::build_first_scene);
     auto* app = Morvik::StartupApplicationMgr::S();
     ASSERT_TRUE(app);
     for (int i = 0; i < 5 && !app->isStartFinished(); ++i) step();

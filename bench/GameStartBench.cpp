@@ -1,0 +1,86 @@
+// The game's start-up, headless: from a new runtime through the composition
+// root, the logo, the start nodes, the privacy gate and the services to the
+// main panel, drawn into memory. The clock steps 1/60 s a frame without
+// waiting, so the figure is the start-up's own cost; a real start adds the
+// logo's second and the login's 0.8 s on top. The resident memory is read
+// at the main screen. Run the program again for another sample.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include "app/App.h"
+#include "bridges/DesktopBridges.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Runtime.h"
+#include "framework/ui/panels/UIMgr.h"
+#include "game/core/base/UIID.h"
+#include "game/core/tables/TableModule.h"
+#include "game/start/GameComposition.h"
+
+namespace {
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+bool MainPanelOpen() {
+    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+    return ui && ui->FindPanel(Tallowin::Game::UIID::MainPanel);
+}
+
+void BM_StartToMainPanel(benchmark::State& state) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "tallowin_bench_start";
+    double frames = 0, rss = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        engine::RuntimeOptions options;
+        options.clock = std::make_unique<engine::ManualClock>();
+        options.data_dir = data;
+        engine::Runtime runtime(std::move(options));
+        runtime.application().set_package_path(TALLOWIN_ASSETS_DIR);
+        runtime.set_renderer(engine::SdlRenderer::create_headless(720, 1280, {}));
+        bridges::DesktopBridges desktop = bridges::MakeDesktopBridges(data / "policy_consent.txt");
+        desktop.policy->SetAnswer(bridges::PolicyAnswer::Agree);
+        Tallowin::Game::Composition composition =
+            Tallowin::Game::compose(runtime, Tallowin::App::platform_services(desktop));
+        int frame = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!MainPanelOpen() && std::chrono::steady_clock::now() < deadline) {
+            runtime.step_frame();
+            ++frame;
+            // The table load and the bridges answer on their own threads.
+            std::this_thread::yield();
+        }
+        if (!MainPanelOpen()) {
+            state.SkipWithError("the main panel never opened");
+            break;
+        }
+        frames = frame;
+        rss = ResidentMegabytes();
+        state.PauseTiming();
+        runtime.send_application_quit();
+        composition.Undo();
+        Tallowin::Game::TableModule::ClearReaders();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["rss_MB_at_main"] = rss;
+    std::filesystem::remove_all(data);
+}
+// One start per process: the game's process-wide managers start once, as in a real run.
+BENCHMARK(BM_StartToMainPanel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,244 @@
+#include "game/start/GameComposition.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Preferences.h"
+#include "engine/resources/Asset.h"
+#include "engine/scene/Runtime.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/app/AssetLoader.h"
+#include "framework/core/debug/SceneComponents.h"
+#include "framework/core/ports/AdDisplayService.h"
+#include "framework/core/ports/AndroidPermissionsManager.h"
+#include "framework/core/ports/CustomVibration.h"
+#include "framework/core/ports/LanguageTexts.h"
+#include "framework/core/ports/NativeToast.h"
+#include "framework/core/ports/RelativeFileReader.h"
+#include "framework/core/ports/ServiceSlot.h"
+#include "framework/core/ports/SplitAppHandler.h"
+#include "framework/core/ports/ToastService.h"
+#include "framework/core/debug/MemoryMgr.h"
+#include "framework/guide/panels/GuidePanels.h"
+#include "framework/resources/downloads/DownloadRes.h"
+#include "framework/resources/files/FileMgr.h"
+#include "framework/resources/model/ResLoader.h"
+#include "framework/resources/model/ResMgr.h"
+#include "framework/resources/sprites/AsyncTexture.h"
+#include "framework/resources/tables/TableLanguage.h"
+#include "framework/services/CrossExtension.h"
+#include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/ExternalUrl.h"
+#include "framework/services/HostBridges.h"
+#include "framework/services/RemoteConfigMgr.h"
+#include "framework/services/SocialMgr.h"
+#include "framework/services/device/QRCodeDemos.h"
+#include "framework/services/login/PlatformLoginMgr.h"
+#include "framework/services/purchase/IPurchaseAnalytics.h"
+#include "framework/services/purchase/PurchaseHandler.h"
+#include "framework/services/realname/RealNameMgr.h"
+#include "framework/services/realname/RealNamePanels.h"
+#include "framework/services/PolicySdk.h"
+#include "framework/services/StartupServices.h"
+#include "framework/services/TGCenterMgr.h"
+#include "framework/ui/dialogs/DialogPanels.h"
+#include "framework/ui/effects/ShaderEffects.h"
+#include "framework/ui/panels/EngineUI.h"
+#include "framework/ui/panels/SmallPanels.h"
+#include "framework/ui/panels/UIDataTable.h"
+#include "framework/ui/transitions/Transitions.h"
+#include "framework/ui/widgets/MeshModifiers.h"
+#include "framework/ui/dialogs/FloatMessage.h"
+#include "framework/ui/localisation/Localisation.h"
+#include "framework/ui/panels/UIComponents.h"
+#include "framework/ui/tobrik/GlobalListener.h"
+#include "game/core/data/GameDataMgr.h"
+#include "game/core/tables/TableModule.h"
+#include "game/effects/EffCtrl.h"
+#include "game/farm/CropTables.h"
+#include "game/farm/FarmData.h"
+#include "game/orders/ChatData.h"
+#include "game/orders/OrdersData.h"
+#include "game/tips/TipsMgr.h"
+#include "game/ui/farm/FarmComponents.h"
+#include "game/ui/farm/FarmMgr.h"
+#include "game/start/ApplicationMgr.h"
+#include "game/start/CreditGate.h"
+#include "game/start/GameStartSteps.h"
+#include "game/start/GlobalListener.h"
+#include "game/start/PlainPanel.h"
+
+namespace Tallowin::Game {
+namespace {
+
+template <typename I>
+void Fill(std::vector<std::function<void()>>& undo, std::shared_ptr<I> service) {
+    if (!service) return;
+    const I* filled = service.get();
+    Morvik::ServiceSlot<I>::Install(std::move(service));
+    undo.push_back([filled] { Morvik::ServiceSlot<I>::Uninstall(filled); });
+}
+
+// Purchases report to the analytics hub.
+class HubPurchaseAnalytics final : public Morvik::IPurchaseAnalytics {
+public:
+    void Pay(double cash, double coin) override { Hub()->Pay(cash, coin); }
+    void CorvaneEvt_PurchaseRequest(const std::string& item, const std::string& order,
+                                    const std::string& usd) override {
+        Hub()->CorvaneEvt_PurchaseRequest(item, order, usd);
+    }
+    void CorvaneEvt_PurchaseSuccess(const std::string& item, const std::string& order,
+                                    const std::string& usd) override {
+        Hub()->CorvaneEvt_PurchaseSuccess(item, order, usd);
+    }
+    void CorvaneEvt_PurchaseCancel(const std::string& item, const std::string& order, const std::string& usd) override {
+        Hub()->CorvaneEvt_PurchaseCancel(item, order, usd);
+    }
+    void CorvaneEvt_PurchaseFailed(const std::string& item, const std::string& order, const std::string& usd,
+                                   const std::string& desc) override {
+        Hub()->CorvaneEvt_PurchaseFailed(item, order, usd, desc);
+    }
+
+private:
+    static Morvik::DataAnalysisMgr* Hub() { return Morvik::DataAnalysisMgr::S(); }
+};
+
+}  // namespace
+
+void Composition::Undo() {
+    for (auto it = m_Undo.rbegin(); it != m_Undo.rend(); ++it) (*it)();
+    m_Undo.clear();
+}
+
+void BuildGameFirstScene(engine::Runtime& /*runtime*/) {
+    Morvik::ResLoader* loader = Morvik::ResLoader::Allocate("FirstScene");
+    auto scene = loader ? loader->LoadSync<engine::TemplateAsset>(FIRST_SCENE) : nullptr;
+    if (scene && scene->instantiate()) {
+        loader->Recycle2Cache();
+        return;
+    }
+    // Without its template the game still starts: the loader object alone.
+    Morvik::Log::e(std::string("first scene template missing: ") + FIRST_SCENE);
+    if (loader) loader->Recycle2Cache();
+    engine::GameObject::create("AppLoader")->add_component<AppLoader>();
+}
+
+Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
+                    std::function<void(engine::Runtime&)> firstScene) {
+    Composition made;
+    std::vector<std::function<void()>>& undo = made.m_Undo;
+
+    // 1. Types made by name, lowest layer first.
+    engine::register_engine_components();
+    Morvik::RegisterSceneComponents();
+    Morvik::RegisterResourceComponents();
+    Morvik::RegisterDownloadRes();
+    Morvik::RegisterUIComponents();
+    Morvik::RegisterLocalisationComponents();
+    Morvik::RegisterDialogPanels();
+    Morvik::RegisterGuidePanels();
+    Morvik::RegisterSmallPanels();
+    Morvik::RegisterMeshModifierComponents();
+    Morvik::RegisterShaderEffectComponents();
+    Morvik::RegisterTransitionComponents();
+    Morvik::RegisterSocialComponents();
+    Morvik::RegisterDeviceDemoComponents();
+    Morvik::RegisterRealNameComponents();
+    Morvik::RegisterPurchaseComponents();
+    TipsMgr::RegisterComponents();
+    RegisterFarmComponents();
+    RegisterFarmPanels();
+    RegisterStartPanelComponents();
+    if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
+        Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
+                                          "Framework/ColorFadeTransition", true, 0);
+    // The tables and records the start-up loads, owned by the farm and the orders.
+    RegisterCropTables();
+    RegisterOrderTable();
+    RegisterChatTables();
+    FarmDataMgr::RegisterRecord();
+    OrdersDataMgr::RegisterRecord();
+    ChatDataMgr::RegisterRecord();  // after the orders, whose record the chat reads
+    undo.push_back([] {
+        TableModule::ClearReaders();
+        GameDataMgr::ResetInstance();
+    });
+
+    // 2. The slots lower layers offer, filled by higher ones.
+    // The core's configuration assets and relative reads go through the resource layer.
+    Fill<Morvik::IAssetLoaderFactory>(undo, std::make_shared<Morvik::ResLoaderFactory>());
+    Fill<Morvik::IRelativeFileReader>(undo, std::make_shared<Morvik::FileMgrReader>());
+    Fill<Morvik::IResCounter>(undo, std::make_shared<Morvik::ResMgrCounter>());  // the memory monitor's counts
+    // The phone's services. The ad display stays a bridge until the ad layer has a display of its own.
+    Fill<Morvik::IAndroidPermissionHelper>(undo, platform.permissions);
+    Fill<Morvik::IChannelReader>(undo, platform.channel);
+    Fill<Morvik::IVibrator>(undo, platform.vibrator);
+    Fill<Morvik::INativeToast>(undo, platform.toast);
+    Fill<Morvik::IAdDisplayService>(undo, platform.adDisplay);
+    Fill<Morvik::IHostActivity>(undo, platform.host);
+    Fill<Morvik::ICrashReporter>(undo, platform.crash);
+    Fill<Morvik::IUpdateSdk>(undo, platform.update);
+    Fill<Morvik::IDeviceInfo>(undo, platform.device);
+    Fill<Morvik::IPolicySdk>(undo, platform.policy);
+    // The UI layer: the language, its texts and table, and the toasts.
+    Fill<Morvik::ILanguageMgr>(undo, Morvik::LocalisationLanguageMgr());
+    Fill<Morvik::ILanguageTexts>(undo, Morvik::MakeLocalisationTexts());
+    Fill<Morvik::ITableLanguage>(undo, Morvik::MakeLocalisationTableLanguage());
+    Fill<Morvik::IToastService>(undo, std::make_shared<Morvik::FloatMessageToasts>());
+    // The services the SDK start-up starts: stand-ins until their layers land
+    // (NotificationMgr, JPushMgr, SocialMgr, UDeskMgr, AdsMgr, RichOXMgr).
+    Fill<Morvik::INotificationService>(undo, platform.notifications);
+    Fill<Morvik::IPushService>(undo, platform.push);
+    Fill<Morvik::ISocialService>(undo, platform.social);
+    Fill<Morvik::ICustomerService>(undo, platform.customerService);
+    Fill<Morvik::IAdService>(undo, platform.ads);
+    Fill<Morvik::IRewardSdkService>(undo, platform.rewardSdk);
+    // The device, analytics and store services' own stand-ins.
+    for (const auto& fill : platform.slotFills)
+        if (auto empty = fill()) undo.push_back(std::move(empty));
+    Fill<Morvik::IPurchaseAnalytics>(undo, std::make_shared<HubPurchaseAnalytics>());
+    TipsMgr::Install();
+    Morvik::RemoteConfigMgr::SetHooks({
+        .checkRemoteConfig = Morvik::Run<>([] { Morvik::DataAnalysisMgr::S()->CheckRemoteConfig(); }),
+        .adConfigTable = std::nullopt,  // the ad layer's reader, once it lands
+        .reInitAllAdData = {},
+        .openUrl = [](const std::string& url) { Morvik::ExternalUrl::Open(url); },
+        .openMarketDownloadPage = [](const std::string& id) { Morvik::SocialMgr::S()->OpenMarketDownloadPage(id); },
+    });
+    undo.push_back([] { Morvik::RemoteConfigMgr::SetHooks({}); });
+    Morvik::PlatformLoginMgr::dailyEvent = [](const std::string& id, const std::string& label) {
+        Morvik::DataAnalysisMgr::S()->CustomEventDailySingle(id, label);
+    };
+    undo.push_back([] { Morvik::PlatformLoginMgr::dailyEvent = nullptr; });
+    // The game: the toolkit button counts its taps into the global listener;
+    // the credit layer is a local stand-in until it lands (CreditMgr).
+    Fill<Tobrik::IGlobalListener>(undo, std::make_shared<GlobalListenerTaps>());
+    Fill<ICreditGate>(undo, std::make_shared<LocalCreditGate>());
+    // Refusing the privacy policy ends the run at once, without the quit work.
+    std::shared_ptr<bool> ended = made.m_EndedWithoutQuitWork;
+    Morvik::TGCenterMgr::endProcess = [ended, &runtime] {
+        *ended = true;
+        engine::Preferences::discard_unsaved();
+        runtime.application().quit();
+    };
+    undo.push_back([] { Morvik::TGCenterMgr::endProcess = nullptr; });
+    // The modules built beside the start-up join through their named steps.
+    GameStartSteps::createTipsMgr = [] { TipsMgr::S(); };
+    GameStartSteps::showTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowTipsMsg(args); };
+    GameStartSteps::showSingleTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowSingleTipsMsg(args); };
+    GameStartSteps::initEffects = [] { EffCtrl::S()->InitEffCtrl(); };
+    GameStartSteps::initFarm = [] {
+        if (LoadFarmScene()) FarmMgr::S()->Init();
+    };
+    GameStartSteps::registerRealNamePanels = [] { Morvik::RealNameMgr::S()->RegisterPanels(); };
+    undo.push_back([] { GameStartSteps::Clear(); });
+
+    // 3. Start steps.
+    Morvik::LoadLanguageNow();  // before the start-up, which picks the language
+    if (firstScene)
+        firstScene(runtime);
+    else
+        BuildGameFirstScene(runtime);
+    return made;
+}
+
+}  // namespace Tallowin::Game

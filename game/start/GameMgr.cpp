@@ -1,0 +1,115 @@
+#include "game/start/GameMgr.h"
+
+#include "engine/scene/Preferences.h"
+#include "framework/core/helpers/CustomExtensions.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/singletons/MonoSingleton.h"
+#include "framework/core/threads/MainThreadHandler.h"
+#include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/HostActivityMgr.h"
+#include "framework/services/SDKEventID.h"
+#include "framework/services/SDKMgr.h"
+#include "framework/services/StartupServices.h"
+#include "framework/ui/panels/UIMgr.h"
+#include "game/core/base/UIID.h"
+#include "game/core/data/GameDataMgr.h"
+#include "game/core/tables/GameTables.h"
+#include "game/start/GameStartSteps.h"
+#include "game/start/GameplayMgr.h"
+#include "game/start/StartNodes.h"
+#include "game/start/UIDataModule.h"
+
+namespace Tallowin::Game {
+
+GameMgr* GameMgr::S() {
+    if (GameMgr* live = s_Instance.get()) return live;
+    if (Morvik::MonoSingleton::isApplicationQuit()) return nullptr;
+    GameMgr* made = Morvik::MonoSingleton::CreateComponentOnSceneObject<GameMgr>(HOST_PATH, true);
+    s_Instance = made;
+    return made;
+}
+
+void GameMgr::InitGameMgr() { Morvik::Log::i("Init[GameMgr]"); }
+
+void GameMgr::OnActorAwake() {
+    s_Instance = this;
+    ShowLogoPanel();
+}
+
+void GameMgr::ShowLogoPanel() {
+    UIDataModule::RegisterStaticPanel();
+    GameDataModule::S()->InitModule();
+    GameStartSteps::Run(GameStartSteps::createTipsMgr);
+    if (Morvik::UIMgr* ui = Morvik::UIMgr::S())
+        ui->OpenTopPanel(UIID::LogoPanel, {}, {Morvik::Run<>(this, &GameMgr::OnLogoPanelFinish)});
+}
+
+void GameMgr::OnActorStart() {
+    auto* process = AddMonoCom<StartProcessModule>();
+    process->SetFinishListener(Morvik::Run<>(this, &GameMgr::OnStartProcessFinish));
+}
+
+void GameMgr::OnLogoPanelFinish() {
+    ++m_GameplayInitSchedule;
+    TryStartGameplay();
+}
+
+void GameMgr::OnStartProcessFinish() {
+    ++m_GameplayInitSchedule;
+    GameDataMgr::S()->Init();
+    GameDataModule::S()->InitData();
+    GameStartSteps::Run(GameStartSteps::initEffects);
+    TryStartGameplay();
+}
+
+void GameMgr::TryStartGameplay() {
+    if (m_GameplayInitSchedule < 2 || m_HasOpenedGate) return;
+    m_HasOpenedGate = true;
+    Morvik::EventSystem::S()->Register(Morvik::SDKEventID::OnPemissionCallBack,
+                                       Morvik::OnEvent(this, &GameMgr::OnPermissionCallBack));
+    if (Morvik::SDKMgr* sdk = Morvik::SDKMgr::S())
+        sdk->CheckPrivacy(Morvik::OnEvent(this, &GameMgr::OnGamePrivacyChecked));
+}
+
+void GameMgr::OnGamePrivacyChecked(int /*key*/, const Morvik::EventParams& /*args*/) {}
+
+void GameMgr::OnPermissionCallBack(int /*key*/, const Morvik::EventParams& /*args*/) {
+    // May be sent from a service's thread: nothing is touched here.
+    GameMgr* self = this;
+    Morvik::MainThreadHandler::Queue().PostAction([self] {
+        if (s_Instance.get() == self) self->StartGameplayOnMainThread();
+    });
+}
+
+void GameMgr::StartGameplayOnMainThread() {
+    static const std::vector<std::string> keyBehaviours = {"w_retention",     "w_key_behavior1",  "w_key_behavior2",
+                                                           "w_key_behavior3", "w_key_behavior4",  "w_key_behavior5",
+                                                           "w_key_behavior6", "w_key_behavior7",  "w_key_behavior8",
+                                                           "w_key_behavior9", "w_key_behavior10", "w_key_behavior11"};
+    if (auto* hub = Morvik::DataAnalysisMgr::S()) hub->AddWhiteListEvent("EmbedSDKAdapter", keyBehaviours);
+    Morvik::CallStartupService<Morvik::IAdService>("AdsMgr.RequestSplashAD",
+                                                   [](Morvik::IAdService& ads) { ads.RequestSplashAD(); });
+    Morvik::BuglyInitHandler::Init();
+    if (GameplayMgr* gameplay = GameplayMgr::S()) gameplay->InitGameplay();
+    GameStartSteps::Run(GameStartSteps::startGuide);
+    if (auto* hub = Morvik::DataAnalysisMgr::S())
+        hub->CustomEvent("channel", Morvik::AnalyticsParams{{"channel", Morvik::CustomExtensions::GetSDKChannel()}});
+}
+
+void GameMgr::OnApplicationQuit() {
+    PlayerInfoMgr::RecordLastPlayTime();
+    GameDataMgr::S()->Save();
+    for (int hour : NOTIFICATION_HOURS) SendRandomNotification(hour);
+}
+
+void GameMgr::SendRandomNotification(int hour) {
+    TDNotificatorTable::RowPtr row = TDNotificatorTable::GetRandomData();
+    if (!row) return;
+    if (engine::Preferences::get_int(PUSH_ENABLED_KEY, 1) != 1) return;
+    Morvik::CallStartupService<Morvik::INotificationService>(
+        "NotificationMgr.SendNotification", [&](Morvik::INotificationService& notifications) {
+            notifications.SendNotification(row->title(), row->msg(), hour, true, 1440);
+        });
+}
+
+}  // namespace Tallowin::Game

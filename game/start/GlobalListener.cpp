@@ -1,0 +1,142 @@
+#include "game/start/GlobalListener.h"
+
+#include <charconv>
+#include <memory>
+#include <optional>
+
+#include "framework/core/helpers/CustomExtensions.h"
+#include "framework/core/log/Log.h"
+#include "framework/services/DataAnalysisMgr.h"
+#include "framework/ui/dialogs/FloatMessage.h"
+#include "game/start/GameStartSteps.h"
+
+namespace Tallowin::Game {
+namespace {
+
+constexpr int TIPS_CASH = 7;
+constexpr int TIPS_COMMON = 8;
+constexpr int TIPS_WITHDRAW_WARNING = 11;
+
+template <typename T>
+const T* Arg(const Morvik::EventParams& args) {
+    if (args.empty()) return nullptr;
+    if (const T* value = std::any_cast<T>(&args[0])) return value;
+    if (const auto* shared = std::any_cast<std::shared_ptr<T>>(&args[0])) return shared->get();
+    return nullptr;
+}
+
+// A part of the remote rule that is not a decimal integer counts as 0: no pacing.
+int RulePart(const std::string& text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        Morvik::Log::w("GlobalListener: tap rule part '" + text + "' is not a number");
+        return 0;
+    }
+    return value;
+}
+
+// The shortest text that reads back as the same double ("0.3").
+std::string ShortestText(double value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
+}  // namespace
+
+void GlobalListener::Init() {
+    if (m_IsInit) return;
+    m_IsInit = true;
+    Morvik::EventSystem* bus = Morvik::EventSystem::S();
+    const Morvik::OnEvent handler(this, &GlobalListener::HandleEvent);
+    bus->Register(CreditReplyEvent::OnCreditMissionVerified, handler);
+    bus->Register(CreditReplyEvent::OnCreditWXWithdrawJSCallBack, handler);
+    bus->Register(CreditReplyEvent::OnAddWithdrawProgressed, handler);
+}
+
+void GlobalListener::HandleEvent(int key, const Morvik::EventParams& args) {
+    switch (static_cast<CreditReplyEvent>(key)) {
+        case CreditReplyEvent::OnCreditWXWithdrawJSCallBack: {
+            const WithdrawReply* reply = Arg<WithdrawReply>(args);
+            if (!reply) return;
+            switch (reply->code) {
+                case -203:
+                case -202:
+                case -201:
+                case -8:
+                case -7:
+                    GameStartSteps::Run(GameStartSteps::showTipsMsg, Morvik::EventParams{TIPS_WITHDRAW_WARNING});
+                    break;
+                case 0:
+                    GameStartSteps::Run(
+                        GameStartSteps::showTipsMsg,
+                        Morvik::EventParams{TIPS_COMMON, std::string("恭喜"), std::string("提现成功，请在微信查收~")});
+                    if (auto* hub = Morvik::DataAnalysisMgr::S())
+                        hub->CustomEvent("withdraw_success",
+                                         Morvik::AnalyticsValue(ShortestText(reply->data.coin_delta)));
+                    break;
+                default:
+                    if (auto* toasts = Morvik::FloatMessage::S()) toasts->ShowMsg(reply->msg);
+                    break;
+            }
+            return;
+        }
+        case CreditReplyEvent::OnAddWithdrawProgressed: GameStartSteps::Run(GameStartSteps::getWithdrawInfos); return;
+        case CreditReplyEvent::OnCreditMissionVerified: {
+            const MissionVerifiedData* data = Arg<MissionVerifiedData>(args);
+            if (data && data->coin_delta >= 1)
+                GameStartSteps::Run(GameStartSteps::showTipsMsg, Morvik::EventParams{TIPS_CASH, data->coin_delta});
+            return;
+        }
+    }
+}
+
+std::vector<std::string> GlobalListener::GetPlayerTimes() const {
+    const std::string rule = GameStartSteps::clickCountRule ? GameStartSteps::clickCountRule() : std::string("0");
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = rule.find('|', start);
+        parts.push_back(rule.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return parts;
+}
+
+void GlobalListener::AddTrikTimes(int times) {
+    m_TriggerCount += times;
+    const std::vector<std::string> rule = GetPlayerTimes();
+    if (rule.size() == 1) {
+        const int every = RulePart(rule[0]);
+        if (every == 0) {
+            m_TriggerCount = 0;
+            return;
+        }
+        if (m_TriggerCount >= every) {
+            m_TriggerCount = 0;
+            PlayInterPicture();
+        }
+    } else if (rule.size() == 2) {
+        const int first = RulePart(rule[0]);
+        const int step = RulePart(rule[1]);
+        if (m_TriggerCount == first) {
+            PlayInterPicture();
+        } else if (m_TriggerCount >= first + step) {
+            m_TriggerCount = 0;
+            PlayInterPicture();
+        }
+    }
+}
+
+void GlobalListener::PlayInterPicture() {
+    Morvik::CustomExtensions::PlayAd("full_ads_texture", Morvik::Run<bool>(), Morvik::Run<>(), "inter_picture",
+                                     "MainInter1");
+}
+
+void GlobalListenerTaps::AddTrikTimes(int times) {
+    if (GlobalListener* listener = GlobalListener::S()) listener->AddTrikTimes(times);
+}
+
+}  // namespace Tallowin::Game

@@ -1,0 +1,59 @@
+#pragma once
+// Turns the credit server's results into tips and toasts, and paces the
+// tap-triggered interstitial adverts by the taps on buttons and on the farm.
+#include <string>
+#include <vector>
+
+#include "framework/core/events/EventSystem.h"
+#include "framework/core/singletons/MonoSingleton.h"
+#include "framework/ui/tobrik/GlobalListener.h"
+
+namespace Tallowin::Game {
+
+// The credit layer's event keys this listener hears.
+enum class CreditReplyEvent {
+    OnCreditMissionVerified = 4000016,
+    OnAddWithdrawProgressed = 4000019,
+    OnCreditWXWithdrawJSCallBack = 4000021,
+};
+
+// What the credit layer sends with those keys (args[0]).
+struct WithdrawReply {
+    int code = 0;
+    std::string msg;
+    struct Data {
+        double coin_delta = 0;
+        double cash_delta = 0;
+        double current_coin = 0;
+        double current_cash = 0;
+    } data;
+};
+struct MissionVerifiedData {
+    int coin_delta = 0;
+};
+
+class GlobalListener : public Morvik::TMonoSingleton<GlobalListener> {
+public:
+    // Listens for the credit replies; once.
+    void Init();
+    void HandleEvent(int key, const Morvik::EventParams& args);
+
+    void AddTrikTimes(int times);
+    // The tap rule of the current order level, split at '|'.
+    std::vector<std::string> GetPlayerTimes() const;
+    void PlayInterPicture();
+
+    int triggerCount() const { return m_TriggerCount; }
+
+private:
+    int m_TriggerCount = 0;
+    bool m_IsInit = false;
+};
+
+// The toolkit button's tap counter, counting into the game's listener.
+class GlobalListenerTaps final : public Tobrik::IGlobalListener {
+public:
+    void AddTrikTimes(int times) override;
+};
+
+}  // namespace Tallowin::Game

@@ -1,0 +1,69 @@
+#include "game/start/StartNodes.h"
+
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/helpers/RandomHelper.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/time/DateTime.h"
+#include "framework/resources/model/ResMgr.h"
+#include "game/core/tables/TableModule.h"
+#include "game/start/GameMgr.h"
+#include "game/start/GameStartSteps.h"
+#include "game/start/InputModule.h"
+#include "game/start/UIDataModule.h"
+
+namespace Tallowin::Game {
+namespace {
+
+void LogNode(const char* name) { Morvik::Log::i(std::string("ExecuteNode:") + name); }
+
+}  // namespace
+
+void InitEnvironmentNode::OnBegin() {
+    LogNode("InitEnvironmentNode");
+    if (Morvik::ResMgr* res = Morvik::ResMgr::S()) res->InitResMgr();
+    if (Morvik::AppConfig* config = Morvik::AppConfig::S()) config->InitAppConfig();
+    const std::int64_t ticks = Morvik::DateTime::LocalNow().Ticks();
+    Morvik::RandomHelper::set_seed(static_cast<int>(static_cast<std::uint32_t>(ticks & 0xFFFFFFFF)));
+    set_progress(1);
+    set_isFinish(true);
+}
+
+void LoadTableNode::OnBegin() {
+    LogNode("LoadTableNode");
+    if (GameMgr* game = GameMgr::S()) m_TableModule = game->AddCom<TableModule>();
+    if (!m_TableModule) {
+        Morvik::Log::e("LoadTableNode: the table module could not be added");
+        set_isFinish(true);
+    }
+}
+
+void LoadTableNode::OnExecute() {
+    if (m_TableModule) set_isFinish(m_TableModule->isTableLoadFinish());
+}
+
+void InitModuleNode::OnBegin() {
+    LogNode("InitModuleNode");
+    if (GameMgr* game = GameMgr::S()) {
+        game->AddCom<UIDataModule>();
+        game->AddCom<InputModule>();
+        GameStartSteps::Run(GameStartSteps::addGuideModule, *game);
+    }
+    GameStartSteps::Run(GameStartSteps::initSignSystem);
+    set_progress(1);
+    set_isFinish(true);
+}
+
+void LoginNode::OnExecute() {
+    LogNode("LoginNode");
+    set_progress(1);
+    set_isFinish(true);
+}
+
+void StartProcessModule::InitExechuteContainer() {
+    Append(std::make_unique<InitEnvironmentNode>());
+    Append(std::make_unique<LoadTableNode>());
+    Append(std::make_unique<InitModuleNode>());
+    Append(std::make_unique<LoginNode>());
+}
+
+}  // namespace Tallowin::Game

@@ -1,0 +1,206 @@
+// The game's start-up through the composition root, with the desktop
+// bridges: the logo and the start nodes finishing in either order, the
+// privacy gate, the services started once in their order, the join into
+// gameplay with and without a stored credit account, and the quit.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "bridges/DesktopBridges.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/scene/Preferences.h"
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/singletons/MonoSingleton.h"
+#include "framework/services/TGCenterMgr.h"
+#include "framework/ui/panels/UIDataTable.h"
+#include "framework/ui/panels/UIMgr.h"
+#include "game/core/base/UIID.h"
+#include "game/core/data/PlayerInfoData.h"
+#include "game/core/tables/TableModule.h"
+#include "game/start/CreditGate.h"
+#include "game/start/GameComposition.h"
+#include "game/start/GameMgr.h"
+#include "game/start/GameStartSteps.h"
+#include "game/start/GameplayMgr.h"
+#include "game/start/LogoPanel.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using namespace Tallowin::Game;
+
+class GameStartTest : public testing_support::RuntimeTest {
+protected:
+    GameStartTest() {
+        runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
+        desktop = bridges::MakeDesktopBridges(data_dir() / "policy_consent.txt");
+        desktop.policy->SetAnswer(bridges::PolicyAnswer::Agree);
+        Morvik::AppConfig::RequestDebugMode(true);  // full logging: the tests read the start-up's lines
+    }
+    ~GameStartTest() override {
+        composition.Undo();
+        TableModule::ClearReaders();
+        Morvik::AppConfig::RequestDebugMode(false);
+    }
+    // The farm's own start runs too, counted.
+    void Start() {
+        composition = compose(runtime(), Tallowin::App::platform_services(desktop));
+        GameStartSteps::initFarm = [this, farm = GameStartSteps::initFarm] {
+            ++farmStarts;
+            if (farm) farm();
+        };
+    }
+    bool PanelOpen(UIID id) {
+        Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+        return ui && ui->FindPanel(id) != nullptr;
+    }
+    bool NodesDone() { return m_log.count("#BaseStartProcess: OnAllExecuteNodeEnd") > 0; }
+    // Steps frames (and clock time) until the main panel is open.
+    bool ReachMainScreen() {
+        return pump_until([&] { return PanelOpen(UIID::MainPanel); }, 20, 1.0 / 30);
+    }
+    std::vector<std::string> ServiceCalls() { return desktop.serviceLog->Calls(); }
+
+    bridges::DesktopBridges desktop;
+    Composition composition;
+    int farmStarts = 0;
+};
+
+TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    EXPECT_TRUE(PanelOpen(UIID::WorldUIPanel));
+    EXPECT_TRUE(PanelOpen(UIID::TipsPanel));
+    EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
+    for (const char* line : {"Init[GameMgr]", "ExecuteNode:InitEnvironmentNode", "ExecuteNode:LoadTableNode",
+                             "ExecuteNode:InitModuleNode", "ExecuteNode:LoginNode", "Init[SDKMgr] After Permission"})
+        EXPECT_EQ(m_log.count(line), 1) << line;
+    EXPECT_EQ(desktop.policy->dialogCount(), 1);
+    EXPECT_EQ(desktop.permissions->Requests().size(), 1u);
+    const std::vector<std::string> expected = {"UDeskMgr.Init",        "SocialMgr.Init",      "NotificationMgr.Init",
+                                               "JPushMgr.Init",        "RichOXMgr.Init",      "AdsMgr.Init",
+                                               "AdsMgr.InitAllAdData", "AdsMgr.PreloadAllAd", "AdsMgr.RequestSplashAD"};
+    EXPECT_EQ(ServiceCalls(), expected);
+    // The guest road: the login continuation, then the farm in the same step as the panels.
+    EXPECT_EQ(farmStarts, 1);
+    EXPECT_EQ(m_log.count("wechatCode none"), 1);
+    EXPECT_EQ(engine::Preferences::get_string(LocalCreditGate::USER_ID_KEY), "guest");
+    // The dialog is not asked again: the policy SDK keeps the consent.
+    EXPECT_TRUE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
+}
+
+TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirst) {
+    engine::Preferences::set_string(LocalCreditGate::USER_ID_KEY, "u-1");
+    Start();
+    ASSERT_TRUE(pump_until([&] { return farmStarts == 1; }, 20, 1.0 / 30));
+    EXPECT_TRUE(PanelOpen(UIID::LogoPanel)) << "the logo stays 0.8 s of real time";
+    EXPECT_FALSE(PanelOpen(UIID::MainPanel));
+    ASSERT_TRUE(ReachMainScreen());
+    EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
+    EXPECT_EQ(m_log.count("wechatCode"), 0);
+}
+
+TEST_F(GameStartTest, StartNodesFirstThenTheLogo) {
+    Start();
+    // The clock stands still: the logo's second never passes while the nodes run.
+    ASSERT_TRUE(pump_until([&] { return NodesDone(); }, 20, 0));
+    step(3);
+    EXPECT_EQ(desktop.policy->dialogCount(), 0) << "the gate waits for the logo";
+    ASSERT_TRUE(ReachMainScreen());
+    EXPECT_EQ(desktop.policy->dialogCount(), 1);
+}
+
+TEST_F(GameStartTest, TheLogoFirstThenTheStartNodes) {
+    // A table whose reading waits holds the table node back.
+    static std::atomic<bool> release{false};
+    release = false;
+    struct Release {
+        ~Release() { release = true; }  // never leaves the worker waiting
+    } guard;
+    ASSERT_TRUE(TableModule::RegisterReader(Morvik::TDTableMetaData(
+        [](const Morvik::TableBytes*) {
+            while (!release.load()) std::this_thread::yield();
+            return Morvik::TableParseResult::Success();
+        },
+        "Wheel")));
+    Start();
+    ASSERT_TRUE(pump_until([&] { return m_log.count("ExecuteNode:LoadTableNode") > 0; }, 20, 0));
+    advance(1.5);
+    EXPECT_FALSE(NodesDone());
+    EXPECT_EQ(desktop.policy->dialogCount(), 0) << "the gate waits for the nodes";
+    release = true;
+    ASSERT_TRUE(ReachMainScreen());
+    EXPECT_EQ(desktop.policy->dialogCount(), 1);
+    EXPECT_EQ(m_log.count("Init[SDKMgr] After Permission"), 1);
+}
+
+TEST_F(GameStartTest, QuitRecordsThePlayTimeSavesAndSchedulesThreeReminders) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    for (int enabled : {1, 0}) {
+        engine::Preferences::set_int(GameMgr::PUSH_ENABLED_KEY, enabled);
+        const std::size_t before = desktop.notificationService->scheduled().size();
+        PlayerInfoMgr::data()->lastPlayTime = "0";
+        GameMgr::Live()->SendRandomNotification(7);
+        GameMgr::Live()->SendRandomNotification(11);
+        GameMgr::Live()->SendRandomNotification(19);
+        EXPECT_EQ(desktop.notificationService->scheduled().size() - before, enabled ? 3u : 0u);
+    }
+    auto scheduled = desktop.notificationService->scheduled();
+    ASSERT_EQ(scheduled.size(), 3u);
+    EXPECT_EQ(scheduled[0].hour, 7);
+    EXPECT_EQ(scheduled[2].hour, 19);
+    EXPECT_TRUE(scheduled[1].repeat);
+    EXPECT_EQ(scheduled[1].intervalMinutes, 1440);
+    EXPECT_FALSE(scheduled[0].title.empty());
+
+    engine::Preferences::set_int(GameMgr::PUSH_ENABLED_KEY, 1);
+    runtime().send_application_quit();
+    EXPECT_NE(PlayerInfoMgr::data()->lastPlayTime, "0");
+    EXPECT_EQ(desktop.notificationService->scheduled().size(), 6u);
+}
+
+TEST_F(GameStartTest, RefusingThePrivacyPolicyEndsWithoutTheQuitWork) {
+    desktop.policy->SetAnswer(bridges::PolicyAnswer::Ask);
+    Start();
+    ASSERT_TRUE(pump_until([&] { return desktop.policy->dialogCount() == 1; }, 20, 1.0 / 30));
+    // Behind the dialog the logo's counter runs on to 99 over two seconds.
+    auto* logo = dynamic_cast<LogoPanel*>(Morvik::UIMgr::Live()->FindPanel(UIID::LogoPanel));
+    ASSERT_NE(logo, nullptr);
+    advance(2.5);
+    EXPECT_EQ(logo->percentText()->text(), "99%   loading ... ... ...");
+    EXPECT_FLOAT_EQ(logo->progressImage()->fill_amount(), 0.99f);
+    engine::Preferences::set_int("changed_before_the_answer", 1);
+    desktop.policy->Answer(false);  // the dialog's "不同意"
+    ASSERT_TRUE(pump_until([&] { return composition.endedWithoutQuitWork(); }, 20, 1.0 / 30));
+    EXPECT_TRUE(runtime().application().quit_requested());
+    EXPECT_TRUE(ServiceCalls().empty());
+    EXPECT_FALSE(PanelOpen(UIID::MainPanel));
+    EXPECT_FALSE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
+    // The run ends as the executable ends it: no quit event, nothing more written.
+    composition.Undo();
+    m_runtime.reset();
+    EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json").value_or("").find("changed_before_the_answer"),
+              std::string::npos);
+    EXPECT_EQ(desktop.notificationService->scheduled().size(), 0u);
+}
+
+TEST_F(GameStartTest, EveryPanelIdIsRegisteredWithItsTemplate) {
+    Start();
+    ASSERT_TRUE(pump_until([&] { return NodesDone(); }, 20, 0));
+    for (const UIIDPanel& panel : kUIIDPanels) {
+        Morvik::UIData* data = Morvik::UIDataTable::Get(panel.id);
+        ASSERT_NE(data, nullptr) << panel.path;
+        EXPECT_EQ(data->isABMode(), panel.assetBundle) << panel.path;
+        EXPECT_EQ(data->isSingleton(), panel.singleton) << panel.path;
+        EXPECT_EQ(data->cacheCount(), panel.cacheCount) << panel.path;
+    }
+    EXPECT_EQ(Morvik::UIDataTable::Get(UIID::MainPanel)->fullPath(), "Resources/UI/Panels/MainPanel/MainPanel");
+    EXPECT_EQ(Morvik::UIDataTable::Get(UIID::DailySignPanel)->name(), "DailySignPanel");
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The global listener: interstitials paced by taps under the remote rule,
+// and the credit server's replies turned into tips and toasts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/ports/AdDisplayService.h"
+#include "game/start/GameStartSteps.h"
+#include "game/start/GlobalListener.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using namespace Tallowin::Game;
+
+// Every interstitial asked for is a show request of placement "MainInter1".
+class CountingAds final : public Morvik::IAdDisplayService {
+public:
+    bool IsAdReady(const std::string&) override { return true; }
+    bool HasPlacement(const std::string&) override { return true; }
+    bool IsTimeShowAble(const std::string&) override { return true; }
+    bool IsPlacementAdReady(const std::string&, int) override { return true; }
+    void Show(Morvik::AdDisplayRequest request, const std::string&) override {
+        if (request.placementId == "MainInter1") ++shows;
+    }
+    std::string GetChannel() override { return {}; }
+    int shows = 0;
+};
+
+class GlobalListenerTest : public testing_support::RuntimeTest {
+protected:
+    GlobalListenerTest() {
+        GameStartSteps::clickCountRule = [this] { return rule; };
+        GameStartSteps::showTipsMsg = [this](const Morvik::EventParams& args) { tips.push_back(args); };
+        Morvik::AdDisplayService::Install(ads);
+        listener = GlobalListener::S();
+    }
+    ~GlobalListenerTest() override {
+        Morvik::AdDisplayService::Uninstall(ads.get());
+        GameStartSteps::Clear();
+    }
+
+    std::string rule = "0";
+    std::vector<Morvik::EventParams> tips;
+    std::shared_ptr<CountingAds> ads = std::make_shared<CountingAds>();
+    GlobalListener* listener = nullptr;
+};
+
+TEST_F(GlobalListenerTest, TapRules) {
+    struct Case {
+        const char* rule;
+        int taps;
+        std::vector<int> shows;
+    };
+    const Case cases[] = {
+        {"0", 10, {}},           {"3", 9, {3, 6, 9}}, {"2|3", 10, {2, 5, 7, 10}},
+        {"10|20", 30, {10, 30}}, {"1|2|3", 6, {}},    {"x", 4, {}},
+    };
+    for (const Case& c : cases) {
+        rule.assign(1, '0');
+        listener->AddTrikTimes(0);  // a rule of 0 starts the count again
+        rule.assign(c.rule);
+        std::vector<int> shows;
+        for (int tap = 1; tap <= c.taps; ++tap) {
+            const int before = ads->shows;
+            listener->AddTrikTimes(1);
+            if (ads->shows > before) shows.push_back(tap);
+        }
+        EXPECT_EQ(shows, c.shows) << c.rule;
+    }
+}
+
+TEST_F(GlobalListenerTest, WithdrawalRepliesBecomeTipsOrToasts) {
+    listener->Init();
+    auto send = [](int code, double coin) {
+        WithdrawReply reply;
+        reply.code = code;
+        reply.msg.assign("服务器繁忙");
+        reply.data.coin_delta = coin;
+        Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditWXWithdrawJSCallBack, reply);
+    };
+    send(-8, 0);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(std::any_cast<int>(tips[0][0]), 11);
+    send(0, 0.3);
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_EQ(std::any_cast<int>(tips[1][0]), 8);
+    EXPECT_EQ(std::any_cast<std::string>(tips[1][2]), "提现成功，请在微信查收~");
+    send(-5, 0);
+    EXPECT_EQ(tips.size(), 2u) << "another failure is a toast of the server's message";
+    // A missing reply is ignored.
+    Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditWXWithdrawJSCallBack);
+    EXPECT_EQ(tips.size(), 2u);
+
+    Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditMissionVerified, MissionVerifiedData{0});
+    EXPECT_EQ(tips.size(), 2u);
+    Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditMissionVerified, MissionVerifiedData{30});
+    ASSERT_EQ(tips.size(), 3u);
+    EXPECT_EQ(std::any_cast<int>(tips[2][0]), 7);
+    EXPECT_EQ(std::any_cast<int>(tips[2][1]), 30);
+}
+
+}  // namespace
