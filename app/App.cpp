@@ -37,6 +37,7 @@
 #include "bridges/telephony/DesktopTelephony.h"
 #include "bridges/udesk/DesktopUdeskHelper.h"
 #include "framework/core/ports/ServiceSlot.h"
+#include "framework/services/StartupServiceAdapters.h"
 #include "game/start/GameComposition.h"
 
 namespace Tallowin::App {
@@ -216,10 +217,10 @@ Game::PlatformServices platform_services(const bridges::DesktopBridges& desktop)
     platform.update = desktop.update;
     platform.device = desktop.device;
     platform.policy = desktop.policy;
-    platform.notifications = desktop.notificationService;
-    platform.push = desktop.pushService;
-    platform.social = desktop.socialService;
-    platform.customerService = desktop.customerService;
+    platform.notifications = Morvik::MakeNotificationService();
+    platform.push = Morvik::MakePushService();
+    platform.social = Morvik::MakeSocialService();
+    platform.customerService = Morvik::MakeCustomerService();
     platform.ads = desktop.adService;
     platform.rewardSdk = desktop.rewardSdk;
     // Device services.

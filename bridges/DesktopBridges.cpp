@@ -23,10 +23,6 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     made.qrReader = std::make_shared<ZbarQRCodeReader>();
     made.policy = std::make_shared<DesktopPolicySdk>(policyConsentFile);
     made.serviceLog = std::make_shared<ServiceCallLog>();
-    made.notificationService = std::make_shared<RecordingNotifications>(made.serviceLog);
-    made.pushService = std::make_shared<RecordingPush>(made.serviceLog);
-    made.socialService = std::make_shared<RecordingSocial>(made.serviceLog);
-    made.customerService = std::make_shared<RecordingCustomerService>(made.serviceLog);
     made.adService = std::make_shared<RecordingAds>(made.serviceLog);
     made.rewardSdk = std::make_shared<RecordingRewardSdk>(made.serviceLog);
     return made;

@@ -47,10 +47,6 @@ struct DesktopBridges {
     std::shared_ptr<DesktopPolicySdk> policy;
     // The services whose own layers come later, recording into one log.
     std::shared_ptr<ServiceCallLog> serviceLog;
-    std::shared_ptr<RecordingNotifications> notificationService;
-    std::shared_ptr<RecordingPush> pushService;
-    std::shared_ptr<RecordingSocial> socialService;
-    std::shared_ptr<RecordingCustomerService> customerService;
     std::shared_ptr<RecordingAds> adService;
     std::shared_ptr<RecordingRewardSdk> rewardSdk;
 };

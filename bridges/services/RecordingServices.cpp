@@ -24,16 +24,4 @@ void ServiceCallLog::Clear() {
     m_Calls.clear();
 }
 
-void RecordingNotifications::SendNotification(const std::string& title, const std::string& msg, int hour, bool repeat,
-                                              int intervalMinutes) {
-    m_Log->Add("NotificationMgr.SendNotification:" + std::to_string(hour));
-    std::lock_guard lock(m_Mutex);
-    m_Scheduled.push_back({title, msg, hour, repeat, intervalMinutes});
-}
-
-std::vector<RecordingNotifications::Scheduled> RecordingNotifications::scheduled() const {
-    std::lock_guard lock(m_Mutex);
-    return m_Scheduled;
-}
-
 }  // namespace bridges

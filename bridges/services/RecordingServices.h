@@ -1,8 +1,7 @@
 #pragma once
 // Recording stand-ins for the services the SDK start-up starts before their
-// own layers exist: notifications, push, social, customer service, the ad
-// manager and the cash-reward SDK. Each writes its calls into one shared
-// log ("NotificationMgr.Init", "AdsMgr.PreloadAllAd", ...), so the order
+// own layers exist: the ad manager and the cash-reward SDK. Each writes its
+// calls into one shared log ("AdsMgr.PreloadAllAd", ...), so the order
 // across services can be read back.
 #include <memory>
 #include <mutex>
@@ -23,59 +22,6 @@ public:
 private:
     mutable std::mutex m_Mutex;
     std::vector<std::string> m_Calls;
-};
-
-class RecordingNotifications final : public Morvik::INotificationService {
-public:
-    explicit RecordingNotifications(std::shared_ptr<ServiceCallLog> log) : m_Log(std::move(log)) {}
-    void Init() override { m_Log->Add("NotificationMgr.Init"); }
-    void ReopenNotification() override { m_Log->Add("NotificationMgr.ReopenNotification"); }
-    void CleanNotification() override { m_Log->Add("NotificationMgr.CleanNotification"); }
-    void SendNotification(const std::string& title, const std::string& msg, int hour, bool repeat,
-                          int intervalMinutes) override;
-
-    struct Scheduled {
-        std::string title;
-        std::string msg;
-        int hour = 0;
-        bool repeat = false;
-        int intervalMinutes = 0;
-    };
-    std::vector<Scheduled> scheduled() const;
-
-private:
-    std::shared_ptr<ServiceCallLog> m_Log;
-    mutable std::mutex m_Mutex;
-    std::vector<Scheduled> m_Scheduled;
-};
-
-class RecordingPush final : public Morvik::IPushService {
-public:
-    explicit RecordingPush(std::shared_ptr<ServiceCallLog> log) : m_Log(std::move(log)) {}
-    void Init() override { m_Log->Add("JPushMgr.Init"); }
-    void StopPush() override { m_Log->Add("JPushMgr.StopPush"); }
-    void ResumePush() override { m_Log->Add("JPushMgr.ResumePush"); }
-
-private:
-    std::shared_ptr<ServiceCallLog> m_Log;
-};
-
-class RecordingSocial final : public Morvik::ISocialService {
-public:
-    explicit RecordingSocial(std::shared_ptr<ServiceCallLog> log) : m_Log(std::move(log)) {}
-    void Init() override { m_Log->Add("SocialMgr.Init"); }
-
-private:
-    std::shared_ptr<ServiceCallLog> m_Log;
-};
-
-class RecordingCustomerService final : public Morvik::ICustomerService {
-public:
-    explicit RecordingCustomerService(std::shared_ptr<ServiceCallLog> log) : m_Log(std::move(log)) {}
-    void Init(const Morvik::UdeskConfig& /*config*/) override { m_Log->Add("UDeskMgr.Init"); }
-
-private:
-    std::shared_ptr<ServiceCallLog> m_Log;
 };
 
 class RecordingAds final : public Morvik::IAdService {

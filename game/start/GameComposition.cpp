@@ -184,8 +184,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     Fill<Morvik::ILanguageTexts>(undo, Morvik::MakeLocalisationTexts());
     Fill<Morvik::ITableLanguage>(undo, Morvik::MakeLocalisationTableLanguage());
     Fill<Morvik::IToastService>(undo, std::make_shared<Morvik::FloatMessageToasts>());
-    // The services the SDK start-up starts: stand-ins until their layers land
-    // (NotificationMgr, JPushMgr, SocialMgr, UDeskMgr, AdsMgr, RichOXMgr).
+    // The services the SDK start-up starts: their managers, and stand-ins
+    // for the ad manager and the cash-reward SDK until the ad layer lands.
     Fill<Morvik::INotificationService>(undo, platform.notifications);
     Fill<Morvik::IPushService>(undo, platform.push);
     Fill<Morvik::ISocialService>(undo, platform.social);

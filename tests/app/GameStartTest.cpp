@@ -81,9 +81,12 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
         EXPECT_EQ(m_log.count(line), 1) << line;
     EXPECT_EQ(desktop.policy->dialogCount(), 1);
     EXPECT_EQ(desktop.permissions->Requests().size(), 1u);
-    const std::vector<std::string> expected = {"UDeskMgr.Init",        "SocialMgr.Init",      "NotificationMgr.Init",
-                                               "JPushMgr.Init",        "RichOXMgr.Init",      "AdsMgr.Init",
-                                               "AdsMgr.InitAllAdData", "AdsMgr.PreloadAllAd", "AdsMgr.RequestSplashAD"};
+    // The device services start once, through their managers; the ad layer's stand-ins after them.
+    for (const char* line : {"Init[SocialMgr]", "NotificationMgr init", "JPushMgr init"})
+        EXPECT_EQ(m_log.count(line), 1) << line;
+    EXPECT_EQ(desktop.notifications->Channels().size(), 1u);
+    const std::vector<std::string> expected = {"RichOXMgr.Init", "AdsMgr.Init", "AdsMgr.InitAllAdData",
+                                               "AdsMgr.PreloadAllAd", "AdsMgr.RequestSplashAD"};
     EXPECT_EQ(ServiceCalls(), expected);
     // The guest road: the login continuation, then the farm in the same step as the panels.
     EXPECT_EQ(farmStarts, 1);
@@ -143,25 +146,25 @@ TEST_F(GameStartTest, QuitRecordsThePlayTimeSavesAndSchedulesThreeReminders) {
     ASSERT_TRUE(ReachMainScreen());
     for (int enabled : {1, 0}) {
         engine::Preferences::set_int(GameMgr::PUSH_ENABLED_KEY, enabled);
-        const std::size_t before = desktop.notificationService->scheduled().size();
+        const std::size_t before = desktop.notifications->Pending().size();
         PlayerInfoMgr::data()->lastPlayTime = "0";
         GameMgr::Live()->SendRandomNotification(7);
         GameMgr::Live()->SendRandomNotification(11);
         GameMgr::Live()->SendRandomNotification(19);
-        EXPECT_EQ(desktop.notificationService->scheduled().size() - before, enabled ? 3u : 0u);
+        EXPECT_EQ(desktop.notifications->Pending().size() - before, enabled ? 3u : 0u);
     }
-    auto scheduled = desktop.notificationService->scheduled();
+    auto scheduled = desktop.notifications->Pending();
     ASSERT_EQ(scheduled.size(), 3u);
-    EXPECT_EQ(scheduled[0].hour, 7);
-    EXPECT_EQ(scheduled[2].hour, 19);
-    EXPECT_TRUE(scheduled[1].repeat);
-    EXPECT_EQ(scheduled[1].intervalMinutes, 1440);
-    EXPECT_FALSE(scheduled[0].title.empty());
+    EXPECT_EQ(scheduled[0].notification.fireTime.Hour(), 7);
+    EXPECT_EQ(scheduled[2].notification.fireTime.Hour(), 19);
+    ASSERT_TRUE(scheduled[1].notification.repeatInterval.has_value());
+    EXPECT_EQ(scheduled[1].notification.repeatInterval->Ticks(), Morvik::TimeSpan::FromDays(1).Ticks());
+    EXPECT_FALSE(scheduled[0].notification.title.empty());
 
     engine::Preferences::set_int(GameMgr::PUSH_ENABLED_KEY, 1);
     runtime().send_application_quit();
     EXPECT_NE(PlayerInfoMgr::data()->lastPlayTime, "0");
-    EXPECT_EQ(desktop.notificationService->scheduled().size(), 6u);
+    EXPECT_EQ(desktop.notifications->Pending().size(), 6u);
 }
 
 TEST_F(GameStartTest, RefusingThePrivacyPolicyEndsWithoutTheQuitWork) {
@@ -186,7 +189,7 @@ TEST_F(GameStartTest, RefusingThePrivacyPolicyEndsWithoutTheQuitWork) {
     m_runtime.reset();
     EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json").value_or("").find("changed_before_the_answer"),
               std::string::npos);
-    EXPECT_EQ(desktop.notificationService->scheduled().size(), 0u);
+    EXPECT_EQ(desktop.notifications->Pending().size(), 0u);
 }
 
 TEST_F(GameStartTest, EveryPanelIdIsRegisteredWithItsTemplate) {
