@@ -1,5 +1,7 @@
 #include "framework/services/CrossExtension.h"
 
+#include "framework/services/RemoteConfigMgr.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/log/Log.h"
@@ -12,16 +14,6 @@ namespace {
 
 bool Same(const std::optional<TDAppConfigTable::ConfigHandler>& a, const TDAppConfigTable::ConfigHandler& b) {
     return a && a->identifier() == b.identifier();
-}
-
-// The app's download page: its own address when the list gives one, else
-// its market page.
-void OpenAppDownloadUrl(const TDAppConfigTable::ConfigHandler& data) {
-    const std::string url = data.download_url();
-    if (!url.empty())
-        ExternalUrl::Open(url);
-    else
-        SocialMgr::S()->OpenMarketDownloadPage(data.identifier());
 }
 
 }  // namespace
@@ -68,7 +60,7 @@ void CrossExtensionView::UpdateUI() {
 }
 
 void CrossExtensionView::OnClickDownloadButton() {
-    if (m_ConfigHandler) OpenAppDownloadUrl(*m_ConfigHandler);
+    if (m_ConfigHandler) RemoteConfigMgr::S()->OpenAppDownloadUrl(*m_ConfigHandler);
 }
 
 engine::FieldTable CrossExtensionPanel::Fields() {

@@ -1,5 +1,7 @@
 #include "framework/services/ExternalUrl.h"
 
+#include "engine/net/UrlEncode.h"
+
 #include <cctype>
 
 #include "framework/core/log/Log.h"
@@ -15,22 +17,9 @@ bool ExternalUrl::IsOpenable(std::string_view url) {
     return scheme == "https" || scheme == "http" || scheme == "market";
 }
 
-std::string ExternalUrl::PercentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
+std::string ExternalUrl::MarketDetails(std::string_view appId) {
+    return "market://details?id=" + engine::percent_encode(appId);
 }
-
-std::string ExternalUrl::MarketDetails(std::string_view appId) { return "market://details?id=" + PercentEncode(appId); }
 
 bool ExternalUrl::Open(const std::string& url) {
     if (!IsOpenable(url)) {

@@ -10,8 +10,6 @@ class ExternalUrl {
 public:
     // True for "https:", "http:" and "market:" addresses (the scheme in any case).
     static bool IsOpenable(std::string_view url);
-    // Everything but the unreserved characters as %XX.
-    static std::string PercentEncode(std::string_view text);
     // "market://details?id=" and the encoded application id.
     static std::string MarketDetails(std::string_view appId);
     // Hands an openable address to the system (through the Android share

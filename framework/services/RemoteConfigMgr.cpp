@@ -1,8 +1,12 @@
 #include "framework/services/RemoteConfigMgr.h"
 
+#include "framework/services/ExternalUrl.h"
+#include "framework/services/SocialMgr.h"
+
 #include <cstdio>
 #include <string_view>
 
+#include "engine/net/UrlEncode.h"
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Numbers.h"
@@ -25,22 +29,6 @@ namespace {
 constexpr std::string_view kFixedFiles[] = {"app_config.txt", "remote_config.txt", "ad_config.txt"};
 
 std::string Trim(std::string_view text) { return std::string(engine::trim_blanks(text)); }
-
-// Unreserved characters stay; everything else becomes %XX.
-std::string PercentEncode(std::string_view text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char buffer[4];
-            std::snprintf(buffer, sizeof buffer, "%%%02X", c);
-            out += buffer;
-        }
-    }
-    return out;
-}
 
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name.find('/') == std::string_view::npos &&
@@ -178,16 +166,16 @@ std::optional<std::string> RemoteConfigMgr::GetAssetUrl(const std::string& path)
         return std::nullopt;
     }
     SDKConfig* sdk = SDKConfig::S();
-    std::string url = base + "/" + PercentEncode(Trim(sdk ? sdk->bundleIDAndroid : std::string()));
+    std::string url = base + "/" + engine::percent_encode(Trim(sdk ? sdk->bundleIDAndroid : std::string()));
     AppConfig* app = AppConfig::S();
     const std::string version = app ? Trim(app->resUpdateVersion()) : std::string();
-    if (!version.empty()) url += "/" + PercentEncode(version);
+    if (!version.empty()) url += "/" + engine::percent_encode(version);
     // The path is the folder "config/" and a plain file name.
     std::string encoded;
     for (std::size_t start = 0; start <= path.size();) {
         const std::size_t slash = path.find('/', start);
         const std::size_t end = slash == std::string::npos ? path.size() : slash;
-        encoded += PercentEncode(std::string_view(path).substr(start, end - start));
+        encoded += engine::percent_encode(std::string_view(path).substr(start, end - start));
         if (slash == std::string::npos) break;
         encoded += '/';
         start = slash + 1;
@@ -231,12 +219,19 @@ void RemoteConfigMgr::OnTableReloadFinish() {
 
 void RemoteConfigMgr::OpenAppDownloadUrl(const std::optional<TDAppConfigTable::ConfigHandler>& data) {
     if (!data) return;
+    // The hooks stand in for the address opener and the market page in tests.
     const std::string url = data->download_url();
     if (!url.empty()) {
-        if (s_Hooks.openUrl) s_Hooks.openUrl(url);
+        if (s_Hooks.openUrl)
+            s_Hooks.openUrl(url);
+        else
+            ExternalUrl::Open(url);
         return;
     }
-    if (s_Hooks.openMarketDownloadPage) s_Hooks.openMarketDownloadPage(data->identifier());
+    if (s_Hooks.openMarketDownloadPage)
+        s_Hooks.openMarketDownloadPage(data->identifier());
+    else if (SocialMgr* social = SocialMgr::S())
+        social->OpenMarketDownloadPage(data->identifier());
 }
 
 bool RemoteConfigMgr::CheckAppHasNewVersion() {

@@ -14,7 +14,7 @@
 #include "framework/services/GDTAction.h"
 #include "framework/services/HostActivityMgr.h"
 #include "framework/services/SDKConfig.h"
-#include "framework/services/SDKEventID.h"
+#include "framework/services/events/SDKEventID.h"
 #include "framework/services/ShopCheckInfo.h"
 #include "framework/services/StartupServices.h"
 #include "framework/services/TGCenterMgr.h"

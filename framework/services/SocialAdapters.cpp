@@ -1,5 +1,7 @@
 #include "framework/services/SocialAdapters.h"
 
+#include "engine/net/UrlEncode.h"
+
 #include <memory>
 
 #include "framework/core/log/Log.h"
@@ -83,7 +85,7 @@ void IOSSocialAdapter::ReportScore(const std::string& leaderboard, std::int64_t 
 }
 
 std::string IOSSocialAdapter::GetMarketDetailPageURL() {
-    return "https://apps.apple.com/app/id" + ExternalUrl::PercentEncode(SDKConfig::S()->iosAppID);
+    return "https://apps.apple.com/app/id" + engine::percent_encode(SDKConfig::S()->iosAppID);
 }
 
 void DefauleSocialAdapter::OpenMarketRatePage() { SocialMgr::S()->RecordShowRatePanel(); }

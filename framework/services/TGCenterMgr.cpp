@@ -7,7 +7,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/services/SDKConfig.h"
-#include "framework/services/SDKEventID.h"
+#include "framework/services/events/SDKEventID.h"
 
 namespace Morvik {
 namespace {

@@ -1,5 +1,7 @@
 #include "framework/services/WeShareMgr.h"
 
+#include "framework/services/DataAnalysisMgr.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -18,13 +20,6 @@ ITressaHelper::JavaEnum JavaField(E value) {
     std::string_view name = EnumName(value);
     if (name.empty()) return std::nullopt;
     return std::string(name);
-}
-
-// Once per install, under the event's own key (as the analytics hub keeps them).
-void ReportOncePerInstall(const std::string& eventId) {
-    if (engine::Preferences::get_int(eventId, 0) >= 1) return;
-    engine::Preferences::set_int(eventId, 1);
-    AnalyticsHub::CustomEvent(eventId, "");
 }
 
 // The helper may answer on a thread of its own; the answer is handed to the
@@ -90,7 +85,7 @@ void WeShareMgr::Init() {
 
 void WeShareMgr::Login(LoginType type) {
     if (auto helper = tressaHelper("Login")) helper->login(JavaField(type));
-    ReportOncePerInstall("evt_wx_click_to_bind");
+    if (DataAnalysisMgr* hub = DataAnalysisMgr::S()) hub->CustomEventLifeCircleSingle("evt_wx_click_to_bind");
 }
 
 void WeShareMgr::ShareImageByPath(ShareType platform, SharePlace type, const std::string& path) {

@@ -27,10 +27,8 @@
 #include "framework/resources/tables/TableLanguage.h"
 #include "framework/services/CrossExtension.h"
 #include "framework/services/DataAnalysisMgr.h"
-#include "framework/services/ExternalUrl.h"
 #include "framework/services/HostBridges.h"
 #include "framework/services/RemoteConfigMgr.h"
-#include "framework/services/SocialMgr.h"
 #include "framework/services/device/QRCodeDemos.h"
 #include "framework/services/login/PlatformLoginMgr.h"
 #include "framework/services/purchase/IPurchaseAnalytics.h"
@@ -201,8 +199,6 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
         .checkRemoteConfig = Morvik::Run<>([] { Morvik::DataAnalysisMgr::S()->CheckRemoteConfig(); }),
         .adConfigTable = std::nullopt,  // the ad layer's reader, once it lands
         .reInitAllAdData = {},
-        .openUrl = [](const std::string& url) { Morvik::ExternalUrl::Open(url); },
-        .openMarketDownloadPage = [](const std::string& id) { Morvik::SocialMgr::S()->OpenMarketDownloadPage(id); },
     });
     undo.push_back([] { Morvik::RemoteConfigMgr::SetHooks({}); });
     Morvik::PlatformLoginMgr::dailyEvent = [](const std::string& id, const std::string& label) {

@@ -7,7 +7,7 @@
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/services/HostActivityMgr.h"
-#include "framework/services/SDKEventID.h"
+#include "framework/services/events/SDKEventID.h"
 #include "framework/services/SDKMgr.h"
 #include "framework/services/StartupServices.h"
 #include "framework/ui/panels/UIMgr.h"

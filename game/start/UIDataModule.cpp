@@ -1,6 +1,6 @@
 #include "game/start/UIDataModule.h"
 
-#include "framework/services/SDKEventID.h"
+#include "framework/services/events/SDKEventID.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "game/core/base/UIID.h"

@@ -15,7 +15,7 @@
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/services/HostBridges.h"
 #include "framework/services/SDKConfig.h"
-#include "framework/services/SDKEventID.h"
+#include "framework/services/events/SDKEventID.h"
 #include "framework/services/SDKMgr.h"
 #include "framework/services/StartupServices.h"
 #include "framework/services/TGCenterMgr.h"
