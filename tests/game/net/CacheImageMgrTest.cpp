@@ -225,3 +225,45 @@ TEST(CacheImageIds, AreTheStableStringHashInDecimal) {
 }
 
 }  // namespace
+
+namespace {
+
+// A loader that knows one picture by name.
+class OnePictureLoader : public Morvik::IAssetLoader {
+public:
+    std::shared_ptr<engine::Asset> LoadSync(const std::string& name) override {
+        if (name != "coin") return nullptr;
+        const std::string png = webcache_test::Png(12, 6);
+        return std::make_shared<engine::ImageAsset>(
+            name, engine::Texture::from_memory(
+                      name, std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
+    }
+    void ReleaseAllRes() override {}
+    void Recycle2Cache() override {}
+};
+
+TEST_F(CacheImageMgrTest, LocalImagesComeFromTheGameplayLoaderOrTurnTransparent) {
+    OnePictureLoader loader;
+    CdnImageMgr* cdn = CdnImageMgr::ResetInstance();
+    engine::Image* image = MakeImage();
+    cdn->LoadLocalImage(image, "sprite_atlas_ui", true, "coin");  // no loader yet
+    EXPECT_EQ(image->color().a, 0);
+
+    cdn->SetResLoader(&loader);
+    image->set_color(engine::Color::white());
+    cdn->LoadLocalImage(image, "sprite_atlas_ui", true, "coin");
+    EXPECT_EQ(Width(image), 12);
+    EXPECT_EQ(image->color().a, 1);
+    EXPECT_FLOAT_EQ(image->game_object()->rect_transform()->size_delta().x, image->native_size().x);
+
+    for (const std::string name : {"", "missing"}) {
+        engine::Image* other = MakeImage();
+        cdn->LoadLocalImage(other, "sprite_atlas_ui", false, name);
+        EXPECT_EQ(other->color(), engine::Color(1, 1, 1, 0)) << name;
+        EXPECT_EQ(other->sprite(), nullptr);
+    }
+    cdn->SetResLoader(nullptr);
+    EXPECT_EQ(m_Server.request_count(), 0);
+}
+
+}  // namespace
