@@ -52,6 +52,7 @@
 #include "game/core/data/GameDataMgr.h"
 #include "game/core/tables/TableModule.h"
 #include "game/effects/EffCtrl.h"
+#include "game/net/CdnImageMgr.h"
 #include "game/farm/CropTables.h"
 #include "game/farm/FarmData.h"
 #include "game/orders/ChatData.h"
@@ -62,6 +63,7 @@
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GameStartSteps.h"
+#include "game/start/GameplayMgr.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
 
@@ -224,6 +226,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     GameStartSteps::initEffects = [] { EffCtrl::S()->InitEffCtrl(); };
     GameStartSteps::initFarm = [] {
         if (LoadFarmScene()) FarmMgr::S()->Init();
+        // The image server's local pictures load through the gameplay loader.
+        if (GameplayMgr* gameplay = GameplayMgr::S()) CdnImageMgr::S()->SetResLoader(gameplay->ResLoader());
     };
     GameStartSteps::registerRealNamePanels = [] { Morvik::RealNameMgr::S()->RegisterPanels(); };
     undo.push_back([] { GameStartSteps::Clear(); });
