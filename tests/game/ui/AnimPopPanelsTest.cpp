@@ -89,15 +89,6 @@ protected:
     }
     bool IsOpen(int id) { return mgr().FindPanel(id) != nullptr; }
 
-    static engine::Vec2 CentreOf(engine::Component* widget) {
-        const engine::Transform& t = widget->game_object()->transform();
-        const engine::Vec2 o = engine::screen_point_to_local_point(t, {0, 0});
-        const engine::Vec2 ex = engine::screen_point_to_local_point(t, {1, 0}) - o;
-        const engine::Vec2 ey = engine::screen_point_to_local_point(t, {0, 1}) - o;
-        const engine::Vec2 target = t.rect().center() - o;
-        const float det = ex.x * ey.y - ex.y * ey.x;
-        return {(target.x * ey.y - target.y * ey.x) / det, (ex.x * target.y - ex.y * target.x) / det};
-    }
     void Tap(engine::Component* widget) {
         ASSERT_NE(widget, nullptr);
         runtime().input().queue_tap(CentreOf(widget));
