@@ -11,6 +11,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "game/ui/ButtonWidgets.h"
 #include "game/ui/GameUIComponents.h"
 #include "game/ui/RedPacketPanel.h"
 #include "game/ui/WorldUIPanel.h"
@@ -232,6 +233,21 @@ TEST_F(RedPacketPanelTest, ScreenshotOfTheRedPacket) {
     const std::array<std::uint8_t, 4> coin = frame.pixel(330, 600);
     EXPECT_GT(coin[0], 200);
     EXPECT_GT(coin[1], 150);
+}
+
+TEST_F(AnimPopPanelsTest, OpenPanelBtnOpensItsPanelOnTheTopLayer) {
+    engine::GameObject* o = engine::GameObject::create("ShopBtn");
+    o->set_active(false);
+    auto* button = o->add_component<engine::Button>();
+    o->add_component<Tallowin::Game::OpenPanelBtn>()->uIID = kPop;
+    o->set_active(true);
+    button->on_click().invoke();
+    step();
+    ASSERT_TRUE(IsOpen(kPop));
+    // A normal panel opened later still sorts below it.
+    mgr().OpenPanel(kPopBare);
+    step();
+    EXPECT_GT(SortIndexOf(kPop), SortIndexOf(kPopBare));
 }
 
 TEST_F(AnimPopPanelsTest, WorldUIPanelPopsPooledNumbersThatRiseAndGoBack) {
