@@ -59,6 +59,8 @@
 #include "game/orders/OrdersData.h"
 #include "game/tips/TipsMgr.h"
 #include "game/ui/farm/FarmComponents.h"
+#include "game/ui/widgets/ButtonWidgets.h"
+#include "game/ui/widgets/GameUIComponents.h"
 #include "game/ui/farm/FarmMgr.h"
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
@@ -145,6 +147,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     Morvik::RegisterRealNameComponents();
     Morvik::RegisterPurchaseComponents();
     TipsMgr::RegisterComponents();
+    RegisterGameUIComponents();
     RegisterFarmComponents();
     RegisterFarmPanels();
     RegisterStartPanelComponents();
@@ -229,6 +232,12 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
         // The image server's local pictures load through the gameplay loader.
         if (GameplayMgr* gameplay = GameplayMgr::S()) CdnImageMgr::S()->SetResLoader(gameplay->ResLoader());
     };
+    // Buttons that hide while the player is steered (the tutorial's control).
+    ControlHide::SetControlQuery([] {
+        GameplayMgr* gameplay = GameplayMgr::S();
+        return gameplay && gameplay->IsControl();
+    });
+    undo.push_back([] { ControlHide::SetControlQuery(nullptr); });
     GameStartSteps::registerRealNamePanels = [] { Morvik::RealNameMgr::S()->RegisterPanels(); };
     undo.push_back([] { GameStartSteps::Clear(); });
 

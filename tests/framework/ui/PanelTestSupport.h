@@ -17,6 +17,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/ui/panels/AbstractPanel.h"
@@ -272,6 +273,16 @@ protected:
         return index < static_cast<int>(canvases.size()) ? canvases[index]->sorting_order() : -1;
     }
 
+    // The centre of a widget on the screen.
+    static engine::Vec2 CentreOf(engine::Component* widget) {
+        const engine::Transform& t = widget->game_object()->transform();
+        const engine::Vec2 o = engine::screen_point_to_local_point(t, {0, 0});
+        const engine::Vec2 ex = engine::screen_point_to_local_point(t, {1, 0}) - o;
+        const engine::Vec2 ey = engine::screen_point_to_local_point(t, {0, 1}) - o;
+        const engine::Vec2 target = t.rect().center() - o;
+        const float det = ex.x * ey.y - ex.y * ey.x;
+        return {(target.x * ey.y - target.y * ey.x) / det, (ex.x * target.y - ex.y * target.x) / det};
+    }
     std::filesystem::path m_Package;
     engine::GameObject* m_Root = nullptr;
     int m_PanelUpdates = 0;

@@ -83,16 +83,6 @@ protected:
         engine::GameObject* child = panel ? panel->game_object()->find_child(path) : nullptr;
         return child ? child->get_component<T>() : nullptr;
     }
-    // The centre of a widget on the screen.
-    static engine::Vec2 CentreOf(engine::Component* widget) {
-        const engine::Transform& t = widget->game_object()->transform();
-        const engine::Vec2 o = engine::screen_point_to_local_point(t, {0, 0});
-        const engine::Vec2 ex = engine::screen_point_to_local_point(t, {1, 0}) - o;
-        const engine::Vec2 ey = engine::screen_point_to_local_point(t, {0, 1}) - o;
-        const engine::Vec2 target = t.rect().center() - o;
-        const float det = ex.x * ey.y - ex.y * ey.x;
-        return {(target.x * ey.y - target.y * ey.x) / det, (ex.x * target.y - ex.y * target.x) / det};
-    }
     // A tap on a widget that must be on screen, then a frame for its effects.
     void Tap(engine::Component* widget) {
         ASSERT_NE(widget, nullptr);
