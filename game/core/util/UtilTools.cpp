@@ -7,6 +7,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/Log.h"
@@ -19,6 +21,23 @@ using Morvik::RandomHelper;
 
 void UtilTools::SetObjActive(engine::GameObject* obj, bool isActive) {
     if (obj && obj->active_self() != isActive) obj->set_active(isActive);
+}
+
+void UtilTools::PlaySkeletonAnimation(engine::SkeletonAnimation* anim, const std::string& animName, bool loop,
+                                      std::function<void()> callBack) {
+    if (!anim || !anim->state()) return;
+    engine::AnimationState* state = anim->state();
+    engine::TrackEntry* entry = state->set_animation(0, animName, loop);
+    if (!entry || !callBack) return;
+    const std::uint64_t id = entry->id();
+    auto listener = std::make_shared<int>(0);
+    *listener = state->add_complete_listener([state, id, listener, callBack](const engine::TrackEntry& done) {
+        if (done.id() == id) {
+            callBack();
+            return;
+        }
+        if (done.track_index() == 0 && done.id() > id) state->remove_complete_listener(*listener);
+    });
 }
 
 std::vector<int> UtilTools::GetRandomArray(int Number, int minNum, int maxNum) {

@@ -14,6 +14,10 @@
 #include "framework/core/singletons/TSingleton.h"
 #include "framework/core/time/DateTime.h"
 
+namespace engine {
+class SkeletonAnimation;
+}
+
 namespace Tallowin::Game {
 
 enum class TimeType { Hours = 0, Day = 1, Week = 2, Month = 3, Season = 4, Year = 5 };
@@ -22,6 +26,10 @@ class UtilTools {
 public:
     // Writes the object's own active flag only when it differs.
     static void SetObjActive(engine::GameObject* obj, bool isActive);
+    // Plays animName on track 0; callBack runs each time that entry completes
+    // (every loop), and its listener goes once another entry replaced it.
+    static void PlaySkeletonAnimation(engine::SkeletonAnimation* anim, const std::string& animName, bool loop,
+                                      std::function<void()> callBack);
 
     // Number different values from [minNum, maxNum); empty (logged) when the range holds fewer.
     static std::vector<int> GetRandomArray(int Number, int minNum, int maxNum);
