@@ -135,7 +135,8 @@ void UiPainter::replay(const std::vector<UiDrawCommand>& commands) {
 
 void UiPainter::fill(const Quad& quad_in, Color color) {
     if (m_record) {
-        m_record->push_back(UiDrawCommand{UiDrawCommand::Kind::Fill, quad_in, {}, nullptr, {}, color});
+        m_record->push_back(UiDrawCommand{
+            UiDrawCommand::Kind::Fill, quad_in, {}, nullptr, {}, color, 0, 0, 0, GlyphStyle::Normal, nullptr});
         return;
     }
     const Color c = resolve(color);
@@ -181,7 +182,8 @@ void UiPainter::fill_outside_cutout(const Rect& r, Color c) {
 void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& quad_in, Color color,
                            std::string_view name) {
     if (m_record) {
-        m_record->push_back(UiDrawCommand{UiDrawCommand::Kind::Image, quad_in, src, texture, name, color});
+        m_record->push_back(UiDrawCommand{UiDrawCommand::Kind::Image, quad_in, src, texture, name, color, 0, 0, 0,
+                                          GlyphStyle::Normal, nullptr});
         return;
     }
     const Color c = resolve(color);
@@ -217,7 +219,8 @@ void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& 
 
 void UiPainter::draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float advance, Color color, GlyphStyle style) {
     if (m_record) {
-        UiDrawCommand d{UiDrawCommand::Kind::Glyph, {}, {}, nullptr, {}, color, code, pixel_size, advance, style};
+        UiDrawCommand d{
+            UiDrawCommand::Kind::Glyph, {}, {}, nullptr, {}, color, code, pixel_size, advance, style, nullptr};
         d.quad[0] = top_left;
         m_record->push_back(d);
         return;
@@ -235,7 +238,8 @@ void UiPainter::draw_glyph(char32_t code, Vec2 top_left, int pixel_size, float a
 void UiPainter::draw_mesh(const Texture* texture, std::shared_ptr<const UiMesh> mesh, std::string_view name) {
     if (!mesh) return;
     if (m_record) {
-        UiDrawCommand d{UiDrawCommand::Kind::Mesh, {}, {}, texture, name};
+        UiDrawCommand d{UiDrawCommand::Kind::Mesh, {},     {}, texture, name, Color(), 0, 0, 0,
+                        GlyphStyle::Normal,        nullptr};
         d.mesh = std::move(mesh);
         m_record->push_back(std::move(d));
         return;

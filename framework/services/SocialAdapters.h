@@ -10,7 +10,7 @@
 
 namespace Morvik {
 
-class ISocialAdapter : public ISDKAdapter {
+class ISocialAdapter : public virtual ISDKAdapter {
 public:
     virtual void ShowLeaderboardUI() = 0;
     virtual void ReportScore(const std::string& leaderboard, std::int64_t score) = 0;
