@@ -11,6 +11,7 @@
 #include "framework/core/persistence/SerializeHelper.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "game/core/data/GameDataMgr.h"
+#include "tests/game/GameTestFakes.h"
 #include "tests/support/TestSupport.h"
 
 using namespace Tallowin::Game;
@@ -18,27 +19,7 @@ using Morvik::DateTime;
 
 namespace {
 
-struct Sent {
-    std::string id;
-    std::string label;
-};
-
-class RecordingHub final : public Morvik::IAnalyticsHub {
-public:
-    void CustomEvent(const std::string& eventId, const Morvik::AnalyticsValue& label) override {
-        events.push_back({eventId, Morvik::AnalyticsValueText(label)});
-    }
-    void CustomEvent(const std::string& eventId, const Morvik::AnalyticsParams&) override {
-        events.push_back({eventId, ""});
-    }
-    void CorvaneEvt_ADReward(const std::string&) override {}
-    int Count(const std::string& id, const std::string& label) const {
-        int n = 0;
-        for (const Sent& e : events) n += e.id == id && e.label == label ? 1 : 0;
-        return n;
-    }
-    std::vector<Sent> events;
-};
+using game_test::RecordingHub;
 
 // A save file of an older build: the top-level fields only.
 struct OldPlayerFile {
