@@ -135,7 +135,8 @@ std::shared_ptr<SkeletonData> SkeletonData::from_json(const std::string& name, c
     };
     std::vector<SkeletonAnimationData> animations;
     if (json.contains("animations") && json["animations"].is_object()) {
-        for (const auto& [anim_name, a] : json["animations"].items()) {
+        for (const auto& [anim_name, entry] : json["animations"].items()) {
+            const nlohmann::json& a = entry;  // a lambda below captures it; clang cannot capture bindings
             SkeletonAnimationData anim;
             anim.name = anim_name;
             anim.duration = std::max(0.0f, read_float(a, "duration", 0));
