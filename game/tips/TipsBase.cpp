@@ -144,13 +144,22 @@ void TipsAdsAnimBase::HideAd() {
     if (adView.hide) adView.hide(game_object());
 }
 
+void TipsAdsAnimBase::StopListening() {
+    if (!m_Registered) return;
+    Morvik::EventSystem::S()->UnRegister(Morvik::EngineEventID::OnPanelUpdate,
+                                         Morvik::OnEvent(this, &TipsAdsAnimBase::HandPanelUpdate));
+    m_Registered = false;
+}
+
 void TipsAdsAnimBase::OnHidden() {
-    if (m_Registered) {
-        Morvik::EventSystem::S()->UnRegister(Morvik::EngineEventID::OnPanelUpdate,
-                                             Morvik::OnEvent(this, &TipsAdsAnimBase::HandPanelUpdate));
-        m_Registered = false;
-    }
+    StopListening();
     HideAd();
+}
+
+void TipsAdsAnimBase::OnDestroy() {
+    // The bus outlives every scene object.
+    StopListening();
+    TipsAnimBase::OnDestroy();
 }
 
 engine::FieldTable TipsAdsAnimBase::Fields() {

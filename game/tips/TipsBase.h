@@ -105,9 +105,11 @@ protected:
     void OnCreate() override;
     void OnShown() override;
     void OnHidden() override;
+    void OnDestroy() override;
 
 private:
     void HideAd();
+    void StopListening();
     bool m_Registered = false;
     bool m_AdShowing = false;
 };

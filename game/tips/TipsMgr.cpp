@@ -13,6 +13,7 @@
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "game/tips/MechanicalTips.h"
 #include "game/tips/TipsBase.h"
 #include "game/tips/TipsPanel.h"
 
@@ -111,6 +112,9 @@ void TipsMgr::RegisterComponents() {
         ComponentRegistry::register_type<TipsBase>("TipsBase", TipsBase::Fields());
         ComponentRegistry::register_type<TipsAnimBase>("TipsAnimBase", TipsAnimBase::Fields());
         ComponentRegistry::register_type<TipsAdsAnimBase>("TipsAdsAnimBase", TipsAdsAnimBase::Fields());
+        ComponentRegistry::register_type<TipsWaitting>("TipsWaitting", TipsWaitting::Fields());
+        ComponentRegistry::register_type<TipsMask>("TipsMask", TipsMask::Fields());
+        ComponentRegistry::register_type<TimeClose>("TimeClose", TimeClose::Fields());
     });
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -13,6 +15,9 @@
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "framework/ui/panels/UIRoot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/tips/MechanicalTips.h"
 #include "game/tips/TipsBase.h"
 #include "game/tips/TipsMgr.h"
 #include "game/tips/TipsPanel.h"
@@ -75,12 +80,14 @@ protected:
         const auto shipped =
             std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/Panels/TipsPanel/TipsPanel.json";
         std::filesystem::create_directories(m_Package / "Resources/UI/Panels/TipsPanel");
-        std::filesystem::copy_file(shipped, m_Package / "Resources/UI/Panels/TipsPanel/TipsPanel.json");
+        for (const char* file : {"TipsPanel.json", "TipsWaitting.json", "TipsMask.json", "dot.svg"})
+            std::filesystem::copy_file(shipped.parent_path() / file,
+                                       m_Package / "Resources/UI/Panels/TipsPanel" / file);
         WriteTip("TipsDiamondGet", TipJson("TipsDiamondGet", "RecordingTip"));
         WriteTip("TipsDiamondReward", TipJson("TipsDiamondReward", "RecordingTip"));
         WriteTip("TipsRipePack", TipJson("TipsRipePack", "TipsAnimBase"));
         WriteTip("TipsWorm", TipJson("TipsWorm", "TipsAdsAnimBase", R"(, "m_MixView": 1)"));
-        WriteTip("TipsMask", R"({"name": "TipsMask", "ui": true, "components": [{"type": "TipsBase"}]})");
+        WriteTip("TipsBack", R"({"name": "TipsBack", "ui": true, "components": [{"type": "TipsBase"}]})");
         Write("Resources/UI/Panels/Test/Other.json",
               R"({"name": "Other", "ui": true, "components": [{"type": "Canvas"}, {"type": "OtherPanel"}]})");
         runtime().application().set_package_path(m_Package);
@@ -177,12 +184,78 @@ TEST_F(TipsMgrTest, RecycleClosesEveryTipOfTheKindLastFirstAfterItsCloseAnimatio
 }
 
 TEST_F(TipsMgrTest, PlainTipsReturnAtOnce) {
+    Show({TipsType::Back});
+    ASSERT_EQ(CountOf(TipsType::Back), 1);
+    TipsBase* back = Showing()[0];
+    back->RecycleSelf();
+    EXPECT_EQ(CountOf(TipsType::Back), 0);
+    EXPECT_FALSE(back->game_object()->active_in_hierarchy());
+}
+
+TEST_F(TipsMgrTest, TheMaskIsClearAndStaysUntilRecycled) {
     Show({TipsType::Mask});
     ASSERT_EQ(CountOf(TipsType::Mask), 1);
-    TipsBase* mask = Showing()[0];
-    mask->RecycleSelf();
+    auto* mask = dynamic_cast<TipsMask*>(Showing()[0]);
+    ASSERT_TRUE(mask && mask->m_ImgBg);
+    EXPECT_FLOAT_EQ(mask->m_ImgBg->color().a, 0);
+    EXPECT_TRUE(mask->m_IsInit);
+    run(5);
+    EXPECT_EQ(CountOf(TipsType::Mask), 1);
+    TipsMgr::S()->Recycle(TipsType::Mask);
     EXPECT_EQ(CountOf(TipsType::Mask), 0);
-    EXPECT_FALSE(mask->game_object()->active_in_hierarchy());
+}
+
+TEST_F(TipsMgrTest, TheSpinnerDimsUnlessAskedClearAndStopsWhenRecycled) {
+    TipsMgr::S()->WaitingOpen();
+    step();
+    ASSERT_EQ(CountOf(TipsType::Waitting), 1);
+    auto* spinner = dynamic_cast<TipsWaitting*>(Showing()[0]);
+    ASSERT_TRUE(spinner && spinner->m_Bg && spinner->m_TrsParent);
+    EXPECT_NEAR(spinner->m_Bg->color().a, 0.4f, 1e-4);
+    ASSERT_EQ(spinner->m_ArrChildTrs.size(), 8u);
+    engine::Transform& wheel = spinner->m_TrsParent->transform();
+    engine::Transform& last = spinner->m_ArrChildTrs.back()->transform();
+    run(0.5);
+    EXPECT_NEAR(wheel.local_rotation(), 90, 3) << "the wheel turns evenly";
+    EXPECT_GT(spinner->m_ArrChildTrs.front()->transform().local_rotation(), 0);
+    EXPECT_FLOAT_EQ(last.local_rotation(), 0) << "the last dot starts 0.7 s late";
+    run(0.5);
+    EXPECT_GT(last.local_rotation(), 0);
+    run(2.4);  // a second round of the dots started
+    EXPECT_GT(spinner->m_Timers, -1);
+
+    TipsMgr::S()->WaitingClose();
+    EXPECT_EQ(CountOf(TipsType::Waitting), 0);
+    EXPECT_EQ(spinner->m_Timers, -1);
+    const float stopped = wheel.local_rotation();
+    run(1);
+    EXPECT_FLOAT_EQ(wheel.local_rotation(), stopped);
+
+    TipsMgr::S()->ShowSingleTipsMsg({TipsType::Waitting, true});
+    ASSERT_EQ(CountOf(TipsType::Waitting), 1);
+    EXPECT_FLOAT_EQ(dynamic_cast<TipsWaitting*>(Showing()[0])->m_Bg->color().a, 0);
+}
+
+TEST_F(TipsMgrTest, TheCountdownCloseButtonWorksOnlyOnceItReachesX) {
+    engine::GameObject* button = engine::Template::instantiate(nlohmann::json::parse(
+        R"({"name": "Close", "ui": true, "components": [{"type": "Image"}, {"type": "Button"}, {"type": "TimeClose", "Sec": 3}],
+            "children": [{"name": "Label", "ui": true, "components": [{"type": "Text"}]}]})"));
+    ASSERT_TRUE(button);
+    step();
+    auto* close = button->get_component<TimeClose>();
+    auto* label = button->get_component_in_children<engine::Text>();
+    int presses = 0;
+    close->SetListener([&] { ++presses; });
+    close->StartClose();
+    EXPECT_EQ(label->text(), "3");
+    button->get_component<engine::Button>()->on_click().invoke();
+    EXPECT_EQ(presses, 0);
+    run(2.05);
+    EXPECT_EQ(label->text(), "1");
+    run(1);
+    EXPECT_EQ(label->text(), "X");
+    button->get_component<engine::Button>()->on_click().invoke();
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(TipsMgrTest, BadRequestsAreLoggedAndShowNothing) {
