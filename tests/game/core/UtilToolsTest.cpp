@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/util/EntityFrame.h"
 #include "game/core/util/UtilTools.h"
@@ -87,6 +91,24 @@ TEST_F(UtilToolsTest, RandomPicksStayInsideTheirSource) {
         const int step = CustomRandomHelper::Range(10, 20, 5);
         EXPECT_TRUE(step == 10 || step == 15 || step == 20) << step;
     }
+}
+
+TEST_F(UtilToolsTest, SkeletonCallbackRunsEveryLoopUntilReplaced) {
+    const char* json = R"({"asset": "SkeletonData", "name": "sprout", "bones": [{"name": "root"}],
+        "slots": [{"name": "leaf", "bone": "root"}],
+        "animations": {"sway": {"duration": 1}, "ripe": {"duration": 1}}})";
+    auto data = engine::SkeletonData::from_json("sprout", nlohmann::json::parse(json), {});
+    ASSERT_NE(data, nullptr);
+    auto* anim = engine::GameObject::create("Crop")->add_component<engine::SkeletonAnimation>();
+    anim->set_skeleton_data(data);
+    int sways = 0;
+    UtilTools::PlaySkeletonAnimation(anim, "sway", true, [&sways] { ++sways; });
+    anim->state()->update(2.5f);
+    EXPECT_EQ(sways, 2);
+    UtilTools::PlaySkeletonAnimation(anim, "ripe", false, nullptr);
+    anim->state()->update(2);
+    EXPECT_EQ(sways, 2);  // replaced: the sway callback is not heard again
+    UtilTools::PlaySkeletonAnimation(nullptr, "sway", true, [&sways] { ++sways; });
 }
 
 class CountingComponent : public BaseComponent {
