@@ -2,6 +2,9 @@
 // The one entry to the credit server, for now holding only the single
 // mission submission the farm makes. It records each call and answers from a
 // script, so the game's callers can be tested before the server client exists.
+#include <cstddef>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +48,47 @@ public:
     const std::vector<MissionCall>& Calls() const { return m_Calls; }
     void ClearCalls() { m_Calls.clear(); }
 
+    // ---- Mission submission with a reply (the chat's red-packet claim) ----
+    struct MissionSubmitData {
+        int coin_delta = 0;  // hundredths of a yuan paid by this submit
+        int current_coin = 0;
+    };
+    struct MissionSubmitReply {
+        int code = 0;  // 0 paid; -7, -8 the mission's count is used up; others errors
+        std::string msg;
+        std::optional<MissionSubmitData> data;
+    };
+    // Null: no reply (HTTP error, request failure or time-out).
+    using MissionSubmitCallback = std::function<void(const MissionSubmitReply*)>;
+
+    // Without a user id nothing goes out and the callback never runs.
+    // Otherwise the mission goes out with multiple 1 and cost 0; a reply with
+    // code 0 and data stores current_coin; then the callback gets the reply.
+    void MissionSubmit(const std::string& missionId, int bonus, MissionSubmitCallback callback, bool isHandleEnd);
+
+    // Replies for the next submissions, in order; nullopt is no reply.
+    // Without one the setting "credit_stub_mission_reply" answers: "CODE" or
+    // "CODE:COIN_DELTA" (default "0:150"), or "none".
+    void ScriptSubmitReply(std::optional<MissionSubmitReply> reply) { m_SubmitScript.push_back(std::move(reply)); }
+    // Held submissions wait for ReleaseSubmit(); otherwise they are answered at once.
+    void set_holdSubmits(bool hold) { m_HoldSubmits = hold; }
+    std::size_t heldSubmits() const { return m_HeldSubmits.size(); }
+    // Answers the oldest held submission; false when none waits.
+    bool ReleaseSubmit();
+
 private:
+    struct HeldSubmit {
+        MissionSubmitCallback callback;
+        std::optional<MissionSubmitReply> reply;
+    };
+    std::optional<MissionSubmitReply> NextSubmitReply();
+    void Answer(HeldSubmit submit);
+
+    std::deque<std::optional<MissionSubmitReply>> m_SubmitScript;
+    std::deque<HeldSubmit> m_HeldSubmits;
+    bool m_HoldSubmits = false;
+    // ---- end of mission submission with a reply ----
+
     MissionAnswer NextAnswer();
 
     std::string m_UserId;
