@@ -1,17 +1,29 @@
 #include "game/start/CreditGate.h"
 
+#include <random>
+#include <string>
+
 #include "engine/scene/Preferences.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/threads/MainThreadHandler.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/CreditServerMgr.h"
 
 namespace Tallowin::Game {
 
 bool LocalCreditGate::HasStoredUserId() { return !engine::Preferences::get_string(USER_ID_KEY).empty(); }
 
 void LocalCreditGate::Init(const std::optional<std::string>& /*wechatCode*/) {
-    if (HasStoredUserId()) return;
-    engine::Preferences::set_string(USER_ID_KEY, "guest");
-    Morvik::Log::i("LocalCreditGate: playing as a guest");
+    if (!HasStoredUserId()) {
+        engine::Preferences::set_string(USER_ID_KEY, "guest");
+        // A guest is shown by a number of its own, kept across starts.
+        std::random_device seed;
+        const int number = std::uniform_int_distribution<int>(100000, 999999)(seed);
+        engine::Preferences::set_string(NICKNAME_KEY, "游客" + std::to_string(number));
+        Morvik::Log::i("LocalCreditGate: playing as a guest");
+    }
+    Morvik::CreditServerMgr::S()->set_userId(engine::Preferences::get_string(USER_ID_KEY));
+    Morvik::CreditLocalInfoMgr::S()->localData().nickname = engine::Preferences::get_string(NICKNAME_KEY);
 }
 
 void LocalCreditGate::OpenLoginPanel(std::function<void(const std::optional<std::string>&)> onLogin) {

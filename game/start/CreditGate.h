@@ -32,10 +32,12 @@ using CreditGateSlot = Morvik::ServiceSlot<ICreditGate>;
 
 // Stands in for the credit layer: no login panel; the player plays as a
 // guest, chosen on the next frame, and that guest account is stored in the
-// preferences, so the next start takes the stored-account road.
+// preferences, so the next start takes the stored-account road. The
+// account's id and name reach the credit facade on every start.
 class LocalCreditGate final : public ICreditGate {
 public:
     static constexpr const char* USER_ID_KEY = "local_credit_user_id";
+    static constexpr const char* NICKNAME_KEY = "local_credit_nickname";
 
     void RegisterPanels() override {}
     void InitInfo() override {}

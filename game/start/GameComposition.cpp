@@ -58,6 +58,7 @@
 #include "game/orders/ChatData.h"
 #include "game/orders/OrdersData.h"
 #include "game/tips/TipsMgr.h"
+#include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/farm/FarmComponents.h"
 #include "game/ui/widgets/ButtonWidgets.h"
 #include "game/ui/widgets/GameUIComponents.h"
@@ -148,6 +149,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     Morvik::RegisterPurchaseComponents();
     TipsMgr::RegisterComponents();
     RegisterGameUIComponents();
+    RegisterChatRedPacketComponents();
     RegisterFarmComponents();
     RegisterFarmPanels();
     RegisterStartPanelComponents();
@@ -204,6 +206,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
         .checkRemoteConfig = Morvik::Run<>([] { Morvik::DataAnalysisMgr::S()->CheckRemoteConfig(); }),
         .adConfigTable = std::nullopt,  // the ad layer's reader, once it lands
         .reInitAllAdData = {},
+        .openUrl = {},  // empty: the real address opener and market page
+        .openMarketDownloadPage = {},
     });
     undo.push_back([] { Morvik::RemoteConfigMgr::SetHooks({}); });
     Morvik::PlatformLoginMgr::dailyEvent = [](const std::string& id, const std::string& label) {

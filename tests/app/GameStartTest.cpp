@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/CreditServerMgr.h"
 #include "app/App.h"
 #include "bridges/DesktopBridges.h"
 #include "engine/platform/AtomicFile.h"
@@ -92,6 +94,11 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     EXPECT_EQ(farmStarts, 1);
     EXPECT_EQ(m_log.count("wechatCode none"), 1);
     EXPECT_EQ(engine::Preferences::get_string(LocalCreditGate::USER_ID_KEY), "guest");
+    // The credit facade claims for that guest, who is shown by a number.
+    EXPECT_EQ(Morvik::CreditServerMgr::S()->userId(), "guest");
+    const std::string nickname = Morvik::CreditLocalInfoMgr::S()->localData().nickname;
+    EXPECT_EQ(nickname.rfind("游客", 0), 0u) << nickname;
+    EXPECT_GT(nickname.size(), std::string("游客").size());
     // The dialog is not asked again: the policy SDK keeps the consent.
     EXPECT_TRUE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
 }
@@ -105,6 +112,7 @@ TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirs
     ASSERT_TRUE(ReachMainScreen());
     EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
     EXPECT_EQ(m_log.count("wechatCode"), 0);
+    EXPECT_EQ(Morvik::CreditServerMgr::S()->userId(), "u-1");
 }
 
 TEST_F(GameStartTest, StartNodesFirstThenTheLogo) {
