@@ -58,6 +58,7 @@
 #include "game/orders/ChatData.h"
 #include "game/orders/OrdersData.h"
 #include "game/tips/TipsMgr.h"
+#include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/farm/FarmComponents.h"
 #include "game/ui/widgets/ButtonWidgets.h"
@@ -149,6 +150,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     Morvik::RegisterPurchaseComponents();
     TipsMgr::RegisterComponents();
     RegisterGameUIComponents();
+    RegisterChatComponents();
     RegisterChatRedPacketComponents();
     RegisterFarmComponents();
     RegisterFarmPanels();
@@ -163,6 +165,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     FarmDataMgr::RegisterRecord();
     OrdersDataMgr::RegisterRecord();
     ChatDataMgr::RegisterRecord();  // after the orders, whose record the chat reads
+    ChatModuleMgr::S()->Init();
     undo.push_back([] {
         TableModule::ClearReaders();
         GameDataMgr::ResetInstance();

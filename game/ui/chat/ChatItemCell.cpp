@@ -5,6 +5,7 @@
 
 #include "engine/resources/Asset.h"
 #include "engine/scene/GameObject.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/core/events/EnumNames.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/helpers/CustomExtensions.h"
@@ -19,7 +20,6 @@
 #include "game/core/base/ChatUIID.h"
 #include "game/core/base/EventID.h"
 #include "game/orders/OrdersData.h"
-#include "game/ui/chat/ChatAccount.h"
 #include "game/ui/chat/ChatText.h"
 #include "game/ui/chat/OrderGroupPanel.h"
 #include "game/ui/widgets/SpriteHandler.h"
@@ -68,7 +68,7 @@ bool InChat(const ChatItemData* item) {
 std::string ShownText(const std::string& chatInfo, ChatGroup group) {
     if (chatInfo.find("{0}") == std::string::npos) return chatInfo;
     if (group != ChatGroup::Order) return {};
-    const ChatAccountInfo account = ChatAccount::Get();
+    const Morvik::CreditLocalData& account = Morvik::CreditLocalInfoMgr::S()->localData();
     return ReplacePlaceholder(chatInfo, EscapeRichText(ChatPlayerName(account.wxnickname, account.nickname)));
 }
 
@@ -121,7 +121,7 @@ void ChatItemCell::OnDestroy() {
 
 void ChatItemCell::SetInfo(int index, OrderGroupPanel* panel) {
     m_Panel = panel;
-    const ChatAccountInfo account = ChatAccount::Get();
+    const Morvik::CreditLocalData& account = Morvik::CreditLocalInfoMgr::S()->localData();
     SetText(m_SelfName, EscapeRichText(ChatPlayerName(account.wxnickname, account.nickname)));
 
     m_ChatData = nullptr;

@@ -21,7 +21,7 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/ChatUIID.h"
 #include "game/core/base/EventID.h"
-#include "game/ui/chat/ChatAccount.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "game/ui/chat/ChatItemCell.h"
 #include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/OrderGroupPanel.h"
@@ -68,7 +68,7 @@ protected:
         ParseChat(kScript);
         Morvik::TableBytes robots = ShippedTable("RobotInfo");
         EXPECT_TRUE(TDRobotInfoTable::Parse(&robots).ok);
-        ChatAccount::Install([this] { return account; });
+        account = {"", "游客1024", ""};
         m_Root =
             engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
         SetUtcSeconds(1'800'000'000);
@@ -78,7 +78,6 @@ protected:
     ~ChatTest() override {
         if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->DestroyAllPanel();
         step();
-        ChatAccount::Uninstall();
         TDRobotInfoTable::Clear();
     }
 
@@ -136,7 +135,8 @@ protected:
         LoadOrdersAndChat();
     }
 
-    ChatAccountInfo account{"", "游客1024", ""};
+    // The credit account the chat shows, fresh for every test.
+    Morvik::CreditLocalData& account = Morvik::CreditLocalInfoMgr::ResetInstance()->localData();
     engine::GameObject* m_Root = nullptr;
 };
 
