@@ -11,8 +11,6 @@
 namespace Morvik {
 namespace {
 
-constexpr float kKeepAboveMaskSeconds = 0.1f;
-
 // A flag at a position: true for an integer above 0 or "true" in any case.
 bool FlagAt(const EventParams& pv, std::size_t index, bool fallback) {
     const std::string* text = guide_param::Text(pv, index);
@@ -72,73 +70,14 @@ void HighlightUICommand::SetParam(const EventParams& pv) {
 void HighlightUICommand::OnStart() {
     engine::GameObject* node = m_Finder ? m_Finder->FindNode(false) : nullptr;
     if (!node || !node->rect_transform()) return;
-    engine::Canvas* canvas = node->get_component<engine::Canvas>();
-    m_IsCreateCanvas = canvas == nullptr;
-    if (!canvas) {
-        canvas = node->add_component<engine::Canvas>();
-        canvas->set_override_sorting(true);
-    } else {
-        m_CanvasPreSortingOrder = canvas->own_sorting_order();
-    }
-    m_Canvas = canvas;
-    engine::GraphicRaycaster* raycaster = node->get_component<engine::GraphicRaycaster>();
-    m_IsCreateGraphicRaycaster = raycaster == nullptr;
-    if (!raycaster) {
-        raycaster = node->add_component<engine::GraphicRaycaster>();
-        // The panel's interactivity is applied to the new ray caster on the next re-sort.
-        if (auto* panel = node->get_component_in_parent<AbstractPanel>())
-            if (UIMgr* mgr = UIMgr::Live()) mgr->SetPanelStateDirtyByPanelId(panel->GetParentPanelID());
-    }
-    m_GraphicRaycaster = raycaster;
-    std::weak_ptr<AbstractGuideCommand> weak = weak_from_this();
-    Run<int> listener([weak](int order) {
-        if (auto self = std::static_pointer_cast<HighlightUICommand>(weak.lock())) self->OnSortingOrderUpdate(order);
-    });
-    if (UIMgr* mgr = UIMgr::S())
-        mgr->OpenTopPanel(EngineUI::HighlightMaskPanel, PanelOpenCallback(), EventParams{listener});
-}
-
-void HighlightUICommand::OnSortingOrderUpdate(int order) {
-    engine::Canvas* canvas = m_Canvas.get();
-    if (!canvas) return;
-    m_PanelOrder = order;
-    canvas->set_override_sorting(true);
-    canvas->set_sorting_order(order + 1);
-    PostKeepTimer();
-}
-
-void HighlightUICommand::KeepAboveMask() {
-    engine::Canvas* canvas = m_Canvas.get();
-    if (!canvas) return;
-    // A re-sort of the node's own panel may have moved its canvas; put it back.
-    canvas->set_override_sorting(true);
-    canvas->set_sorting_order(m_PanelOrder + 1);
-    PostKeepTimer();
-}
-
-void HighlightUICommand::PostKeepTimer() {
-    std::weak_ptr<AbstractGuideCommand> weak = weak_from_this();
-    m_KeepTimer.Post(kKeepAboveMaskSeconds, [weak] {
-        if (auto self = std::static_pointer_cast<HighlightUICommand>(weak.lock())) self->KeepAboveMask();
-    });
+    m_Lift.Lift(*node);
+    m_Lift.OpenMask(shared_from_this());
 }
 
 void HighlightUICommand::OnFinish(bool forceClean) {
     if (m_NeedClose || forceClean)
         if (UIMgr* mgr = UIMgr::Live()) mgr->ClosePanelAsUIID(EngineUI::HighlightMaskPanel);
-    m_KeepTimer.Cancel();
-    if (m_IsCreateGraphicRaycaster)
-        if (engine::GraphicRaycaster* raycaster = m_GraphicRaycaster.get()) engine::GameObject::destroy(raycaster);
-    m_GraphicRaycaster.reset();
-    m_IsCreateGraphicRaycaster = false;
-    if (engine::Canvas* canvas = m_Canvas.get()) {
-        if (m_IsCreateCanvas)
-            engine::GameObject::destroy(canvas);
-        else
-            canvas->set_sorting_order(m_CanvasPreSortingOrder);
-    }
-    m_Canvas.reset();
-    m_IsCreateCanvas = false;
+    m_Lift.Release();
 }
 
 void OpenPanelCommand::SetParam(const EventParams& pv) {

@@ -9,9 +9,8 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "framework/guide/AbstractGuideCommand.h"
-#include "framework/guide/CommandTimer.h"
+#include "framework/guide/HighlightLift.h"
 #include "framework/guide/GuideInterfaces.h"
 
 namespace Morvik {
@@ -35,26 +34,16 @@ private:
 class HighlightUICommand : public AbstractGuideCommand {
 public:
     void SetParam(const EventParams& pv) override;
-    engine::Canvas* canvas() const { return m_Canvas.get(); }
+    engine::Canvas* canvas() const { return m_Lift.canvas(); }
 
 protected:
     void OnStart() override;
     void OnFinish(bool forceClean) override;
 
 private:
-    void OnSortingOrderUpdate(int order);
-    void KeepAboveMask();
-    void PostKeepTimer();
-
     std::shared_ptr<IUINodeFinder> m_Finder;
     bool m_NeedClose = true;
-    engine::Ref<engine::Canvas> m_Canvas;
-    bool m_IsCreateCanvas = false;
-    int m_CanvasPreSortingOrder = -1;
-    engine::Ref<engine::GraphicRaycaster> m_GraphicRaycaster;
-    bool m_IsCreateGraphicRaycaster = false;
-    int m_PanelOrder = 0;
-    CommandTimer m_KeepTimer;
+    HighlightLift m_Lift;
 };
 
 class OpenPanelCommand : public AbstractGuideCommand {
