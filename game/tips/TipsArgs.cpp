@@ -11,14 +11,11 @@ namespace {
 // The positions of the int arguments a kind cannot do without.
 std::vector<std::size_t> NeededInts(TipsType kind) {
     switch (kind) {
-        case TipsType::OrderReward:
-            return {1, 2};
+        case TipsType::OrderReward: return {1, 2};
         case TipsType::DiamondReward:
         case TipsType::Cash:
-        case TipsType::Invite:
-            return {1};
-        default:
-            return {};
+        case TipsType::Invite: return {1};
+        default: return {};
     }
 }
 

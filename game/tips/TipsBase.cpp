@@ -63,11 +63,10 @@ void TipsBase::PlayTipSound(const std::string& name) {
 
 void TipsBase::PlayVideo(const std::string& tag, std::function<void(TipsBase* self)> onReward) {
     engine::Ref<TipsBase> alive(this);
-    Morvik::CustomExtensions::PlayAd(
-        tag, Morvik::Run<bool>([alive, onReward = std::move(onReward)](bool) {
-            if (onReward) onReward(alive.get());
-        }),
-        Morvik::Run<>(), "Reward0", "MainReward");
+    Morvik::CustomExtensions::PlayAd(tag, Morvik::Run<bool>([alive, onReward = std::move(onReward)](bool) {
+                                         if (onReward) onReward(alive.get());
+                                     }),
+                                     Morvik::Run<>(), "Reward0", "MainReward");
 }
 
 // ---- TipsAnimBase ----

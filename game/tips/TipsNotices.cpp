@@ -134,7 +134,8 @@ void TipsBack::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsBase::Init(host, parm);
     Morvik::AnalyticsHub::CustomEvent("tips_back", "open");
     if (!m_Listening) {
-        Morvik::EventSystem::S()->Register(Morvik::EngineEventID::BackKeyDown, Morvik::OnEvent(this, &TipsBack::OnBackKey));
+        Morvik::EventSystem::S()->Register(Morvik::EngineEventID::BackKeyDown,
+                                           Morvik::OnEvent(this, &TipsBack::OnBackKey));
         m_Listening = true;
     }
 }

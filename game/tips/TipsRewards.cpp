@@ -84,8 +84,8 @@ void TipsCash::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     Wire(m_BtnClose.get(), [this] { RecycleSelf(); });
     Wire(m_BtnOk.get(), [this] { RecycleSelf(); });
     if (m_TmpSum)
-        m_TmpSum->set_text(Morvik::Format("<size=70>{0}</size> <size=33>元</size>",
-                                          FormatYuan(tips_args::Int(parm, 1).value_or(0))));
+        m_TmpSum->set_text(
+            Morvik::Format("<size=70>{0}</size> <size=33>元</size>", FormatYuan(tips_args::Int(parm, 1).value_or(0))));
 }
 
 engine::FieldTable TipsCash::Fields() {

@@ -10,8 +10,8 @@ namespace Morvik {
 
 void CreditServerMgr::OtherHBSubmit() {
     const CashStep& step = m_CashStep;
-    const int base = step.maxReward > step.minReward ? RandomHelper::Range(step.minReward, step.maxReward)
-                                                     : step.minReward;
+    const int base =
+        step.maxReward > step.minReward ? RandomHelper::Range(step.minReward, step.maxReward) : step.minReward;
     double mul = 0;
     if (!Helper::TryParseDouble(step.mulOtherHB, mul) || !std::isfinite(mul)) {
         Log::w("OtherHBSubmit: mulOtherHB is not a number: " + step.mulOtherHB);
