@@ -55,7 +55,7 @@ TEST_P(BoostTest, ButtonsBoostEveryGrowingPlotWithinTheDailyLimit) {
     Click(c.video ? boost->m_BtnHire : boost->m_BtnSpeed);
     step();
     if (!ads->open.empty()) {
-        EXPECT_EQ(ads->tags, std::vector<std::string>{"speed_all_video"});
+        EXPECT_EQ(ads->Tags(), std::vector<std::string>{"speed_all_video"});
         WatchVideo();
     }
     Settle();
@@ -111,13 +111,13 @@ TEST_F(GameTipsTest, FreeDiamondsCountTheDailyVideosAndPayThroughTheRewardTip) {
     ASSERT_TRUE(get);
     EXPECT_EQ(get->m_TmpCount->text(), "每晚0点重置视频次数（剩余2次）");
     EXPECT_EQ(hub->Count("panel_open", "diamondpanel"), 1);
-    EXPECT_EQ(ads->shownViews[get->game_object()->instance_id()], true) << "its native ad shows";
-    EXPECT_EQ(ads->placements[get->game_object()->instance_id()], "MixView");
+    EXPECT_EQ(ads->shownMixViews[get->game_object()->instance_id()], true) << "its native ad shows";
+    EXPECT_EQ(ads->mixViews[get->game_object()->instance_id()], "MixView");
 
     Click(get->m_BtnGetDiamond);
     EXPECT_EQ(Diamonds()->surplusTimes, 2) << "nothing before the video paid out";
     WatchVideo();
-    EXPECT_EQ(ads->tags, std::vector<std::string>{"diamond_video"});
+    EXPECT_EQ(ads->Tags(), std::vector<std::string>{"diamond_video"});
     EXPECT_EQ(Diamonds()->surplusTimes, 1);
     EXPECT_EQ(Diamonds()->diamondCount, 100) << "credited as the reward shows";
     Settle();
@@ -183,7 +183,7 @@ TEST_F(GameTipsTest, TheFloatingRewardGivesANewDiamondTipAfterItsVideo) {
     const int before = Diamonds()->diamondCount;
     WatchVideo();
     Settle();
-    EXPECT_EQ(ads->tags, std::vector<std::string>{"piaofuwu_video"});
+    EXPECT_EQ(ads->Tags(), std::vector<std::string>{"piaofuwu_video"});
     EXPECT_EQ(Kinds(), std::vector<TipsType>{TipsType::DiamondReward});
     EXPECT_EQ(Diamonds()->diamondCount, before + 100);
 }
@@ -216,7 +216,7 @@ TEST_P(WormTest, TheWormGoesFreeOnceADayThenByVideoAndStaysOnClose) {
     if (c.button == WormCase::Video) {
         EXPECT_TRUE(heard.empty()) << "not before the video paid out";
         WatchVideo();
-        EXPECT_EQ(ads->tags, std::vector<std::string>{"HireBees"});
+        EXPECT_EQ(ads->Tags(), std::vector<std::string>{"HireBees"});
     }
     Settle();
     EXPECT_EQ(heard, c.answer ? std::vector<bool>{*c.answer} : std::vector<bool>{});
@@ -242,7 +242,7 @@ TEST_F(GameTipsTest, TheRipePacketSubmitsTheCashStepAfterItsVideo) {
     EXPECT_TRUE(credit->Calls().empty());
     WatchVideo();
     Settle();
-    EXPECT_EQ(ads->tags, std::vector<std::string>{"ripe_redpacket"});
+    EXPECT_EQ(ads->Tags(), std::vector<std::string>{"ripe_redpacket"});
     ASSERT_EQ(credit->Calls().size(), 1u);
     EXPECT_EQ(credit->Calls()[0].missionId, "Red_7");
     EXPECT_EQ(credit->Calls()[0].bonus, 20) << "40 times 0.5";

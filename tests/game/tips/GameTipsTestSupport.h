@@ -31,35 +31,6 @@ namespace tips_test {
 using namespace Tallowin::Game;
 using Morvik::EventParams;
 
-// Every video stays open until the test closes it; native views are kept.
-class HeldAds final : public Morvik::IAdDisplayService {
-public:
-    bool IsAdReady(const std::string& adInterface) override { return ready && adInterface == "Reward0"; }
-    bool HasPlacement(const std::string& placementId) override { return placementId == "MainReward"; }
-    bool IsTimeShowAble(const std::string&) override { return true; }
-    bool IsPlacementAdReady(const std::string&, int) override { return ready; }
-    void Show(Morvik::AdDisplayRequest request, const std::string& tag) override {
-        tags.push_back(tag);
-        open.push_back(std::move(request));
-    }
-    std::string GetChannel() override { return "test"; }
-    void BindMixView(std::uint64_t id, const std::string& placement) override { placements[id] = placement; }
-    void ShowMixView(std::uint64_t id, int, int) override { shownViews[id] = true; }
-    void HideMixView(std::uint64_t id) override { shownViews[id] = false; }
-    bool CloseNext(bool rewarded = true) {
-        if (open.empty()) return false;
-        Morvik::AdDisplayRequest request = std::move(open.front());
-        open.erase(open.begin());
-        if (request.onAdShowResult) request.onAdShowResult(true, rewarded, false, "", "tx");
-        return true;
-    }
-    bool ready = true;
-    std::vector<std::string> tags;
-    std::vector<Morvik::AdDisplayRequest> open;
-    std::map<std::uint64_t, std::string> placements;
-    std::map<std::uint64_t, bool> shownViews;
-};
-
 class GameTipsTest : public game_test::GameRecordTest {
 protected:
     GameTipsTest() {
@@ -126,7 +97,7 @@ protected:
     DiamondData* Diamonds() const { return Player()->diamondData.get(); }
     SpeedUpData* SpeedUp() const { return Player()->speedUpData.get(); }
 
-    std::shared_ptr<HeldAds> ads = std::make_shared<HeldAds>();
+    std::shared_ptr<game_test::HeldAdDisplay> ads = std::make_shared<game_test::HeldAdDisplay>();
     Morvik::CreditServerMgr* credit = nullptr;
     std::unique_ptr<FarmDataMgr> m_Farm;
     std::unique_ptr<PlayerInfoMgr> m_Player;
