@@ -243,7 +243,7 @@ TIPS["OrderReward"] = tip("OrderReward", "订单完成", 560, [
     animated=False)
 
 TIPS["DiamondReward"] = tip("DiamondReward", "恭喜获得", 600, [
-    ui("Shine", rect((0, 110), (300, 300)), [image("rays.svg"), {"type": "Animator", "states": [
+    ui("Shine", rect((0, 110), (230, 230)), [image("rays.svg"), {"type": "Animator", "states": [
         {"name": "Shine", "length": 6, "loop": True,
          "tracks": [{"path": "", "property": "rotation", "keys": [[0, 0], [6, -360]]}]}]}]),
     icon("diamond.svg", (0, 110), (150, 132)),
