@@ -256,6 +256,14 @@ TEST_F(GameTipsTest, TheRipePacketSubmitsTheCashStepAfterItsVideo) {
     TipsHooks::playPackCloseInter = nullptr;
     EXPECT_EQ(inters, 1);
     EXPECT_EQ(credit->Calls().size(), 1u) << "closing pays nothing";
+
+    // Without a credit user nothing goes out.
+    credit->set_userId("");
+    Show({TipsType::RipePack});
+    Click(Last<TipsRipePack>()->m_BtnAds);
+    WatchVideo();
+    ASSERT_EQ(credit->Calls().size(), 2u);
+    EXPECT_FALSE(credit->Calls()[1].sent);
 }
 
 // ---- The withdrawal countdown ----
