@@ -72,7 +72,7 @@ ART = {
 <rect x="8" y="8" width="124" height="154" rx="18" fill="#E8352B" stroke="#FFFFFF" stroke-width="5"/>
 <path d="M8 52 Q70 96 132 52 L132 26 Q132 8 114 8 L26 8 Q8 8 8 26 Z" fill="#C9231C"/>
 <circle cx="70" cy="74" r="24" fill="#FFC83D" stroke="#FFF1B8" stroke-width="4"/>
-<text x="70" y="84" font-size="28" font-family="sans-serif" font-weight="bold" text-anchor="middle" fill="#C9231C">¥</text>
+<path d="M60 62 L70 74 L80 62 M70 74 L70 90 M61 76 L79 76 M61 84 L79 84" stroke="#C9231C" stroke-width="4" fill="none" stroke-linecap="round"/>
 </svg>""",
     "gift.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="160" height="170" viewBox="0 0 160 170">
 <path d="M80 70 Q70 110 80 168" stroke="#9E9E9E" stroke-width="3" fill="none"/>
