@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the farm's short sound effects as small WAV files (22050 Hz, mono,
 16 bit): "ripe" (a bright rising arpeggio), "boost_normal" (an upward sweep),
-"diamond" (sparkling chimes) and "grow" (a soft pop).
+"diamond" (sparkling chimes), "boost_all" (two rising sweeps and a chime) and "grow" (a soft pop).
 
     python3 tools/make_sounds.py OUTPUT_FOLDER
 """
@@ -55,6 +55,8 @@ SOUNDS = {
     "boost_normal": lambda: mix([(0.0, sweep(300, 1400, 0.35)), (0.25, tone(1568, 0.2, 0.25))], 0.5),
     "diamond": lambda: mix([(0.0, tone(1319, 0.3, 0.3, (1.0, 0.5))), (0.08, tone(1760, 0.3, 0.3, (1.0, 0.5))),
                             (0.16, tone(2093, 0.35, 0.3, (1.0, 0.5)))], 0.55),
+    "boost_all": lambda: mix([(0.0, sweep(250, 1200, 0.3)), (0.15, sweep(400, 1800, 0.3, 0.3)),
+                              (0.4, tone(1568, 0.15, 0.25)), (0.5, tone(2093, 0.25, 0.25))], 0.8),
     "grow": lambda: mix([(0.0, sweep(220, 520, 0.12, 0.5)), (0.05, tone(660, 0.12, 0.3))], 0.22),
 }
 

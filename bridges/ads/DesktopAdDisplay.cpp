@@ -96,6 +96,28 @@ std::string DesktopAdDisplay::SceneId(const std::string& adInterface) const {
     return it == m_SceneIds.end() ? std::string() : it->second;
 }
 
+void DesktopAdDisplay::BindMixView(std::uint64_t viewId, const std::string& placementId) {
+    m_MixViews[viewId].placementId = placementId;
+}
+
+void DesktopAdDisplay::ShowMixView(std::uint64_t viewId, int x, int y) {
+    MixViewState& view = m_MixViews[viewId];
+    view.shown = true;
+    view.x = x;
+    view.y = y;
+}
+
+void DesktopAdDisplay::HideMixView(std::uint64_t viewId) {
+    auto it = m_MixViews.find(viewId);
+    if (it != m_MixViews.end()) it->second.shown = false;
+}
+
+int DesktopAdDisplay::ShownMixViewCount() const {
+    int n = 0;
+    for (const auto& [id, view] : m_MixViews) n += view.shown ? 1 : 0;
+    return n;
+}
+
 double DesktopAdDisplay::Now() const {
     engine::Runtime* runtime = engine::Runtime::current();
     return runtime ? runtime->clock().realtime_since_startup() : 0;

@@ -8,6 +8,7 @@
 // Outcomes are scripted in order; without a script a show is watched to
 // the end and rewarded. Made through std::make_shared (automatic closing
 // holds it weakly).
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -43,6 +44,9 @@ public:
     bool IsPlacementAdReady(const std::string& placementId, int index) override;
     void Show(Morvik::AdDisplayRequest request, const std::string& tag) override;
     std::string GetChannel() override { return m_Channel; }
+    void BindMixView(std::uint64_t viewId, const std::string& placementId) override;
+    void ShowMixView(std::uint64_t viewId, int x, int y) override;
+    void HideMixView(std::uint64_t viewId) override;
 
     void SetInterfaceReady(const std::string& adInterface, bool ready);
     void AddPlacement(const std::string& placementId, const std::string& firstInterface,
@@ -58,6 +62,15 @@ public:
     int OpenCount() const { return static_cast<int>(m_Open.size()); }
     // The tag of the last show on that interface (its ad scene id).
     std::string SceneId(const std::string& adInterface) const;
+
+    // A native ad view as the display holds it.
+    struct MixViewState {
+        std::string placementId;
+        bool shown = false;
+        int x = 0, y = 0;
+    };
+    const std::map<std::uint64_t, MixViewState>& MixViews() const { return m_MixViews; }
+    int ShownMixViewCount() const;
 
 private:
     struct Placement {
@@ -81,6 +94,7 @@ private:
     std::deque<OpenShow> m_Open;
     std::vector<AdShowRecord> m_Shows;
     std::set<std::string> m_DeliveredTransactions;
+    std::map<std::uint64_t, MixViewState> m_MixViews;
     std::string m_Channel = "desktop";
     bool m_AutoClose = true;
     int m_NextTransaction = 1;

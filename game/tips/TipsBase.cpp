@@ -4,9 +4,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "framework/core/helpers/CustomExtensions.h"
+#include "framework/resources/audio/AudioMgr.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/ports/AdDisplayService.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "game/tips/TipsArgs.h"
 #include "game/tips/TipsPanel.h"
 
 namespace Tallowin::Game {
@@ -24,8 +29,7 @@ constexpr int kFloatMessagePanel = 100001;
 
 void TipsBase::Store(TipsPanel* host, const Morvik::EventParams& parm) {
     m_TipsPanel = host;
-    if (!parm.empty())
-        if (const TipsType* type = std::any_cast<TipsType>(&parm[0])) m_TipsType = *type;
+    if (std::optional<TipsType> type = tips_args::Kind(parm)) m_TipsType = *type;
 }
 
 void TipsBase::Init(TipsPanel* host, const Morvik::EventParams& parm) {
@@ -45,6 +49,24 @@ void TipsBase::RecycleSelf() {
         return;
     }
     m_TipsPanel->Recycle(this);
+}
+
+void TipsBase::Wire(engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->on_click().remove_all_listeners();
+    button->on_click().add_listener(std::move(action));
+}
+
+void TipsBase::PlayTipSound(const std::string& name) {
+    if (Morvik::AudioMgr* audio = Morvik::AudioMgr::S()) audio->PlaySound("Resources/Sounds/" + name);
+}
+
+void TipsBase::PlayVideo(const std::string& tag, std::function<void(TipsBase* self)> onReward) {
+    engine::Ref<TipsBase> alive(this);
+    Morvik::CustomExtensions::PlayAd(tag, Morvik::Run<bool>([alive, onReward = std::move(onReward)](bool) {
+                                         if (onReward) onReward(alive.get());
+                                     }),
+                                     Morvik::Run<>(), "Reward0", "MainReward");
 }
 
 // ---- TipsAnimBase ----
@@ -103,7 +125,11 @@ std::string PlacementOf(MixView view) { return view == MixView::MixViewPerson ? 
 
 void TipsAdsAnimBase::OnCreate() {
     TipsAnimBase::OnCreate();
-    if (m_MixView != MixView::None && adView.bind) adView.bind(game_object(), PlacementOf(m_MixView));
+    if (m_MixView == MixView::None) return;
+    if (adView.bind)
+        adView.bind(game_object(), PlacementOf(m_MixView));
+    else if (auto ads = Morvik::AdDisplayService::Get())
+        ads->BindMixView(game_object()->instance_id(), PlacementOf(m_MixView));
 }
 
 void TipsAdsAnimBase::Register() {
@@ -136,12 +162,19 @@ void TipsAdsAnimBase::HandPanelUpdate(int, const Morvik::EventParams&) {
 
 void TipsAdsAnimBase::ShowAd(int, const Morvik::EventParams&) {
     m_AdShowing = true;
-    if (adView.show) adView.show(game_object(), 0, static_cast<int>(std::abs(m_AdViewY)));
+    const int y = static_cast<int>(std::abs(m_AdViewY));
+    if (adView.show)
+        adView.show(game_object(), 0, y);
+    else if (auto ads = Morvik::AdDisplayService::Get())
+        ads->ShowMixView(game_object()->instance_id(), 0, y);
 }
 
 void TipsAdsAnimBase::HideAd() {
     m_AdShowing = false;
-    if (adView.hide) adView.hide(game_object());
+    if (adView.hide)
+        adView.hide(game_object());
+    else if (auto ads = Morvik::AdDisplayService::Get())
+        ads->HideMixView(game_object()->instance_id());
 }
 
 void TipsAdsAnimBase::StopListening() {

@@ -13,7 +13,8 @@
 
 namespace engine {
 class Animator;
-}
+class Button;
+}  // namespace engine
 
 namespace Tallowin::Game {
 
@@ -39,6 +40,13 @@ public:
     static engine::FieldTable Fields() { return {}; }
 
 protected:
+    // Replaces every listener of the button with the action (tips are reused).
+    static void Wire(engine::Button* button, std::function<void()> action);
+    static void PlayTipSound(const std::string& name);
+    // A rewarded video of the tag; onReward runs only after it paid out,
+    // with this tip, or null when the tip has gone meanwhile.
+    void PlayVideo(const std::string& tag, std::function<void(TipsBase* self)> onReward);
+
     void Awake() override { OnCreate(); }
     void OnEnable() override { OnShown(); }
     void OnDisable() override { OnHidden(); }
@@ -77,8 +85,8 @@ protected:
 // Where a tip's native ad shows; its value's name is the placement id.
 enum class MixView { None = 0, MixView = 1, MixViewPerson = 2 };
 
-// The native ad view a tip carries. Filled in by the ads layer; without it
-// the tip only keeps track of whether its ad should show.
+// The native ad view a tip carries; while empty, the ad display service's
+// native views stand for it.
 struct TipsAdView {
     std::function<void(engine::GameObject* tip, const std::string& placementId)> bind;
     std::function<void(engine::GameObject* tip, int x, int y)> show;

@@ -15,6 +15,9 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/tips/MechanicalTips.h"
 #include "game/tips/TipsBase.h"
+#include "game/tips/TipsNotices.h"
+#include "game/tips/TipsOffers.h"
+#include "game/tips/TipsRewards.h"
 #include "game/tips/TipsPanel.h"
 
 namespace Tallowin::Game {
@@ -115,6 +118,19 @@ void TipsMgr::RegisterComponents() {
         ComponentRegistry::register_type<TipsWaitting>("TipsWaitting", TipsWaitting::Fields());
         ComponentRegistry::register_type<TipsMask>("TipsMask", TipsMask::Fields());
         ComponentRegistry::register_type<TimeClose>("TimeClose", TimeClose::Fields());
+        ComponentRegistry::register_type<TipsBoost>("TipsBoost", TipsBoost::Fields());
+        ComponentRegistry::register_type<TipsDiamondGet>("TipsDiamondGet", TipsDiamondGet::Fields());
+        ComponentRegistry::register_type<TipsWorm>("TipsWorm", TipsWorm::Fields());
+        ComponentRegistry::register_type<TipsRandomRward>("TipsRandomRward", TipsRandomRward::Fields());
+        ComponentRegistry::register_type<TipsRipePack>("TipsRipePack", TipsRipePack::Fields());
+        ComponentRegistry::register_type<TipsDiamondReward>("TipsDiamondReward", TipsDiamondReward::Fields());
+        ComponentRegistry::register_type<TipsCash>("TipsCash", TipsCash::Fields());
+        ComponentRegistry::register_type<TipsOrderReward>("TipsOrderReward", TipsOrderReward::Fields());
+        ComponentRegistry::register_type<TipsCommon>("TipsCommon", TipsCommon::Fields());
+        ComponentRegistry::register_type<TipsWithrawWarning>("TipsWithrawWarning", TipsWithrawWarning::Fields());
+        ComponentRegistry::register_type<TipsInvite>("TipsInvite", TipsInvite::Fields());
+        ComponentRegistry::register_type<TipsClockRule>("TipsClockRule", TipsClockRule::Fields());
+        ComponentRegistry::register_type<TipsBack>("TipsBack", TipsBack::Fields());
     });
 }
 

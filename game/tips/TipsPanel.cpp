@@ -6,41 +6,44 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/pools/SceneObjectPoolMgr.h"
 #include "framework/core/singletons/MonoSingleton.h"
+#include "game/tips/TipsArgs.h"
 #include "game/tips/TipsBase.h"
 #include "game/tips/TipsMgr.h"
 
 namespace Tallowin::Game {
 
-bool TipsPanel::Accepts(const Morvik::EventParams& args) const {
+std::optional<Morvik::EventParams> TipsPanel::Accepts(const Morvik::EventParams& args) const {
     if (args.empty()) {
         Morvik::Log::e("args == null    or args.length ==1 ");
-        return false;
+        return std::nullopt;
     }
-    if (Morvik::MonoSingleton::isApplicationQuit()) return false;
-    if (!std::any_cast<TipsType>(&args[0])) {
-        Morvik::Log::e("TipsPanel: a tip request must start with its TipsType");
-        return false;
-    }
-    return true;
+    if (Morvik::MonoSingleton::isApplicationQuit()) return std::nullopt;
+    return tips_args::Normalised(args);
 }
 
 void TipsPanel::PlayTipsMsg(const Morvik::EventParams& args) {
-    if (Accepts(args)) ShowMsg(args);
+    if (auto request = Accepts(args)) ShowMsg(*request);
 }
 
 void TipsPanel::PlaySingleTipsMsg(const Morvik::EventParams& args) {
-    if (!Accepts(args)) return;
-    const TipsType type = std::any_cast<TipsType>(args[0]);
+    auto request = Accepts(args);
+    if (!request) return;
+    const TipsType type = std::any_cast<TipsType>((*request)[0]);
     auto it = std::find_if(m_TipsBase.begin(), m_TipsBase.end(),
                            [type](const TipsBase* tip) { return tip->TipsItemType() == type; });
     if (it != m_TipsBase.end())
-        (*it)->Refresh(this, args);
+        (*it)->Refresh(this, *request);
     else
-        ShowMsg(args);
+        ShowMsg(*request);
 }
 
 void TipsPanel::ShowMsg(const Morvik::EventParams& args) {
-    engine::GameObject* obj = GetObjByName(std::any_cast<TipsType>(args[0]));
+    const std::optional<TipsType> kind = tips_args::Kind(args);
+    if (!kind) {
+        Morvik::Log::e("TipsPanel: a tip request must start with its TipsType");
+        return;
+    }
+    engine::GameObject* obj = GetObjByName(*kind);
     if (!obj) return;
     TipsBase* tip = obj->get_component<TipsBase>();
     if (!tip) {

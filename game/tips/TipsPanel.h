@@ -1,6 +1,7 @@
 #pragma once
 // The one host panel of every tip: tips are pooled views under m_Root, in
 // the order they were shown (the last on top).
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Fields.h"
@@ -34,7 +35,8 @@ protected:
     void Update() override;
 
 private:
-    bool Accepts(const Morvik::EventParams& args) const;
+    // The request with its kind as a TipsType; none (logged) for a bad one.
+    std::optional<Morvik::EventParams> Accepts(const Morvik::EventParams& args) const;
 
     engine::Ref<engine::GameObject> m_Root;
     std::vector<TipsBase*> m_TipsBase;

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/persistence/DataRecord.h"
+#include "framework/core/ports/AdDisplayService.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/resources/tables/TDTableMetaData.h"
@@ -78,6 +81,43 @@ class RecordingToasts final : public Morvik::IToastService {
 public:
     void ShowToast(const std::string& text) override { texts.push_back(text); }
     std::vector<std::string> texts;
+};
+
+// The ad display as the game sees it: every show is kept open until the
+// test closes it, watched to the end and rewarded unless told otherwise;
+// native ad views are kept by id.
+class HeldAdDisplay final : public Morvik::IAdDisplayService {
+public:
+    bool IsAdReady(const std::string& adInterface) override { return ready && adInterface == "Reward0"; }
+    bool HasPlacement(const std::string& placementId) override { return placementId == "MainReward"; }
+    bool IsTimeShowAble(const std::string&) override { return true; }
+    bool IsPlacementAdReady(const std::string&, int) override { return ready; }
+    void Show(Morvik::AdDisplayRequest request, const std::string& tag) override {
+        shows.push_back({request.placementId, tag});
+        open.push_back(std::move(request));
+    }
+    std::string GetChannel() override { return "test"; }
+    void BindMixView(std::uint64_t id, const std::string& placement) override { mixViews[id] = placement; }
+    void ShowMixView(std::uint64_t id, int, int) override { shownMixViews[id] = true; }
+    void HideMixView(std::uint64_t id) override { shownMixViews[id] = false; }
+    // Closes the oldest open show; false when none is open.
+    bool CloseNext(bool rewarded = true) {
+        if (open.empty()) return false;
+        Morvik::AdDisplayRequest request = std::move(open.front());
+        open.erase(open.begin());
+        if (request.onAdShowResult) request.onAdShowResult(true, rewarded, false, "", "tx");
+        return true;
+    }
+    std::vector<std::string> Tags() const {
+        std::vector<std::string> tags;
+        for (const auto& show : shows) tags.push_back(show.second);
+        return tags;
+    }
+    bool ready = true;
+    std::vector<std::pair<std::string, std::string>> shows;  // (placement, tag)
+    std::vector<Morvik::AdDisplayRequest> open;
+    std::map<std::uint64_t, std::string> mixViews;  // view id -> placement
+    std::map<std::uint64_t, bool> shownMixViews;
 };
 
 inline Morvik::TableBytes Bytes(std::string_view text) { return Morvik::TableBytes(text.begin(), text.end()); }

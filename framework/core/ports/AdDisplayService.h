@@ -2,6 +2,7 @@
 // What the core asks of the ad subsystem: whether adverts are ready, and
 // showing a rewarded video by placement. The ad manager installs itself
 // here; with nothing installed no advert is ever ready.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,13 @@ public:
     virtual void Show(AdDisplayRequest request, const std::string& tag) = 0;
     // The channel configured in the ad-mediation SDK.
     virtual std::string GetChannel() = 0;
+
+    // Native-template ad views, by the caller's view id: bound to a
+    // placement, shown x, y from the top of the screen, hidden. A display
+    // without native ads ignores them.
+    virtual void BindMixView(std::uint64_t /*viewId*/, const std::string& /*placementId*/) {}
+    virtual void ShowMixView(std::uint64_t /*viewId*/, int /*x*/, int /*y*/) {}
+    virtual void HideMixView(std::uint64_t /*viewId*/) {}
 };
 
 class AdDisplayService {

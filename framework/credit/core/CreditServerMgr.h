@@ -36,6 +36,22 @@ public:
     // The same with bonus, cost and multiple 0; the reply is ignored.
     void MissionSingleSubmit(const std::string& missionId);
 
+    // ---- The farm's ripe red packet (CreditServerMgr_CashSteps.cpp) ----
+    // The cash step the red packets are sized by, until the server-coin
+    // steps arrive from the remote configuration; the defaults are the
+    // built-in step.
+    struct CashStep {
+        std::string missionID = "Red_7";
+        int minReward = 1;
+        int maxReward = 1;  // exclusive; at or below minReward the amount is minReward
+        std::string mulOtherHB = "0.5";
+    };
+    void SetCashStep(CashStep step) { m_CashStep = std::move(step); }
+    const CashStep& cashStep() const { return m_CashStep; }
+    // Submits the step's mission with its base amount times mulOtherHB
+    // (truncated), cost 0, multiple 1; nothing goes out without a credit user.
+    void OtherHBSubmit();
+
     // The credit account's user id; empty: no credit user.
     const std::string& userId() const { return m_UserId; }
     void set_userId(std::string userId) { m_UserId = std::move(userId); }
@@ -95,6 +111,7 @@ private:
     int m_ServerCoin = 0;
     std::vector<MissionCall> m_Calls;
     std::vector<MissionAnswer> m_Script;
+    CashStep m_CashStep;
 };
 
 }  // namespace Morvik

@@ -58,31 +58,7 @@ public:
     std::vector<Morvik::EventParams> shown, single;
 };
 
-// The ad display as the game sees it: every show is kept open until the
-// test closes it, watched to the end and rewarded unless told otherwise.
-class HeldAdDisplay final : public Morvik::IAdDisplayService {
-public:
-    bool IsAdReady(const std::string& adInterface) override { return ready && adInterface == "Reward0"; }
-    bool HasPlacement(const std::string& placementId) override { return placementId == "MainReward"; }
-    bool IsTimeShowAble(const std::string&) override { return true; }
-    bool IsPlacementAdReady(const std::string&, int) override { return ready; }
-    void Show(Morvik::AdDisplayRequest request, const std::string& tag) override {
-        shows.push_back({request.placementId, tag});
-        open.push_back(std::move(request));
-    }
-    std::string GetChannel() override { return "test"; }
-    // Closes the oldest open show; false when none is open.
-    bool CloseNext(bool rewarded = true) {
-        if (open.empty()) return false;
-        Morvik::AdDisplayRequest request = std::move(open.front());
-        open.erase(open.begin());
-        if (request.onAdShowResult) request.onAdShowResult(true, rewarded, false, "", "tx");
-        return true;
-    }
-    bool ready = true;
-    std::vector<std::pair<std::string, std::string>> shows;  // (placement, tag)
-    std::vector<Morvik::AdDisplayRequest> open;
-};
+using HeldAdDisplay = game_test::HeldAdDisplay;
 
 class CountingTaps final : public Tobrik::IGlobalListener {
 public:
