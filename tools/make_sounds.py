@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the farm's short sound effects as small WAV files (22050 Hz, mono,
 16 bit): "ripe" (a bright rising arpeggio), "boost_normal" (an upward sweep),
-"diamond" (sparkling chimes) and "grow" (a soft pop).
+"diamond" (sparkling chimes), "grow" (a soft pop) and "boost_all" (two sweeps
+and a bright chord, for boosting every plot at once).
 
     python3 tools/make_sounds.py OUTPUT_FOLDER
 """
@@ -55,6 +56,9 @@ SOUNDS = {
     "boost_normal": lambda: mix([(0.0, sweep(300, 1400, 0.35)), (0.25, tone(1568, 0.2, 0.25))], 0.5),
     "diamond": lambda: mix([(0.0, tone(1319, 0.3, 0.3, (1.0, 0.5))), (0.08, tone(1760, 0.3, 0.3, (1.0, 0.5))),
                             (0.16, tone(2093, 0.35, 0.3, (1.0, 0.5)))], 0.55),
+    "boost_all": lambda: mix([(0.0, sweep(250, 1200, 0.3)), (0.12, sweep(400, 1800, 0.3, 0.3)),
+                              (0.38, tone(1047, 0.35, 0.25)), (0.38, tone(1319, 0.35, 0.2)),
+                              (0.38, tone(1568, 0.4, 0.2))], 0.85),
     "grow": lambda: mix([(0.0, sweep(220, 520, 0.12, 0.5)), (0.05, tone(660, 0.12, 0.3))], 0.22),
 }
 
