@@ -409,12 +409,11 @@ def main():
     write(os.path.join(spine, "unlock_hoe.svg"), UNLOCK_HOE)
     write(os.path.join(spine, "unlock_dust.svg"), UNLOCK_DUST)
     farm = os.path.join(RES, "Farm")
-    # The scene's fixed decorations as single images, pivot at the centre.
-    for name in ("lock", "unlock_video", "bar_bg", "bar_fill", "bubble_bg", "icon_boost", "bubble_ripe", "finger",
-                 "sparkle", "red_packet"):
-        w, h, art = MAIN[name]
-        write(os.path.join(farm, "parts", name + ".svg"), svg(w, h, art))
-    for name, (w, h, art) in EFFECT_PARTS.items():
+    # The scene's fixed decorations and the effects' parts as single images, pivot at the centre.
+    singles = {name: MAIN[name] for name in ("lock", "unlock_video", "bar_bg", "bar_fill", "bubble_bg", "icon_boost",
+                                             "bubble_ripe", "finger", "sparkle", "red_packet")}
+    singles.update(EFFECT_PARTS)
+    for name, (w, h, art) in singles.items():
         write(os.path.join(farm, "parts", name + ".svg"), svg(w, h, art))
     write(os.path.join(farm, "farm_bg.svg"), BACKGROUND)
     write(os.path.join(farm, "farm_house.svg"), HOUSE)

@@ -57,6 +57,48 @@ void EffAutoRecycle::Update() {
 
 engine::FieldTable EffAutoRecycle::Fields() { return {engine::field("m_Lifetime", &EffAutoRecycle::m_Lifetime)}; }
 
+// EffFlight
+
+void EffFlight::Fly(int count, float delayStep, bool scaleBack) {
+    m_MoveSum = count;
+    float delay = 0;
+    for (int k = 0; k < count; ++k) {
+        delay += static_cast<float>(k) * delayStep;
+        engine::GameObject* piece =
+            k < static_cast<int>(m_ArrTrs.size()) ? m_ArrTrs[static_cast<std::size_t>(k)].get() : nullptr;
+        if (!piece) {
+            // A piece the template lacks counts as arrived, so the flight still ends.
+            OnPieceArrived();
+            continue;
+        }
+        tween::kill(piece);
+        engine::Transform& t = piece->transform();
+        if (scaleBack) tween::scale(t, 1.0f, m_Duration)->set_delay(delay);
+        engine::Ref<EffFlight> self(this);
+        tween::move(t, m_TargetPos, m_Duration)->set_delay(delay).set_ease(engine::Ease::Linear).on_complete([self] {
+            if (EffFlight* flight = self.get()) flight->OnPieceArrived();
+        });
+    }
+}
+
+void EffFlight::OnPieceArrived() {
+    if (!m_IsPlayEff) {
+        m_IsPlayEff = true;
+        OnFirstArrival();
+    }
+    if (--m_MoveSum <= 0) {
+        m_MoveSum = 0;
+        Recycle();
+    }
+}
+
+void EffFlight::Recycle() {
+    tween::kill(game_object());
+    for (const auto& piece : m_ArrTrs)
+        if (piece) tween::kill(piece.get());
+    GiveBack(game_object());
+}
+
 // EffCropsCtrl
 
 void EffCropsCtrl::SetPosScale(engine::Vec3 initPos, engine::Vec3 targetPos, float scale) {
@@ -82,44 +124,15 @@ void EffCropsCtrl::SetSpriteRenderer(const std::string& atlasName, const std::st
 }
 
 void EffCropsCtrl::Play() {
-    m_MoveSum = m_ShowSum;
-    if (m_MoveSum < 1) return;
-    float delay = 0;
-    for (int k = 0; k < m_ShowSum; ++k) {
-        delay += k * DELAY_STEP;
-        engine::GameObject* piece =
-            k < static_cast<int>(m_ArrTrs.size()) ? m_ArrTrs[static_cast<std::size_t>(k)].get() : nullptr;
-        if (!piece) {
-            // A piece the template lacks counts as arrived, so the flight still ends.
-            OnPieceArrived();
-            continue;
-        }
-        tween::kill(piece);
-        engine::Ref<EffCropsCtrl> self(this);
-        tween::move(piece->transform(), m_TargetPos, m_Duration)
-            ->set_delay(delay)
-            .set_ease(engine::Ease::Linear)
-            .on_complete([self] {
-                if (EffCropsCtrl* crops = self.get()) crops->OnPieceArrived();
-            });
+    if (m_ShowSum < 1) {
+        m_MoveSum = m_ShowSum;
+        return;
     }
+    Fly(m_ShowSum, DELAY_STEP, false);
 }
 
-void EffCropsCtrl::OnPieceArrived() {
-    if (!m_IsPlayEff) {
-        m_IsPlayEff = true;
-        if (EffCtrl* ctrl = EffCtrl::S()) ctrl->PlayCropsArrive(m_TargetPos);
-    }
-    if (--m_MoveSum <= 0) {
-        m_MoveSum = 0;
-        Recycle();
-    }
-}
-
-void EffCropsCtrl::Recycle() {
-    for (const auto& piece : m_ArrTrs)
-        if (piece) tween::kill(piece.get());
-    GiveBack(game_object());
+void EffCropsCtrl::OnFirstArrival() {
+    if (EffCtrl* ctrl = EffCtrl::S()) ctrl->PlayCropsArrive(m_TargetPos);
 }
 
 engine::FieldTable EffCropsCtrl::Fields() {
@@ -166,43 +179,9 @@ engine::Vec3 EffRipeRedPacketCtrl::GetRandomPosInCircle() {
     return {r * std::cos(a), r * std::sin(a), 0};
 }
 
-void EffRipeRedPacketCtrl::Play() {
-    m_MoveSum = static_cast<int>(m_ArrTrs.size());
-    float delay = 0;
-    for (std::size_t k = 0; k < m_ArrTrs.size(); ++k) {
-        delay += static_cast<float>(k) * DELAY_STEP;
-        engine::GameObject* piece = m_ArrTrs[k].get();
-        if (!piece) {
-            OnPieceArrived();
-            continue;
-        }
-        tween::kill(piece);
-        engine::Transform& t = piece->transform();
-        tween::scale(t, 1.0f, m_Duration)->set_delay(delay);
-        engine::Ref<EffRipeRedPacketCtrl> self(this);
-        tween::move(t, m_TargetPos, m_Duration)->set_delay(delay).set_ease(engine::Ease::Linear).on_complete([self] {
-            if (EffRipeRedPacketCtrl* packets = self.get()) packets->OnPieceArrived();
-        });
-    }
-}
+void EffRipeRedPacketCtrl::Play() { Fly(static_cast<int>(m_ArrTrs.size()), DELAY_STEP, true); }
 
-void EffRipeRedPacketCtrl::OnPieceArrived() {
-    if (!m_IsPlayEff) {
-        m_IsPlayEff = true;
-        Morvik::EventSystem::S()->Send(EventID::OnCollectRedPacket);
-    }
-    if (--m_MoveSum <= 0) {
-        m_MoveSum = 0;
-        Recycle();
-    }
-}
-
-void EffRipeRedPacketCtrl::Recycle() {
-    tween::kill(game_object());
-    for (const auto& piece : m_ArrTrs)
-        if (piece) tween::kill(piece.get());
-    GiveBack(game_object());
-}
+void EffRipeRedPacketCtrl::OnFirstArrival() { Morvik::EventSystem::S()->Send(EventID::OnCollectRedPacket); }
 
 engine::FieldTable EffRipeRedPacketCtrl::Fields() {
     return {engine::field("m_ArrTrs", &EffRipeRedPacketCtrl::m_ArrTrs)};
@@ -210,51 +189,37 @@ engine::FieldTable EffRipeRedPacketCtrl::Fields() {
 
 // Rising icons
 
-namespace {
-
-void Rise(engine::Component& effect, std::function<void()> done) {
-    engine::Transform& t = effect.transform();
-    tween::kill(effect.game_object());
-    tween::move_local(t, tween::Axis::Y, RISE_HEIGHT, RISE_TIME)
-        ->set_ease(engine::Ease::OutCubic)
-        .on_complete(std::move(done));
+void EffRisingTip::PlaceAbove(engine::Vec3 initPos) {
+    transform().set_position(initPos + engine::Vec3{0, START, 0});
 }
 
-}  // namespace
+void EffRisingTip::Play() {
+    tween::kill(game_object());
+    engine::Ref<EffRisingTip> self(this);
+    tween::move_local(transform(), tween::Axis::Y, HEIGHT, TIME)
+        ->set_ease(engine::Ease::OutCubic)
+        .on_complete([self] {
+            if (EffRisingTip* tip = self.get()) tip->Recycle();
+        });
+}
+
+void EffRisingTip::Recycle() { GiveBack(game_object()); }
 
 void EffHarvestCtrl::SetPos(engine::Vec3 initPos, int cropID) {
-    transform().set_position(initPos + engine::Vec3{0, RISE_START, 0});
+    PlaceAbove(initPos);
     if (EffCtrl* ctrl = EffCtrl::S(); ctrl && m_SpriteRender)
         m_SpriteRender->set_sprite(ctrl->GetSprite(EffCtrl::kCropsAtlas, CropIconName(cropID)));
     Play();
 }
-
-void EffHarvestCtrl::Play() {
-    engine::Ref<EffHarvestCtrl> self(this);
-    Rise(*this, [self] {
-        if (EffHarvestCtrl* tip = self.get()) tip->Recycle();
-    });
-}
-
-void EffHarvestCtrl::Recycle() { GiveBack(game_object()); }
 
 engine::FieldTable EffHarvestCtrl::Fields() {
     return {engine::field("m_SpriteRender", &EffHarvestCtrl::m_SpriteRender)};
 }
 
 void EffCropBoostCtrl::SetPos(engine::Vec3 initPos) {
-    transform().set_position(initPos + engine::Vec3{0, RISE_START, 0});
+    PlaceAbove(initPos);
     Play();
 }
-
-void EffCropBoostCtrl::Play() {
-    engine::Ref<EffCropBoostCtrl> self(this);
-    Rise(*this, [self] {
-        if (EffCropBoostCtrl* tip = self.get()) tip->Recycle();
-    });
-}
-
-void EffCropBoostCtrl::Recycle() { GiveBack(game_object()); }
 
 // EffCtrl
 

@@ -51,88 +51,98 @@ private:
     float m_Age = 0;
 };
 
-// The crop icons that fly from a harvested plot to the farm house, one after
-// the other; the first to arrive plays the house burst.
-class EffCropsCtrl : public engine::Component {
+// Pieces that fly one after the other to a target; the k-th waits k delay
+// steps more than the one before. The first arrival calls OnFirstArrival
+// once per flight, and the last gives the object back to its pool.
+class EffFlight : public engine::Component {
 public:
-    static constexpr float SPEED = 0.1f;       // seconds per world unit
-    static constexpr float DELAY_STEP = 0.1f;  // the k-th piece waits k steps more than the one before
-
     std::vector<engine::Ref<engine::GameObject>> m_ArrTrs;
+
+    void Recycle();
+    int flying() const { return m_MoveSum; }
+    float duration() const { return m_Duration; }
+
+protected:
+    // Starts the flight of the first count pieces; scaleBack also brings each to scale 1 on the way.
+    void Fly(int count, float delayStep, bool scaleBack);
+    virtual void OnFirstArrival() = 0;
+
+    int m_MoveSum = 0;
+    engine::Vec3 m_TargetPos;
+    float m_Duration = 0;
+    bool m_IsPlayEff = false;
+
+private:
+    void OnPieceArrived();
+};
+
+// The crop icons that fly from a harvested plot to the farm house; the first
+// to arrive plays the house burst.
+class EffCropsCtrl : public EffFlight {
+public:
+    static constexpr float SPEED = 0.1f;  // seconds per world unit
+    static constexpr float DELAY_STEP = 0.1f;
+
     std::vector<engine::Ref<engine::SpriteRenderer>> m_ArrSprite;
     int m_ShowSum = 3;
 
     void SetPosScale(engine::Vec3 initPos, engine::Vec3 targetPos, float scale);
     void SetSpriteRenderer(const std::string& atlasName, const std::string& spriteName);
     void Play();
-    void Recycle();
-
-    int flying() const { return m_MoveSum; }
-    float duration() const { return m_Duration; }
     static engine::FieldTable Fields();
 
-private:
-    void OnPieceArrived();
-
-    int m_MoveSum = 0;
-    engine::Vec3 m_TargetPos;
-    float m_Duration = 0;
-    bool m_IsPlayEff = false;
+protected:
+    void OnFirstArrival() override;
 };
 
 // Red-packet pieces that burst around a point of the main panel and fly to
 // its cash counter; the first to arrive raises the collect event.
-class EffRipeRedPacketCtrl : public engine::Component {
+class EffRipeRedPacketCtrl : public EffFlight {
 public:
     static constexpr float SPEED = 0.00057f;      // seconds per canvas unit
     static constexpr float EXPLODE_TIME = 0.07f;  // the burst, before the flight
     static constexpr float DELAY_STEP = 0.006f;
     static constexpr float RADIUS = 100;
 
-    std::vector<engine::Ref<engine::GameObject>> m_ArrTrs;
-
     void Init(engine::Vec3 initPos, engine::Vec3 targetPos);
     void ExplodeShow(float interval);
     static engine::Vec3 GetRandomPosInCircle();
     void Play();
-    void Recycle();
-
-    int flying() const { return m_MoveSum; }
-    float duration() const { return m_Duration; }
     static engine::FieldTable Fields();
 
-private:
-    void OnPieceArrived();
-
-    int m_MoveSum = 0;
-    engine::Vec3 m_TargetPos;
-    float m_Duration = 0;
-    bool m_IsPlayEff = false;
+protected:
+    void OnFirstArrival() override;
 };
 
-// A crop icon rising over a harvested plot.
-class EffHarvestCtrl : public engine::Component {
+// An icon rising over a plot: from 0.3 above it to a local height of 1.37 in
+// 1 s, easing out, then back to its pool.
+class EffRisingTip : public engine::Component {
+public:
+    static constexpr float START = 0.3f;
+    static constexpr float HEIGHT = 1.37f;
+    static constexpr float TIME = 1.0f;
+
+    void Play();
+    void Recycle();
+
+protected:
+    void PlaceAbove(engine::Vec3 initPos);
+};
+
+// The crop icon over a harvested plot.
+class EffHarvestCtrl : public EffRisingTip {
 public:
     engine::Ref<engine::SpriteRenderer> m_SpriteRender;
 
     void SetPos(engine::Vec3 initPos, int cropID);
-    void Play();
-    void Recycle();
     static engine::FieldTable Fields();
 };
 
-// The boost tip rising over a plot.
-class EffCropBoostCtrl : public engine::Component {
+// The boost tip over a plot.
+class EffCropBoostCtrl : public EffRisingTip {
 public:
     void SetPos(engine::Vec3 initPos);
-    void Play();
-    void Recycle();
 };
-
-// The rising icons: up from 0.3 over the plot to this local height in 1 s.
-inline constexpr float RISE_START = 0.3f;
-inline constexpr float RISE_HEIGHT = 1.37f;
-inline constexpr float RISE_TIME = 1.0f;
 
 class EffCtrl : public Morvik::TMonoSingleton<EffCtrl> {
 public:

@@ -7,6 +7,7 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Camera.h"
+#include "game/core/base/EventID.h"
 #include "tests/game/effects/EffectsTestSupport.h"
 
 namespace {
@@ -54,6 +55,7 @@ TEST_F(EffectsScreenshotTest, HarvestRedPacketsBoostAndUnlockMidFlight) {
     ASSERT_EQ(Land(2)->state(), eLandState::Ripe);
 
     // The harvest: icons leave for the house, the icon rises, the packets burst.
+    game_test::EventProbe collected(EventID::OnCollectRedPacket);
     TapPlot(2);
     advance(0.25);
     auto* crops = engine::GameObject::find_object_of_type<EffCropsCtrl>();
@@ -74,6 +76,9 @@ TEST_F(EffectsScreenshotTest, HarvestRedPacketsBoostAndUnlockMidFlight) {
         red += Reddish(PixelAtScreen(piece->transform().position() - engine::Vec3{0, 14, 0})) ? 1 : 0;
     EXPECT_GE(red, 4) << "the pieces are drawn where they are";
     advance(2);
+    EXPECT_EQ(collected.count, 1) << "one harvest, one collect event";
+    EXPECT_EQ(crops->flying(), 0);
+    EXPECT_FALSE(packets->game_object()->active_in_hierarchy());
 
     // A boost: the green burst and the tip over the plot.
     farm->PlayBoostEff(0);
