@@ -189,18 +189,14 @@ engine::FieldTable EffRipeRedPacketCtrl::Fields() {
 
 // Rising icons
 
-void EffRisingTip::PlaceAbove(engine::Vec3 initPos) {
-    transform().set_position(initPos + engine::Vec3{0, START, 0});
-}
+void EffRisingTip::PlaceAbove(engine::Vec3 initPos) { transform().set_position(initPos + engine::Vec3{0, START, 0}); }
 
 void EffRisingTip::Play() {
     tween::kill(game_object());
     engine::Ref<EffRisingTip> self(this);
-    tween::move_local(transform(), tween::Axis::Y, HEIGHT, TIME)
-        ->set_ease(engine::Ease::OutCubic)
-        .on_complete([self] {
-            if (EffRisingTip* tip = self.get()) tip->Recycle();
-        });
+    tween::move_local(transform(), tween::Axis::Y, HEIGHT, TIME)->set_ease(engine::Ease::OutCubic).on_complete([self] {
+        if (EffRisingTip* tip = self.get()) tip->Recycle();
+    });
 }
 
 void EffRisingTip::Recycle() { GiveBack(game_object()); }
