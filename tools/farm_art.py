@@ -383,6 +383,19 @@ PANEL = {
 }
 
 
+# The effects' own parts, drawn as single images.
+EFFECT_PARTS = {
+    # A soft golden halo behind the rising tips.
+    "tip_glow": (120, 120, '<defs><radialGradient id="g"><stop offset="0" stop-color="#FFF9C4" stop-opacity="0.95"/>'
+                           '<stop offset="0.55" stop-color="#FFE082" stop-opacity="0.6"/>'
+                           '<stop offset="1" stop-color="#FFD54F" stop-opacity="0"/></radialGradient></defs>'
+                           '<circle cx="60" cy="60" r="58" fill="url(#g)"/>'),
+    # The label plate of the boost tip.
+    "tip_pill": (112, 46, '<rect x="3" y="3" width="106" height="40" rx="20" fill="#FF8F00" stroke="#FFFFFF" '
+                          'stroke-width="4"/>'),
+}
+
+
 def main():
     atlas_dir = os.path.join(RES, "Atlas")
     atlas("sprite_atlas_main", MAIN, atlas_dir)
@@ -396,10 +409,11 @@ def main():
     write(os.path.join(spine, "unlock_hoe.svg"), UNLOCK_HOE)
     write(os.path.join(spine, "unlock_dust.svg"), UNLOCK_DUST)
     farm = os.path.join(RES, "Farm")
-    # The scene's fixed decorations as single images, pivot at the centre.
-    for name in ("lock", "unlock_video", "bar_bg", "bar_fill", "bubble_bg", "icon_boost", "bubble_ripe", "finger",
-                 "sparkle", "red_packet"):
-        w, h, art = MAIN[name]
+    # The scene's fixed decorations and the effects' parts as single images, pivot at the centre.
+    singles = {name: MAIN[name] for name in ("lock", "unlock_video", "bar_bg", "bar_fill", "bubble_bg", "icon_boost",
+                                             "bubble_ripe", "finger", "sparkle", "red_packet")}
+    singles.update(EFFECT_PARTS)
+    for name, (w, h, art) in singles.items():
         write(os.path.join(farm, "parts", name + ".svg"), svg(w, h, art))
     write(os.path.join(farm, "farm_bg.svg"), BACKGROUND)
     write(os.path.join(farm, "farm_house.svg"), HOUSE)

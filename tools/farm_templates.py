@@ -230,6 +230,14 @@ def burst(name, colour, end_colour, count, speed, size, gravity=0.0, angle=(0, 3
     return node(name, [0, 0, 0], [effect, {"type": "EffAutoRecycle", "m_Lifetime": 0.4}])
 
 
+# The red-packet pieces live on the main panel's canvas, in canvas units.
+def red_packets(count):
+    pieces = [ui(f"Piece{i}", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (46, 56)),
+                 [image(PARTS + "red_packet.svg")]) for i in range(count)]
+    return ui("eff_ripe_redpacket_move", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (0, 0)), [
+        {"type": "EffRipeRedPacketCtrl", "m_ArrTrs": [f"Piece{i}" for i in range(count)]}], pieces)
+
+
 def effects():
     out = {
         "eff_crop_planting": burst("eff_crop_planting", "#C8955AFF", "#A86B3C00", 14, (0.8, 1.6), 0.22, 3.0,
@@ -240,14 +248,20 @@ def effects():
                                image=PARTS + "sparkle.svg"),
         "CollectionRespose": burst("CollectionRespose", "#FFD54FFF", "#FFFFFF00", 16, (0.8, 1.8), 0.22, 0.5,
                                    image=PARTS + "sparkle.svg"),
-        "eff_ripe_redpacket_move": burst("eff_ripe_redpacket_move", "#FFFFFFFF", "#FFFFFF00", 8, (1.5, 2.5), 0.35,
-                                         2.5, (50, 130), image=PARTS + "red_packet.svg", life=(0.6, 0.9)),
-        "eff_harvest_result_tip": node("eff_harvest_result_tip", [0, 0, 0], None, [
-            node("Icon", [0, 0, 0], [{"type": "SpriteRenderer", "sorting_order": 125}])]),
-        "eff_crop_boost_tip": node("eff_crop_boost_tip", [0, 0, 0], None, [
-            node("Icon", [0, 0, 0], [sprite(PARTS + "icon_boost.svg", 125)])]),
+        "eff_ripe_redpacket_move": red_packets(5),
+        "eff_harvest_result_tip": node("eff_harvest_result_tip", [0, 0, 0], [
+            {"type": "EffHarvestCtrl", "m_SpriteRender": "Icon"}], [
+            node("Glow", [0, 0, 0], [sprite(PARTS + "tip_glow.svg", 124)]),
+            node("Icon", [0, 0, 0], [{"type": "SpriteRenderer", "sorting_order": 125}], scale=[0.8, 0.8, 1])]),
+        "eff_crop_boost_tip": node("eff_crop_boost_tip", [0, 0, 0], [{"type": "EffCropBoostCtrl"}], [
+            node("Glow", [0, 0, 0], [sprite(PARTS + "tip_glow.svg", 124)]),
+            node("Icon", [0, 0.1, 0], [sprite(PARTS + "icon_boost.svg", 125)]),
+            node("Plate", [0, -0.36, 0], [sprite(PARTS + "tip_pill.svg", 126)], [
+                node("Label", [0, 0, 0], [{"type": "TextRenderer", "text": "加速", "font_size": 26, "color": "#FFFFFF",
+                                           "sorting_order": 127}])])]),
         "eff_crop_ripe_move": node("eff_crop_ripe_move", [0, 0, 0], [{
             "type": "EffCropsCtrl", "m_ShowSum": 3,
+            "m_ArrTrs": ["Piece0", "Piece1", "Piece2"],
             "m_ArrSprite": ["Piece0", "Piece1", "Piece2"]}],
             [node(f"Piece{i}", [0, 0, 0], [{"type": "SpriteRenderer", "sorting_order": 126}]) for i in range(3)]),
         "eff_spin_land_lock": node("eff_spin_land_lock", [0, 0, 0], [

@@ -1,11 +1,16 @@
 #pragma once
 // The farm's pooled effects: every effect is a template under
 // "Resources/Effects/" kept in a named pool of the scene-object pool manager.
-// An effect taken from its pool gives itself back when it has finished
-// (EffAutoRecycle). Only what the farm plays is here: bursts at a position,
-// the crop icon rising over a plot, the boost tip, the red-packet burst and
-// the crop icons that fly to the farm house.
+// An effect taken from its pool gives itself back when it has finished: the
+// bursts through EffAutoRecycle, the moving ones when their last tween ends.
+//
+// Effects sit at the bottom of the game's mechanics, so what they need from
+// above (the cash counter of the main panel, the house burst of the farm,
+// sprites through the game's sprite cache) comes through providers that the
+// composition root sets; each has a fall-back of its own.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +22,17 @@
 #include "framework/core/singletons/MonoSingleton.h"
 
 namespace engine {
+class Camera;
+class Canvas;
 class GameObject;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
+
+namespace Morvik {
+class AbstractPanel;
+class ResLoader;
+}  // namespace Morvik
 
 namespace Tallowin::Game {
 
@@ -39,29 +51,104 @@ private:
     float m_Age = 0;
 };
 
-// A few crop icons flying from a plot to a target, a little apart in time.
-class EffCropsCtrl : public engine::Component {
+// Pieces that fly one after the other to a target; the k-th waits k delay
+// steps more than the one before. The first arrival calls OnFirstArrival
+// once per flight, and the last gives the object back to its pool.
+class EffFlight : public engine::Component {
 public:
+    std::vector<engine::Ref<engine::GameObject>> m_ArrTrs;
+
+    void Recycle();
+    int flying() const { return m_MoveSum; }
+    float duration() const { return m_Duration; }
+
+protected:
+    // Starts the flight of the first count pieces; scaleBack also brings each to scale 1 on the way.
+    void Fly(int count, float delayStep, bool scaleBack);
+    virtual void OnFirstArrival() = 0;
+
+    int m_MoveSum = 0;
+    engine::Vec3 m_TargetPos;
+    float m_Duration = 0;
+    bool m_IsPlayEff = false;
+
+private:
+    void OnPieceArrived();
+};
+
+// The crop icons that fly from a harvested plot to the farm house; the first
+// to arrive plays the house burst.
+class EffCropsCtrl : public EffFlight {
+public:
+    static constexpr float SPEED = 0.1f;  // seconds per world unit
+    static constexpr float DELAY_STEP = 0.1f;
+
     std::vector<engine::Ref<engine::SpriteRenderer>> m_ArrSprite;
     int m_ShowSum = 3;
 
     void SetPosScale(engine::Vec3 initPos, engine::Vec3 targetPos, float scale);
-    void SetSprite(const std::shared_ptr<engine::Sprite>& sprite);
+    void SetSpriteRenderer(const std::string& atlasName, const std::string& spriteName);
     void Play();
-    int flying() const { return m_MoveSum; }
     static engine::FieldTable Fields();
 
-private:
-    engine::Vec3 m_TargetPos;
-    float m_Duration = 0.5f;
-    float m_Scale = 1;
-    int m_MoveSum = 0;
+protected:
+    void OnFirstArrival() override;
+};
+
+// Red-packet pieces that burst around a point of the main panel and fly to
+// its cash counter; the first to arrive raises the collect event.
+class EffRipeRedPacketCtrl : public EffFlight {
+public:
+    static constexpr float SPEED = 0.00057f;      // seconds per canvas unit
+    static constexpr float EXPLODE_TIME = 0.07f;  // the burst, before the flight
+    static constexpr float DELAY_STEP = 0.006f;
+    static constexpr float RADIUS = 100;
+
+    void Init(engine::Vec3 initPos, engine::Vec3 targetPos);
+    void ExplodeShow(float interval);
+    static engine::Vec3 GetRandomPosInCircle();
+    void Play();
+    static engine::FieldTable Fields();
+
+protected:
+    void OnFirstArrival() override;
+};
+
+// An icon rising over a plot: from 0.3 above it to a local height of 1.37 in
+// 1 s, easing out, then back to its pool.
+class EffRisingTip : public engine::Component {
+public:
+    static constexpr float START = 0.3f;
+    static constexpr float HEIGHT = 1.37f;
+    static constexpr float TIME = 1.0f;
+
+    void Play();
+    void Recycle();
+
+protected:
+    void PlaceAbove(engine::Vec3 initPos);
+};
+
+// The crop icon over a harvested plot.
+class EffHarvestCtrl : public EffRisingTip {
+public:
+    engine::Ref<engine::SpriteRenderer> m_SpriteRender;
+
+    void SetPos(engine::Vec3 initPos, int cropID);
+    static engine::FieldTable Fields();
+};
+
+// The boost tip over a plot.
+class EffCropBoostCtrl : public EffRisingTip {
+public:
+    void SetPos(engine::Vec3 initPos);
 };
 
 class EffCtrl : public Morvik::TMonoSingleton<EffCtrl> {
 public:
-    static constexpr const char* kEffectFolder = "Effects/";
-    // The pools: name, most kept, made at start.
+    static constexpr const char* kEffectFolder = "Resources/Effects/";
+    static constexpr const char* kCropsAtlas = "sprite_atlas_crops";
+    // The pools in the order they are made: name, most kept, made at start.
     struct PoolInfo {
         const char* name;
         int max;
@@ -69,28 +156,60 @@ public:
     };
     static const std::vector<PoolInfo>& Pools();
 
-    // Loads every effect template and makes its pool; a missing one is logged.
+    // The main panel's cash counter in world units, asked of the open main panel.
+    using ServerCoinPosProvider = std::function<std::optional<engine::Vec3>(Morvik::AbstractPanel& mainPanel)>;
+    // A sprite of an atlas; null when there is none.
+    using SpriteProvider =
+        std::function<std::shared_ptr<engine::Sprite>(const std::string& atlasName, const std::string& spriteName)>;
+
+    // Without a provider (or when it answers nothing) the pieces fly to the
+    // top centre of the main panel, where the counters are.
+    void set_ServerCoinPos(ServerCoinPosProvider provider) { m_ServerCoinPos = std::move(provider); }
+    // Played when the first crop icon of a flight reaches the farm house;
+    // without one the house burst plays at the flight's target.
+    void set_OnCropsArrive(std::function<void(engine::Vec3 target)> play) { m_OnCropsArrive = std::move(play); }
+    // Without one the atlas "Resources/Atlas/<name>" is read through the effect loader.
+    void set_SpriteProvider(SpriteProvider provider) { m_SpriteProvider = std::move(provider); }
+
+    // Makes the effect loader and the pools; once.
     void InitEffCtrl();
+    void Init();
     bool isInit() const { return m_IsInit; }
     // Null (logged) when the pool is missing or gives nothing.
     engine::GameObject* GetObjByName(const std::string& name);
     void Recycle(engine::GameObject* obj);
 
-    // The effect under parent at a world position; null when it cannot be made.
-    engine::GameObject* PlayPosEffect(engine::Transform* parent, engine::Vec3 position, const std::string& effName,
-                                      bool isScale);
+    // A burst under parent at a world position; null when it cannot be made.
+    EffAutoRecycle* PlayPosEffect(engine::Transform* parent, engine::Vec3 position, const std::string& effName,
+                                  bool isScale);
     // The crop icon rising over a plot.
-    void PlayRipeResultEff(engine::Transform* parent, const std::shared_ptr<engine::Sprite>& cropIcon);
+    void PlayRipeResultEff(engine::Transform* parent, int cropId);
     // The boost tip rising over a plot.
     void PlayBoostShowEff(engine::Transform* parent);
-    // Red-packet pieces bursting at a world position.
+    // Red-packet pieces from a world position to the main panel's cash counter.
     void PlayRipeRedpacketEff(engine::Vec3 position);
 
-private:
-    void RisingTip(engine::GameObject* obj, engine::Transform* parent);
+    // What the moving effects call back.
+    void PlayCropsArrive(engine::Vec3 target);
+    std::shared_ptr<engine::Sprite> GetSprite(const std::string& atlasName, const std::string& spriteName);
+    engine::Vec3 ServerCoinPos(Morvik::AbstractPanel& mainPanel) const;
 
+private:
+    Morvik::ResLoader* m_ResLoader = nullptr;
     bool m_IsInit = false;
+    ServerCoinPosProvider m_ServerCoinPos;
+    std::function<void(engine::Vec3)> m_OnCropsArrive;
+    SpriteProvider m_SpriteProvider;
 };
+
+// A world position as the main camera sees it, in the units of the canvas
+// (its centre at the origin): the viewport point, centred, times the UI
+// camera's pixel size, divided by the screen's stretch over the reference
+// resolution of the canvas's scaler.
+engine::Vec3 WorldToUI(engine::Camera* uiCamera, engine::Canvas* uiCanvas, engine::Vec3 position);
+
+// "sc_00" and the crop id: a crop's icon in the crops atlas.
+std::string CropIconName(int cropId);
 
 // The effect components, by name, for templates.
 void RegisterEffectComponents();

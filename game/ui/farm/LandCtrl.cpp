@@ -29,8 +29,6 @@ namespace {
 constexpr const char* kMainAtlas = "sprite_atlas_main";
 constexpr const char* kCropsAtlas = "sprite_atlas_crops";
 
-std::string CropIconName(int cropId) { return "sc_00" + std::to_string(cropId); }
-
 void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
     if (engine::GameObject* o = object.get(); o && o->active_self() != visible) o->set_active(visible);
 }
@@ -332,21 +330,22 @@ void LandRipeState::Harvest() {
 
     engine::Transform& plot = m_CropCtrl->transform();
     const engine::Vec3 at = plot.position();
-    auto icon = SpriteHandler::S()->GetSprite(kCropsAtlas, CropIconName(cropId));
     if (EffCtrl* effects = EffCtrl::S()) {
         if (engine::GameObject* flying = effects->GetObjByName("eff_crop_ripe_move")) {
+            auto* crops = flying->get_component<EffCropsCtrl>();
             if (FarmMgr* farm = FarmMgr::S()) flying->set_parent(farm->game_object());
-            if (auto* crops = flying->get_component<EffCropsCtrl>()) {
+            if (crops) {
                 flying->set_active(true);
                 const engine::Vec3 house = FarmMgr::S() ? FarmMgr::S()->HousePos() : at;
                 crops->SetPosScale(at + engine::Vec3{0, 0.5f, 0}, house, 0.5f);
-                crops->SetSprite(icon);
+                crops->SetSpriteRenderer(kCropsAtlas, CropIconName(cropId));
                 crops->Play();
-                if (!flying->get_component<EffAutoRecycle>()) flying->add_component<EffAutoRecycle>();
+            } else {
+                effects->Recycle(flying);
             }
         }
         effects->PlayPosEffect(&plot, at, "eff_crop_harvest", false);
-        effects->PlayRipeResultEff(&plot, icon);
+        effects->PlayRipeResultEff(&plot, cropId);
         effects->PlayRipeRedpacketEff(at);
     }
     Morvik::CreditServerMgr::S()->MissionSingleSubmit("shouhuo_red", true);
