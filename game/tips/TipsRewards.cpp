@@ -1,25 +1,14 @@
 #include "game/tips/TipsRewards.h"
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/tips/TipsArgs.h"
 
 namespace Tallowin::Game {
-
-std::string FormatYuan(int hundredths) {
-    const std::int64_t value = hundredths;
-    const std::int64_t magnitude = std::llabs(value);
-    std::string whole = std::to_string(magnitude / 100);
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<std::size_t>(at), ",");
-    const int cents = static_cast<int>(magnitude % 100);
-    return (value < 0 ? "-" : "") + whole + (cents < 10 ? ".0" : ".") + std::to_string(cents);
-}
 
 // ---- TipsDiamondReward ----
 
@@ -85,7 +74,8 @@ void TipsCash::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     Wire(m_BtnOk.get(), [this] { RecycleSelf(); });
     if (m_TmpSum)
         m_TmpSum->set_text(
-            Morvik::Format("<size=70>{0}</size> <size=33>元</size>", FormatYuan(tips_args::Int(parm, 1).value_or(0))));
+            Morvik::Format("<size=70>{0}</size> <size=33>元</size>",
+                           Morvik::CreditLocalInfoMgr::GetFormatServerCoin(tips_args::Int(parm, 1).value_or(0))));
 }
 
 engine::FieldTable TipsCash::Fields() {

@@ -62,7 +62,4 @@ protected:
     void OnCreate() override;
 };
 
-// Hundredths of a yuan as yuan with two decimals and group separators ("1,234.50").
-std::string FormatYuan(int hundredths);
-
 }  // namespace Tallowin::Game

@@ -361,10 +361,4 @@ TEST_F(GameTipsTest, RequestsWithoutAKindOrWithoutTheirIntsAreLoggedAndIgnored) 
     EXPECT_TRUE(Showing().empty());
 }
 
-TEST(FormatYuanTest, HundredthsAsYuanWithGroupSeparators) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "0.00"}, {5, "0.05"}, {150, "1.50"}, {123456789, "1,234,567.89"}, {-150, "-1.50"}, {100000, "1,000.00"}};
-    for (const auto& [hundredths, text] : cases) EXPECT_EQ(FormatYuan(hundredths), text) << hundredths;
-}
-
 }  // namespace
