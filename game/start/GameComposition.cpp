@@ -61,6 +61,7 @@
 #include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/farm/FarmComponents.h"
+#include "game/ui/widgets/SpriteHandler.h"
 #include "game/ui/widgets/ButtonWidgets.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/ui/farm/FarmMgr.h"
@@ -233,7 +234,16 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     GameStartSteps::createTipsMgr = [] { TipsMgr::S(); };
     GameStartSteps::showTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowTipsMsg(args); };
     GameStartSteps::showSingleTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowSingleTipsMsg(args); };
-    GameStartSteps::initEffects = [] { EffCtrl::S()->InitEffCtrl(); };
+    GameStartSteps::initEffects = [] {
+        EffCtrl* effects = EffCtrl::S();
+        effects->set_OnCropsArrive([](engine::Vec3) {
+            if (FarmMgr* farm = FarmMgr::S()) farm->PlayCollectEff();
+        });
+        effects->set_SpriteProvider([](const std::string& atlas, const std::string& name) {
+            return SpriteHandler::S()->GetSprite(atlas, name);
+        });
+        effects->InitEffCtrl();
+    };
     GameStartSteps::initFarm = [] {
         if (LoadFarmScene()) FarmMgr::S()->Init();
         // The image server's local pictures load through the gameplay loader.
