@@ -1,0 +1,90 @@
+#include "tools/tour/FirstDay.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "game/farm/FarmData.h"
+#include "game/ui/farm/FarmMgr.h"
+
+namespace Tallowin::Tour {
+namespace {
+
+bool PlotIs(int index, eLandState state) {
+    const Game::LandData* land = Game::FarmDataMgr::GetLandByIndex(index);
+    return land && land->state() == state;
+}
+
+bool FarmStarted() {
+    const Game::FarmMgr* farm = engine::GameObject::find_object_of_type<Game::FarmMgr>();
+    return farm && farm->isInit();
+}
+
+// Waits, in frames of a tenth of a second, for a plot to reach a state.
+bool WaitPlot(Tour& t, int index, eLandState state, double timeout) {
+    static constexpr const char* kNames[] = {"locked", "unlockable", "empty", "growing", "ripe"};
+    return t.WaitUntil(
+        "plot " + std::to_string(index) + " to be " + kNames[static_cast<int>(state)],
+        [=] { return PlotIs(index, state); }, timeout, 0.1);
+}
+
+}  // namespace
+
+// One step a line: what a new player does, and what shows that it worked.
+// Later steps (the tutorial, the order chat and its red packet, the tips)
+// go in their place in the day.
+std::vector<TourStep> FirstDaySteps() {
+    return {
+        {"the logo, the start-up and the main screen over the farm",
+         [](Tour& t) { return t.WaitOpen("MainPanel", 60) && t.WaitUntil("the farm to start", FarmStarted); }},
+        {"a new farm: four empty plots and one to unlock",
+         [](Tour& t) {
+             for (int i = 0; i < 4; ++i)
+                 if (!PlotIs(i, eLandState::Idle)) return t.Fail("plot " + std::to_string(i) + " is not empty");
+             return PlotIs(4, eLandState::CanUnLock) || t.Fail("plot 4 cannot be unlocked");
+         }},
+        {"unlock plot 4 by watching a video",
+         [](Tour& t) { return t.TapWorld("plot:4") && WaitPlot(t, 4, eLandState::Idle, 10); }},
+        {"an empty plot opens the crops panel",
+         [](Tour& t) { return t.TapWorld("plot:1") && t.WaitOpen("CropsPanel"); }},
+        {"plant a carrot and a wheat",
+         [](Tour& t) {
+             return t.Tap("CropsPanel/Bar/Scroll/Items/Crop2") && WaitPlot(t, 0, eLandState::Grow, 5) &&
+                    t.Tap("CropsPanel/Bar/Scroll/Items/Crop1") && WaitPlot(t, 1, eLandState::Grow, 5);
+         }},
+        {"close the crops panel",
+         [](Tour& t) { return t.Tap("CropsPanel/Bar/BtnClose") && t.WaitClosed("CropsPanel"); }},
+        {"the growing carrot after ten seconds", [](Tour& t) { return t.Advance(10, 0.1) && t.Screenshot("Growing"); }},
+        {"boost the carrot with diamonds: ripe at once",
+         [](Tour& t) { return t.TapWorld("plot:0") && WaitPlot(t, 0, eLandState::Ripe, 2); }},
+        {"the wheat grows to ripe on the clock", [](Tour& t) { return WaitPlot(t, 1, eLandState::Ripe, 120); }},
+        {"the farm with two ripe plots", [](Tour& t) { return t.Frames(30) && t.Screenshot("Ripe"); }},
+        {"harvest the carrot and the wheat",
+         [](Tour& t) {
+             return t.TapWorld("plot:0") && WaitPlot(t, 0, eLandState::Idle, 5) && t.TapWorld("plot:1") &&
+                    WaitPlot(t, 1, eLandState::Idle, 5);
+         }},
+        {"the harvest flies to the farm house", [](Tour& t) { return t.Advance(3, 0.1); }},
+        {"the warehouse lists the harvest",
+         [](Tour& t) { return t.TapWorld("house") && t.WaitOpen("WareHousePanel"); }},
+        {"close the warehouse",
+         [](Tour& t) { return t.Tap("WareHousePanel/Window/BtnClose") && t.WaitClosed("WareHousePanel"); }},
+        {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
+    };
+}
+
+std::vector<Allowance> FirstDayKnownErrors() {
+    return {
+        {"Not Find ResCreate For Res:Music_Bg", "the background music is not among the assets yet"},
+        {"DataAnalysis云配地址为空", "the analytics' remote configuration address is a setting, empty by default"},
+    };
+}
+
+std::vector<Allowance> FirstDayDrawNothing() {
+    return {
+        {"TipsPanel", "it hosts the tip pop-ups and draws only through them"},
+        {"WorldUIPanel", "it hosts the plots' bubbles and countdowns, which follow the farm"},
+        {"TipsMask", "an invisible mask that holds the input while a tip works"},
+    };
+}
+
+}  // namespace Tallowin::Tour
