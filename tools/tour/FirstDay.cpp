@@ -27,6 +27,34 @@ bool WaitPlot(Tour& t, int index, eLandState state, double timeout) {
         [=] { return PlotIs(index, state); }, timeout, 0.1);
 }
 
+bool HasWorm(int index) {
+    const Game::LandData* land = Game::FarmDataMgr::GetLandByIndex(index);
+    return land && land->isHasWorn;
+}
+
+// Wheat in every empty plot, then each boosted and harvested in turn, round
+// after round, until one ripens with a worm (the tenth wheat does); its plot.
+bool FarmUntilAWorm(Tour& t, int& wormy) {
+    for (int round = 0; round < 3; ++round) {
+        if (!t.TapWorld("plot:0") || !t.WaitOpen("CropsPanel")) return false;
+        std::vector<int> planted;
+        for (int i = 0; i < 9; ++i)
+            if (PlotIs(i, eLandState::Idle)) planted.push_back(i);
+        for (int i : planted)
+            if (!t.Tap("CropsPanel/Bar/Scroll/Items/Crop1") || !WaitPlot(t, i, eLandState::Grow, 5)) return false;
+        if (!t.Tap("CropsPanel/Bar/BtnClose") || !t.WaitClosed("CropsPanel")) return false;
+        for (int i : planted) {
+            if (!t.TapWorld("plot:" + std::to_string(i)) || !WaitPlot(t, i, eLandState::Ripe, 2)) return false;
+            if (HasWorm(i)) {
+                wormy = i;
+                return true;
+            }
+            if (!t.TapWorld("plot:" + std::to_string(i)) || !WaitPlot(t, i, eLandState::Idle, 5)) return false;
+        }
+    }
+    return t.Fail("no worm came after three rounds of wheat");
+}
+
 }  // namespace
 
 // One step a line: what a new player does, and what shows that it worked.
@@ -68,6 +96,15 @@ std::vector<TourStep> FirstDaySteps() {
          [](Tour& t) { return t.TapWorld("house") && t.WaitOpen("WareHousePanel"); }},
         {"close the warehouse",
          [](Tour& t) { return t.Tap("WareHousePanel/Window/BtnClose") && t.WaitClosed("WareHousePanel"); }},
+        {"wheat, boosted and harvested, until a worm comes",
+         [](Tour& t) {
+             int wormy = -1;
+             if (!FarmUntilAWorm(t, wormy)) return false;
+             return t.Advance(1, 0.1) && t.Screenshot("Worm") && t.TapWorld("plot:" + std::to_string(wormy)) &&
+                    t.Advance(1, 0.1) &&
+                    (PlotIs(wormy, eLandState::Ripe) || t.Fail("the plot with a worm was harvested"));
+             // With the worm tip's template: t.WaitOpen("TipsWorm"), then its video removes the worm.
+         }},
         {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
     };
 }
@@ -76,6 +113,11 @@ std::vector<Allowance> FirstDayKnownErrors() {
     return {
         {"Not Find ResCreate For Res:Music_Bg", "the background music is not among the assets yet"},
         {"DataAnalysis云配地址为空", "the analytics' remote configuration address is a setting, empty by default"},
+        // The tip kinds other than the waiting spinner and the input mask land with the game's tips.
+        {"Allocate Not Find Pool:TipsWorm", "the worm tip is not there yet"},
+        {"obj==null   name = TipsWorm", "the worm tip is not there yet"},
+        {"Allocate Not Find Pool:TipsRipePack", "the ripe-pack tip is not there yet"},
+        {"obj==null   name = TipsRipePack", "the ripe-pack tip is not there yet"},
     };
 }
 

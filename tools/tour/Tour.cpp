@@ -80,7 +80,10 @@ engine::Rect ScreenRect(const engine::GameObject& object, const engine::Camera* 
 
 // Where the panel's own visible graphics are drawn: the box of every graphic
 // under it that the UI walk draws, at an alpha that shows, cut to its masks.
-PixelBox PanelBox(engine::Runtime& runtime, const engine::GameObject* panel, int height) {
+// A translucent backdrop over nearly the whole screen (the dimming behind a
+// window) is left out: a panel that only dims the farm has drawn nothing.
+PixelBox PanelBox(engine::Runtime& runtime, const engine::GameObject* panel, int width, int height) {
+    const float screenArea = static_cast<float>(width) * static_cast<float>(height);
     PixelBox box;
     for (const engine::UiCanvasUnit& unit : engine::collect_ui_canvases(runtime))
         for (const engine::UiGraphicEntry& entry : unit.graphics) {
@@ -95,6 +98,8 @@ PixelBox PanelBox(engine::Runtime& runtime, const engine::GameObject* panel, int
                 r = {x0, y0, x1 - x0, y1 - y0};
             }
             if (r.width < 1 || r.height < 1) continue;
+            const float alpha = entry.alpha * entry.graphic->drawn_color().a;
+            if (alpha < 0.99f && r.width * r.height >= 0.9f * screenArea) continue;
             box = Union(box, ToPixels(r.x, r.y, r.x + r.width, r.y + r.height, height));
         }
     return box;
@@ -119,7 +124,8 @@ bool Tour::Start() {
     engine::LogSink::set_echo(false);
     m_LogListener = engine::LogSink::add_listener([this](engine::LogKind kind, std::string_view text) {
         std::lock_guard lock(m_LogMutex);
-        m_Log.push_back({kind == engine::LogKind::Error || kind == engine::LogKind::Exception, std::string(text)});
+        m_Log.push_back(
+            {kind == engine::LogKind::Error || kind == engine::LogKind::Exception, std::string(text), m_Step});
     });
 
     std::error_code ec;
@@ -168,6 +174,7 @@ bool Tour::Play(const std::vector<TourStep>& steps) {
     if (!m_Runtime) return false;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const TourStep& step = steps[i];
+        m_Step = static_cast<int>(i + 1);
         std::printf("tour: step %zu: %s\n", i + 1, step.what.c_str());
         std::fflush(stdout);
         // What the screen showed before the step: the panels it opens are compared with it.
@@ -188,6 +195,7 @@ bool Tour::Play(const std::vector<TourStep>& steps) {
 int Tour::Finish(std::ostream& out) {
     if (!m_Started) return m_Failures.empty() ? 0 : 1;
     m_Started = false;
+    m_Step = -1;  // the quit work
     for (const PanelSeen& seen : m_Seen)
         if (!seen.photographed)
             m_Notes.push_back(seen.name + " (opened " + std::to_string(seen.order) + ") closed or was hidden before " +
@@ -206,20 +214,20 @@ int Tour::Finish(std::ostream& out) {
     if (!m_DataDir.empty()) std::filesystem::remove_all(m_DataDir, ec);
 
     std::ofstream log(m_Options.out / "tour.log");
-    int unexpected = 0;
     for (const Logged& line : m_Log) {
         log << (line.error ? "E " : "  ") << line.text << "\n";
         if (!line.error) continue;
+        const std::string when = line.step > 0   ? " (in step " + std::to_string(line.step) + ")"
+                                 : line.step < 0 ? " (at the quit)"
+                                                 : " (before the first step)";
         if (const Allowance* allowed = FindAllowance(line.text, m_Options.known_errors)) {
-            m_Notes.push_back("allowed error: " + line.text + " (" + std::string(allowed->reason) + ")");
+            m_Notes.push_back("allowed error: " + line.text + when + ": " + std::string(allowed->reason));
             continue;
         }
-        ++unexpected;
         m_Failures.push_back(
             (IsLoadFailure(line.text) ? "a template or resource failed to load: " : "an error was logged: ") +
-            line.text);
+            line.text + when);
     }
-    (void)unexpected;
 
     out << "tour: " << m_Pictures.size() << " pictures in " << m_Options.out.string() << " (" << m_Frames << " frames, "
         << static_cast<int>(RealNow() - m_RealStart) << " s)\n";
@@ -314,7 +322,7 @@ void Tour::Photograph(PanelSeen& seen, engine::GameObject* panel) {
         return;
     }
     m_Pictures.push_back(path);
-    const PixelBox box = PanelBox(*m_Runtime, panel, m_Options.height);
+    const PixelBox box = PanelBox(*m_Runtime, panel, m_Options.width, m_Options.height);
     for (const Allowance& allowed : m_Options.draw_nothing)
         if (allowed.contains == seen.name && box.empty()) {
             m_Notes.push_back(path.filename().string() + ": nothing of its own on screen (" +

@@ -127,6 +127,7 @@ private:
     struct Logged {
         bool error;
         std::string text;
+        int step;  // the step running when it was logged; 0 before the first
     };
     std::mutex m_LogMutex;                               // lines come from worker threads too
     std::vector<Logged> m_Log;                           // every line, in order; kept for the log file
@@ -139,6 +140,7 @@ private:
     std::int64_t m_Frames = 0;
     double m_RealStart = 0;
     bool m_Started = false;
+    int m_Step = 0;
 };
 
 }  // namespace Tallowin::Tour

@@ -14,10 +14,16 @@ namespace {
 constexpr double kFlatShare = 0.99;
 constexpr double kChangedShare = 0.005;
 constexpr int kVisibleChange = 24;
+constexpr int kFlatTolerance = 12;
 
-std::uint32_t Quantised(const std::uint8_t* p) {
-    return (std::uint32_t(p[0] >> 3) << 15) | (std::uint32_t(p[1] >> 3) << 10) | (std::uint32_t(p[2] >> 3) << 5) |
-           std::uint32_t(p[3] >> 3);
+std::uint32_t Packed(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+bool Near(const std::uint8_t* p, std::uint32_t colour, int tolerance) {
+    for (int c = 0; c < 4; ++c)
+        if (std::abs(int(p[c]) - int((colour >> (24 - 8 * c)) & 0xff)) > tolerance) return false;
+    return true;
 }
 
 const std::uint8_t* At(const engine::FrameImage& image, int x, int y) {
@@ -58,17 +64,19 @@ std::optional<std::string> BlankReason(const engine::FrameImage& shot, const Pix
         shot.rgba.size() != static_cast<std::size_t>(shot.width) * shot.height * 4)
         return "the screenshot holds no picture";
     const PixelBox box = ClipTo(wanted, shot.width, shot.height);
-    if (box.empty()) return "nothing of the panel lies on the screen";
+    if (box.empty()) return "none of its graphics shows on the screen";
 
-    std::unordered_map<std::uint32_t, int> colours;
-    int most = 0;
-    int changed = 0;
     const bool compare = before && before->width == shot.width && before->height == shot.height &&
                          before->rgba.size() == shot.rgba.size();
+    // The commonest colour, then how much of the box lies near it.
+    std::unordered_map<std::uint32_t, int> colours;
+    std::uint32_t commonest = 0;
+    int most = 0;
+    int changed = 0;
     for (int y = box.y; y < box.y + box.height; ++y)
         for (int x = box.x; x < box.x + box.width; ++x) {
             const std::uint8_t* p = At(shot, x, y);
-            most = std::max(most, ++colours[Quantised(p)]);
+            if (const int n = ++colours[Packed(p)]; n > most) most = n, commonest = Packed(p);
             if (compare) {
                 const std::uint8_t* q = At(*before, x, y);
                 for (int c = 0; c < 3; ++c)
@@ -78,8 +86,11 @@ std::optional<std::string> BlankReason(const engine::FrameImage& shot, const Pix
                     }
             }
         }
+    int flat = 0;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) flat += Near(At(shot, x, y), commonest, kFlatTolerance) ? 1 : 0;
     const double pixels = double(box.width) * box.height;
-    if (most / pixels >= kFlatShare)
+    if (flat / pixels >= kFlatShare)
         return "its region (" + std::to_string(box.width) + "x" + std::to_string(box.height) + " at " +
                std::to_string(box.x) + "," + std::to_string(box.y) + ") is one flat colour";
     if (compare && changed / pixels < kChangedShare)

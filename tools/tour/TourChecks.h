@@ -23,13 +23,14 @@ PixelBox ClipTo(const PixelBox& box, int width, int height);
 
 // Why a panel's region of the screenshot counts as blank, or nothing when it
 // does not. Two tests, both on the box where the panel's own graphics lie:
-//  - one flat colour: at least 99% of the box is a single colour (channels
-//    compared at 5 bits, so blending noise does not split a flat fill);
+//  - one flat colour: at least 99% of the box lies within 12 per channel of
+//    its commonest colour (a fill, a clear screen, a dimmed one), so the edges
+//    and specks of a shade do not count as drawing;
 //  - nothing drawn over what was there: with the frame from before the panel
 //    opened, fewer than 0.5% of the box's pixels changed visibly (any channel
 //    by more than 24). A panel that draws is far above both marks; a missing
 //    template, an empty root or graphics at zero alpha fall below them.
-// An empty box is blank too: the panel has nothing on screen to draw with.
+// An empty box is blank too: none of the panel's graphics shows on the screen.
 std::optional<std::string> BlankReason(const engine::FrameImage& shot, const PixelBox& box,
                                        const engine::FrameImage* before);
 
