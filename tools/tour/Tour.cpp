@@ -125,7 +125,7 @@ bool Tour::Start() {
     m_LogListener = engine::LogSink::add_listener([this](engine::LogKind kind, std::string_view text) {
         std::lock_guard lock(m_LogMutex);
         m_Log.push_back(
-            {kind == engine::LogKind::Error || kind == engine::LogKind::Exception, std::string(text), m_Step});
+            {kind == engine::LogKind::Error || kind == engine::LogKind::Exception, std::string(text), m_Step.load()});
     });
 
     std::error_code ec;
@@ -214,6 +214,7 @@ int Tour::Finish(std::ostream& out) {
     if (!m_DataDir.empty()) std::filesystem::remove_all(m_DataDir, ec);
 
     std::ofstream log(m_Options.out / "tour.log");
+    std::lock_guard lock(m_LogMutex);
     for (const Logged& line : m_Log) {
         log << (line.error ? "E " : "  ") << line.text << "\n";
         if (!line.error) continue;
@@ -330,7 +331,8 @@ void Tour::Photograph(PanelSeen& seen, engine::GameObject* panel) {
             return;
         }
     if (std::optional<std::string> reason = BlankReason(*shot, box, seen.before.get()))
-        Fail(path.filename().string() + ": " + seen.name + " draws blank: " + *reason);
+        Fail(path.filename().string() + ": " + seen.name + " draws blank: " + *reason + " (in step " +
+             std::to_string(m_Step.load()) + ")");
 }
 
 bool Tour::Frames(int n) {

@@ -5,6 +5,7 @@
 // on the way is photographed once it has settled, into one folder, and
 // checked for drawing blank; every error line of the log is kept and, unless
 // the allow-list accepts it, fails the run.
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -140,7 +141,7 @@ private:
     std::int64_t m_Frames = 0;
     double m_RealStart = 0;
     bool m_Started = false;
-    int m_Step = 0;
+    std::atomic<int> m_Step{0};  // read by the log listener on any thread
 };
 
 }  // namespace Tallowin::Tour
