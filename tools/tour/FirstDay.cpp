@@ -1,6 +1,7 @@
 #include "tools/tour/FirstDay.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "game/farm/FarmData.h"
@@ -100,10 +101,11 @@ std::vector<TourStep> FirstDaySteps() {
          [](Tour& t) {
              int wormy = -1;
              if (!FarmUntilAWorm(t, wormy)) return false;
+             // A tap asks for the worm tip and leaves the crop; once the tip is there:
+             // t.WaitOpen("TipsWorm"), then its video removes the worm.
              return t.Advance(1, 0.1) && t.Screenshot("Worm") && t.TapWorld("plot:" + std::to_string(wormy)) &&
                     t.Advance(1, 0.1) &&
                     (PlotIs(wormy, eLandState::Ripe) || t.Fail("the plot with a worm was harvested"));
-             // With the worm tip's template: t.WaitOpen("TipsWorm"), then its video removes the worm.
          }},
         {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
     };
@@ -124,7 +126,7 @@ std::vector<Allowance> FirstDayKnownErrors() {
 std::vector<Allowance> FirstDayDrawNothing() {
     return {
         {"TipsPanel", "it hosts the tip pop-ups and draws only through them"},
-        {"WorldUIPanel", "it hosts the plots' bubbles and countdowns, which follow the farm"},
+        {"WorldUIPanel", "the world-space layer over the farm: it draws only its pop-up numbers"},
         {"TipsMask", "an invisible mask that holds the input while a tip works"},
     };
 }
