@@ -1,0 +1,88 @@
+// The tour driver on the real game: a picture for each panel that opens,
+// numbered in order; a step that times out and an unexpected error line each
+// fail the run, an allowed one does not.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "framework/core/log/Log.h"
+#include "tests/support/TestSupport.h"
+#include "tools/tour/Tour.h"
+
+namespace {
+
+using Tallowin::Tour::Tour;
+using Tallowin::Tour::TourOptions;
+using Tallowin::Tour::TourStep;
+
+class TourDriverTest : public ::testing::Test {
+protected:
+    TourOptions Options() const {
+        TourOptions options;
+        options.out = m_Out.path() / "shots";
+        options.assets_dir = TALLOWIN_ASSETS_DIR;
+        options.known_errors = {{"Music_Bg", "no music yet"}, {"DataAnalysis", "no analytics address"}};
+        options.draw_nothing = {{"TipsPanel", "a host"}, {"WorldUIPanel", "a host"}};
+        return options;
+    }
+    bool Written(const std::string& name) const { return std::filesystem::exists(m_Out.path() / "shots" / name); }
+
+    testing_support::TempDir m_Out;
+};
+
+// One game a process: the game's singletons outlive a tour, so the day's
+// faults are played in one run.
+TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithItsStep) {
+    Tour tour(Options());
+    ASSERT_TRUE(tour.Start());
+    bool laterStepRan = false;
+    const std::vector<TourStep> steps = {
+        {"the main screen", [](Tour& t) { return t.WaitOpen("MainPanel", 60); }},
+        {"a picture of the farm", [](Tour& t) { return t.Screenshot("Farm"); }},
+        {"taps that cannot land",
+         [](Tour& t) {
+             const bool missed =
+                 !t.Tap("CropsPanel/Bar/BtnClose") && !t.Tap("MainPanel/Root/NoSuchButton") && !t.TapWorld("plot:99");
+             return missed || t.Fail("a tap that cannot land was sent");
+         }},
+        {"a resource that does not load",
+         [](Tour& t) {
+             Morvik::Log::e("Failed to Load Resources:Resources/Probe");
+             return t.Frames(1);
+         }},
+        {"a panel that never opens", [](Tour& t) { return t.WaitOpen("NoSuchPanel", 1); }},
+        {"after the failure", [&](Tour&) { return laterStepRan = true; }},
+    };
+    EXPECT_FALSE(tour.Play(steps));
+    EXPECT_FALSE(laterStepRan) << "the tour stops at the first step that fails";
+    std::ostringstream out;
+    EXPECT_EQ(tour.Finish(out), 1);
+    const std::string text = out.str();
+
+    EXPECT_TRUE(Written("01_LogoPanel.png"));
+    EXPECT_TRUE(Written("02_MainPanel.png"));
+    // The extra picture takes the next number after the panels seen so far.
+    const auto& pictures = tour.pictures();
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_EQ(pictures.back().filename().string().substr(2), "_Farm.png");
+    EXPECT_TRUE(Written("tour.log"));
+
+    // Exactly these failures: no panel drew blank, the allowed lines only noted.
+    std::vector<std::string> failures;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("tour: FAILED: ")) failures.push_back(line.substr(14));
+    const std::vector<std::string> expected = {
+        "tap on CropsPanel/Bar/BtnClose: CropsPanel is not open",
+        "tap on MainPanel/Root/NoSuchButton: no such node",
+        "tap on plot:99: no such plot",
+        "step 5 (a panel that never opens): timed out after 1 s waiting for NoSuchPanel to open",
+        "a template or resource failed to load: Failed to Load Resources:Resources/Probe (in step 4)",
+    };
+    EXPECT_EQ(failures, expected) << text;
+    EXPECT_NE(text.find("allowed error: Not Find ResCreate For Res:Music_Bg"), std::string::npos) << text;
+}
+
+}  // namespace

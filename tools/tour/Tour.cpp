@@ -1,0 +1,446 @@
+#include "tools/tour/Tour.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "app/App.h"
+#include "app/AssetsFolder.h"
+#include "bridges/DesktopBridges.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiTree.h"
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/app/Settings.h"
+#include "framework/core/persistence/SaveGuard.h"
+#include "framework/ui/panels/AbstractPanel.h"
+#include "framework/ui/panels/PanelInfo.h"
+#include "framework/ui/panels/UIDataTable.h"
+#include "framework/ui/panels/UIMgr.h"
+#include "game/start/GameComposition.h"
+#include "game/tips/TipsBase.h"
+#include "game/tips/TipsMgr.h"
+#include "game/ui/farm/FarmMgr.h"
+#include "game/ui/farm/LandCtrl.h"
+
+namespace Tallowin::Tour {
+namespace {
+
+double RealNow() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+std::string NameOf(int uiID) {
+    if (const Morvik::UIData* data = Morvik::UIDataTable::Get(uiID)) return data->shortName();
+    return "Panel" + std::to_string(uiID);
+}
+
+bool IsUnder(const engine::GameObject* object, const engine::GameObject* root) {
+    for (const engine::GameObject* o = object; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+bool Visible(const Morvik::UIMgr::PanelInfo& info) {
+    const Morvik::AbstractPanel* panel = info.panel();
+    const Morvik::ePanelState state = info.panelState();
+    return panel && panel->game_object() && panel->game_object()->active_in_hierarchy() &&
+           (state == Morvik::ePanelState::OnlyVisible || state == Morvik::ePanelState::Interactive);
+}
+
+// Where a screen-space rectangle (origin bottom-left) lies in the picture (origin top-left).
+PixelBox ToPixels(float minX, float minY, float maxX, float maxY, int height) {
+    const int x0 = static_cast<int>(std::floor(minX)), x1 = static_cast<int>(std::ceil(maxX));
+    const int y0 = height - static_cast<int>(std::ceil(maxY)), y1 = height - static_cast<int>(std::floor(minY));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The screen box of an object's rectangle, through the camera of a world-space canvas.
+engine::Rect ScreenRect(const engine::GameObject& object, const engine::Camera* worldCamera) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (engine::Vec3 corner : object.transform().world_corners()) {
+        const engine::Vec3 p = worldCamera ? worldCamera->world_to_screen_point(corner) : corner;
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// Where the panel's own visible graphics are drawn: the box of every graphic
+// under it that the UI walk draws, at an alpha that shows, cut to its masks.
+// A translucent backdrop over nearly the whole screen (the dimming behind a
+// window) is left out: a panel that only dims the farm has drawn nothing.
+PixelBox PanelBox(engine::Runtime& runtime, const engine::GameObject* panel, int width, int height) {
+    const float screenArea = static_cast<float>(width) * static_cast<float>(height);
+    PixelBox box;
+    for (const engine::UiCanvasUnit& unit : engine::collect_ui_canvases(runtime))
+        for (const engine::UiGraphicEntry& entry : unit.graphics) {
+            if (!entry.graphic || !entry.drawn || !IsUnder(entry.graphic->game_object(), panel)) continue;
+            if (entry.alpha * entry.graphic->drawn_color().a < 0.02f) continue;
+            engine::Rect r = ScreenRect(*entry.graphic->game_object(), unit.world_camera);
+            if (entry.clip) {
+                const float x0 = std::max(r.x, entry.clip->x), y0 = std::max(r.y, entry.clip->y);
+                const float x1 = std::min(r.x + r.width, entry.clip->x + entry.clip->width);
+                const float y1 = std::min(r.y + r.height, entry.clip->y + entry.clip->height);
+                if (x1 <= x0 || y1 <= y0) continue;
+                r = {x0, y0, x1 - x0, y1 - y0};
+            }
+            if (r.width < 1 || r.height < 1) continue;
+            const float alpha = entry.alpha * entry.graphic->drawn_color().a;
+            if (alpha < 0.99f && r.width * r.height >= 0.9f * screenArea) continue;
+            box = Union(box, ToPixels(r.x, r.y, r.x + r.width, r.y + r.height, height));
+        }
+    return box;
+}
+
+}  // namespace
+
+Tour::Tour(TourOptions options) : m_Options(std::move(options)) {}
+
+Tour::~Tour() {
+    if (m_Started) {
+        std::ostringstream ignored;
+        (void)Finish(ignored);
+    }
+}
+
+bool Tour::Start() {
+    m_RealStart = RealNow();
+    m_Started = true;
+    // Every line of the run is kept: errors are judged at the end, all go to tour.log.
+    m_PreviousEcho = engine::LogSink::echo();
+    engine::LogSink::set_echo(false);
+    m_LogListener = engine::LogSink::add_listener([this](engine::LogKind kind, std::string_view text) {
+        std::lock_guard lock(m_LogMutex);
+        m_Log.push_back(
+            {kind == engine::LogKind::Error || kind == engine::LogKind::Exception, std::string(text), m_Step.load()});
+    });
+
+    std::error_code ec;
+    std::filesystem::create_directories(m_Options.out, ec);
+    if (ec) return Fail("cannot make the folder '" + m_Options.out.string() + "': " + ec.message());
+    // A new player: a data folder of our own, removed at the end.
+    std::random_device random;
+    m_DataDir = std::filesystem::temp_directory_path() /
+                ("tallowin-tour-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+    std::filesystem::create_directories(m_DataDir, ec);
+    if (ec) return Fail("cannot make the data folder '" + m_DataDir.string() + "': " + ec.message());
+
+    // As tallowin starts a headless run of a fixed length with --fixed-clock.
+    Morvik::Settings::SetFile({});
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.clock = std::make_unique<engine::ManualClock>();
+    runtimeOptions.data_dir = m_DataDir;
+    runtimeOptions.screen_width = m_Options.width;
+    runtimeOptions.screen_height = m_Options.height;
+    engine::AudioSystem::set_use_real_device(false);
+    m_Runtime = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
+    (void)Morvik::SaveGuard::RecordsUsable();
+    const App::AssetsFolder assets = App::find_assets_folder(m_Options.assets_dir);
+    if (!assets.ok()) return Fail(assets.error);
+    m_Runtime->application().set_package_path(assets.path);
+    Morvik::AppConfig::RequestDebugMode(false);
+    std::unique_ptr<engine::SdlRenderer> renderer =
+        engine::SdlRenderer::create_headless(m_Options.width, m_Options.height);
+    if (!renderer) return Fail("cannot create the headless renderer");
+    m_Renderer = renderer.get();
+    m_Runtime->set_renderer(std::move(renderer));
+
+    m_Desktop =
+        std::make_unique<bridges::DesktopBridges>(bridges::MakeDesktopBridges(m_DataDir / "policy_consent.txt"));
+    m_Desktop->policy->SetAnswer(bridges::PolicyAnswer::Agree);
+    // Until the ad layer lands nothing loads a video into the desktop stand-in,
+    // so tallowin answers every video with "loading"; the tour plays with one
+    // loaded, as a phone on a network would (watched to the end, rewarded).
+    m_Desktop->ads->SetInterfaceReady("Reward0", true);
+    m_Desktop->ads->AddPlacement("MainReward", "Reward0");
+    m_Composition = std::make_unique<Game::Composition>(Game::compose(*m_Runtime, App::platform_services(*m_Desktop)));
+    return true;
+}
+
+bool Tour::Play(const std::vector<TourStep>& steps) {
+    if (!m_Runtime) return false;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const TourStep& step = steps[i];
+        m_Step = static_cast<int>(i + 1);
+        std::printf("tour: step %zu: %s\n", i + 1, step.what.c_str());
+        std::fflush(stdout);
+        // What the screen showed before the step: the panels it opens are compared with it.
+        m_Before.reset();
+        if (m_Frames > 0)
+            if (std::optional<engine::FrameImage> frame = m_Renderer->last_frame())
+                m_Before = std::make_shared<const engine::FrameImage>(std::move(*frame));
+        const std::size_t failuresBefore = m_Failures.size();
+        if (!step.run(*this)) {
+            if (m_Failures.size() == failuresBefore) Fail("it did not finish");
+            m_Failures.back() = "step " + std::to_string(i + 1) + " (" + step.what + "): " + m_Failures.back();
+            return false;
+        }
+    }
+    return true;
+}
+
+int Tour::Finish(std::ostream& out) {
+    if (!m_Started) return m_Failures.empty() ? 0 : 1;
+    m_Started = false;
+    m_Step = -1;  // the quit work
+    for (const PanelSeen& seen : m_Seen)
+        if (!seen.photographed)
+            m_Notes.push_back(seen.name + " (opened " + std::to_string(seen.order) + ") closed or was hidden before " +
+                              "it settled: no picture");
+    if (m_Composition && m_Runtime) {
+        // The quit work as tallowin does it, so what it logs is checked too.
+        if (!m_Composition->endedWithoutQuitWork()) m_Runtime->send_application_quit();
+        m_Composition->Undo();
+    }
+    m_Composition.reset();
+    m_Runtime.reset();
+    m_Desktop.reset();
+    engine::LogSink::remove_listener(m_LogListener);
+    engine::LogSink::set_echo(m_PreviousEcho);
+    std::error_code ec;
+    if (!m_DataDir.empty()) std::filesystem::remove_all(m_DataDir, ec);
+
+    std::ofstream log(m_Options.out / "tour.log");
+    std::lock_guard lock(m_LogMutex);
+    for (const Logged& line : m_Log) {
+        log << (line.error ? "E " : "  ") << line.text << "\n";
+        if (!line.error) continue;
+        const std::string when = line.step > 0   ? " (in step " + std::to_string(line.step) + ")"
+                                 : line.step < 0 ? " (at the quit)"
+                                                 : " (before the first step)";
+        if (const Allowance* allowed = FindAllowance(line.text, m_Options.known_errors)) {
+            m_Notes.push_back("allowed error: " + line.text + when + ": " + std::string(allowed->reason));
+            continue;
+        }
+        m_Failures.push_back(
+            (IsLoadFailure(line.text) ? "a template or resource failed to load: " : "an error was logged: ") +
+            line.text + when);
+    }
+
+    out << "tour: " << m_Pictures.size() << " pictures in " << m_Options.out.string() << " (" << m_Frames << " frames, "
+        << static_cast<int>(RealNow() - m_RealStart) << " s)\n";
+    for (const std::string& note : m_Notes) out << "tour: note: " << note << "\n";
+    for (const std::string& failure : m_Failures) out << "tour: FAILED: " << failure << "\n";
+    out << (m_Failures.empty() ? "tour: passed\n" : "tour: failed; the whole log is in tour.log\n");
+    return m_Failures.empty() ? 0 : 1;
+}
+
+bool Tour::Fail(std::string message) {
+    m_Failures.push_back(std::move(message));
+    return false;
+}
+
+double Tour::Now() const { return m_Runtime->clock().time(); }
+
+bool Tour::OutOfRealTime() { return RealNow() - m_RealStart > m_Options.real_seconds_limit; }
+
+void Tour::Frame(double seconds) {
+    m_Runtime->manual_clock()->advance(seconds);
+    m_Runtime->step_frame();
+    ++m_Frames;
+    // The worker threads (table loading, the bridges) get the time a real frame would leave them.
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    WatchPanels();
+}
+
+void Tour::WatchPanels() {
+    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+    if (!ui) return;
+    struct Target {
+        int panelID;
+        const void* tip;
+        std::string name;
+        engine::GameObject* object;
+        bool visible;
+    };
+    std::vector<Target> targets;
+    for (const Morvik::UIMgr::PanelInfo* info : ui->activePanelInfoList()) {
+        if (!info) continue;
+        const bool visible = Visible(*info);
+        engine::GameObject* object = visible ? info->panel()->game_object() : nullptr;
+        targets.push_back({info->panelID(), nullptr, NameOf(info->uiID()), object, visible});
+        // The tips show inside the tips panel, each kind from its own template: each is photographed too.
+        if (visible && info->uiID() == Game::TipsMgr::TIPS_PANEL_ID)
+            for (Game::TipsBase* tip : object->get_components_in_children<Game::TipsBase>())
+                targets.push_back(
+                    {-1, tip, Game::TipsMgr::GetNameByType(tip->TipsItemType()), tip->game_object(), true});
+    }
+    std::vector<bool> live(m_Seen.size(), false);
+    for (const Target& target : targets) {
+        std::size_t i = 0;
+        while (i < m_Seen.size() &&
+               (m_Seen[i].closed || m_Seen[i].panelID != target.panelID || m_Seen[i].tip != target.tip))
+            ++i;
+        if (i == m_Seen.size()) {
+            PanelSeen seen;
+            seen.panelID = target.panelID;
+            seen.tip = target.tip;
+            seen.order = ++m_NextOrder;
+            seen.name = target.name;
+            seen.before = m_Before;
+            m_Seen.push_back(std::move(seen));
+            live.push_back(false);
+        }
+        live[i] = true;
+        PanelSeen& seen = m_Seen[i];
+        if (!target.visible) {
+            seen.visibleSince.reset();
+            continue;
+        }
+        if (!seen.visibleSince) seen.visibleSince = Now();
+        if (!seen.photographed && Now() - *seen.visibleSince >= m_Options.settle_seconds - 1e-9)
+            Photograph(seen, target.object);
+    }
+    for (std::size_t i = 0; i < m_Seen.size(); ++i)
+        if (!live[i]) m_Seen[i].closed = true;
+}
+
+std::filesystem::path Tour::PicturePath(int order, std::string_view name) const {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02d_", order);
+    return m_Options.out / (prefix + std::string(name) + ".png");
+}
+
+void Tour::Photograph(PanelSeen& seen, engine::GameObject* panel) {
+    seen.photographed = true;
+    const std::filesystem::path path = PicturePath(seen.order, seen.name);
+    std::optional<engine::FrameImage> shot = m_Renderer->last_frame();
+    if (!shot || !m_Renderer->save_png(path)) {
+        Fail("cannot write " + path.filename().string());
+        return;
+    }
+    m_Pictures.push_back(path);
+    const PixelBox box = PanelBox(*m_Runtime, panel, m_Options.width, m_Options.height);
+    for (const Allowance& allowed : m_Options.draw_nothing)
+        if (allowed.contains == seen.name && box.empty()) {
+            m_Notes.push_back(path.filename().string() + ": nothing of its own on screen (" +
+                              std::string(allowed.reason) + ")");
+            return;
+        }
+    if (std::optional<std::string> reason = BlankReason(*shot, box, seen.before.get()))
+        Fail(path.filename().string() + ": " + seen.name + " draws blank: " + *reason + " (in step " +
+             std::to_string(m_Step.load()) + ")");
+}
+
+bool Tour::Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame(1.0 / 60.0);
+    return true;
+}
+
+bool Tour::Advance(double seconds, double frame) {
+    double done = 0;
+    while (done + 1e-9 < seconds) {
+        if (OutOfRealTime()) return Fail("the tour ran out of real time");
+        const double dt = std::min(frame, seconds - done);
+        Frame(dt);
+        done += dt;
+    }
+    return true;
+}
+
+bool Tour::WaitUntil(std::string_view what, const std::function<bool()>& done, double timeout, double frame) {
+    const double start = Now();
+    while (!done()) {
+        if (Now() - start > timeout)
+            return Fail("timed out after " + std::to_string(static_cast<int>(timeout)) + " s waiting for " +
+                        std::string(what));
+        if (OutOfRealTime()) return Fail("the tour ran out of real time waiting for " + std::string(what));
+        Frame(frame);
+    }
+    return true;
+}
+
+bool Tour::IsOpen(std::string_view panel) const {
+    for (const PanelSeen& seen : m_Seen)
+        if (seen.name == panel && !seen.closed) return true;
+    return false;
+}
+
+bool Tour::WaitOpen(std::string_view panel, double timeout) {
+    const std::string what = std::string(panel) + " to open";
+    return WaitUntil(
+        what,
+        [&] {
+            for (const PanelSeen& seen : m_Seen)
+                if (seen.name == panel && !seen.closed && seen.photographed) return true;
+            return false;
+        },
+        timeout);
+}
+
+bool Tour::WaitClosed(std::string_view panel, double timeout) {
+    return WaitUntil(
+        std::string(panel) + " to close", [&] { return !IsOpen(panel); }, timeout);
+}
+
+bool Tour::Tap(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view panelName = path.substr(0, slash);
+    const std::string_view inside = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+    engine::GameObject* root = nullptr;
+    if (ui)
+        for (const Morvik::UIMgr::PanelInfo* info : ui->activePanelInfoList())
+            if (info && Visible(*info) && NameOf(info->uiID()) == panelName) root = info->panel()->game_object();
+    if (!root) return Fail("tap on " + std::string(path) + ": " + std::string(panelName) + " is not open");
+    engine::GameObject* node = inside.empty() ? root : root->find_child(inside);
+    if (!node) return Fail("tap on " + std::string(path) + ": no such node");
+    if (!node->active_in_hierarchy()) return Fail("tap on " + std::string(path) + ": the node is hidden");
+    const engine::Canvas* canvas = node->get_component_in_parent<engine::Canvas>();
+    const engine::Camera* camera =
+        canvas && canvas->render_mode() == engine::Canvas::RenderMode::WorldSpace ? canvas->world_camera() : nullptr;
+    const engine::Vec2 point = ScreenRect(*node, camera).center();
+    // The graphic on top takes the tap: when it is not the node's, the tap would miss.
+    std::vector<engine::RaycastResult> hits;
+    engine::GraphicRaycaster::raycast_all(point, hits);
+    if (hits.empty()) return Fail("tap on " + std::string(path) + ": nothing takes a tap at its centre");
+    if (!IsUnder(hits.front().game_object.get(), node))
+        return Fail("tap on " + std::string(path) + ": " + hits.front().game_object->path() + " lies over it");
+    m_Runtime->input().queue_tap(point);
+    Frames(3);
+    return true;
+}
+
+bool Tour::TapWorld(std::string_view id) {
+    Game::FarmMgr* farm = engine::GameObject::find_object_of_type<Game::FarmMgr>();
+    if (!farm || !farm->isInit()) return Fail("tap on " + std::string(id) + ": the farm has not started");
+    engine::Vec3 world;
+    if (id == "house") {
+        world = farm->HousePos();
+    } else if (id.starts_with("plot:")) {
+        const int index = std::atoi(std::string(id.substr(5)).c_str());
+        Game::LandCtrl* land = farm->GetLandCtrl(index);
+        if (!land) return Fail("tap on " + std::string(id) + ": no such plot");
+        world = land->transform().position();
+    } else {
+        return Fail("tap on " + std::string(id) + ": not a world object (plot:N or house)");
+    }
+    engine::Camera* camera = Game::GameCamMgr::S()->gamingCamera();
+    if (!camera) return Fail("tap on " + std::string(id) + ": the farm has no camera");
+    const engine::Vec3 screen = camera->world_to_screen_point(world);
+    m_Runtime->input().queue_tap({screen.x, screen.y});
+    Frames(3);
+    return true;
+}
+
+bool Tour::Screenshot(std::string_view name) {
+    const std::filesystem::path path = PicturePath(++m_NextOrder, name);
+    if (!m_Renderer->save_png(path)) return Fail("cannot write " + path.filename().string());
+    m_Pictures.push_back(path);
+    return true;
+}
+
+}  // namespace Tallowin::Tour

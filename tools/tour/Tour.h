@@ -1,0 +1,147 @@
+#pragma once
+// The tour driver: the real game, composed as tallowin composes it (headless,
+// a manual clock from 2026-01-01, a fresh data folder, the privacy policy
+// agreed), driven frame by frame by a script of steps. Every panel that opens
+// on the way is photographed once it has settled, into one folder, and
+// checked for drawing blank; every error line of the log is kept and, unless
+// the allow-list accepts it, fails the run.
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <span>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/SdlRenderer.h"
+#include "tools/tour/TourChecks.h"
+
+namespace engine {
+class GameObject;
+class Runtime;
+}  // namespace engine
+namespace bridges {
+struct DesktopBridges;
+}
+namespace Tallowin::Game {
+class Composition;
+}
+
+namespace Tallowin::Tour {
+
+struct TourOptions {
+    std::filesystem::path out;         // the screenshots' folder, made when missing
+    std::filesystem::path assets_dir;  // empty: found as the game finds it
+    int width = 720;
+    int height = 1280;
+    // Game time a panel is left to finish its opening animation before its picture.
+    double settle_seconds = 0.6;
+    // The longest real time the whole tour may take; a hung step ends it.
+    double real_seconds_limit = 600;
+    // Error lines expected today: each is reported, none fails the run.
+    std::vector<Allowance> known_errors;
+    // Panels and tips (by exact name) that draw nothing of their own on purpose.
+    std::vector<Allowance> draw_nothing;
+};
+
+class Tour;
+
+// One line of a tour: what it does, in words, and how. run answers false
+// after recording why through Tour::Fail.
+struct TourStep {
+    std::string what;
+    std::function<bool(Tour&)> run;
+};
+
+class Tour {
+public:
+    explicit Tour(TourOptions options);
+    ~Tour();
+    Tour(const Tour&) = delete;
+    Tour& operator=(const Tour&) = delete;
+
+    // Makes the data folder, the renderer and the game; false (with a failure) when it cannot run.
+    bool Start();
+    // Runs the steps in order and stops at the first that fails.
+    bool Play(const std::vector<TourStep>& steps);
+    // The quit work, the last checks and the summary; the exit code (0: clean).
+    int Finish(std::ostream& out);
+
+    // Script API. Times are game seconds on the manual clock.
+    // n frames of 1/60 s.
+    bool Frames(int n);
+    // seconds of game time in frames of frame seconds (longer frames for long waits).
+    bool Advance(double seconds, double frame = 1.0 / 60.0);
+    // Until the panel (by its UI id's name, "CropsPanel") is open, settled and photographed.
+    bool WaitOpen(std::string_view panel, double timeout = 10);
+    bool WaitClosed(std::string_view panel, double timeout = 10);
+    // Until done holds; what names the wait in the failure.
+    bool WaitUntil(std::string_view what, const std::function<bool()>& done, double timeout = 10,
+                   double frame = 1.0 / 60.0);
+    // A tap at the centre of a UI node: "PanelName/child/path" inside an open panel.
+    // Fails when the node is missing, hidden, or another graphic would take the tap.
+    bool Tap(std::string_view path);
+    // A tap on a world object: "plot:N" (a plot of the farm), "house" (the warehouse).
+    bool TapWorld(std::string_view id);
+    // An extra picture of the current frame, numbered with the panels' pictures.
+    bool Screenshot(std::string_view name);
+
+    // Records why the step fails; answers false for "return t.Fail(...)".
+    bool Fail(std::string message);
+    bool IsOpen(std::string_view panel) const;
+    engine::Runtime& runtime() { return *m_Runtime; }
+    const std::vector<std::filesystem::path>& pictures() const { return m_Pictures; }
+
+private:
+    // A panel, or a tip shown inside the tips panel, from its opening to its closing.
+    struct PanelSeen {
+        int panelID = -1;           // a panel's id, which never repeats
+        const void* tip = nullptr;  // or the tip's view
+        int order = 0;
+        std::string name;
+        std::optional<double> visibleSince;
+        bool photographed = false;
+        bool closed = false;
+        // The frame from before the step that opened it.
+        std::shared_ptr<const engine::FrameImage> before;
+    };
+
+    void Frame(double seconds);
+    void WatchPanels();
+    void Photograph(PanelSeen& seen, engine::GameObject* panel);
+    std::filesystem::path PicturePath(int order, std::string_view name) const;
+    double Now() const;
+    bool OutOfRealTime();
+
+    TourOptions m_Options;
+    std::unique_ptr<engine::Runtime> m_Runtime;
+    engine::SdlRenderer* m_Renderer = nullptr;
+    std::unique_ptr<bridges::DesktopBridges> m_Desktop;
+    std::unique_ptr<Game::Composition> m_Composition;
+    std::filesystem::path m_DataDir;
+    int m_LogListener = 0;
+    bool m_PreviousEcho = true;
+    struct Logged {
+        bool error;
+        std::string text;
+        int step;  // the step running when it was logged; 0 before the first
+    };
+    std::mutex m_LogMutex;                               // lines come from worker threads too
+    std::vector<Logged> m_Log;                           // every line, in order; kept for the log file
+    std::vector<PanelSeen> m_Seen;                       // in the order they opened
+    std::shared_ptr<const engine::FrameImage> m_Before;  // the frame when the current step began
+    std::vector<std::filesystem::path> m_Pictures;
+    std::vector<std::string> m_Failures;
+    std::vector<std::string> m_Notes;
+    int m_NextOrder = 0;
+    std::int64_t m_Frames = 0;
+    double m_RealStart = 0;
+    bool m_Started = false;
+    std::atomic<int> m_Step{0};  // read by the log listener on any thread
+};
+
+}  // namespace Tallowin::Tour
