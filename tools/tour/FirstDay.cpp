@@ -1,6 +1,7 @@
 #include "tools/tour/FirstDay.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -33,6 +34,73 @@ bool HasWorm(int index) {
     return land && land->isHasWorn;
 }
 
+// How a player answers each tip the day brings: the button tapped, or when
+// that one is hidden, the other.
+struct TipAnswer {
+    std::string_view tip;
+    std::string_view button;
+    std::string_view otherwise;
+};
+constexpr TipAnswer kTipAnswers[] = {
+    {"TipsRipePack", "Window/BtnAds", ""},            // the video pays the ripe red packet
+    {"TipsWorm", "Window/BtnFree", "Window/BtnAds"},  // free once a day, then a video
+    {"TipsDiamondGet", "Window/BtnGet", ""},          // out of diamonds: a video for more
+    {"TipsDiamondReward", "Window/BtnOK", ""},
+};
+// Tips that come and go by themselves (a spinner, an input mask).
+constexpr std::string_view kSelfClosingTips[] = {"TipsWaitting", "TipsMask"};
+
+bool SelfClosing(std::string_view tip) {
+    for (std::string_view name : kSelfClosingTips)
+        if (name == tip) return true;
+    return false;
+}
+
+// Answers the tips on show, one after another, until none is left (an answer
+// may bring the next); a tip the day does not expect fails the step.
+bool AnswerTips(Tour& t) {
+    for (int answered = 0;; ++answered) {
+        std::string tip;
+        for (const std::string& name : t.OpenTips())
+            if (!SelfClosing(name)) {
+                tip = name;
+                break;
+            }
+        if (tip.empty()) return t.WaitUntil("the tips to finish", [&] { return t.OpenTips().empty(); });
+        if (answered == 8) return t.Fail("the tips keep coming: " + tip);
+        const TipAnswer* answer = nullptr;
+        for (const TipAnswer& a : kTipAnswers)
+            if (a.tip == tip) answer = &a;
+        if (!answer) return t.Fail("a tip the day does not expect: " + tip);
+        if (!t.WaitOpen(tip)) return false;
+        std::string_view button = answer->button;
+        if (engine::GameObject* root = t.Find(tip); root && !answer->otherwise.empty()) {
+            engine::GameObject* first = root->find_child(button);
+            if (!first || !first->active_in_hierarchy()) button = answer->otherwise;
+        }
+        if (!t.Tap(tip + "/" + std::string(button)) || !t.WaitClosed(tip)) return false;
+    }
+}
+
+// A tap on a growing plot boosts it with diamonds; out of diamonds, the tip
+// offers more for a video, and the next tap boosts.
+bool Boost(Tour& t, int index) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!t.TapWorld("plot:" + std::to_string(index))) return false;
+        if (!t.Frames(10)) return false;
+        if (PlotIs(index, eLandState::Ripe)) return true;
+        if (t.OpenTips().empty()) break;
+        if (!AnswerTips(t)) return false;
+    }
+    return WaitPlot(t, index, eLandState::Ripe, 2);
+}
+
+// A ripe plot harvested, and the tips the harvest brings answered.
+bool Harvest(Tour& t, int index) {
+    return t.TapWorld("plot:" + std::to_string(index)) && WaitPlot(t, index, eLandState::Idle, 5) && t.Frames(10) &&
+           AnswerTips(t);
+}
+
 // Wheat in every empty plot, then each boosted and harvested in turn, round
 // after round, until one ripens with a worm (the tenth wheat does); its plot.
 bool FarmUntilAWorm(Tour& t, int& wormy) {
@@ -45,12 +113,12 @@ bool FarmUntilAWorm(Tour& t, int& wormy) {
             if (!t.Tap("CropsPanel/Bar/Scroll/Items/Crop1") || !WaitPlot(t, i, eLandState::Grow, 5)) return false;
         if (!t.Tap("CropsPanel/Bar/BtnClose") || !t.WaitClosed("CropsPanel")) return false;
         for (int i : planted) {
-            if (!t.TapWorld("plot:" + std::to_string(i)) || !WaitPlot(t, i, eLandState::Ripe, 2)) return false;
+            if (!Boost(t, i)) return false;
             if (HasWorm(i)) {
                 wormy = i;
                 return true;
             }
-            if (!t.TapWorld("plot:" + std::to_string(i)) || !WaitPlot(t, i, eLandState::Idle, 5)) return false;
+            if (!Harvest(t, i)) return false;
         }
     }
     return t.Fail("no worm came after three rounds of wheat");
@@ -101,11 +169,12 @@ std::vector<TourStep> FirstDaySteps() {
          [](Tour& t) {
              int wormy = -1;
              if (!FarmUntilAWorm(t, wormy)) return false;
-             // A tap asks for the worm tip and leaves the crop; once the tip is there:
-             // t.WaitOpen("TipsWorm"), then its video removes the worm.
-             return t.Advance(1, 0.1) && t.Screenshot("Worm") && t.TapWorld("plot:" + std::to_string(wormy)) &&
-                    t.Advance(1, 0.1) &&
-                    (PlotIs(wormy, eLandState::Ripe) || t.Fail("the plot with a worm was harvested"));
+             // A tap asks for the worm tip and leaves the crop; the tip's free
+             // answer chases the worm off, and the next tap harvests.
+             const std::string plot = "plot:" + std::to_string(wormy);
+             return t.Advance(1, 0.1) && t.Screenshot("Worm") && t.TapWorld(plot) && t.WaitOpen("TipsWorm") &&
+                    (PlotIs(wormy, eLandState::Ripe) || t.Fail("the plot with a worm was harvested")) &&
+                    AnswerTips(t) && (!HasWorm(wormy) || t.Fail("the worm is still there")) && Harvest(t, wormy);
          }},
         {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
     };
@@ -115,11 +184,6 @@ std::vector<Allowance> FirstDayKnownErrors() {
     return {
         {"Not Find ResCreate For Res:Music_Bg", "the background music is not among the assets yet"},
         {"DataAnalysis云配地址为空", "the analytics' remote configuration address is a setting, empty by default"},
-        // The tip kinds other than the waiting spinner and the input mask land with the game's tips.
-        {"Allocate Not Find Pool:TipsWorm", "the worm tip is not there yet"},
-        {"obj==null   name = TipsWorm", "the worm tip is not there yet"},
-        {"Allocate Not Find Pool:TipsRipePack", "the ripe-pack tip is not there yet"},
-        {"obj==null   name = TipsRipePack", "the ripe-pack tip is not there yet"},
     };
 }
 

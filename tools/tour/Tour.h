@@ -82,9 +82,12 @@ public:
     // Until done holds; what names the wait in the failure.
     bool WaitUntil(std::string_view what, const std::function<bool()>& done, double timeout = 10,
                    double frame = 1.0 / 60.0);
-    // A tap at the centre of a UI node: "PanelName/child/path" inside an open panel.
+    // A tap at the centre of a UI node: "PanelName/child/path" inside an open panel,
+    // or "TipsKind/child/path" inside a tip on show ("TipsWorm/Window/BtnFree").
     // Fails when the node is missing, hidden, or another graphic would take the tap.
     bool Tap(std::string_view path);
+    // A tap at the centre of a node found by the script; what names it in a failure.
+    bool TapNode(engine::GameObject* node, std::string_view what);
     // A tap on a world object: "plot:N" (a plot of the farm), "house" (the warehouse).
     bool TapWorld(std::string_view id);
     // An extra picture of the current frame, numbered with the panels' pictures.
@@ -93,6 +96,10 @@ public:
     // Records why the step fails; answers false for "return t.Fail(...)".
     bool Fail(std::string message);
     bool IsOpen(std::string_view panel) const;
+    // The names of the tips on show now, oldest first ("TipsRipePack").
+    std::vector<std::string> OpenTips() const;
+    // The root of an open panel or of a tip on show, by name; null when neither.
+    engine::GameObject* Find(std::string_view name) const;
     engine::Runtime& runtime() { return *m_Runtime; }
     const std::vector<std::filesystem::path>& pictures() const { return m_Pictures; }
 
