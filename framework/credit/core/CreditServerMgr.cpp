@@ -30,4 +30,9 @@ void CreditServerMgr::MissionSingleSubmit(const std::string& missionId) {
     if (sent) NextAnswer();
 }
 
+void CreditServerMgr::FlowCashSubmit() {
+    ++m_FlowCashSubmits;
+    Log::i("credit flow cash submit " + std::to_string(m_FlowCashSubmits));
+}
+
 }  // namespace Morvik

@@ -45,8 +45,14 @@ public:
     const std::vector<MissionCall>& Calls() const { return m_Calls; }
     void ClearCalls() { m_Calls.clear(); }
 
+    // The floating cash reward's payment: the mission of the current cash
+    // step. The steps are not here yet, so the stand-in counts the calls.
+    void FlowCashSubmit();
+    int flowCashSubmits() const { return m_FlowCashSubmits; }
+
 private:
     MissionAnswer NextAnswer();
+    int m_FlowCashSubmits = 0;
 
     std::string m_UserId;
     int m_ServerCoin = 0;
