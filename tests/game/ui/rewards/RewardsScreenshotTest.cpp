@@ -1,6 +1,6 @@
 // Window-sized pictures of the farm with a cash floater rising and the
 // drifting object on its path (rewards_screenshot.png, or
-// $TALLOWIN_REWARDS_SCREENSHOT), and of the main panel with the winnings
+// $TALLOWIN_REWARDS_SCREENSHOT; a coin floater in "_coin"), and of the main panel with the winnings
 // marquee mid-scroll (the same name with "_marquee"), checked for what a
 // player must see.
 #include <array>
@@ -52,14 +52,28 @@ TEST_F(RewardsScreenshotTest, AFloaterAndTheDriftingObjectOverTheFarmAndTheMarqu
     EXPECT_GT(balloon[0], 200);
     EXPECT_GT(balloon[0], balloon[1] + 60) << "pink, not the sky or the grass";
 
+    // The coin floater on its way, a moment after the cash one was tapped.
+    Click(View()->btnBg.get());
+    step();
+    FlowFactory_Coin coin;
+    flow->ShowFlow(coin);
+    advance(12);
+    const std::string base = std::filesystem::path(path).replace_extension("").string();
+    ASSERT_TRUE(target->save_png(base + "_coin.png"));
+    frame = target->last_frame();
+    ASSERT_TRUE(frame.has_value());
+    const auto gold = PixelAt(*frame, View()->transform(), {0, 40});
+    EXPECT_GT(gold[0], 200);
+    EXPECT_GT(gold[1], 130);
+    EXPECT_LT(gold[2], 120) << "gold, not the farm's green";
+
     Morvik::TableBytes rows = farm_test::ShippedTable("FloatReward");
     ASSERT_TRUE(TDFloatRewardTable::Parse(&rows).ok);
     LoadMainPanel();
     step();
     advance(3.5);
     ASSERT_TRUE(marquee->m_bg->game_object()->active_in_hierarchy());
-    const std::string marqueePath = std::filesystem::path(path).replace_extension("").string() + "_marquee.png";
-    ASSERT_TRUE(target->save_png(marqueePath));
+    ASSERT_TRUE(target->save_png(base + "_marquee.png"));
 }
 
 }  // namespace
