@@ -137,6 +137,12 @@ TEST_F(FlowRewardTest, CashWithoutAVideoLeavesAndPaysNothing) {
     EXPECT_FALSE(flow->showing());
     EXPECT_TRUE(ads->shows.empty());
     EXPECT_EQ(credit->flowCashSubmits(), 0);
+
+    // The parked view keeps its button: a tap with no floater on its way does nothing.
+    ads->ready = true;
+    Tap();
+    EXPECT_TRUE(ads->shows.empty());
+    EXPECT_FALSE(flow->showing());
 }
 
 // The floater picks its kind at even odds, and its frames loop every 0.2 s
