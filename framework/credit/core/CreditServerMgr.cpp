@@ -99,4 +99,9 @@ std::optional<CreditServerMgr::MissionSubmitReply> CreditServerMgr::NextSubmitRe
     return reply;
 }
 
+void CreditServerMgr::FlowCashSubmit() {
+    ++m_FlowCashSubmits;
+    Log::i("credit flow cash submit " + std::to_string(m_FlowCashSubmits));
+}
+
 }  // namespace Morvik

@@ -92,6 +92,11 @@ public:
     // Answers the oldest held submission; false when none waits.
     bool ReleaseSubmit();
 
+    // The floating cash reward's payment: the mission of the current cash
+    // step. The steps are not here yet, so the stand-in counts the calls.
+    void FlowCashSubmit();
+    int flowCashSubmits() const { return m_FlowCashSubmits; }
+
 private:
     struct HeldSubmit {
         MissionSubmitCallback callback;
@@ -106,6 +111,7 @@ private:
     // ---- end of mission submission with a reply ----
 
     MissionAnswer NextAnswer();
+    int m_FlowCashSubmits = 0;
 
     std::string m_UserId;
     int m_ServerCoin = 0;
