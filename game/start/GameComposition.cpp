@@ -61,6 +61,8 @@
 #include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/farm/FarmComponents.h"
+#include "game/ui/rewards/FloatRewardTable.h"
+#include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/SpriteHandler.h"
 #include "game/ui/widgets/ButtonWidgets.h"
 #include "game/ui/widgets/GameUIComponents.h"
@@ -154,6 +156,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterChatComponents();
     RegisterChatRedPacketComponents();
     RegisterFarmComponents();
+    RegisterRewardComponents();
     RegisterFarmPanels();
     RegisterStartPanelComponents();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
@@ -163,6 +166,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterCropTables();
     RegisterOrderTable();
     RegisterChatTables();
+    RegisterFloatRewardTable();
     FarmDataMgr::RegisterRecord();
     OrdersDataMgr::RegisterRecord();
     ChatDataMgr::RegisterRecord();  // after the orders, whose record the chat reads
