@@ -13,6 +13,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from farm_templates import rect, write  # noqa: E402  (the templates' one writer and rectangle)
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 PANELS = os.path.join(ROOT, "Resources", "UI", "Panels")
 ART = "Resources/UI/Panels/MainPanel/"
@@ -21,18 +24,6 @@ ROUNDED = "Resources/UI/Panels/Framework/rounded.svg"
 FINGER = "Resources/Farm/parts/finger.svg"
 LINE_VIEWS = 5  # the longest order of the table has five crops
 BROWN = "#8A3B00"
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
-def rect(anchor_min, anchor_max, pos, size, pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
 def ui(name, r, components=None, children=None, active=True, scale=None):
