@@ -93,7 +93,7 @@ TEST_F(MainPanelTest, BoostAndDiamondButtonsAskForTheirTips) {
     EXPECT_EQ(farm_test::KeepingTips::Kind(keptTips->single[1]), TipsType::DiamondGet);
 }
 
-TEST_F(MainPanelTest, PanelButtonsOpenTheirPanelsOnTheTopLayer) {
+TEST_F(MainPanelTest, PanelButtonsAskForTheirPanelsById) {
     MainPanel* main = OpenMain();
     ASSERT_NE(main, nullptr);
     // The personal centre and the withdrawal come with later features: their loads fail and are logged.
