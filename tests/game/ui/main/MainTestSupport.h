@@ -39,12 +39,16 @@ protected:
         RegisterMainComponents();
         RegisterMainPanels();
         RegisterSkipSchemes();
-        // The panels the main screen opens whose templates come with later features.
+        // The panels the main screen opens by id, under paths with no template: the
+        // tests see each request arrive as a logged failed load, whatever panels the
+        // assets hold.
         for (UIID id : {UIID::PersonalCenterPanel, UIID::WithdrawPanel})
             if (!Morvik::UIDataTable::Get(id))
-                Morvik::UIDataTable::AddPanelData(id, std::nullopt, std::string(UIIDPanelOf(id).path), true, 1);
+                Morvik::UIDataTable::AddPanelData(id, std::nullopt, "Test/Absent/" + std::string(UIIDPanelOf(id).path),
+                                                  true, 1);
         if (!Morvik::UIDataTable::Get(ChatUIID::MainPanel))
-            Morvik::UIDataTable::AddPanelData(ChatUIID::MainPanel, std::nullopt, "ChatPanel/OrderGroupPanel", true, 1);
+            Morvik::UIDataTable::AddPanelData(ChatUIID::MainPanel, std::nullopt, "Test/Absent/OrderGroupPanel", true,
+                                              1);
         for (const char* table : {"Order", "OrderChatInfo", "RobotInfo"}) ParseShipped(table);
         account = Morvik::CreditLocalInfoMgr::ResetInstance();
         UnloadOrders();
