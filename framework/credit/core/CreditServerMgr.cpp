@@ -5,6 +5,7 @@
 
 #include "framework/core/app/Settings.h"
 #include "framework/core/log/Log.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 
 namespace Morvik {
 
@@ -23,6 +24,7 @@ void CreditServerMgr::MissionSingleSubmit(const std::string& missionId, bool /*i
     // A non-zero code is dropped without a word, as for every plain submission.
     if (answer.code != 0 || !answer.currentCoin) return;
     m_ServerCoin = std::max(0, *answer.currentCoin);
+    CreditLocalInfoMgr::S()->SetPtCount(m_ServerCoin);
     Log::i("credit mission " + missionId + " balance " + std::to_string(m_ServerCoin));
 }
 
