@@ -61,6 +61,8 @@
 #include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/farm/FarmComponents.h"
+#include "game/ui/main/MainComponents.h"
+#include "game/ui/main/MainPanel.h"
 #include "game/ui/rewards/FloatRewardTable.h"
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/SpriteHandler.h"
@@ -158,6 +160,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterFarmComponents();
     RegisterRewardComponents();
     RegisterFarmPanels();
+    RegisterMainComponents();
+    RegisterMainPanels();
     RegisterStartPanelComponents();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
@@ -240,6 +244,10 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     GameStartSteps::showSingleTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowSingleTipsMsg(args); };
     GameStartSteps::initEffects = [] {
         EffCtrl* effects = EffCtrl::S();
+        effects->set_ServerCoinPos([](Morvik::AbstractPanel& panel) -> std::optional<engine::Vec3> {
+            if (auto* main = dynamic_cast<MainPanel*>(&panel)) return main->ServerCoinPos();
+            return std::nullopt;
+        });
         effects->set_OnCropsArrive([](engine::Vec3) {
             if (FarmMgr* farm = FarmMgr::S()) farm->PlayCollectEff();
         });
