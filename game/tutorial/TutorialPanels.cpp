@@ -27,7 +27,7 @@ namespace {
 // The hole's corners are rounded by this share of its smaller half-size.
 constexpr float kHoleRoundness = 0.35f;
 // The hand's bounce towards the hole, in canvas units, per second each way.
-constexpr float kHandBounce = 18;
+constexpr float kHandBounce = 12;
 
 template <typename T>
 const T* Arg(const Morvik::EventParams& args, std::size_t index) {
@@ -187,8 +187,8 @@ void HighlightWorldMaskPanel::PlaceHand(float x, float y, float hx, float hy) {
     engine::GameObject* hand = m_Hand.get();
     if (!hand) return;
     engine::tween::kill(hand);
-    // The finger tip rests a little inside the hole's lower right.
-    const engine::Vec3 from{x + hx * 0.35f, y - hy * 0.35f, 0};
+    // The finger tip rests inside the hole's lower right, clear of the farm's own hint.
+    const engine::Vec3 from{x + hx * 0.75f, y - hy * 0.15f, 0};
     hand->transform().set_local_position(from);
     engine::tween::move_local(hand->transform(), {from.x + kHandBounce, from.y - kHandBounce, 0}, 0.5f)
         ->set_ease(engine::Ease::InOutQuad)

@@ -26,10 +26,11 @@ protected:
     void PlantFirstWheat() {
         ASSERT_EQ(ActiveStep(1), 101);
         Release(Hole().first);
-        advance(0.6);
         ASSERT_EQ(ActiveStep(1), 102);
-        advance(2.5);
+        advance(0.6);
         ASSERT_EQ(ActiveStep(1), 103);
+        advance(2.6);
+        ASSERT_EQ(ActiveStep(1), 104);
         Click(CropButton(1));
         advance(0.6);
     }
@@ -58,14 +59,18 @@ TEST_F(TutorialFlowTest, FirstPlantingOpensTheCropsPanelThroughTheHoleOverPlotZe
     EXPECT_FALSE(IsOpen(UIID::HighlightWorldMaskPanel));
     EXPECT_FALSE(IsOpen(UIID::GuideWordWorldPanel));
     ASSERT_NE(OpenCropsPanel(), nullptr);
+    // Touches wait while the seed bag slides in.
+    ASSERT_EQ(ActiveStep(1), 102);
+    EXPECT_TRUE(IsOpen(UIID::WaitUIMaskPanel));
     advance(0.6);
 
     // The seed bag is explained with the dim behind the words, then the wheat is pointed at.
-    ASSERT_EQ(ActiveStep(1), 102);
+    ASSERT_EQ(ActiveStep(1), 103);
+    EXPECT_FALSE(IsOpen(UIID::WaitUIMaskPanel));
     EXPECT_TRUE(IsOpen(UIID::GuideWordsPanel));
     EXPECT_TRUE(IsOpen(Morvik::EngineUI::HighlightMaskPanel));
-    advance(2.5);
-    ASSERT_EQ(ActiveStep(1), 103);
+    advance(2.6);
+    ASSERT_EQ(ActiveStep(1), 104);
     EXPECT_FALSE(IsOpen(UIID::GuideWordsPanel));
     EXPECT_TRUE(IsOpen(Morvik::EngineUI::GuideHandPanel));
     EXPECT_FALSE(Stored(1));
