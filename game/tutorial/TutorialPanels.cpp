@@ -58,13 +58,21 @@ engine::Routine TypeText(engine::Ref<engine::Text> label, std::string text) {
     const std::vector<char32_t> chars = engine::decode_utf8(text);
     if (chars.empty()) co_return;
     const double step = 1.0 / static_cast<double>(chars.size());
-    for (char32_t c : chars) {
-        co_await engine::WaitSeconds{step};
+    // Character k is due k steps after the start: frames of any length neither
+    // stretch the second nor let the words run ahead.
+    const double start = engine::Runtime::get().clock().time();
+    std::size_t shown = 0;
+    while (shown < chars.size()) {
+        const double due = start + step * static_cast<double>(shown + 1);
+        co_await engine::WaitSeconds{due - engine::Runtime::get().clock().time()};
         engine::Text* target = label.get();
         if (!target) co_return;
-        std::string shown = target->text();
-        engine::append_utf8(shown, c);
-        target->set_text(std::move(shown));
+        std::string textNow = target->text();
+        const double now = engine::Runtime::get().clock().time();
+        // Within a millionth of a second counts as due, against sums of frame times.
+        while (shown < chars.size() && start + step * static_cast<double>(shown + 1) <= now + 1e-6)
+            engine::append_utf8(textNow, chars[shown++]);
+        target->set_text(std::move(textNow));
     }
 }
 

@@ -23,7 +23,8 @@ class GuideMaskMaterial;
 
 namespace Tallowin::Game {
 
-// One character of text per 1/n seconds of game time, appended to the label.
+// The n characters of a text appended to the label one by one, character k
+// after k/n seconds of game time.
 engine::Routine TypeText(engine::Ref<engine::Text> label, std::string text);
 
 // Base of the two words panels: one typing routine at a time.

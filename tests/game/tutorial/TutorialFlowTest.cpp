@@ -142,10 +142,14 @@ TEST_F(TutorialFlowTest, TheGuideSwitchOffTracksNothing) {
 class TutorialStepTest : public TutorialTest {
 protected:
     TutorialStepTest() {
-        LoadTables("1\tEmptyTrigger\t\t0\t\n",
-                   "11\t1\tSceneObjectTrigger:#0\tWaitCommand:2;ClickPassCommand;WaitUIMaskCommand:3;ClickLandCommand;"
-                   "NoSuchCommand\tSceneObjectFinder:Gate\t0\t0\n"
-                   "12\t1\tEmptyTrigger\tWaitCommand:0.5\t\t11\t0\n");
+        LoadTables(
+            "1\tEmptyTrigger\t\t0\t\n",
+            "11\t1\tSceneObjectTrigger:#0\tWaitCommand:2;ClickPassCommand;WaitUIMaskCommand:3;ClickLandCommand;"
+            "NoSuchCommand\tSceneObjectFinder:Gate\t0\t0\n"
+            "12\t1\tEmptyTrigger\tWaitCommand:0.5\t\t11\t0\n"
+            // Words whose node is missing end their step at once; world words wait for the others.
+            "13\t1\tEmptyTrigger\tCharaWordsWorldCommand:#1,0|0|0,0|0|0,这里;CharaWordsCommand:#0,0|0|0,0|0|0,看\t"
+            "UINodeFinder:CropsPanel,Bar/Nope;SceneObjectFinder:Nothing\t12\t0\n");
     }
     // The wait commands of step 11 whose timer is still posted.
     int PendingWaits() {
@@ -198,7 +202,9 @@ TEST_F(TutorialStepTest, WaitsForgetTheirTimersWhenTheStepEndsAndComesBack) {
     EXPECT_EQ(ActiveStep(1), 12);
     EXPECT_FALSE(IsOpen(UIID::WaitUIMaskPanel));
     advance(0.6);
-    EXPECT_TRUE(Stored(1)) << "step 12 ran its own half second";
+    EXPECT_TRUE(Stored(1)) << "step 12 ran its own half second, step 13 found no node";
+    EXPECT_FALSE(IsOpen(UIID::GuideWordsPanel));
+    EXPECT_FALSE(IsOpen(UIID::GuideWordWorldPanel));
 }
 
 TEST_F(TutorialStepTest, APausedGameHoldsTheWaits) {
