@@ -113,18 +113,23 @@ bool CharaWords::Read(const Morvik::EventParams& pv, const char* command) {
     return true;
 }
 
-void CharaWordsCommand::SetParam(const Morvik::EventParams& pv) {
+template <typename F>
+void CharaWordsBase<F>::SetParam(const Morvik::EventParams& pv) {
     if (pv.empty()) {
         Morvik::Log::w("GuideHandCommand Init With Invalid Param.");
         return;
     }
-    m_Finder = Morvik::guide_param::Object<Morvik::UINodeFinder>(pv, 0);
+    const std::string command = engine::simple_type_name(typeid(*this));
+    m_Finder = Morvik::guide_param::Object<F>(pv, 0);
     if (!m_Finder) {
-        Morvik::Log::e("CharaWordsCommand Invalid Param At 0");
+        Morvik::Log::e(command + " Invalid Param At 0");
         return;
     }
-    m_Words.Read(pv, "CharaWordsCommand");
+    m_Words.Read(pv, command.c_str());
 }
+
+template class CharaWordsBase<Morvik::UINodeFinder>;
+template class CharaWordsBase<SceneObjectFinder>;
 
 void CharaWordsCommand::OnStart() {
     engine::GameObject* node = m_Finder ? m_Finder->FindNode(false) : nullptr;
@@ -140,19 +145,6 @@ void CharaWordsCommand::OnFinish(bool) {
     if (!m_NeedClose) return;
     Morvik::UIMgr* mgr = Morvik::UIMgr::Live();
     if (mgr && mgr->FindPanel(UIID::GuideWordsPanel)) mgr->ClosePanelAsUIID(UIID::GuideWordsPanel);
-}
-
-void CharaWordsWorldCommand::SetParam(const Morvik::EventParams& pv) {
-    if (pv.empty()) {
-        Morvik::Log::w("GuideHandCommand Init With Invalid Param.");
-        return;
-    }
-    m_Finder = Morvik::guide_param::Object<SceneObjectFinder>(pv, 0);
-    if (!m_Finder) {
-        Morvik::Log::e("CharaWordsWorldCommand Invalid Param At 0");
-        return;
-    }
-    m_Words.Read(pv, "CharaWordsWorldCommand");
 }
 
 void CharaWordsWorldCommand::OnStart() {

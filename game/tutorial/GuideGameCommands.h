@@ -57,33 +57,31 @@ struct CharaWords {
     bool Read(const Morvik::EventParams& pv, const char* command);
 };
 
-class CharaWordsCommand : public Morvik::AbstractGuideCommand {
+// The character's words at what a finder of type F finds.
+template <typename F>
+class CharaWordsBase : public Morvik::AbstractGuideCommand {
 public:
     void SetParam(const Morvik::EventParams& pv) override;
     const CharaWords& words() const { return m_Words; }
 
 protected:
-    void OnStart() override;
-    void OnFinish(bool forceClean) override;
-
-private:
-    std::shared_ptr<Morvik::UINodeFinder> m_Finder;
-    bool m_NeedClose = true;
+    std::shared_ptr<F> m_Finder;
     CharaWords m_Words;
 };
 
-class CharaWordsWorldCommand : public Morvik::AbstractGuideCommand {
-public:
-    void SetParam(const Morvik::EventParams& pv) override;
-    const CharaWords& words() const { return m_Words; }
-
+class CharaWordsCommand : public CharaWordsBase<Morvik::UINodeFinder> {
 protected:
     void OnStart() override;
     void OnFinish(bool forceClean) override;
 
 private:
-    std::shared_ptr<SceneObjectFinder> m_Finder;
-    CharaWords m_Words;
+    bool m_NeedClose = true;
+};
+
+class CharaWordsWorldCommand : public CharaWordsBase<SceneObjectFinder> {
+protected:
+    void OnStart() override;
+    void OnFinish(bool forceClean) override;
 };
 
 class WaitCommand : public Morvik::AbstractGuideCommand {

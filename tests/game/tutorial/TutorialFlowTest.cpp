@@ -1,6 +1,8 @@
 // A new player's first minutes with the shipped tutorial: the first planting
 // on plot 0, the first harvest, progress kept over a relaunch, and steps
 // that lose their object and come back.
+#include "framework/guide/GuideConfigParamProcess.h"
+#include "framework/guide/GuideFactory.h"
 #include "game/tutorial/GuideGameCommands.h"
 #include "tests/game/tutorial/TutorialTestSupport.h"
 
@@ -117,6 +119,33 @@ TEST_F(TutorialFlowTest, ProgressOutlivesARelaunchAndTheHarvestFollows) {
     EXPECT_FALSE(IsOpen(UIID::GuideWordWorldPanel));
     EXPECT_TRUE(Stored(2));
     EXPECT_TRUE(GuideModule::GuideIsFinish());
+}
+
+TEST_F(TutorialFlowTest, TheShippedTablesNameOnlyRegisteredClasses) {
+    GuideModule::RegisterGuideClasses();
+    using Process = Morvik::GuideConfigParamProcess;
+    std::vector<std::string> unknown;
+    auto check = [&](const std::string& column, auto& factory) {
+        for (const auto& entry : Process::ParseEntries(column))
+            if (!factory.Has(entry.name)) unknown.push_back(entry.name);
+    };
+    auto checkCommon = [&](const std::string& column) {
+        for (const std::string& piece : Process::Split(column, ';'))
+            if (piece.find(':') != std::string::npos) check(piece, *Morvik::RuntimeParamFactory::S());
+    };
+    ASSERT_FALSE(Morvik::TDGuideStepTable::dataList().empty());
+    for (const auto& row : Morvik::TDGuideTable::dataList()) {
+        check(row->trigger(), *Morvik::GuideTriggerFactory::S());
+        check(row->jumpTrigger(), *Morvik::GuideTriggerFactory::S());
+        checkCommon(row->commonParam());
+    }
+    for (const auto& row : Morvik::TDGuideStepTable::dataList()) {
+        check(row->trigger(), *Morvik::GuideTriggerFactory::S());
+        check(row->command(), *Morvik::GuideCommandFactory::S());
+        checkCommon(row->commonParam());
+    }
+    EXPECT_TRUE(unknown.empty()) << unknown.front();
+    EXPECT_FALSE(Morvik::GuideCommandFactory::S()->Has("ClickPassCommand")) << "no row may use it";
 }
 
 TEST_F(TutorialFlowTest, TheGuideSwitchOffTracksNothing) {
