@@ -63,6 +63,8 @@
 #include "game/ui/farm/FarmComponents.h"
 #include "game/ui/main/MainComponents.h"
 #include "game/ui/main/MainPanel.h"
+#include "game/tutorial/GuideModule.h"
+#include "game/tutorial/TutorialPanels.h"
 #include "game/ui/rewards/FloatRewardTable.h"
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/SpriteHandler.h"
@@ -71,6 +73,7 @@
 #include "game/ui/farm/FarmMgr.h"
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
+#include "game/start/GameMgr.h"
 #include "game/start/GameStartSteps.h"
 #include "game/start/GameplayMgr.h"
 #include "game/start/GlobalListener.h"
@@ -162,6 +165,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterFarmPanels();
     RegisterMainComponents();
     RegisterMainPanels();
+    RegisterTutorialComponents();
     RegisterStartPanelComponents();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
@@ -267,6 +271,11 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
         return gameplay && gameplay->IsControl();
     });
     undo.push_back([] { ControlHide::SetControlQuery(nullptr); });
+    GameStartSteps::addGuideModule = [](Morvik::AbstractModuleMgr& game) { game.AddCom<GuideModule>(); };
+    GameStartSteps::startGuide = [] {
+        if (GameMgr* game = GameMgr::S())
+            if (auto* guide = game->GetModule<GuideModule>()) guide->StartGuide();
+    };
     GameStartSteps::registerRealNamePanels = [] { Morvik::RealNameMgr::S()->RegisterPanels(); };
     undo.push_back([] { GameStartSteps::Clear(); });
 

@@ -3,6 +3,7 @@
 #include "framework/core/app/AppConfig.h"
 #include "framework/guide/GuideMgr.h"
 #include "framework/guide/tables/TDGuide.h"
+#include "game/tutorial/ChatGuideCommands.h"
 #include "game/tutorial/GuideFinders.h"
 #include "game/tutorial/GuideGameCommands.h"
 #include "game/tutorial/GuideGameTriggers.h"
@@ -27,15 +28,15 @@ void GuideModule::RegisterGuideClasses() {
     mgr->RegisterGuideTrigger<CloseWithdrawPanelTrigger>();
     mgr->RegisterRuntimeParam<SceneObjectFinder>();
     mgr->RegisterRuntimeParam<CustomUINodeFinder>();
-    // The order chat's commands take their places in this list as they come:
-    // ChatOrderOpenCommand here, first of the commands,
+    mgr->RegisterGuideCommand<ChatOrderOpenCommand>();
     mgr->RegisterGuideCommand<HighlightSceneObjectCommand>();
-    // ChatOrderClickCommand and ChatPackClickCommand here,
+    mgr->RegisterGuideCommand<ChatOrderClickCommand>();
+    mgr->RegisterGuideCommand<ChatPackClickCommand>();
     mgr->RegisterGuideCommand<CharaWordsCommand>();
     mgr->RegisterGuideCommand<CharaWordsWorldCommand>();
     mgr->RegisterGuideCommand<WaitCommand>();
     mgr->RegisterGuideCommand<WaitUIMaskCommand>();
-    // and WaitChatOpenCommand here.
+    mgr->RegisterGuideCommand<WaitChatOpenCommand>();
     mgr->RegisterGuideCommand<CropPanelCloseCommand>();
     mgr->RegisterGuideCommand<ClickLandCommand>();
     // ClickPassCommand stays out: no guide row may use it.

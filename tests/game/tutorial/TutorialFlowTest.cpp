@@ -118,7 +118,8 @@ TEST_F(TutorialFlowTest, ProgressOutlivesARelaunchAndTheHarvestFollows) {
     EXPECT_FALSE(IsOpen(UIID::WaitUIMaskPanel));
     EXPECT_FALSE(IsOpen(UIID::GuideWordWorldPanel));
     EXPECT_TRUE(Stored(2));
-    EXPECT_TRUE(GuideModule::GuideIsFinish());
+    EXPECT_NE(guides().FindTrackingGuide(3), nullptr) << "the first order's chat came with the planting";
+    EXPECT_FALSE(GuideModule::GuideIsFinish()) << "until its red packet is opened";
 }
 
 TEST_F(TutorialFlowTest, TheShippedTablesNameOnlyRegisteredClasses) {
@@ -159,10 +160,10 @@ TEST_F(TutorialFlowTest, TheGuideSwitchOffTracksNothing) {
     EXPECT_FALSE(IsOpen(UIID::HighlightWorldMaskPanel));
     // The finished flag is still answered from the stored flags, by the last guide.
     EXPECT_FALSE(GuideModule::GuideIsFinish());
-    Morvik::DataRecord::S()->SetBool(Morvik::GuideMgr::GetGuideKey(2), true);
+    Morvik::DataRecord::S()->SetBool(Morvik::GuideMgr::GetGuideKey(3), true);
     EXPECT_TRUE(GuideModule::GuideIsFinish());
     Morvik::TDGuideTable::Clear();
-    Morvik::DataRecord::S()->SetBool(Morvik::GuideMgr::GetGuideKey(2), false);
+    Morvik::DataRecord::S()->SetBool(Morvik::GuideMgr::GetGuideKey(3), false);
     EXPECT_TRUE(GuideModule::GuideIsFinish()) << "no guide rows: nothing to do";
 }
 
