@@ -86,12 +86,7 @@ protected:
         auto record = std::make_unique<Morvik::DataRecord_Default>();
         record->Init();
         Morvik::DataRecord::SetInstance(std::move(record));
-        m_Farm = std::make_unique<FarmDataMgr>();
-        m_Player = std::make_unique<PlayerInfoMgr>();
-        m_Root =
-            engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
-        EffCtrl::S()->InitEffCtrl();
-        StartFarm();
+        StartWorld();
         StartGuide();
     }
 
