@@ -136,6 +136,7 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     desktop.policy->SetAnswer(policy == "agree"    ? bridges::PolicyAnswer::Agree
                               : policy == "refuse" ? bridges::PolicyAnswer::Refuse
                                                    : bridges::PolicyAnswer::Ask);
+    desktop.ads->LoadRewardedVideo();
     std::function<void(engine::Runtime&)> demo_scene;
     if (options.demo())
         demo_scene = [&options](engine::Runtime& r) {

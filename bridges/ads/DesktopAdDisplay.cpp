@@ -89,6 +89,11 @@ void DesktopAdDisplay::AddPlacement(const std::string& placementId, const std::s
     m_Placements[placementId] = Placement{firstInterface, secondInterface, minIntervalSeconds, std::nullopt};
 }
 
+void DesktopAdDisplay::LoadRewardedVideo() {
+    SetInterfaceReady("Reward0", true);
+    AddPlacement("MainReward", "Reward0");
+}
+
 void DesktopAdDisplay::ScriptOutcome(AdOutcome outcome) { m_Script.push_back(std::move(outcome)); }
 
 std::string DesktopAdDisplay::SceneId(const std::string& adInterface) const {

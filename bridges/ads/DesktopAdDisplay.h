@@ -51,6 +51,9 @@ public:
     void SetInterfaceReady(const std::string& adInterface, bool ready);
     void AddPlacement(const std::string& placementId, const std::string& firstInterface,
                       const std::string& secondInterface = {}, float minIntervalSeconds = 0);
+    // The game's rewarded video placement with one video always loaded, as a
+    // phone on a network would have it (the ad layer loads them later).
+    void LoadRewardedVideo();
     void ScriptOutcome(AdOutcome outcome);
     void SetChannel(std::string channel) { m_Channel = std::move(channel); }
     // false: shows stay open until CloseNext().

@@ -9,9 +9,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
+#include "engine/anim/CameraShaker.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/ShowHideElement.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/WaypointFollower.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -286,6 +288,8 @@ void register_anim_components() {
         ComponentRegistry::register_type<ShowHideElement>("ShowHideElement", ShowHideElement::Fields());
         ComponentRegistry::register_type<SkeletonAnimation>("SkeletonAnimation", SkeletonAnimation::Fields());
         ComponentRegistry::register_type<ParticleEffect>("ParticleEffect", ParticleEffect::Fields());
+        ComponentRegistry::register_type<WaypointFollower>("WaypointFollower", WaypointFollower::Fields());
+        ComponentRegistry::register_type<CameraShaker>("CameraShaker", CameraShaker::Fields());
     });
 }
 

@@ -61,12 +61,19 @@
 #include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/farm/FarmComponents.h"
+#include "game/ui/main/MainComponents.h"
+#include "game/ui/main/MainPanel.h"
+#include "game/tutorial/GuideModule.h"
+#include "game/tutorial/TutorialPanels.h"
+#include "game/ui/rewards/FloatRewardTable.h"
+#include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/SpriteHandler.h"
 #include "game/ui/widgets/ButtonWidgets.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/ui/farm/FarmMgr.h"
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
+#include "game/start/GameMgr.h"
 #include "game/start/GameStartSteps.h"
 #include "game/start/GameplayMgr.h"
 #include "game/start/GlobalListener.h"
@@ -154,7 +161,11 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterChatComponents();
     RegisterChatRedPacketComponents();
     RegisterFarmComponents();
+    RegisterRewardComponents();
     RegisterFarmPanels();
+    RegisterMainComponents();
+    RegisterMainPanels();
+    RegisterTutorialComponents();
     RegisterStartPanelComponents();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
@@ -163,6 +174,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterCropTables();
     RegisterOrderTable();
     RegisterChatTables();
+    RegisterFloatRewardTable();
     FarmDataMgr::RegisterRecord();
     OrdersDataMgr::RegisterRecord();
     ChatDataMgr::RegisterRecord();  // after the orders, whose record the chat reads
@@ -236,6 +248,10 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     GameStartSteps::showSingleTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowSingleTipsMsg(args); };
     GameStartSteps::initEffects = [] {
         EffCtrl* effects = EffCtrl::S();
+        effects->set_ServerCoinPos([](Morvik::AbstractPanel& panel) -> std::optional<engine::Vec3> {
+            if (auto* main = dynamic_cast<MainPanel*>(&panel)) return main->ServerCoinPos();
+            return std::nullopt;
+        });
         effects->set_OnCropsArrive([](engine::Vec3) {
             if (FarmMgr* farm = FarmMgr::S()) farm->PlayCollectEff();
         });
@@ -255,6 +271,11 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
         return gameplay && gameplay->IsControl();
     });
     undo.push_back([] { ControlHide::SetControlQuery(nullptr); });
+    GameStartSteps::addGuideModule = [](Morvik::AbstractModuleMgr& game) { game.AddCom<GuideModule>(); };
+    GameStartSteps::startGuide = [] {
+        if (GameMgr* game = GameMgr::S())
+            if (auto* guide = game->GetModule<GuideModule>()) guide->StartGuide();
+    };
     GameStartSteps::registerRealNamePanels = [] { Morvik::RealNameMgr::S()->RegisterPanels(); };
     undo.push_back([] { GameStartSteps::Clear(); });
 

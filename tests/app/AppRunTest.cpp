@@ -98,8 +98,11 @@ struct Shot {
 };
 
 bool near_white(const Pixel& p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; }
-// The cream of the main screen's bottom bar.
-bool cream(const Pixel& p) { return p[0] > 235 && p[1] > 220 && p[2] > 180 && p[2] < 235; }
+// The cream of the main screen's bottom bar under the tutorial's dark mask,
+// which a new player sees first.
+bool dimmed_cream(const Pixel& p) {
+    return p[0] > 85 && p[0] < 110 && p[1] > 75 && p[1] < 100 && p[2] > 60 && p[2] < 80 && p[0] > p[1] && p[1] > p[2];
+}
 
 }  // namespace
 
@@ -117,7 +120,7 @@ TEST_F(AppRunTest, HeadlessRunShowsTheLogoThenTheMainScreen) {
     ASSERT_EQ(run({"--headless", "--frames", "400", "--screenshot", path("main.png")}), 0) << m_err.str();
     Shot main_screen(path("main.png"));
     ASSERT_NE(main_screen.surface, nullptr);
-    EXPECT_GT(main_screen.count(1100, 1240, cream), 20000) << "the bottom bar of the main panel";
+    EXPECT_GT(main_screen.count(1100, 1240, dimmed_cream), 20000) << "the main panel's bottom bar, under the mask";
     EXPECT_LT(main_screen.count(590, 670, near_white, 160, 560), 300) << "the logo is closed";
 }
 

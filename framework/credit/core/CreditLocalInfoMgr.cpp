@@ -1,7 +1,11 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+
+#include "framework/core/events/EventSystem.h"
+#include "framework/credit/core/CreditEventID.h"
 
 namespace Morvik {
 
@@ -22,6 +26,11 @@ std::string CreditLocalInfoMgr::GetFormatServerCoin(int sum) {
     text += static_cast<char>('0' + cents / 10);
     text += static_cast<char>('0' + cents % 10);
     return text;
+}
+
+void CreditLocalInfoMgr::SetPtCount(int count) {
+    m_Data.ServerCoin = std::max(0, count);
+    EventSystem::S()->Send(CreditEventID::OnCreditPtUpdate);
 }
 
 }  // namespace Morvik

@@ -13,6 +13,7 @@ struct CreditLocalData {
     std::string wxnickname;
     std::string nickname;
     std::string headImgurl;
+    int ServerCoin = 0;  // hundredths of a yuan, as the server reported it
 };
 
 class CreditLocalInfoMgr : public TSingleton<CreditLocalInfoMgr> {
@@ -21,9 +22,15 @@ public:
 
     CreditLocalData& localData() { return m_Data; }
 
+    // The balance; a negative count is stored as 0. Raises OnCreditPtUpdate.
+    void SetPtCount(int count);
+    int ServerCoin() const { return m_Data.ServerCoin; }
+
     // sum hundredths of a yuan as yuan with two decimals and group
     // separators: 150 is "1.50", 123456789 is "1,234,567.89".
     static std::string GetFormatServerCoin(int sum);
+    // The stored balance, written the same way.
+    std::string GetFormatServerCoin() const { return GetFormatServerCoin(m_Data.ServerCoin); }
 
 private:
     CreditLocalData m_Data;

@@ -5,8 +5,11 @@
 
 #include "framework/core/app/Settings.h"
 #include "framework/core/log/Log.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 
 namespace Morvik {
+
+int CreditServerMgr::serverCoin() const { return CreditLocalInfoMgr::S()->ServerCoin(); }
 
 CreditServerMgr::MissionAnswer CreditServerMgr::NextAnswer() {
     if (m_Script.empty()) return {};
@@ -22,8 +25,8 @@ void CreditServerMgr::MissionSingleSubmit(const std::string& missionId, bool /*i
     const MissionAnswer answer = NextAnswer();
     // A non-zero code is dropped without a word, as for every plain submission.
     if (answer.code != 0 || !answer.currentCoin) return;
-    m_ServerCoin = std::max(0, *answer.currentCoin);
-    Log::i("credit mission " + missionId + " balance " + std::to_string(m_ServerCoin));
+    CreditLocalInfoMgr::S()->SetPtCount(*answer.currentCoin);
+    Log::i("credit mission " + missionId + " balance " + std::to_string(serverCoin()));
 }
 
 void CreditServerMgr::MissionSingleSubmit(const std::string& missionId) {
@@ -44,8 +47,8 @@ void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus, Mis
     }
     HeldSubmit submit{std::move(callback), NextSubmitReply()};
     if (submit.reply && submit.reply->code == 0 && submit.reply->data) {
-        m_ServerCoin = std::max(0, submit.reply->data->current_coin);
-        if (isHandleEnd) Log::i("credit balance " + std::to_string(m_ServerCoin));
+        CreditLocalInfoMgr::S()->SetPtCount(submit.reply->data->current_coin);
+        if (isHandleEnd) Log::i("credit balance " + std::to_string(serverCoin()));
     }
     if (m_HoldSubmits) {
         m_HeldSubmits.push_back(std::move(submit));
@@ -93,10 +96,15 @@ std::optional<CreditServerMgr::MissionSubmitReply> CreditServerMgr::NextSubmitRe
                 return std::nullopt;
             }
         }
-        data.current_coin = m_ServerCoin + data.coin_delta;
+        data.current_coin = serverCoin() + data.coin_delta;
         reply.data = data;
     }
     return reply;
+}
+
+void CreditServerMgr::FlowCashSubmit() {
+    ++m_FlowCashSubmits;
+    Log::i("credit flow cash submit " + std::to_string(m_FlowCashSubmits));
 }
 
 }  // namespace Morvik

@@ -55,8 +55,9 @@ public:
     // The credit account's user id; empty: no credit user.
     const std::string& userId() const { return m_UserId; }
     void set_userId(std::string userId) { m_UserId = std::move(userId); }
-    // The server-coin balance (hundredths of a yuan) last stored from an answer.
-    int serverCoin() const { return m_ServerCoin; }
+    // The server-coin balance (hundredths of a yuan) last stored from an answer,
+    // kept by the credit account.
+    int serverCoin() const;
 
     // Answers for the next submissions, in order; without one a submission is
     // answered with code 0 and no data.
@@ -92,6 +93,11 @@ public:
     // Answers the oldest held submission; false when none waits.
     bool ReleaseSubmit();
 
+    // The floating cash reward's payment: the mission of the current cash
+    // step. The steps are not here yet, so the stand-in counts the calls.
+    void FlowCashSubmit();
+    int flowCashSubmits() const { return m_FlowCashSubmits; }
+
 private:
     struct HeldSubmit {
         MissionSubmitCallback callback;
@@ -106,9 +112,9 @@ private:
     // ---- end of mission submission with a reply ----
 
     MissionAnswer NextAnswer();
+    int m_FlowCashSubmits = 0;
 
     std::string m_UserId;
-    int m_ServerCoin = 0;
     std::vector<MissionCall> m_Calls;
     std::vector<MissionAnswer> m_Script;
     CashStep m_CashStep;

@@ -4,6 +4,7 @@
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/Log.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 
 namespace Morvik {
@@ -24,8 +25,8 @@ void CreditServerMgr::OtherHBSubmit() {
     if (!sent) return;
     const MissionAnswer answer = NextAnswer();
     if (answer.code != 0 || !answer.currentCoin) return;
-    m_ServerCoin = std::max(0, *answer.currentCoin);
-    Log::i("credit mission " + step.missionID + " balance " + std::to_string(m_ServerCoin));
+    CreditLocalInfoMgr::S()->SetPtCount(*answer.currentCoin);
+    Log::i("credit mission " + step.missionID + " balance " + std::to_string(serverCoin()));
 }
 
 }  // namespace Morvik

@@ -23,6 +23,7 @@ namespace tween = engine::tween;
 
 void GameCamMgr::OnSingletonInit() {
     if (engine::Camera* cam = m_GamingCam.get()) m_BaseSize = cam->orthographic_size();
+    m_Shaker = engine::Ref<engine::CameraShaker>(game_object()->get_component_in_children<engine::CameraShaker>());
     Morvik::Log::i("InitCameraMgr");
     SwitchMainCam(false);
 }
@@ -50,6 +51,31 @@ void GameCamMgr::AdjustCamSize() {
 void GameCamMgr::ResetCam() {
     transform().set_position(m_OriginPos);
     transform().set_local_rotation(m_OriginRotate);
+}
+
+void GameCamMgr::StartShakeCam(float magn, float rough, float fadeInTime) {
+    engine::CameraShaker* shaker = m_Shaker.get();
+    if (!shaker) return;
+    if (!m_ShakeInstance) {
+        m_ShakeInstance = shaker->start_shake(magn, rough, fadeInTime);
+        return;
+    }
+    m_ShakeInstance->magnitude = magn;
+    m_ShakeInstance->roughness = rough;
+    m_ShakeInstance->start_fade_in(fadeInTime);
+}
+
+void GameCamMgr::StopShakeCam(float fadeOutTime) {
+    if (m_Shaker.get() && m_ShakeInstance) m_ShakeInstance->start_fade_out(fadeOutTime);
+}
+
+void GameCamMgr::ShakeExtraOnce(float magn, float rough, float fadeTime) {
+    if (engine::CameraShaker* shaker = m_Shaker.get()) shaker->shake_once(magn, rough, fadeTime, fadeTime);
+}
+
+void GameCamMgr::CleanCam() {
+    if (m_Shaker.get() && m_ShakeInstance) m_ShakeInstance->delete_on_inactive = true;
+    m_ShakeInstance = nullptr;
 }
 
 engine::FieldTable GameCamMgr::Fields() {

@@ -6,6 +6,7 @@
 // effects at a plot or at the house. GameCamMgr holds the farm camera.
 #include <vector>
 
+#include "engine/anim/CameraShaker.h"
 #include "engine/platform/Math.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
@@ -34,6 +35,13 @@ public:
     void ResetCam();
     void RefreshAOCam() {}
     float baseSize() const { return m_BaseSize; }
+    // Shakes of the farm camera; the game has no caller for them.
+    void StartShakeCam(float magn, float rough, float fadeInTime);
+    void StopShakeCam(float fadeOutTime);
+    void ShakeExtraOnce(float magn, float rough, float fadeTime);
+    void CleanCam();
+    engine::CameraShaker* shaker() const { return m_Shaker.get(); }
+    engine::CameraShakeInstance* shakeInstance() const { return m_ShakeInstance; }
 
     static engine::FieldTable Fields();
 
@@ -41,6 +49,8 @@ private:
     engine::Vec3 m_OriginPos;
     float m_OriginRotate = 0;
     float m_BaseSize = 5;
+    engine::Ref<engine::CameraShaker> m_Shaker;
+    engine::CameraShakeInstance* m_ShakeInstance = nullptr;
 };
 
 class FarmMgr : public Morvik::TMonoSingleton<FarmMgr> {

@@ -2,6 +2,8 @@
 // chains them: the order is taken in a chat the player cannot leave, the
 // highlighted order closes it, the completed order keeps the player in the
 // chat until the red packet shows, and opening it ends the chain.
+#include <cstdlib>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/core/persistence/DataRecord.h"
@@ -11,7 +13,10 @@
 #include "framework/guide/GuideStep.h"
 #include "framework/guide/panels/GuidePanels.h"
 #include "framework/ui/panels/EngineUI.h"
+#include "engine/render/SdlRenderer.h"
+#include "game/core/base/UIID.h"
 #include "game/tutorial/ChatGuideCommands.h"
+#include "game/tutorial/TutorialPanels.h"
 #include "tests/framework/guide/GuideTableText.h"
 #include "tests/game/ui/chat/ChatTestSupport.h"
 
@@ -25,6 +30,8 @@ protected:
     ChatGuideCommandsTest() {
         Morvik::GuideMgr::RegisterBuiltIns();
         Morvik::RegisterGuidePanels();
+        RegisterTutorialComponents();
+        RegisterTutorialPanels();
         auto* commands = Morvik::GuideCommandFactory::S();
         commands->Register<ChatOrderOpenCommand>();
         commands->Register<ChatOrderClickCommand>();
@@ -32,9 +39,9 @@ protected:
         commands->Register<ChatPackClickCommand>();
         guide_test::LoadGuideTables("1\tEmptyTrigger\t\t0\t\n",
                                     "10\t1\tEmptyTrigger\tChatOrderOpenCommand:x\t\t0\t0\n"
-                                    "11\t1\tEmptyTrigger\tChatOrderClickCommand:0|40|0,0|-160|0,去完成订单吧\t\t10\t0\n"
+                                    "11\t1\tEmptyTrigger\tChatOrderClickCommand:0|320|0,0|0|0,新订单来啦！点一下订单，去农场种出小麦吧~\t\t10\t0\n"
                                     "12\t1\tEmptyTrigger\tWaitChatOpenCommand:x\t\t11\t0\n"
-                                    "13\t1\tEmptyTrigger\tChatPackClickCommand:0|40|0,0|-160|0,打开红包\t\t12\t1\n");
+                                    "13\t1\tEmptyTrigger\tChatPackClickCommand:0|320|0,0|0|0,订单完成啦！快打开红包领取奖励~\t\t12\t1\n");
     }
 
     std::shared_ptr<Morvik::GuideStep> Step(int stepID) {
@@ -130,6 +137,26 @@ TEST_F(ChatGuideCommandsTest, TheFirstOrderChainRunsFromTheChatToTheRedPacket) {
     EXPECT_TRUE(TouchOn());
     EXPECT_FALSE(IsOpen(Morvik::ToUIID(EngineUI::HighlightMaskPanel)));
     EXPECT_TRUE(Morvik::DataRecord::S()->GetBool(Morvik::GuideMgr::GetGuideKey(1), false)) << "the guide is done";
+}
+
+// A picture of the order step: the order cell above the mask, the character's
+// words below it (tutorial_screenshot_chat.png, or $TALLOWIN_TUTORIAL_SCREENSHOT
+// with "_chat" added).
+TEST_F(ChatGuideCommandsTest, TheHighlightedOrderWithTheWordsBesideIt) {
+    auto renderer = engine::SdlRenderer::create_headless(720, 1280);
+    engine::SdlRenderer* target = renderer.get();
+    runtime().set_renderer(std::move(renderer));
+    Morvik::GuideMgr::S()->StartGuideTrack();
+    step(3);
+    RunUntilCount(4, 5);
+    step(3);
+    ASSERT_TRUE(Active(11));
+    advance(1.5);
+    EXPECT_TRUE(IsOpen(Morvik::ToUIID(Tallowin::Game::UIID::GuideWordsPanel)));
+    const char* env = std::getenv("TALLOWIN_TUTORIAL_SCREENSHOT");
+    std::string path = env && *env ? env : "tutorial_screenshot.png";
+    path.insert(path.size() - 4, "_chat");
+    ASSERT_TRUE(target->save_png(path));
 }
 
 TEST_F(ChatGuideCommandsTest, ClickStepsWithoutAnOpenChatEndAtOnce) {

@@ -97,12 +97,7 @@ protected:
         SetUtcSeconds(kStart);
         FarmDataMgr::Unload();
         PlayerInfoMgr::Unload();
-        m_Farm = std::make_unique<FarmDataMgr>();
-        m_Player = std::make_unique<PlayerInfoMgr>();
-        m_Root =
-            engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
-        EffCtrl::S()->InitEffCtrl();
-        StartFarm();
+        StartWorld();
     }
     ~FarmTest() override {
         Morvik::AdDisplayService::Uninstall(ads.get());
@@ -112,6 +107,15 @@ protected:
         PlayerInfoMgr::Unload();
     }
 
+    // The records, the UI root, the effects and the farm, as a start makes them.
+    void StartWorld() {
+        m_Farm = std::make_unique<FarmDataMgr>();
+        m_Player = std::make_unique<PlayerInfoMgr>();
+        m_Root =
+            engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
+        EffCtrl::S()->InitEffCtrl();
+        StartFarm();
+    }
     // The farm scene, started as the join into gameplay starts it.
     void StartFarm() {
         farm = LoadFarmScene();

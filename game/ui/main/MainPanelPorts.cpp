@@ -1,0 +1,35 @@
+#include "game/ui/main/MainPanelPorts.h"
+
+#include "framework/core/log/Log.h"
+
+namespace Tallowin::Game {
+
+namespace {
+
+std::shared_ptr<ISignPopups> Sign(const char* what) {
+    std::shared_ptr<ISignPopups> sign = SignPopupsSlot::Get();
+    if (!sign) Morvik::Log::w(std::string("SignPopups: no sign-in system, dropped ") + what);
+    return sign;
+}
+
+}  // namespace
+
+void SignPopups::PopPhoneFeeSignPanel() {
+    if (auto sign = Sign("PopPhoneFeeSignPanel")) sign->PopPhoneFeeSignPanel();
+}
+
+void SignPopups::PopDailyTaskSignPanel() {
+    if (auto sign = Sign("PopDailyTaskSignPanel")) sign->PopDailyTaskSignPanel();
+}
+
+bool ActivitySwitches::GetSevenActivity() {
+    auto switches = ActivitySwitchesSlot::Get();
+    return switches && switches->GetSevenActivity();
+}
+
+bool ActivitySwitches::GetPhoneActivity() {
+    auto switches = ActivitySwitchesSlot::Get();
+    return switches && switches->GetPhoneActivity();
+}
+
+}  // namespace Tallowin::Game

@@ -1,0 +1,40 @@
+#pragma once
+// What the main screen reaches in layers above it or not built yet: the
+// sign-in pop-ups of the feature layer, and the remote switches of the
+// seven-day and phone-fee activities (the "ads_inter" remote setting). The
+// composition root fills both slots; while one is empty a pop-up request is
+// logged and dropped and both switches read off, as before any remote value.
+#include <memory>
+
+#include "framework/core/ports/ServiceSlot.h"
+
+namespace Tallowin::Game {
+
+class ISignPopups {
+public:
+    virtual ~ISignPopups() = default;
+    virtual void PopPhoneFeeSignPanel() = 0;
+    virtual void PopDailyTaskSignPanel() = 0;
+};
+
+class IActivitySwitches {
+public:
+    virtual ~IActivitySwitches() = default;
+    virtual bool GetSevenActivity() = 0;
+    virtual bool GetPhoneActivity() = 0;
+};
+
+using SignPopupsSlot = Morvik::ServiceSlot<ISignPopups>;
+using ActivitySwitchesSlot = Morvik::ServiceSlot<IActivitySwitches>;
+
+struct SignPopups {
+    static void PopPhoneFeeSignPanel();
+    static void PopDailyTaskSignPanel();
+};
+
+struct ActivitySwitches {
+    static bool GetSevenActivity();
+    static bool GetPhoneActivity();
+};
+
+}  // namespace Tallowin::Game
