@@ -437,29 +437,55 @@ bool Tour::TapNode(engine::GameObject* node, std::string_view what) {
     return true;
 }
 
-bool Tour::TapWorld(std::string_view id) {
+std::optional<engine::Vec2> Tour::WorldPoint(std::string_view id, std::string* why) const {
+    auto fail = [&](std::string text) -> std::optional<engine::Vec2> {
+        if (why) *why = std::move(text);
+        return std::nullopt;
+    };
     Game::FarmMgr* farm = engine::GameObject::find_object_of_type<Game::FarmMgr>();
-    if (!farm || !farm->isInit()) return Fail("tap on " + std::string(id) + ": the farm has not started");
+    if (!farm || !farm->isInit()) return fail("the farm has not started");
     engine::Vec3 world;
     if (id == "house") {
         world = farm->HousePos();
     } else if (id.starts_with("plot:")) {
         const int index = std::atoi(std::string(id.substr(5)).c_str());
         Game::LandCtrl* land = farm->GetLandCtrl(index);
-        if (!land) return Fail("tap on " + std::string(id) + ": no such plot");
+        if (!land) return fail("no such plot");
         world = land->transform().position();
     } else {
-        return Fail("tap on " + std::string(id) + ": not a world object (plot:N or house)");
+        return fail("not a world object (plot:N or house)");
     }
     engine::Camera* camera = Game::GameCamMgr::S()->gamingCamera();
-    if (!camera) return Fail("tap on " + std::string(id) + ": the farm has no camera");
+    if (!camera) return fail("the farm has no camera");
     const engine::Vec3 screen = camera->world_to_screen_point(world);
+    return engine::Vec2{screen.x, screen.y};
+}
+
+std::string Tour::Over(std::string_view id) const {
+    const std::optional<engine::Vec2> point = WorldPoint(id, nullptr);
+    if (!point) return {};
+    std::vector<engine::RaycastResult> hits;
+    engine::GraphicRaycaster::raycast_all(*point, hits);
+    return hits.empty() ? std::string() : hits.front().game_object->path();
+}
+
+bool Tour::TapWorld(std::string_view id, std::string_view through) {
+    std::string why;
+    const std::optional<engine::Vec2> point = WorldPoint(id, &why);
+    if (!point) return Fail("tap on " + std::string(id) + ": " + why);
     // A panel or tip over the farm takes the tap before the plot could.
     std::vector<engine::RaycastResult> hits;
-    engine::GraphicRaycaster::raycast_all({screen.x, screen.y}, hits);
-    if (!hits.empty())
+    engine::GraphicRaycaster::raycast_all(*point, hits);
+    if (through.empty() && !hits.empty())
         return Fail("tap on " + std::string(id) + ": " + hits.front().game_object->path() + " lies over it");
-    m_Runtime->input().queue_tap({screen.x, screen.y});
+    if (!through.empty()) {
+        const engine::GameObject* taker = Find(through);
+        if (!taker) return Fail("tap on " + std::string(id) + " through " + std::string(through) + ": it is not open");
+        if (hits.empty() || !IsUnder(hits.front().game_object.get(), taker))
+            return Fail("tap on " + std::string(id) + " through " + std::string(through) + ": " +
+                        (hits.empty() ? std::string("nothing") : hits.front().game_object->path()) + " takes it");
+    }
+    m_Runtime->input().queue_tap(*point);
     Frames(3);
     return true;
 }

@@ -11,12 +11,13 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/render/SdlRenderer.h"
 #include "tools/tour/TourChecks.h"
 
@@ -89,7 +90,12 @@ public:
     // A tap at the centre of a node found by the script; what names it in a failure.
     bool TapNode(engine::GameObject* node, std::string_view what);
     // A tap on a world object: "plot:N" (a plot of the farm), "house" (the warehouse).
-    bool TapWorld(std::string_view id);
+    // Fails when a graphic lies over it, unless it belongs to the panel named by
+    // through, which takes the tap and hands it on (the tutorial's mask, whose hole
+    // lets the highlighted object be tapped).
+    bool TapWorld(std::string_view id, std::string_view through = {});
+    // The path of the graphic a tap on the world object would land on first; empty when none.
+    std::string Over(std::string_view id) const;
     // An extra picture of the current frame, numbered with the panels' pictures.
     bool Screenshot(std::string_view name);
 
@@ -117,6 +123,8 @@ private:
         std::shared_ptr<const engine::FrameImage> before;
     };
 
+    // Where a world object ("plot:N", "house") lies on the screen; null with why.
+    std::optional<engine::Vec2> WorldPoint(std::string_view id, std::string* why) const;
     void Frame(double seconds);
     void WatchPanels();
     void Photograph(PanelSeen& seen, engine::GameObject* panel);
