@@ -305,6 +305,30 @@ std::vector<TourStep> FirstDaySteps() {
                     (PlotIs(wormy, eLandState::Ripe) || t.Fail("the plot with a worm was harvested")) &&
                     AnswerTips(t) && (!HasWorm(wormy) || t.Fail("the worm is still there")) && Harvest(t, wormy);
          }},
+        {"the boost button offers to speed up every crop; a video boosts them all",
+         [](Tour& t) {
+             return t.Tap("MainPanel/Root/Bottom/BtnBoost") && t.WaitOpen("TipsBoost") &&
+                    t.Tap("TipsBoost/Window/NoDiamond/BtnHire") && t.WaitClosed("TipsBoost") &&
+                    t.WaitUntil("every planted crop to ripen", [] {
+                        for (int i = 0; i < 9; ++i)
+                            if (PlotIs(i, eLandState::Grow)) return false;
+                        return true;
+                    });
+         }},
+        {"the diamond counter's plus: a video for diamonds, then the reward",
+         [](Tour& t) {
+             return t.Tap("MainPanel/Root/Top/Diamond/BtnDiamond") && t.WaitOpen("TipsDiamondGet") && AnswerTips(t);
+         }},
+        {"the chat button opens the chat: the next order comes and is taken",
+         [](Tour& t) {
+             return t.Tap("MainPanel/Root/Bottom/BtnRootChat") && t.WaitOpen("OrderGroupPanel") &&
+                    FollowChat(t, "the next order to be taken", [] {
+                        const Game::ChatItemData* order = LastOfKind("Order");
+                        return order && order->orderState != static_cast<int>(OrderState::UnGet);
+                    });
+         }},
+        {"the chat's close button closes it",
+         [](Tour& t) { return t.Tap("OrderGroupPanel/Window/Title/Close") && t.WaitClosed("OrderGroupPanel"); }},
         {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
     };
 }
