@@ -1,6 +1,7 @@
 // The tour driver on the real game: a picture for each panel that opens,
-// numbered in order; a step that times out and an unexpected error line each
-// fail the run, an allowed one does not.
+// numbered in order, a tip by its kind; a step that times out, an unexpected
+// error line and a tap that cannot land (a tip over the farm takes a tap on a
+// plot) each fail the run, an allowed error does not.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "framework/core/log/Log.h"
+#include "game/core/base/TipsType.h"
 #include "tests/support/TestSupport.h"
 #include "tools/tour/Tour.h"
 
@@ -39,13 +41,21 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
     ASSERT_TRUE(tour.Start());
     bool laterStepRan = false;
     const std::vector<TourStep> steps = {
-        {"the main screen", [](Tour& t) { return t.WaitOpen("MainPanel", 60); }},
+        {"the main screen", [](Tour& t) { return t.WaitOpen("MainPanel", 60) && t.Frames(30); }},
         {"a picture of the farm", [](Tour& t) { return t.Screenshot("Farm"); }},
         {"taps that cannot land",
          [](Tour& t) {
              const bool missed =
                  !t.Tap("CropsPanel/Bar/BtnClose") && !t.Tap("MainPanel/Root/NoSuchButton") && !t.TapWorld("plot:99");
              return missed || t.Fail("a tap that cannot land was sent");
+         }},
+        {"a tip over the farm takes the taps",
+         [](Tour& t) {
+             Tallowin::Game::GameTips::ShowTipsMsg({Tallowin::Game::TipsType::RipePack});
+             if (!t.WaitOpen("TipsRipePack")) return false;
+             if (t.OpenTips() != std::vector<std::string>{"TipsRipePack"}) return t.Fail("the open tips are wrong");
+             const bool blocked = !t.TapWorld("plot:0");
+             return blocked && t.Tap("TipsRipePack/Window/BtnClose") && t.WaitClosed("TipsRipePack");
          }},
         {"a resource that does not load",
          [](Tour& t) {
@@ -63,10 +73,15 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
 
     EXPECT_TRUE(Written("01_LogoPanel.png"));
     EXPECT_TRUE(Written("02_MainPanel.png"));
-    // The extra picture takes the next number after the panels seen so far.
+    // The extra picture takes the next number after the panels seen so far,
+    // and a tip shown later the one after it.
     const auto& pictures = tour.pictures();
-    ASSERT_FALSE(pictures.empty());
-    EXPECT_EQ(pictures.back().filename().string().substr(2), "_Farm.png");
+    ASSERT_GE(pictures.size(), 2u);
+    const std::string farm = pictures[pictures.size() - 2].filename().string();
+    const std::string tip = pictures.back().filename().string();
+    EXPECT_EQ(farm.substr(2), "_Farm.png");
+    EXPECT_EQ(tip.substr(2), "_TipsRipePack.png");
+    EXPECT_EQ(std::stoi(tip.substr(0, 2)), std::stoi(farm.substr(0, 2)) + 1);
     EXPECT_TRUE(Written("tour.log"));
 
     // Exactly these failures: no panel drew blank, the allowed lines only noted.
@@ -78,8 +93,9 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
         "tap on CropsPanel/Bar/BtnClose: CropsPanel is not open",
         "tap on MainPanel/Root/NoSuchButton: no such node",
         "tap on plot:99: no such plot",
-        "step 5 (a panel that never opens): timed out after 1 s waiting for NoSuchPanel to open",
-        "a template or resource failed to load: Failed to Load Resources:Resources/Probe (in step 4)",
+        "tap on plot:0: UIRoot/PanelRoot/TipsPanel/Root/TipsRipePack/Window lies over it",
+        "step 6 (a panel that never opens): timed out after 1 s waiting for NoSuchPanel to open",
+        "a template or resource failed to load: Failed to Load Resources:Resources/Probe (in step 5)",
     };
     EXPECT_EQ(failures, expected) << text;
     EXPECT_NE(text.find("allowed error: Not Find ResCreate For Res:Music_Bg"), std::string::npos) << text;

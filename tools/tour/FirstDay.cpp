@@ -1,14 +1,21 @@
 #include "tools/tour/FirstDay.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "game/farm/FarmData.h"
+#include "game/orders/ChatData.h"
+#include "game/orders/SkipSchemes.h"
+#include "game/ui/chat/OrderGroupPanel.h"
 #include "game/ui/farm/FarmMgr.h"
 
 namespace Tallowin::Tour {
 namespace {
+
+using Game::ChatOrderDate;
 
 bool PlotIs(int index, eLandState state) {
     const Game::LandData* land = Game::FarmDataMgr::GetLandByIndex(index);
@@ -33,11 +40,148 @@ bool HasWorm(int index) {
     return land && land->isHasWorn;
 }
 
+const ChatOrderDate* Chat() { return Game::ChatDataMgr::GetChatOrderDate(); }
+
+int ChatCount() {
+    const ChatOrderDate* chat = Chat();
+    return chat ? static_cast<int>(chat->lstChatOrderDatas.size()) : 0;
+}
+
+// The newest message of the kind ("Order", "Pack"), or null.
+const Game::ChatItemData* LastOfKind(std::string_view kind) {
+    const ChatOrderDate* chat = Chat();
+    if (!chat) return nullptr;
+    for (auto it = chat->lstChatOrderDatas.rbegin(); it != chat->lstChatOrderDatas.rend(); ++it)
+        if ((*it)->chatType == kind) return it->get();
+    return nullptr;
+}
+
+// Follows the open chat until done holds: each message that comes on the way
+// must come 0.75-0.8 s of game time after the one before (a frame later at most).
+bool FollowChat(Tour& t, std::string_view what, const std::function<bool()>& done, double timeout = 20) {
+    int count = ChatCount();
+    double last = -1;  // when the last message came; -1: none seen yet
+    std::string fault;
+    const bool ok = t.WaitUntil(
+        what,
+        [&] {
+            const int now = ChatCount();
+            if (now != count) {
+                const double at = t.runtime().clock().time();
+                if (last >= 0 && now == count + 1) {
+                    const double gap = at - last;
+                    if (fault.empty() &&
+                        (gap < Game::SKIP_DELAY_MIN - 1e-4 || gap > Game::SKIP_DELAY_MAX + 1.0 / 60 + 1e-4))
+                        fault = "message " + std::to_string(now) + " came " + std::to_string(gap) +
+                                " s after the one before";
+                }
+                last = at;
+                count = now;
+            }
+            return done();
+        },
+        timeout);
+    if (!ok) return false;
+    return fault.empty() || t.Fail(fault);
+}
+
+Game::OrderGroupPanel* ChatPanel(Tour& t) {
+    engine::GameObject* root = t.Find("OrderGroupPanel");
+    return root ? root->get_component<Game::OrderGroupPanel>() : nullptr;
+}
+
+// A tap on a part of the chat's guide slot (the last order or red packet laid out).
+bool TapChatSlot(Tour& t, std::string_view part) {
+    Game::OrderGroupPanel* chat = ChatPanel(t);
+    if (!chat) return t.Fail("the chat is not open");
+    engine::Transform* slot = chat->GetGuideOrderBtnTrans();
+    if (!slot) return t.Fail("the chat has no order or red packet laid out");
+    engine::GameObject* node = part.empty() ? &slot->game_object() : slot->game_object().find_child(part);
+    return t.TapNode(node, "the chat's " + std::string(part.empty() ? "slot" : part));
+}
+
+// A tap on the farm as a player makes it: when the drifting object floats
+// over the spot, once it has passed.
+bool TapFarm(Tour& t, const std::string& id) {
+    if (!t.WaitUntil("the drifting object to pass " + id,
+                     [&] { return t.Over(id).find("/Rewards/Flotage") == std::string::npos; }))
+        return false;
+    return t.TapWorld(id);
+}
+
+bool TapPlot(Tour& t, int index) { return TapFarm(t, "plot:" + std::to_string(index)); }
+
+// How a player answers each tip the day brings: the button tapped, or when
+// that one is hidden, the other.
+struct TipAnswer {
+    std::string_view tip;
+    std::string_view button;
+    std::string_view otherwise;
+};
+constexpr TipAnswer kTipAnswers[] = {
+    {"TipsRipePack", "Window/BtnAds", ""},            // the video pays the ripe red packet
+    {"TipsWorm", "Window/BtnFree", "Window/BtnAds"},  // free once a day, then a video
+    {"TipsDiamondGet", "Window/BtnGet", ""},          // out of diamonds: a video for more
+    {"TipsDiamondReward", "Window/BtnOK", ""},
+};
+// Tips that come and go by themselves (a spinner, an input mask).
+constexpr std::string_view kSelfClosingTips[] = {"TipsWaitting", "TipsMask"};
+
+bool SelfClosing(std::string_view tip) {
+    for (std::string_view name : kSelfClosingTips)
+        if (name == tip) return true;
+    return false;
+}
+
+// Answers the tips on show, one after another, until none is left (an answer
+// may bring the next); a tip the day does not expect fails the step.
+bool AnswerTips(Tour& t) {
+    for (int answered = 0;; ++answered) {
+        std::string tip;
+        for (const std::string& name : t.OpenTips())
+            if (!SelfClosing(name)) {
+                tip = name;
+                break;
+            }
+        if (tip.empty()) return t.WaitUntil("the tips to finish", [&] { return t.OpenTips().empty(); });
+        if (answered == 8) return t.Fail("the tips keep coming: " + tip);
+        const TipAnswer* answer = nullptr;
+        for (const TipAnswer& a : kTipAnswers)
+            if (a.tip == tip) answer = &a;
+        if (!answer) return t.Fail("a tip the day does not expect: " + tip);
+        if (!t.WaitOpen(tip)) return false;
+        std::string_view button = answer->button;
+        if (engine::GameObject* root = t.Find(tip); root && !answer->otherwise.empty()) {
+            engine::GameObject* first = root->find_child(button);
+            if (!first || !first->active_in_hierarchy()) button = answer->otherwise;
+        }
+        if (!t.Tap(tip + "/" + std::string(button)) || !t.WaitClosed(tip)) return false;
+    }
+}
+
+// A tap on a growing plot boosts it with diamonds; out of diamonds, the tip
+// offers more for a video, and the next tap boosts.
+bool Boost(Tour& t, int index) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!TapPlot(t, index)) return false;
+        if (!t.Frames(10)) return false;
+        if (PlotIs(index, eLandState::Ripe)) return true;
+        if (t.OpenTips().empty()) break;
+        if (!AnswerTips(t)) return false;
+    }
+    return WaitPlot(t, index, eLandState::Ripe, 2);
+}
+
+// A ripe plot harvested, and the tips the harvest brings answered.
+bool Harvest(Tour& t, int index) {
+    return TapPlot(t, index) && WaitPlot(t, index, eLandState::Idle, 5) && t.Frames(10) && AnswerTips(t);
+}
+
 // Wheat in every empty plot, then each boosted and harvested in turn, round
 // after round, until one ripens with a worm (the tenth wheat does); its plot.
 bool FarmUntilAWorm(Tour& t, int& wormy) {
     for (int round = 0; round < 3; ++round) {
-        if (!t.TapWorld("plot:0") || !t.WaitOpen("CropsPanel")) return false;
+        if (!TapPlot(t, 0) || !t.WaitOpen("CropsPanel")) return false;
         std::vector<int> planted;
         for (int i = 0; i < 9; ++i)
             if (PlotIs(i, eLandState::Idle)) planted.push_back(i);
@@ -45,12 +189,12 @@ bool FarmUntilAWorm(Tour& t, int& wormy) {
             if (!t.Tap("CropsPanel/Bar/Scroll/Items/Crop1") || !WaitPlot(t, i, eLandState::Grow, 5)) return false;
         if (!t.Tap("CropsPanel/Bar/BtnClose") || !t.WaitClosed("CropsPanel")) return false;
         for (int i : planted) {
-            if (!t.TapWorld("plot:" + std::to_string(i)) || !WaitPlot(t, i, eLandState::Ripe, 2)) return false;
+            if (!Boost(t, i)) return false;
             if (HasWorm(i)) {
                 wormy = i;
                 return true;
             }
-            if (!t.TapWorld("plot:" + std::to_string(i)) || !WaitPlot(t, i, eLandState::Idle, 5)) return false;
+            if (!Harvest(t, i)) return false;
         }
     }
     return t.Fail("no worm came after three rounds of wheat");
@@ -59,8 +203,8 @@ bool FarmUntilAWorm(Tour& t, int& wormy) {
 }  // namespace
 
 // One step a line: what a new player does, and what shows that it worked.
-// Later steps (the tutorial, the order chat and its red packet, the tips)
-// go in their place in the day.
+// The tutorial steers the first planting, the first order chat and the
+// first harvest; the order's wheat then brings the chat's red packet.
 std::vector<TourStep> FirstDaySteps() {
     return {
         {"the logo, the start-up and the main screen over the farm",
@@ -71,8 +215,48 @@ std::vector<TourStep> FirstDaySteps() {
                  if (!PlotIs(i, eLandState::Idle)) return t.Fail("plot " + std::to_string(i) + " is not empty");
              return PlotIs(4, eLandState::CanUnLock) || t.Fail("plot 4 cannot be unlocked");
          }},
+        {"the tutorial: plot 0 in the world mask's hole, the hand and the character's words",
+         [](Tour& t) { return t.WaitOpen("HighlightWorldMaskPanel") && t.WaitOpen("GuideWordWorldPanel"); }},
+        {"a tap in the hole opens the crops panel",
+         [](Tour& t) { return t.TapWorld("plot:0", "HighlightWorldMaskPanel") && t.WaitOpen("CropsPanel"); }},
+        {"the character's words over the seeds, then the hand on the wheat",
+         [](Tour& t) { return t.WaitOpen("GuideWordsPanel") && t.WaitOpen("GuideHandPanel", 10); }},
+        {"the wheat under the hand planted on plot 0; the tutorial closes the crops panel",
+         [](Tour& t) {
+             return t.Tap("CropsPanel/Bar/Scroll/Items/Crop1") && WaitPlot(t, 0, eLandState::Grow, 5) &&
+                    t.WaitClosed("CropsPanel") && t.WaitClosed("GuideHandPanel");
+         }},
+        {"the tutorial opens the order chat; its words come one by one up to the order, which is taken",
+         [](Tour& t) {
+             return t.WaitOpen("OrderGroupPanel") && FollowChat(t, "the order to be taken", [] {
+                        const Game::ChatItemData* order = LastOfKind("Order");
+                        return order && order->orderState != static_cast<int>(OrderState::UnGet);
+                    });
+         }},
+        {"the order highlighted with the character's words; a tap on it closes the chat to grow the wheat",
+         [](Tour& t) {
+             return t.WaitOpen("GuideWordsPanel") && TapChatSlot(t, "Order/Btn") && t.WaitClosed("OrderGroupPanel");
+         }},
+        {"the order widget opens the order info panel",
+         [](Tour& t) {
+             return t.Tap("MainPanel/Root/Bottom/Orders/Content/BtnOk") && t.WaitOpen("OrderInfoPanel") &&
+                    t.Tap("OrderInfoPanel/Window/BtnClose") && t.WaitClosed("OrderInfoPanel");
+         }},
         {"unlock plot 4 by watching a video",
          [](Tour& t) { return t.TapWorld("plot:4") && WaitPlot(t, 4, eLandState::Idle, 10); }},
+        {"boost the tutorial's wheat with diamonds: ripe at once", [](Tour& t) { return Boost(t, 0); }},
+        {"the tutorial highlights the ripe wheat; a tap in the hole harvests it",
+         [](Tour& t) {
+             return t.WaitOpen("HighlightWorldMaskPanel") && t.WaitOpen("GuideWordWorldPanel") &&
+                    t.TapWorld("plot:0", "HighlightWorldMaskPanel") && WaitPlot(t, 0, eLandState::Idle, 5);
+         }},
+        {"the tutorial's words by the farm house",
+         [](Tour& t) {
+             return t.WaitUntil(
+                        "the tutorial's words by the farm house",
+                        [&] { return t.IsOpen("GuideWordWorldPanel") && !t.IsOpen("HighlightWorldMaskPanel"); }) &&
+                    t.WaitOpen("GuideWordWorldPanel") && t.WaitClosed("GuideWordWorldPanel", 15);
+         }},
         {"an empty plot opens the crops panel",
          [](Tour& t) { return t.TapWorld("plot:1") && t.WaitOpen("CropsPanel"); }},
         {"plant a carrot and a wheat",
@@ -83,29 +267,43 @@ std::vector<TourStep> FirstDaySteps() {
         {"close the crops panel",
          [](Tour& t) { return t.Tap("CropsPanel/Bar/BtnClose") && t.WaitClosed("CropsPanel"); }},
         {"the growing carrot after ten seconds", [](Tour& t) { return t.Advance(10, 0.1) && t.Screenshot("Growing"); }},
-        {"boost the carrot with diamonds: ripe at once",
-         [](Tour& t) { return t.TapWorld("plot:0") && WaitPlot(t, 0, eLandState::Ripe, 2); }},
+        {"boost the carrot with diamonds: ripe at once", [](Tour& t) { return Boost(t, 0); }},
         {"the wheat grows to ripe on the clock", [](Tour& t) { return WaitPlot(t, 1, eLandState::Ripe, 120); }},
         {"the farm with two ripe plots", [](Tour& t) { return t.Frames(30) && t.Screenshot("Ripe"); }},
-        {"harvest the carrot and the wheat",
+        {"harvest the carrot", [](Tour& t) { return Harvest(t, 0); }},
+        {"the wheat completes the order: its harvest opens the chat",
          [](Tour& t) {
-             return t.TapWorld("plot:0") && WaitPlot(t, 0, eLandState::Idle, 5) && t.TapWorld("plot:1") &&
-                    WaitPlot(t, 1, eLandState::Idle, 5);
+             return t.TapWorld("plot:1") && WaitPlot(t, 1, eLandState::Idle, 5) && t.WaitOpen("OrderGroupPanel");
          }},
+        {"the chat's words come one by one up to the red packet",
+         [](Tour& t) { return FollowChat(t, "the red packet", [] { return LastOfKind("Pack") != nullptr; }); }},
+        {"the tutorial highlights the red packet; a tap opens it",
+         [](Tour& t) {
+             return t.WaitOpen("GuideWordsPanel") && TapChatSlot(t, "Pack") && t.WaitOpen("ChatRedPacketPanel");
+         }},
+        {"the red packet's button claims it: the chat closes and the bonus shows the cash",
+         [](Tour& t) {
+             return t.Tap("ChatRedPacketPanel/Window/GetBtn") && t.WaitClosed("ChatRedPacketPanel") &&
+                    t.WaitOpen("ChatRedBonusPanel") &&
+                    (!t.IsOpen("OrderGroupPanel") || t.Fail("the chat is still open"));
+         }},
+        {"close the bonus",
+         [](Tour& t) { return t.Tap("ChatRedBonusPanel/Window/CloseBtn") && t.WaitClosed("ChatRedBonusPanel"); }},
         {"the harvest flies to the farm house", [](Tour& t) { return t.Advance(3, 0.1); }},
         {"the warehouse lists the harvest",
-         [](Tour& t) { return t.TapWorld("house") && t.WaitOpen("WareHousePanel"); }},
+         [](Tour& t) { return TapFarm(t, "house") && t.WaitOpen("WareHousePanel"); }},
         {"close the warehouse",
          [](Tour& t) { return t.Tap("WareHousePanel/Window/BtnClose") && t.WaitClosed("WareHousePanel"); }},
         {"wheat, boosted and harvested, until a worm comes",
          [](Tour& t) {
              int wormy = -1;
              if (!FarmUntilAWorm(t, wormy)) return false;
-             // A tap asks for the worm tip and leaves the crop; once the tip is there:
-             // t.WaitOpen("TipsWorm"), then its video removes the worm.
-             return t.Advance(1, 0.1) && t.Screenshot("Worm") && t.TapWorld("plot:" + std::to_string(wormy)) &&
-                    t.Advance(1, 0.1) &&
-                    (PlotIs(wormy, eLandState::Ripe) || t.Fail("the plot with a worm was harvested"));
+             // A tap asks for the worm tip and leaves the crop; the tip's free
+             // answer chases the worm off, and the next tap harvests.
+             const std::string plot = "plot:" + std::to_string(wormy);
+             return t.Advance(1, 0.1) && t.Screenshot("Worm") && TapFarm(t, plot) && t.WaitOpen("TipsWorm") &&
+                    (PlotIs(wormy, eLandState::Ripe) || t.Fail("the plot with a worm was harvested")) &&
+                    AnswerTips(t) && (!HasWorm(wormy) || t.Fail("the worm is still there")) && Harvest(t, wormy);
          }},
         {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
     };
@@ -115,11 +313,6 @@ std::vector<Allowance> FirstDayKnownErrors() {
     return {
         {"Not Find ResCreate For Res:Music_Bg", "the background music is not among the assets yet"},
         {"DataAnalysis云配地址为空", "the analytics' remote configuration address is a setting, empty by default"},
-        // The tip kinds other than the waiting spinner and the input mask land with the game's tips.
-        {"Allocate Not Find Pool:TipsWorm", "the worm tip is not there yet"},
-        {"obj==null   name = TipsWorm", "the worm tip is not there yet"},
-        {"Allocate Not Find Pool:TipsRipePack", "the ripe-pack tip is not there yet"},
-        {"obj==null   name = TipsRipePack", "the ripe-pack tip is not there yet"},
     };
 }
 
@@ -128,6 +321,8 @@ std::vector<Allowance> FirstDayDrawNothing() {
         {"TipsPanel", "it hosts the tip pop-ups and draws only through them"},
         {"WorldUIPanel", "the world-space layer over the farm: it draws only its pop-up numbers"},
         {"TipsMask", "an invisible mask that holds the input while a tip works"},
+        {"WaitUIMaskPanel", "the tutorial's invisible mask that holds the input while a step waits"},
+        {"HighlightMaskPanel2", "the tutorial's dimming with a hole; the node it highlights stays in its own panel"},
     };
 }
 

@@ -386,19 +386,42 @@ bool Tour::WaitClosed(std::string_view panel, double timeout) {
         std::string(panel) + " to close", [&] { return !IsOpen(panel); }, timeout);
 }
 
+engine::GameObject* Tour::Find(std::string_view name) const {
+    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+    if (!ui) return nullptr;
+    engine::GameObject* tips = nullptr;
+    for (const Morvik::UIMgr::PanelInfo* info : ui->activePanelInfoList()) {
+        if (!info || !Visible(*info)) continue;
+        if (NameOf(info->uiID()) == name) return info->panel()->game_object();
+        if (info->uiID() == Game::TipsMgr::TIPS_PANEL_ID) tips = info->panel()->game_object();
+    }
+    if (tips)
+        for (Game::TipsBase* tip : tips->get_components_in_children<Game::TipsBase>())
+            if (Game::TipsMgr::GetNameByType(tip->TipsItemType()) == name) return tip->game_object();
+    return nullptr;
+}
+
+std::vector<std::string> Tour::OpenTips() const {
+    std::vector<std::string> names;
+    for (const PanelSeen& seen : m_Seen)
+        if (seen.tip && !seen.closed) names.push_back(seen.name);
+    return names;
+}
+
 bool Tour::Tap(std::string_view path) {
     const std::size_t slash = path.find('/');
-    const std::string_view panelName = path.substr(0, slash);
+    const std::string_view rootName = path.substr(0, slash);
     const std::string_view inside = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
-    engine::GameObject* root = nullptr;
-    if (ui)
-        for (const Morvik::UIMgr::PanelInfo* info : ui->activePanelInfoList())
-            if (info && Visible(*info) && NameOf(info->uiID()) == panelName) root = info->panel()->game_object();
-    if (!root) return Fail("tap on " + std::string(path) + ": " + std::string(panelName) + " is not open");
+    engine::GameObject* root = Find(rootName);
+    if (!root) return Fail("tap on " + std::string(path) + ": " + std::string(rootName) + " is not open");
     engine::GameObject* node = inside.empty() ? root : root->find_child(inside);
     if (!node) return Fail("tap on " + std::string(path) + ": no such node");
-    if (!node->active_in_hierarchy()) return Fail("tap on " + std::string(path) + ": the node is hidden");
+    return TapNode(node, path);
+}
+
+bool Tour::TapNode(engine::GameObject* node, std::string_view what) {
+    if (!node) return Fail("tap on " + std::string(what) + ": no such node");
+    if (!node->active_in_hierarchy()) return Fail("tap on " + std::string(what) + ": the node is hidden");
     const engine::Canvas* canvas = node->get_component_in_parent<engine::Canvas>();
     const engine::Camera* camera =
         canvas && canvas->render_mode() == engine::Canvas::RenderMode::WorldSpace ? canvas->world_camera() : nullptr;
@@ -406,32 +429,63 @@ bool Tour::Tap(std::string_view path) {
     // The graphic on top takes the tap: when it is not the node's, the tap would miss.
     std::vector<engine::RaycastResult> hits;
     engine::GraphicRaycaster::raycast_all(point, hits);
-    if (hits.empty()) return Fail("tap on " + std::string(path) + ": nothing takes a tap at its centre");
+    if (hits.empty()) return Fail("tap on " + std::string(what) + ": nothing takes a tap at its centre");
     if (!IsUnder(hits.front().game_object.get(), node))
-        return Fail("tap on " + std::string(path) + ": " + hits.front().game_object->path() + " lies over it");
+        return Fail("tap on " + std::string(what) + ": " + hits.front().game_object->path() + " lies over it");
     m_Runtime->input().queue_tap(point);
     Frames(3);
     return true;
 }
 
-bool Tour::TapWorld(std::string_view id) {
+std::optional<engine::Vec2> Tour::WorldPoint(std::string_view id, std::string* why) const {
+    auto fail = [&](std::string text) -> std::optional<engine::Vec2> {
+        if (why) *why = std::move(text);
+        return std::nullopt;
+    };
     Game::FarmMgr* farm = engine::GameObject::find_object_of_type<Game::FarmMgr>();
-    if (!farm || !farm->isInit()) return Fail("tap on " + std::string(id) + ": the farm has not started");
+    if (!farm || !farm->isInit()) return fail("the farm has not started");
     engine::Vec3 world;
     if (id == "house") {
         world = farm->HousePos();
     } else if (id.starts_with("plot:")) {
         const int index = std::atoi(std::string(id.substr(5)).c_str());
         Game::LandCtrl* land = farm->GetLandCtrl(index);
-        if (!land) return Fail("tap on " + std::string(id) + ": no such plot");
+        if (!land) return fail("no such plot");
         world = land->transform().position();
     } else {
-        return Fail("tap on " + std::string(id) + ": not a world object (plot:N or house)");
+        return fail("not a world object (plot:N or house)");
     }
     engine::Camera* camera = Game::GameCamMgr::S()->gamingCamera();
-    if (!camera) return Fail("tap on " + std::string(id) + ": the farm has no camera");
+    if (!camera) return fail("the farm has no camera");
     const engine::Vec3 screen = camera->world_to_screen_point(world);
-    m_Runtime->input().queue_tap({screen.x, screen.y});
+    return engine::Vec2{screen.x, screen.y};
+}
+
+std::string Tour::Over(std::string_view id) const {
+    const std::optional<engine::Vec2> point = WorldPoint(id, nullptr);
+    if (!point) return {};
+    std::vector<engine::RaycastResult> hits;
+    engine::GraphicRaycaster::raycast_all(*point, hits);
+    return hits.empty() ? std::string() : hits.front().game_object->path();
+}
+
+bool Tour::TapWorld(std::string_view id, std::string_view through) {
+    std::string why;
+    const std::optional<engine::Vec2> point = WorldPoint(id, &why);
+    if (!point) return Fail("tap on " + std::string(id) + ": " + why);
+    // A panel or tip over the farm takes the tap before the plot could.
+    std::vector<engine::RaycastResult> hits;
+    engine::GraphicRaycaster::raycast_all(*point, hits);
+    if (through.empty() && !hits.empty())
+        return Fail("tap on " + std::string(id) + ": " + hits.front().game_object->path() + " lies over it");
+    if (!through.empty()) {
+        const engine::GameObject* taker = Find(through);
+        if (!taker) return Fail("tap on " + std::string(id) + " through " + std::string(through) + ": it is not open");
+        if (hits.empty() || !IsUnder(hits.front().game_object.get(), taker))
+            return Fail("tap on " + std::string(id) + " through " + std::string(through) + ": " +
+                        (hits.empty() ? std::string("nothing") : hits.front().game_object->path()) + " takes it");
+    }
+    m_Runtime->input().queue_tap(*point);
     Frames(3);
     return true;
 }

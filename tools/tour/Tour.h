@@ -11,12 +11,13 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/render/SdlRenderer.h"
 #include "tools/tour/TourChecks.h"
 
@@ -82,17 +83,29 @@ public:
     // Until done holds; what names the wait in the failure.
     bool WaitUntil(std::string_view what, const std::function<bool()>& done, double timeout = 10,
                    double frame = 1.0 / 60.0);
-    // A tap at the centre of a UI node: "PanelName/child/path" inside an open panel.
+    // A tap at the centre of a UI node: "PanelName/child/path" inside an open panel,
+    // or "TipsKind/child/path" inside a tip on show ("TipsWorm/Window/BtnFree").
     // Fails when the node is missing, hidden, or another graphic would take the tap.
     bool Tap(std::string_view path);
+    // A tap at the centre of a node found by the script; what names it in a failure.
+    bool TapNode(engine::GameObject* node, std::string_view what);
     // A tap on a world object: "plot:N" (a plot of the farm), "house" (the warehouse).
-    bool TapWorld(std::string_view id);
+    // Fails when a graphic lies over it, unless it belongs to the panel named by
+    // through, which takes the tap and hands it on (the tutorial's mask, whose hole
+    // lets the highlighted object be tapped).
+    bool TapWorld(std::string_view id, std::string_view through = {});
+    // The path of the graphic a tap on the world object would land on first; empty when none.
+    std::string Over(std::string_view id) const;
     // An extra picture of the current frame, numbered with the panels' pictures.
     bool Screenshot(std::string_view name);
 
     // Records why the step fails; answers false for "return t.Fail(...)".
     bool Fail(std::string message);
     bool IsOpen(std::string_view panel) const;
+    // The names of the tips on show now, oldest first ("TipsRipePack").
+    std::vector<std::string> OpenTips() const;
+    // The root of an open panel or of a tip on show, by name; null when neither.
+    engine::GameObject* Find(std::string_view name) const;
     engine::Runtime& runtime() { return *m_Runtime; }
     const std::vector<std::filesystem::path>& pictures() const { return m_Pictures; }
 
@@ -110,6 +123,8 @@ private:
         std::shared_ptr<const engine::FrameImage> before;
     };
 
+    // Where a world object ("plot:N", "house") lies on the screen; null with why.
+    std::optional<engine::Vec2> WorldPoint(std::string_view id, std::string* why) const;
     void Frame(double seconds);
     void WatchPanels();
     void Photograph(PanelSeen& seen, engine::GameObject* panel);
