@@ -10,6 +10,7 @@
 #include "game/orders/ChatData.h"
 #include "game/orders/SkipSchemes.h"
 #include "game/ui/chat/OrderGroupPanel.h"
+#include "game/ui/rewards/FlowReward.h"
 #include "game/ui/farm/FarmMgr.h"
 
 namespace Tallowin::Tour {
@@ -329,6 +330,24 @@ std::vector<TourStep> FirstDaySteps() {
          }},
         {"the chat's close button closes it",
          [](Tour& t) { return t.Tap("OrderGroupPanel/Window/Title/Close") && t.WaitClosed("OrderGroupPanel"); }},
+        {"a floating reward rises over the farm; a tap takes it",
+         [](Tour& t) {
+             Game::FlowCtrl* flow = engine::GameObject::find_object_of_type<Game::FlowCtrl>();
+             if (!flow) return t.Fail("the main screen has no floating reward");
+             auto button = [&]() -> engine::GameObject* {
+                 Game::FlowGo* view = flow->m_FlowGO.get();
+                 return view && view->btnBg ? view->btnBg->game_object() : nullptr;
+             };
+             if (!t.WaitUntil(
+                     "a floating reward", [&] { return flow->showing(); }, 70, 0.1) ||
+                 !t.WaitUntil(
+                     "the floating reward to rise into reach", [&] { return t.Tappable(button()); }, 30, 0.1) ||
+                 !t.Advance(6, 0.1) || !t.Screenshot("FloatingReward"))
+                 return false;
+             return t.TapNode(button(), "the floating reward") &&
+                    t.WaitUntil("the floating reward to go", [&] { return !flow->showing(); }) && t.Frames(30) &&
+                    AnswerTips(t);
+         }},
         {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
     };
 }
