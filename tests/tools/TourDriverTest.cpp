@@ -45,8 +45,8 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
         {"a picture of the farm", [](Tour& t) { return t.Screenshot("Farm"); }},
         {"taps that cannot land",
          [](Tour& t) {
-             const bool missed =
-                 !t.Tap("CropsPanel/Bar/BtnClose") && !t.Tap("MainPanel/Root/NoSuchButton") && !t.TapWorld("plot:99");
+             const bool missed = !t.Tap("CropsPanel/Bar/BtnClose") && !t.Tap("MainPanel/Root/NoSuchButton") &&
+                                 !t.TapWorld("plot:99") && !t.TapWorld("plot:0", "NoSuchPanel");
              return missed || t.Fail("a tap that cannot land was sent");
          }},
         {"a tip over the farm takes the taps",
@@ -93,6 +93,7 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
         "tap on CropsPanel/Bar/BtnClose: CropsPanel is not open",
         "tap on MainPanel/Root/NoSuchButton: no such node",
         "tap on plot:99: no such plot",
+        "tap on plot:0 through NoSuchPanel: it is not open",
         "tap on plot:0: UIRoot/PanelRoot/TipsPanel/Root/TipsRipePack/Window lies over it",
         "step 6 (a panel that never opens): timed out after 1 s waiting for NoSuchPanel to open",
         "a template or resource failed to load: Failed to Load Resources:Resources/Probe (in step 5)",
