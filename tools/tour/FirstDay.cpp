@@ -10,6 +10,7 @@
 #include "game/orders/ChatData.h"
 #include "game/orders/SkipSchemes.h"
 #include "game/ui/chat/OrderGroupPanel.h"
+#include "game/ui/rewards/FlotageCtrl.h"
 #include "game/ui/rewards/FlowReward.h"
 #include "game/ui/farm/FarmMgr.h"
 
@@ -124,6 +125,7 @@ constexpr TipAnswer kTipAnswers[] = {
     {"TipsWorm", "Window/BtnFree", "Window/BtnAds"},  // free once a day, then a video
     {"TipsDiamondGet", "Window/BtnGet", ""},          // out of diamonds: a video for more
     {"TipsDiamondReward", "Window/BtnOK", ""},
+    {"TipsRandomReward", "Window/BtnAds", ""},  // the drifting object's reward, for a video
 };
 // Tips that come and go by themselves (a spinner, an input mask).
 constexpr std::string_view kSelfClosingTips[] = {"TipsWaitting", "TipsMask"};
@@ -347,6 +349,18 @@ std::vector<TourStep> FirstDaySteps() {
              return t.TapNode(button(), "the floating reward") &&
                     t.WaitUntil("the floating reward to go", [&] { return !flow->showing(); }) && t.Frames(30) &&
                     AnswerTips(t);
+         }},
+        {"the drifting object over the farm: a tap offers a reward, and its video pays diamonds",
+         [](Tour& t) {
+             Game::FlotageCtrl* drift = engine::GameObject::find_object_of_type<Game::FlotageCtrl>();
+             if (!drift) return t.Fail("the farm has no drifting object");
+             auto button = [&]() -> engine::GameObject* {
+                 return drift->m_BtnRocket ? drift->m_BtnRocket->game_object() : nullptr;
+             };
+             return t.WaitUntil(
+                        "the drifting object to come by", [&] { return t.Tappable(button()); }, 60, 0.1) &&
+                    t.Advance(2, 0.1) && t.Screenshot("DriftingObject") && t.TapNode(button(), "the drifting object") &&
+                    t.WaitOpen("TipsRandomReward") && AnswerTips(t);
          }},
         {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
     };

@@ -16,6 +16,7 @@
 #include "app/AssetsFolder.h"
 #include "bridges/DesktopBridges.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -429,6 +430,10 @@ std::string TapMiss(const engine::GameObject& node, engine::Vec2& point) {
     const engine::Camera* camera =
         canvas && canvas->render_mode() == engine::Canvas::RenderMode::WorldSpace ? canvas->view_camera() : nullptr;
     point = ScreenRect(node, camera).center();
+    const engine::Application& app = engine::Runtime::get().application();
+    if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(app.screen_width()) ||
+        point.y >= static_cast<float>(app.screen_height()))
+        return "its centre is off the screen";
     // The graphic on top takes the tap: when it is not the node's, the tap would miss.
     std::vector<engine::RaycastResult> hits;
     engine::GraphicRaycaster::raycast_all(point, hits);
