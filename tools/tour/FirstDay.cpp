@@ -12,6 +12,7 @@
 #include "game/ui/chat/OrderGroupPanel.h"
 #include "game/ui/rewards/FlotageCtrl.h"
 #include "game/ui/rewards/FlowReward.h"
+#include "game/ui/rewards/WinningTips.h"
 #include "game/ui/farm/FarmMgr.h"
 
 namespace Tallowin::Tour {
@@ -102,13 +103,26 @@ bool TapChatSlot(Tour& t, std::string_view part) {
     return t.TapNode(node, "the chat's " + std::string(part.empty() ? "slot" : part));
 }
 
-// A tap on the farm as a player makes it: when the drifting object floats
-// over the spot, once it has passed.
+// A tap on the farm as a player makes it: when the floating reward or the
+// drifting object floats over the spot, once it has passed.
 bool TapFarm(Tour& t, const std::string& id) {
-    if (!t.WaitUntil("the drifting object to pass " + id,
-                     [&] { return t.Over(id).find("/Rewards/Flotage") == std::string::npos; }))
+    if (!t.WaitUntil("the floating rewards to pass " + id,
+                     [&] { return t.Over(id).find("GameScene/Rewards/") == std::string::npos; }))
         return false;
     return t.TapWorld(id);
+}
+
+// A tap on a button of the main screen, which the floating rewards may pass
+// over (they take the taps there); once it is clear.
+bool TapMain(Tour& t, const std::string& path) {
+    engine::GameObject* root = t.Find("MainPanel");
+    engine::GameObject* node = root ? root->find_child(path.substr(path.find('/') + 1)) : nullptr;
+    if (!t.WaitUntil(
+            "the way to " + path + " to clear", [&] { return !node || t.Tappable(node); }, 15, 0.1)) {
+        (void)t.Tap(path);  // records what lies over it
+        return false;
+    }
+    return t.Tap(path);
 }
 
 bool TapPlot(Tour& t, int index) { return TapFarm(t, "plot:" + std::to_string(index)); }
@@ -242,7 +256,7 @@ std::vector<TourStep> FirstDaySteps() {
          }},
         {"the order widget opens the order info panel",
          [](Tour& t) {
-             return t.Tap("MainPanel/Root/Bottom/Orders/Content/BtnOk") && t.WaitOpen("OrderInfoPanel") &&
+             return TapMain(t, "MainPanel/Root/Bottom/Orders/Content/BtnOk") && t.WaitOpen("OrderInfoPanel") &&
                     t.Tap("OrderInfoPanel/Window/BtnClose") && t.WaitClosed("OrderInfoPanel");
          }},
         {"unlock plot 4 by watching a video",
@@ -310,7 +324,7 @@ std::vector<TourStep> FirstDaySteps() {
          }},
         {"the boost button offers to speed up every crop; a video boosts them all",
          [](Tour& t) {
-             return t.Tap("MainPanel/Root/Bottom/BtnBoost") && t.WaitOpen("TipsBoost") &&
+             return TapMain(t, "MainPanel/Root/Bottom/BtnBoost") && t.WaitOpen("TipsBoost") &&
                     t.Tap("TipsBoost/Window/NoDiamond/BtnHire") && t.WaitClosed("TipsBoost") &&
                     t.WaitUntil("every planted crop to ripen", [] {
                         for (int i = 0; i < 9; ++i)
@@ -320,11 +334,12 @@ std::vector<TourStep> FirstDaySteps() {
          }},
         {"the diamond counter's plus: a video for diamonds, then the reward",
          [](Tour& t) {
-             return t.Tap("MainPanel/Root/Top/Diamond/BtnDiamond") && t.WaitOpen("TipsDiamondGet") && AnswerTips(t);
+             return TapMain(t, "MainPanel/Root/Top/Diamond/BtnDiamond") && t.WaitOpen("TipsDiamondGet") &&
+                    AnswerTips(t);
          }},
         {"the chat button opens the chat: the next order comes and is taken",
          [](Tour& t) {
-             return t.Tap("MainPanel/Root/Bottom/BtnRootChat") && t.WaitOpen("OrderGroupPanel") &&
+             return TapMain(t, "MainPanel/Root/Bottom/BtnRootChat") && t.WaitOpen("OrderGroupPanel") &&
                     FollowChat(t, "the next order to be taken", [] {
                         const Game::ChatItemData* order = LastOfKind("Order");
                         return order && order->orderState != static_cast<int>(OrderState::UnGet);
@@ -361,6 +376,22 @@ std::vector<TourStep> FirstDaySteps() {
                         "the drifting object to come by", [&] { return t.Tappable(button()); }, 60, 0.1) &&
                     t.Advance(2, 0.1) && t.Screenshot("DriftingObject") && t.TapNode(button(), "the drifting object") &&
                     t.WaitOpen("TipsRandomReward") && AnswerTips(t);
+         }},
+        {"the winnings marquee scrolls a line",
+         [](Tour& t) {
+             Game::WinningTips* marquee = engine::GameObject::find_object_of_type<Game::WinningTips>();
+             if (!marquee) return t.Fail("the main screen has no marquee");
+             auto scrolling = [&] {
+                 engine::Image* bg = marquee->m_bg.get();
+                 return bg && bg->game_object()->active_in_hierarchy() && !marquee->moveItems().empty() &&
+                        marquee->moveItems().front();
+             };
+             if (!t.WaitUntil("the marquee to scroll", scrolling, 70, 0.1) || !t.Advance(2)) return false;
+             if (!scrolling()) return t.Fail("the marquee stopped within two seconds");
+             const float x = marquee->moveItems().front()->transform().local_position().x;
+             if (!t.Advance(1) || !t.Screenshot("Marquee")) return false;
+             return marquee->moveItems().front()->transform().local_position().x < x - 1 ||
+                    t.Fail("the marquee's line does not move");
          }},
         {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
     };
