@@ -9,7 +9,9 @@
 #include <string>
 
 #include "framework/core/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/core/base/TipsType.h"
+#include "game/ui/rewards/FlotageCtrl.h"
 #include "tests/support/TestSupport.h"
 #include "tools/tour/Tour.h"
 
@@ -45,9 +47,12 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
         {"a picture of the farm", [](Tour& t) { return t.Screenshot("Farm"); }},
         {"taps that cannot land",
          [](Tour& t) {
-             const bool missed =
-                 !t.Tap("CropsPanel/Bar/BtnClose") && !t.Tap("MainPanel/Root/NoSuchButton") && !t.TapWorld("plot:99");
-             return missed || t.Fail("a tap that cannot land was sent");
+             const bool missed = !t.Tap("CropsPanel/Bar/BtnClose") && !t.Tap("MainPanel/Root/NoSuchButton") &&
+                                 !t.TapWorld("plot:99") && !t.TapWorld("plot:0", "NoSuchPanel");
+             // The drifting object waits parked far off the screen.
+             auto* drift = engine::GameObject::find_object_of_type<Tallowin::Game::FlotageCtrl>();
+             const bool offScreen = drift && !t.TapNode(drift->game_object(), "the parked drifting object");
+             return (missed && offScreen) || t.Fail("a tap that cannot land was sent");
          }},
         {"a tip over the farm takes the taps",
          [](Tour& t) {
@@ -93,6 +98,8 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
         "tap on CropsPanel/Bar/BtnClose: CropsPanel is not open",
         "tap on MainPanel/Root/NoSuchButton: no such node",
         "tap on plot:99: no such plot",
+        "tap on plot:0 through NoSuchPanel: it is not open",
+        "tap on the parked drifting object: its centre is off the screen",
         "tap on plot:0: UIRoot/PanelRoot/TipsPanel/Root/TipsRipePack/Window lies over it",
         "step 6 (a panel that never opens): timed out after 1 s waiting for NoSuchPanel to open",
         "a template or resource failed to load: Failed to Load Resources:Resources/Probe (in step 5)",

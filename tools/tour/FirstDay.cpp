@@ -10,6 +10,9 @@
 #include "game/orders/ChatData.h"
 #include "game/orders/SkipSchemes.h"
 #include "game/ui/chat/OrderGroupPanel.h"
+#include "game/ui/rewards/FlotageCtrl.h"
+#include "game/ui/rewards/FlowReward.h"
+#include "game/ui/rewards/WinningTips.h"
 #include "game/ui/farm/FarmMgr.h"
 
 namespace Tallowin::Tour {
@@ -100,13 +103,26 @@ bool TapChatSlot(Tour& t, std::string_view part) {
     return t.TapNode(node, "the chat's " + std::string(part.empty() ? "slot" : part));
 }
 
-// A tap on the farm as a player makes it: when the drifting object floats
-// over the spot, once it has passed.
+// A tap on the farm as a player makes it: when the floating reward or the
+// drifting object floats over the spot, once it has passed.
 bool TapFarm(Tour& t, const std::string& id) {
-    if (!t.WaitUntil("the drifting object to pass " + id,
-                     [&] { return t.Over(id).find("/Rewards/Flotage") == std::string::npos; }))
+    if (!t.WaitUntil("the floating rewards to pass " + id,
+                     [&] { return t.Over(id).find("GameScene/Rewards/") == std::string::npos; }))
         return false;
     return t.TapWorld(id);
+}
+
+// A tap on a button of the main screen, which the floating rewards may pass
+// over (they take the taps there); once it is clear.
+bool TapMain(Tour& t, const std::string& path) {
+    engine::GameObject* root = t.Find("MainPanel");
+    engine::GameObject* node = root ? root->find_child(path.substr(path.find('/') + 1)) : nullptr;
+    if (!t.WaitUntil(
+            "the way to " + path + " to clear", [&] { return !node || t.Tappable(node); }, 15, 0.1)) {
+        (void)t.Tap(path);  // records what lies over it
+        return false;
+    }
+    return t.Tap(path);
 }
 
 bool TapPlot(Tour& t, int index) { return TapFarm(t, "plot:" + std::to_string(index)); }
@@ -123,6 +139,7 @@ constexpr TipAnswer kTipAnswers[] = {
     {"TipsWorm", "Window/BtnFree", "Window/BtnAds"},  // free once a day, then a video
     {"TipsDiamondGet", "Window/BtnGet", ""},          // out of diamonds: a video for more
     {"TipsDiamondReward", "Window/BtnOK", ""},
+    {"TipsRandomReward", "Window/BtnAds", ""},  // the drifting object's reward, for a video
 };
 // Tips that come and go by themselves (a spinner, an input mask).
 constexpr std::string_view kSelfClosingTips[] = {"TipsWaitting", "TipsMask"};
@@ -239,7 +256,7 @@ std::vector<TourStep> FirstDaySteps() {
          }},
         {"the order widget opens the order info panel",
          [](Tour& t) {
-             return t.Tap("MainPanel/Root/Bottom/Orders/Content/BtnOk") && t.WaitOpen("OrderInfoPanel") &&
+             return TapMain(t, "MainPanel/Root/Bottom/Orders/Content/BtnOk") && t.WaitOpen("OrderInfoPanel") &&
                     t.Tap("OrderInfoPanel/Window/BtnClose") && t.WaitClosed("OrderInfoPanel");
          }},
         {"unlock plot 4 by watching a video",
@@ -304,6 +321,77 @@ std::vector<TourStep> FirstDaySteps() {
              return t.Advance(1, 0.1) && t.Screenshot("Worm") && TapFarm(t, plot) && t.WaitOpen("TipsWorm") &&
                     (PlotIs(wormy, eLandState::Ripe) || t.Fail("the plot with a worm was harvested")) &&
                     AnswerTips(t) && (!HasWorm(wormy) || t.Fail("the worm is still there")) && Harvest(t, wormy);
+         }},
+        {"the boost button offers to speed up every crop; a video boosts them all",
+         [](Tour& t) {
+             return TapMain(t, "MainPanel/Root/Bottom/BtnBoost") && t.WaitOpen("TipsBoost") &&
+                    t.Tap("TipsBoost/Window/NoDiamond/BtnHire") && t.WaitClosed("TipsBoost") &&
+                    t.WaitUntil("every planted crop to ripen", [] {
+                        for (int i = 0; i < 9; ++i)
+                            if (PlotIs(i, eLandState::Grow)) return false;
+                        return true;
+                    });
+         }},
+        {"the diamond counter's plus: a video for diamonds, then the reward",
+         [](Tour& t) {
+             return TapMain(t, "MainPanel/Root/Top/Diamond/BtnDiamond") && t.WaitOpen("TipsDiamondGet") &&
+                    AnswerTips(t);
+         }},
+        {"the chat button opens the chat: the next order comes and is taken",
+         [](Tour& t) {
+             return TapMain(t, "MainPanel/Root/Bottom/BtnRootChat") && t.WaitOpen("OrderGroupPanel") &&
+                    FollowChat(t, "the next order to be taken", [] {
+                        const Game::ChatItemData* order = LastOfKind("Order");
+                        return order && order->orderState != static_cast<int>(OrderState::UnGet);
+                    });
+         }},
+        {"the chat's close button closes it",
+         [](Tour& t) { return t.Tap("OrderGroupPanel/Window/Title/Close") && t.WaitClosed("OrderGroupPanel"); }},
+        {"a floating reward rises over the farm; a tap takes it",
+         [](Tour& t) {
+             Game::FlowCtrl* flow = engine::GameObject::find_object_of_type<Game::FlowCtrl>();
+             if (!flow) return t.Fail("the main screen has no floating reward");
+             auto button = [&]() -> engine::GameObject* {
+                 Game::FlowGo* view = flow->m_FlowGO.get();
+                 return view && view->btnBg ? view->btnBg->game_object() : nullptr;
+             };
+             if (!t.WaitUntil(
+                     "a floating reward", [&] { return flow->showing(); }, 70, 0.1) ||
+                 !t.WaitUntil(
+                     "the floating reward to rise into reach", [&] { return t.Tappable(button()); }, 30, 0.1) ||
+                 !t.Advance(6, 0.1) || !t.Screenshot("FloatingReward"))
+                 return false;
+             return t.TapNode(button(), "the floating reward") &&
+                    t.WaitUntil("the floating reward to go", [&] { return !flow->showing(); }) && t.Frames(30) &&
+                    AnswerTips(t);
+         }},
+        {"the drifting object over the farm: a tap offers a reward, and its video pays diamonds",
+         [](Tour& t) {
+             Game::FlotageCtrl* drift = engine::GameObject::find_object_of_type<Game::FlotageCtrl>();
+             if (!drift) return t.Fail("the farm has no drifting object");
+             auto button = [&]() -> engine::GameObject* {
+                 return drift->m_BtnRocket ? drift->m_BtnRocket->game_object() : nullptr;
+             };
+             return t.WaitUntil(
+                        "the drifting object to come by", [&] { return t.Tappable(button()); }, 60, 0.1) &&
+                    t.Advance(2, 0.1) && t.Screenshot("DriftingObject") && t.TapNode(button(), "the drifting object") &&
+                    t.WaitOpen("TipsRandomReward") && AnswerTips(t);
+         }},
+        {"the winnings marquee scrolls a line",
+         [](Tour& t) {
+             Game::WinningTips* marquee = engine::GameObject::find_object_of_type<Game::WinningTips>();
+             if (!marquee) return t.Fail("the main screen has no marquee");
+             auto scrolling = [&] {
+                 engine::Image* bg = marquee->m_bg.get();
+                 return bg && bg->game_object()->active_in_hierarchy() && !marquee->moveItems().empty() &&
+                        marquee->moveItems().front();
+             };
+             if (!t.WaitUntil("the marquee to scroll", scrolling, 70, 0.1) || !t.Advance(2)) return false;
+             if (!scrolling()) return t.Fail("the marquee stopped within two seconds");
+             const float x = marquee->moveItems().front()->transform().local_position().x;
+             if (!t.Advance(1) || !t.Screenshot("Marquee")) return false;
+             return marquee->moveItems().front()->transform().local_position().x < x - 1 ||
+                    t.Fail("the marquee's line does not move");
          }},
         {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
     };

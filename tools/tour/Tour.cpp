@@ -16,6 +16,7 @@
 #include "app/AssetsFolder.h"
 #include "bridges/DesktopBridges.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -419,19 +420,40 @@ bool Tour::Tap(std::string_view path) {
     return TapNode(node, path);
 }
 
-bool Tour::TapNode(engine::GameObject* node, std::string_view what) {
-    if (!node) return Fail("tap on " + std::string(what) + ": no such node");
-    if (!node->active_in_hierarchy()) return Fail("tap on " + std::string(what) + ": the node is hidden");
-    const engine::Canvas* canvas = node->get_component_in_parent<engine::Canvas>();
+namespace {
+
+// Where a tap on the node lands, and why it would miss (empty: it lands on the node).
+std::string TapMiss(const engine::GameObject& node, engine::Vec2& point) {
+    if (!node.active_in_hierarchy()) return "the node is hidden";
+    const engine::Canvas* canvas = node.get_component_in_parent<engine::Canvas>();
+    // A canvas in the world is seen through its own camera, else the main one.
     const engine::Camera* camera =
-        canvas && canvas->render_mode() == engine::Canvas::RenderMode::WorldSpace ? canvas->world_camera() : nullptr;
-    const engine::Vec2 point = ScreenRect(*node, camera).center();
+        canvas && canvas->render_mode() == engine::Canvas::RenderMode::WorldSpace ? canvas->view_camera() : nullptr;
+    point = ScreenRect(node, camera).center();
+    const engine::Application& app = engine::Runtime::get().application();
+    if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(app.screen_width()) ||
+        point.y >= static_cast<float>(app.screen_height()))
+        return "its centre is off the screen";
     // The graphic on top takes the tap: when it is not the node's, the tap would miss.
     std::vector<engine::RaycastResult> hits;
     engine::GraphicRaycaster::raycast_all(point, hits);
-    if (hits.empty()) return Fail("tap on " + std::string(what) + ": nothing takes a tap at its centre");
-    if (!IsUnder(hits.front().game_object.get(), node))
-        return Fail("tap on " + std::string(what) + ": " + hits.front().game_object->path() + " lies over it");
+    if (hits.empty()) return "nothing takes a tap at its centre";
+    if (!IsUnder(hits.front().game_object.get(), &node)) return hits.front().game_object->path() + " lies over it";
+    return {};
+}
+
+}  // namespace
+
+bool Tour::Tappable(const engine::GameObject* node) const {
+    engine::Vec2 point;
+    return node && TapMiss(*node, point).empty();
+}
+
+bool Tour::TapNode(engine::GameObject* node, std::string_view what) {
+    if (!node) return Fail("tap on " + std::string(what) + ": no such node");
+    engine::Vec2 point;
+    if (const std::string miss = TapMiss(*node, point); !miss.empty())
+        return Fail("tap on " + std::string(what) + ": " + miss);
     m_Runtime->input().queue_tap(point);
     Frames(3);
     return true;

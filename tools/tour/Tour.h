@@ -89,6 +89,8 @@ public:
     bool Tap(std::string_view path);
     // A tap at the centre of a node found by the script; what names it in a failure.
     bool TapNode(engine::GameObject* node, std::string_view what);
+    // Whether a tap at the node's centre would land on it now.
+    bool Tappable(const engine::GameObject* node) const;
     // A tap on a world object: "plot:N" (a plot of the farm), "house" (the warehouse).
     // Fails when a graphic lies over it, unless it belongs to the panel named by
     // through, which takes the tap and hands it on (the tutorial's mask, whose hole
