@@ -37,11 +37,13 @@ protected:
         commands->Register<ChatOrderClickCommand>();
         commands->Register<WaitChatOpenCommand>();
         commands->Register<ChatPackClickCommand>();
-        guide_test::LoadGuideTables("1\tEmptyTrigger\t\t0\t\n",
-                                    "10\t1\tEmptyTrigger\tChatOrderOpenCommand:x\t\t0\t0\n"
-                                    "11\t1\tEmptyTrigger\tChatOrderClickCommand:0|320|0,0|0|0,新订单来啦！点一下订单，去农场种出小麦吧~\t\t10\t0\n"
-                                    "12\t1\tEmptyTrigger\tWaitChatOpenCommand:x\t\t11\t0\n"
-                                    "13\t1\tEmptyTrigger\tChatPackClickCommand:0|320|0,0|0|0,订单完成啦！快打开红包领取奖励~\t\t12\t1\n");
+        guide_test::LoadGuideTables(
+            "1\tEmptyTrigger\t\t0\t\n",
+            "10\t1\tEmptyTrigger\tChatOrderOpenCommand:x\t\t0\t0\n"
+            "11\t1\tEmptyTrigger\tChatOrderClickCommand:0|320|0,0|0|0,新订单来啦！点一下订单，去农场种出小麦吧~"
+            "\t\t10\t0\n"
+            "12\t1\tEmptyTrigger\tWaitChatOpenCommand:x\t\t11\t0\n"
+            "13\t1\tEmptyTrigger\tChatPackClickCommand:0|320|0,0|0|0,订单完成啦！快打开红包领取奖励~\t\t12\t1\n");
     }
 
     std::shared_ptr<Morvik::GuideStep> Step(int stepID) {
