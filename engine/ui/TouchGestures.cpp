@@ -83,7 +83,9 @@ void TouchGestures::process() {
         const PointerEvent& pointer = event.pointer;
         if (pointer.phase == PointerPhase::Down) {
             std::erase_if(m_presses, [&](const Press& p) { return p.pointer_id == pointer.pointer_id; });
-            m_presses.push_back({pointer.pointer_id, pointer.position, now});
+            // Seen now: the button under the press may close its panel before the release.
+            m_presses.push_back({pointer.pointer_id, pointer.position, now,
+                                 EventSystem::is_screen_point_over_ui(pointer.position)});
             continue;
         }
         if (pointer.phase != PointerPhase::Up) continue;
@@ -93,12 +95,14 @@ void TouchGestures::process() {
         gesture.start_position = pointer.position;
         auto press = std::find_if(m_presses.begin(), m_presses.end(),
                                   [&](const Press& p) { return p.pointer_id == pointer.pointer_id; });
+        bool pressed_on_ui = false;
         if (press != m_presses.end()) {
             gesture.start_position = press->position;
             gesture.duration = static_cast<float>(now - press->time);
+            pressed_on_ui = press->over_ui;
             m_presses.erase(press);
         }
-        gesture.is_over_ui = EventSystem::is_screen_point_over_ui(pointer.position);
+        gesture.is_over_ui = pressed_on_ui || EventSystem::is_screen_point_over_ui(pointer.position);
         gesture.pick_camera = pick(pointer.position);
         // A handler may add or remove handlers.
         std::vector<int> ids;

@@ -21,7 +21,7 @@ struct TouchGesture {
     Vec2 position;        // screen pixels, origin bottom-left
     Vec2 start_position;  // where the pointer went down
     float duration = 0;   // seconds held, unscaled
-    bool is_over_ui = false;
+    bool is_over_ui = false;  // at the press or at the release
     Camera* pick_camera = nullptr;  // null when no scene camera holds the point
     // The 3D ray of the picking camera through the position; false without one.
     bool ray(Ray& out) const;
@@ -59,6 +59,7 @@ private:
         int pointer_id = 0;
         Vec2 position;
         double time = 0;
+        bool over_ui = false;
     };
     Camera* pick(Vec2 screen) const;
 

@@ -66,14 +66,25 @@ TEST_F(TouchGesturesTest, ReleasePicksTheTopSceneCameraAndKnowsTheUi) {
     ASSERT_EQ(m_heard.size(), 3u);
     EXPECT_TRUE(m_heard[2].is_over_ui);
 
+    // A button that closes its panel at the press does not turn the tap into a world tap.
+    engine::GameObject* panel = make_canvas("Panel");
+    engine::Image* button = make_image("Close", panel, {200, 200, 60, 60}, engine::Color::white());
+    runtime().input().queue_pointer(engine::PointerPhase::Down, {220, 220});
+    runtime().step_frame();
+    button->game_object()->set_active(false);
+    runtime().input().queue_pointer(engine::PointerPhase::Up, {220, 220});
+    runtime().step_frame();
+    ASSERT_EQ(m_heard.size(), 4u);
+    EXPECT_TRUE(m_heard[3].is_over_ui) << "pressed on the UI";
+
     // A pointer going down only is no gesture; a removed handler hears nothing.
     runtime().input().queue_pointer(engine::PointerPhase::Down, {10, 10});
     runtime().step_frame();
-    EXPECT_EQ(m_heard.size(), 3u);
+    EXPECT_EQ(m_heard.size(), 4u);
     EXPECT_TRUE(gestures.remove_touch_up(1));
     runtime().input().queue_pointer(engine::PointerPhase::Up, {10, 10});
     runtime().step_frame();
-    EXPECT_EQ(m_heard.size(), 3u);
+    EXPECT_EQ(m_heard.size(), 4u);
 }
 
 TEST_F(TouchGesturesTest, CameraRayFindsTheTaggedColliderUnderTheFinger) {
