@@ -154,8 +154,8 @@ def side(name, button, sprite, caption, x_anchor, x):
     ])
 
 
-def tip_bubble(name, words):
-    return ui(name, rect((0, 1), (0, 1), (-14, 62), (310, 62), (0, 0)),
+def tip_bubble(name, words, width=310):
+    return ui(name, rect((0, 1), (0, 1), (-14, 62), (width, 62), (0, 0)),
               [panel_image("#FFFFFF", border=24), outline("#F2A541", 3)],
               [ui("Tail", rect((0, 0), (0, 0), (60, -14), (28, 28), (0.5, 0)),
                   [image(ART + "bubble_tail.svg", preserveAspect=True)]),
@@ -173,7 +173,7 @@ def chat_ctrl():
             ui("Dot", rect((1, 1), (1, 1), (4, 4), (30, 30), (1, 1)), [image(ART + "dot.svg", preserveAspect=True)]),
         ]),
         tip_bubble("Tips0", "有新订单啦，快来看看！"),
-        tip_bubble("Tips1", "订单完成，快来交货领红包！"),
+        tip_bubble("Tips1", "订单完成，快来交货领红包！", width=340),
         ui("Finger", rect((1, 0), (1, 0), (-20, -24), (54, 66), (0.5, 0.5)),
            [image(FINGER, preserveAspect=True),
             {"type": "Animator", "defaultState": "Tap", "states": [
