@@ -84,8 +84,8 @@ void TouchGestures::process() {
         if (pointer.phase == PointerPhase::Down) {
             std::erase_if(m_presses, [&](const Press& p) { return p.pointer_id == pointer.pointer_id; });
             // Seen now: the button under the press may close its panel before the release.
-            m_presses.push_back({pointer.pointer_id, pointer.position, now,
-                                 EventSystem::is_screen_point_over_ui(pointer.position)});
+            m_presses.push_back(
+                {pointer.pointer_id, pointer.position, now, EventSystem::is_screen_point_over_ui(pointer.position)});
             continue;
         }
         if (pointer.phase != PointerPhase::Up) continue;

@@ -18,10 +18,10 @@ class Runtime;
 
 struct TouchGesture {
     int pointer_id = 0;
-    Vec2 position;        // screen pixels, origin bottom-left
-    Vec2 start_position;  // where the pointer went down
-    float duration = 0;   // seconds held, unscaled
-    bool is_over_ui = false;  // at the press or at the release
+    Vec2 position;                  // screen pixels, origin bottom-left
+    Vec2 start_position;            // where the pointer went down
+    float duration = 0;             // seconds held, unscaled
+    bool is_over_ui = false;        // at the press or at the release
     Camera* pick_camera = nullptr;  // null when no scene camera holds the point
     // The 3D ray of the picking camera through the position; false without one.
     bool ray(Ray& out) const;
