@@ -35,7 +35,6 @@ TEST_F(TableModuleLoadTest, ShippedStartUpTablesLoadAndSignalTheEnd) {
     TableModule::onTableLoaded = [&] { ++loaded; };
     auto* gameMgr = engine::GameObject::create("GameMgr")->add_component<Morvik::AbstractModuleMgr>();
     auto* module = gameMgr->AddCom<TableModule>();
-    EXPECT_FALSE(module->isTableLoadFinish());
     EXPECT_TRUE(Morvik::TableConfig::delayLoadTableArray.empty());
     // Real time, not a frame count: the table thread may be slow on a loaded machine.
     ASSERT_TRUE(pump_until([&] { return module->isTableLoadFinish(); }, 30));

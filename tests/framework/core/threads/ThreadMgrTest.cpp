@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -16,6 +17,13 @@
 namespace {
 
 using namespace Morvik;
+
+// A bounded wait for another thread: generous, since a loaded machine may not run it for a while.
+void WaitFor(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 class ThreadMgrTest : public testing_support::RuntimeTest {
 protected:
@@ -89,7 +97,7 @@ TEST_F(ThreadMgrTest, WorkThreadResultComesBackOnTheMainThread) {
     task->input = 7;
     ThreadMgr::S()->workThread()->PostTask(task);
     // A bounded wait for the other thread; the result must arrive within a frame after it.
-    for (int i = 0; i < 2000 && !task->executed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitFor([&] { return task->executed.load(); });
     ASSERT_TRUE(task->executed);
     step(2);
     EXPECT_TRUE(task->processed);
@@ -126,7 +134,7 @@ TEST(ThreadHandlerTest, StoppedThreadWarnsAndDropsPosts) {
     ThreadHandler handler("TestWorker");
     std::atomic<bool> ran{false};
     handler.PostAction([&] { ran = true; });
-    for (int i = 0; i < 2000 && !ran; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitFor([&] { return ran.load(); });
     EXPECT_TRUE(ran);
     handler.set_isRunning(false);
     std::atomic<bool> late{false};

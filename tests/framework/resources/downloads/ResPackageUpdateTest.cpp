@@ -2,6 +2,10 @@
 
 #include <zip.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/net/WebClient.h"
 #include "framework/resources/downloads/DownloadRes.h"
 #include "framework/resources/downloads/ResDownloader.h"
 #include "framework/resources/downloads/ResUpdateMgr.h"
@@ -65,8 +69,19 @@ protected:
         file.fail_after = failAfter;
         m_Server.serve_file(path, file);
     }
-    // The clock moves a quarter second a frame, so the retry pauses pass without waiting for them.
-    bool PumpUntil(const std::function<bool()>& done) { return pump_until(done, 20, 0.25); }
+    // The clock moves a quarter second a frame, so the retry pauses pass without waiting for them, but
+    // only while no request is in flight: a slow loopback answer must never look like a stalled download.
+    // The real-time bound only ends a test that hangs.
+    bool PumpUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (engine::WebClient::get().pending() == 0) clock().advance(0.25);
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
     // Check, then update; answers the update's result.
     std::optional<bool> CheckAndUpdate(int* needCount = nullptr) {
         std::optional<bool> checked, updated;
