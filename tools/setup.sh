@@ -10,7 +10,7 @@ packages=(
   fonts-wqy-microhei fontconfig libfontconfig-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libzip-dev libtinyxml2-dev libqrencode-dev libzbar-dev
-  xvfb xauth tzdata
+  xvfb xauth tzdata locales
 )
 
 missing=()

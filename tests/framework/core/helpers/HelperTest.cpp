@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "tests/support/TestSupport.h"
 
@@ -55,14 +58,45 @@ TEST(HelperNumbers, String2FloatReadsDecimalPointAndExponentOnly) {
     }
 }
 
+// Switches the process to a decimal-comma locale for one test: the one the build compiled
+// (setlocale reads LOCPATH at each call), else one installed on the machine.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale() {
+        const char* previous = std::setlocale(LC_ALL, nullptr);
+        m_saved = previous ? previous : "C";
+#ifdef TALLOWIN_TEST_LOCALE_DIR
+        if (const char* path = std::getenv("LOCPATH")) m_savedPath = path;
+        ::setenv("LOCPATH", TALLOWIN_TEST_LOCALE_DIR, 1);
+#endif
+        m_active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    }
+    ~DecimalCommaLocale() {
+        std::setlocale(LC_ALL, m_saved.c_str());
+#ifdef TALLOWIN_TEST_LOCALE_DIR
+        if (m_savedPath)
+            ::setenv("LOCPATH", m_savedPath->c_str(), 1);
+        else
+            ::unsetenv("LOCPATH");
+#endif
+    }
+    bool active() const { return m_active; }
+
+private:
+    std::string m_saved;
+    std::optional<std::string> m_savedPath;
+    bool m_active = false;
+};
+
 TEST(HelperNumbers, FloatsIgnoreTheProcessLocale) {
     // A locale with a decimal comma must not change how cells read.
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale installed";
+    DecimalCommaLocale locale;
+    if (!locale.active())
+        GTEST_SKIP() << "no de_DE locale: the build could not compile one (localedef and the locales "
+                        "package, which tools/setup.sh installs) and none is installed";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     EXPECT_FLOAT_EQ(Helper::String2Float("0.5"), 0.5f);
     EXPECT_FLOAT_EQ(Helper::String2Float("0,5"), 0.0f);
-    std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(HelperNumbers, String2Bool) {
