@@ -182,21 +182,21 @@ TEST_F(LocalisationTest, AReloadOnAWorkerNeverMeetsTheMainThreadsLookups) {
         big.append("K").append(std::to_string(i)).append("\tV").append(std::to_string(i)).append("\n");
     big += "Hello\tHi\n";
     const Morvik::TableBytes bytes = Bytes(big);
-    std::atomic<bool> done{false};
+    std::atomic<bool> reading{false}, done{false};
     std::thread worker([&] {
+        // The parse starts once the main thread reads, so the two overlap however the threads are scheduled.
+        while (!reading) std::this_thread::yield();
         (void)TDLanguageTable::Parse(&bytes);
         done = true;
     });
-    int reads = 0;
-    while (!done) {
+    do {
         const std::string text = TDLanguageTable::Get("Hello");
         EXPECT_TRUE(text == "你好" || text == "Hi");
-        ++reads;
-    }
+        reading = true;
+    } while (!done);
     worker.join();
     EXPECT_EQ(TDLanguageTable::Get("Hello"), "Hi");
     EXPECT_EQ(TDLanguageTable::count(), 5001);
-    EXPECT_GT(reads, 0);
 }
 
 TEST_F(LocalisationTest, TranslatedLabelsRefreshAfterASwitch) {
