@@ -248,6 +248,12 @@ TEST_F(DataClassHandlerTest, DamagedFilesAreSetAsideBeforeAnEmptyRecordStarts) {
         {"plain JSON", R"({"m_Coin":5})"},
         {"cut short", SerializeHelper::EncodeContent(R"({"m_Coin":5})", true)->substr(0, 10)},
         {"not a record", *SerializeHelper::EncodeContent(R"([{"m_Coin":5}])", true)},
+        {"a member of another type", *SerializeHelper::EncodeContent(R"({"m_Coin":"many"})", true)},
+        {"an item of another type",
+         *SerializeHelper::EncodeContent(R"({"m_Coin":5,"m_Plots":[{"m_Id":3,"m_Crop":[1]}]})", true)},
+        {"nested 100,000 deep",
+         *SerializeHelper::EncodeContent(
+             R"({"m_Coin":5,"m_Old":)" + std::string(100000, '[') + std::string(100000, ']') + "}", true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,8 +272,8 @@ TEST_F(DataClassHandlerTest, DamagedFilesAreSetAsideBeforeAnEmptyRecordStarts) {
     }
 }
 
-// JSON has no NaN or infinities: they are written as null, and a null (or a
-// wrongly typed) member reads as its default; the rest of the save stays.
+// JSON has no NaN or infinities: they are written as null, and a null
+// member reads as its default; the rest of the save stays.
 TEST_F(DataClassHandlerTest, NonFiniteNumbersSaveAsNullAndLoadAsTheMembersDefault) {
     MeadowDataMgr::Load();
     MeadowData* meadow = MeadowDataMgr::data();
@@ -296,21 +302,6 @@ TEST_F(DataClassHandlerTest, NonFiniteNumbersSaveAsNullAndLoadAsTheMembersDefaul
     EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Rate"), 1);
     EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Rain[1]"), 1);
     EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Day"), 0);
-}
-
-TEST_F(DataClassHandlerTest, AWronglyTypedMemberLoadsAsItsDefault) {
-    Write(FarmFile(),
-          *SerializeHelper::EncodeContent(R"({"m_Coin":"five","m_Plots":[{"m_Id":3,"m_Crop":[1]}]})", true));
-    testing_support::LogCapture log;
-    FarmData* farm = Reload();
-    EXPECT_EQ(farm->m_Coin, 0);  // the constructor's value; a new record would start at 100
-    ASSERT_EQ(farm->m_Plots.size(), 1u);
-    EXPECT_EQ(farm->m_Plots[0].m_Id, 3);
-    EXPECT_EQ(farm->m_Plots[0].m_Crop, 0);
-    EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Coin"), 1);
-    EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Plots[0].m_Crop"), 1);
-    EXPECT_EQ(log.errors(), 0);
-    EXPECT_TRUE(DamagedCopies().empty());
 }
 
 // After many changes of key the player's first save must still be there.
