@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -341,6 +342,8 @@ TEST_F(DataClassHandlerTest, AFileThatCannotBeReadStaysAndIsNotSavedOver) {
     EXPECT_TRUE(DamagedCopies().empty());
     EXPECT_FALSE(FarmDataMgr::Save(true));
     EXPECT_TRUE(fs::is_directory(FarmFile() / "inside"));
+    EXPECT_EQ(engine::SaveLedger::current()->summary(),
+              "Tallowin.Game.FarmData (" + FarmDataMgr::dataFilePath() + " could not be read)");
     // Once the folder is gone, a new run saves again.
     fs::remove_all(FarmFile());
     Reload();
@@ -383,6 +386,11 @@ protected:
             BagDataMgr::Load();
             EXPECT_FALSE(BagDataMgr::Save(true));
             EXPECT_EQ(log.count(engine::LogKind::Error, said), 1) << "once per run, for every record";
+            // One entry for all records, whether or not a save was tried.
+            const auto unkept = engine::SaveLedger::current()->unkept();
+            ASSERT_EQ(unkept.size(), 1u);
+            EXPECT_EQ(unkept[0].what, "the records");
+            EXPECT_EQ(unkept[0].why.find(value), std::string::npos);
             EXPECT_EQ(log.count("records are neither loaded nor saved in this run"), 1);
             EXPECT_EQ(log.count(value), 0) << "no value in the log";
         }
@@ -445,9 +453,16 @@ TEST_F(DataClassHandlerTest, FailedWriteKeepsTheRecordDirtyForTheNextSave) {
     EXPECT_FALSE(FarmDataMgr::Save(false));
     EXPECT_TRUE(FarmDataMgr::data()->GetIsDataDirty());
     EXPECT_GE(log.errors(), 1);
+    // The run's ledger says which record was not kept, and where, until a save goes through.
+    engine::SaveLedger& ledger = *engine::SaveLedger::current();
+    EXPECT_EQ(ledger.summary(),
+              "Tallowin.Game.FarmData (" + (data_dir() / "cache").string() + ": " + std::strerror(EISDIR) + ")");
+    EXPECT_EQ(ledger.unkept()[0].why,
+              engine::SaveLedger::folder_problem(FarmDataMgr::persistentDataPath4Recorder(), EISDIR));
     fs::remove(FarmFile());
     EXPECT_TRUE(FarmDataMgr::Save(false));
     EXPECT_FALSE(FarmDataMgr::data()->GetIsDataDirty());
+    EXPECT_EQ(ledger.summary(), "");
 }
 
 TEST_F(DataClassHandlerTest, ResetAsNewReplacesTheRecordForTheNextSave) {
