@@ -10,7 +10,7 @@
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Numbers.h"
-#include "engine/text/Utf8.h"
+#include "engine/text/Printable.h"
 
 namespace Tallowin::App {
 namespace {
@@ -95,46 +95,7 @@ engine::Vec2 to_screen(engine::Vec2 top_left, engine::Runtime& runtime) {
 
 }  // namespace
 
-std::string printable_word(std::string_view word) {
-    constexpr std::size_t kShown = 40;
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    auto escape = [&out](std::string_view bytes) {
-        for (char byte : bytes) {
-            const auto c = static_cast<unsigned char>(byte);
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    };
-    std::size_t i = 0;
-    while (i < word.size() && i < kShown) {
-        const auto c = static_cast<unsigned char>(word[i]);
-        if (c < 0x80) {
-            if (c < 0x20 || c == 0x7F || c == '\\')
-                escape(word.substr(i, 1));
-            else
-                out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        const std::size_t length = engine::utf8_sequence_length(word, i);
-        if (length == 0) {
-            escape(word.substr(i, 1));  // not UTF-8: a terminal would show it as it likes
-            ++i;
-        } else if (i + length > kShown) {
-            break;  // a character is shown whole or not at all
-        } else if (c == 0xC2 && static_cast<unsigned char>(word[i + 1]) < 0xA0) {
-            escape(word.substr(i, length));  // U+0080 to U+009F are control codes too
-            i += length;
-        } else {
-            out.append(word.substr(i, length));
-            i += length;
-        }
-    }
-    if (i < word.size()) out += "...";
-    return out;
-}
+std::string printable_word(std::string_view word) { return engine::printable_text(word, 40); }
 
 ParsedScript parse_script(std::string_view text) {
     ParsedScript script;

@@ -13,6 +13,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/text/Numbers.h"
+#include "engine/text/Printable.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
@@ -91,23 +92,8 @@ std::string_view NearestKnown(std::string_view name) {
     return nearest;
 }
 
-// A name from the file as it may be shown: control bytes escaped, long ones cut.
-std::string Shown(std::string_view name) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < name.size() && i < 64; ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c < 0x20 || c == 0x7F || c == '\\') {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (name.size() > 64) out += "...";
-    return out;
-}
+// A name from the file as it may be shown in the log.
+std::string Shown(std::string_view name) { return engine::printable_text(name, 64); }
 
 bool ReadsAsNumber(std::string_view text) {
     double value = 0;
