@@ -186,6 +186,30 @@ TEST_F(DataFolderTest, ARunThatCannotWriteSaysWhatWasNotSavedAndExitsWithFour) {
     EXPECT_EQ(snapshot(data()), before);
 }
 
+// A real full filesystem where a mount namespace of the child's own allows
+// one: a tiny tmpfs over the data folder, filled up before the game starts.
+TEST_F(DataFolderTest, AFirstRunOnAFullFilesystemSaysWhatWasNotSavedAndExitsWithFour) {
+    fs::create_directories(data());
+    const fs::path folder = data();
+    const ChildRun full = run_in_child({"--headless", "--frames", "400"}, [&folder] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
+            return false;
+        const int filler = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        static const char block[4096] = {};
+        while (filler >= 0 && ::write(filler, block, sizeof block) > 0) {}
+        return filler >= 0 && errno == ENOSPC && ::close(filler) == 0;
+    });
+    if (full.code == kSkipChild) GTEST_SKIP() << "no mount namespace for a tmpfs";
+    EXPECT_EQ(full.code, Tallowin::App::kExitNotKept) << full.err;
+    const std::string line = last_line(full.err);
+    EXPECT_EQ(line.rfind("tallowin: not saved in this run: ", 0), 0u) << full.err;
+    EXPECT_NE(line.find("Tallowin.Game."), std::string::npos) << line;
+    EXPECT_NE(line.find("the preferences"), std::string::npos) << line;
+    EXPECT_NE(line.find(strerror(ENOSPC)), std::string::npos) << line;
+    EXPECT_TRUE(fs::is_empty(data())) << "the tmpfs went with the child";
+}
+
 // Read-only: for root (as in CI) a read-only view of the folder in a mount
 // namespace of the child's own; for anyone else the folder's permissions.
 TEST_F(DataFolderTest, ARunOnAReadOnlyFolderSaysWhatWasNotSavedAndExitsWithFour) {
