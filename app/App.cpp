@@ -14,9 +14,12 @@
 #include "app/AssetsFolder.h"
 #include "app/Script.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Preferences.h"
+#include "engine/scene/SaveLedger.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SdlEvents.h"
 #include "engine/render/SdlRenderer.h"
@@ -91,7 +94,8 @@ void pass_window_changes(engine::Runtime& runtime, const engine::PumpResult& pum
     if (pumped.quit) runtime.application().quit();
 }
 
-int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std::ostream& err) {
+// unkept: what the run could not keep on disk (the SaveLedger's line), empty when all was kept.
+int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std::ostream& err, std::string& unkept) {
     engine::RuntimeOptions runtime_options;
     runtime_options.clock = clock_for(options);
     runtime_options.data_dir = options.data_dir;
@@ -180,6 +184,8 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     // A refused privacy policy ends the run without the quit work: nothing is saved.
     if (!composition.endedWithoutQuitWork()) runtime.send_application_quit();
     composition.Undo();
+    (void)engine::Preferences::save();  // now, so that its outcome counts
+    unkept = runtime.service<engine::SaveLedger>().summary();
     return code;
 }
 
@@ -312,9 +318,26 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 1;
     }
 
-    const int code = run_game(options, std::move(commands), err);
+    // Two games on one folder would overwrite each other's records.
+    const engine::FolderLock lock(options.data_dir);
+    if (lock.outcome() == engine::FolderLock::Outcome::InUse) {
+        const std::string line = "another tallowin is using " + options.data_dir.string();
+        err << "tallowin: " << line << "\n";
+        if (!options.headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options.title.c_str(), line.c_str(), nullptr);
+        return kExitFolderInUse;
+    }
+    if (lock.outcome() == engine::FolderLock::Outcome::Unlockable)
+        err << "tallowin: " << lock.problem() << "; running without the lock on the data folder\n";
+
+    std::string unkept;
+    int code = run_game(options, std::move(commands), err, unkept);
     // Lets SDL's helpers (D-Bus and the like) shut down before the process ends.
     if (!options.headless) SDL_Quit();
+    if (!unkept.empty()) {
+        err << "tallowin: not saved in this run: " << unkept << "\n";
+        code = kExitNotKept;
+    }
     return code;
 }
 

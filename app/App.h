@@ -21,9 +21,13 @@ namespace Tallowin::App {
 
 struct AppOptions;
 
-// args excludes the program name. Returns the exit code: 0 done, 1 could not
-// run (no display, no renderer, no assets, a screenshot not written), 2 bad
-// command line, script or settings file.
+// Exit codes of run_app (listed in --help).
+inline constexpr int kExitCannotRun = 1;    // no display, no renderer, no assets, a screenshot not written
+inline constexpr int kExitBadInput = 2;     // bad command line, script or settings file
+inline constexpr int kExitFolderInUse = 3;  // another tallowin holds the data folder; nothing was touched
+inline constexpr int kExitNotKept = 4;      // records could not be saved; the last line says which
+
+// args excludes the program name. Returns the exit code: 0 done, or one of the above.
 int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The run's clock: the system clock; a headless run of a fixed length steps a

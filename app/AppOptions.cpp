@@ -51,7 +51,13 @@ std::string usage() {
            "  --list-demo         open the list widgets demo panel\n"
            "  --policy ANSWER     the privacy dialog: ask, agree or refuse (default: ask\n"
            "                      in a window, agree when headless)\n"
-           "  --help              show this help and exit\n";
+           "  --help              show this help and exit\n"
+           "\n"
+           "Exit status: 0 when all went well; 1 when the game could not run; 2 for a\n"
+           "bad command line, script or settings file; 3 when another tallowin is\n"
+           "using the data folder (nothing is touched); 4 when the run could not save\n"
+           "its records (the last line says what was not saved; the saves on disk\n"
+           "stay as they were).\n";
 }
 
 std::filesystem::path default_data_dir() {

@@ -10,6 +10,7 @@
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Numbers.h"
+#include "engine/text/Printable.h"
 
 namespace Tallowin::App {
 namespace {
@@ -94,23 +95,7 @@ engine::Vec2 to_screen(engine::Vec2 top_left, engine::Runtime& runtime) {
 
 }  // namespace
 
-std::string printable_word(std::string_view word) {
-    constexpr std::size_t kShown = 40;
-    std::string out;
-    for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(word[i]);
-        if (c < 0x20 || c == 0x7F || c == '\\') {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (word.size() > kShown) out += "...";
-    return out;
-}
+std::string printable_word(std::string_view word) { return engine::printable_text(word, 40); }
 
 ParsedScript parse_script(std::string_view text) {
     ParsedScript script;

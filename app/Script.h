@@ -55,8 +55,8 @@ ParsedScript parse_script(std::string_view text);
 // Reads and parses a file; a file that cannot be read, a folder, or one over
 // kMaxScriptBytes is an error too.
 ParsedScript load_script(const std::filesystem::path& path);
-// A word of the script as it may be shown on a terminal: control bytes as
-// \xNN, and cut after 40 bytes.
+// A word of the script as it may be shown on a terminal: control codes and
+// bytes that are not UTF-8 as \xNN, and cut after 40 bytes.
 std::string printable_word(std::string_view word);
 
 class ScriptRunner {

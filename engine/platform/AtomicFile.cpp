@@ -21,7 +21,7 @@ std::string errno_text(const char* what, const std::filesystem::path& path, int 
     return std::string(what) + " " + path.string() + ": " + std::strerror(error);
 }
 
-FileWriteResult failure(std::string text) { return {false, std::move(text)}; }
+FileWriteResult failure(std::string text, int code = 0) { return {false, std::move(text), code}; }
 
 constexpr std::string_view kTempMark = ".tmp-";
 
@@ -112,25 +112,32 @@ FileWriteResult AtomicFile::write(const std::filesystem::path& path, std::string
 
     const std::filesystem::path temp = temp_path_for(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) return failure(errno_text("cannot create", temp, errno));
+    if (fd < 0) {
+        const int code = errno;
+        return failure(errno_text("cannot create", temp, code), code);
+    }
 
     std::string error;
     int code = 0;
+    auto failed = [&](const char* what, const std::filesystem::path& where) {
+        code = errno;
+        error = errno_text(what, where, code);
+    };
     if (!write_all(fd, bytes.data(), bytes.size(), code))
         error = errno_text("cannot write", temp, code);
     else if (replacing && ::fchmod(fd, mode) != 0)
-        error = errno_text("cannot set permissions of", temp, errno);
+        failed("cannot set permissions of", temp);
     else if (::fsync(fd) != 0)
-        error = errno_text("cannot sync", temp, errno);
-    if (::close(fd) != 0 && error.empty()) error = errno_text("cannot close", temp, errno);
-    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = errno_text("cannot replace", path, errno);
+        failed("cannot sync", temp);
+    if (::close(fd) != 0 && error.empty()) failed("cannot close", temp);
+    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) failed("cannot replace", path);
     if (!error.empty()) {
         ::unlink(temp.c_str());
-        return failure(std::move(error));
+        return failure(std::move(error), code);
     }
 
     if (!sync_folder(path.parent_path(), code))
-        return failure(errno_text("replaced, but cannot sync the folder of", path, code));
+        return failure(errno_text("replaced, but cannot sync the folder of", path, code), code);
     return {true, {}};
 }
 

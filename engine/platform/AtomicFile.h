@@ -20,6 +20,7 @@ namespace engine {
 struct [[nodiscard]] FileWriteResult {
     bool ok = false;
     std::string error;  // empty when ok
+    int code = 0;       // the errno of the failure, 0 when ok or not from the system
 
     explicit operator bool() const { return ok; }
 };

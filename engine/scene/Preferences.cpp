@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"  // before Runtime.h, which needs the complete scene types
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/SaveLedger.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,8 @@ std::optional<std::variant<int, float, std::string>> value_from_entry(const Json
 
 PreferencesStore::PreferencesStore(Runtime& runtime)
     : m_runtime(runtime), m_path(runtime.application().persistent_data_path() / kFileName) {
+    // Made first, so the ledger outlives the store and hears its last save.
+    m_ledger = &runtime.service<SaveLedger>();
     load();
 }
 
@@ -154,21 +157,25 @@ bool PreferencesStore::save() {
     if (m_save_refused) {
         LogSink::write(LogKind::Warning,
                        "Preferences: not saved: " + m_path.string() + " could not be read in this run");
+        m_ledger->not_kept(kLedgerName, m_path.string() + " could not be read");
         return false;
     }
+    const std::filesystem::path folder = m_path.parent_path();
     std::error_code ec;
-    std::filesystem::create_directories(m_path.parent_path(), ec);
+    std::filesystem::create_directories(folder, ec);
     if (ec) {
-        LogSink::write(LogKind::Error,
-                       "Preferences: cannot create " + m_path.parent_path().string() + ": " + ec.message());
+        LogSink::write(LogKind::Error, "Preferences: cannot create " + folder.string() + ": " + ec.message());
+        m_ledger->not_kept(kLedgerName, folder.string() + ": " + ec.message());
         return false;
     }
     FileWriteResult result = AtomicFile::write(m_path, serialise());
     if (!result) {
         LogSink::write(LogKind::Error, "Preferences: save failed: " + result.error);
+        m_ledger->not_kept(kLedgerName, result.code ? SaveLedger::folder_problem(folder, result.code) : result.error);
         return false;
     }
     m_dirty = false;
+    m_ledger->kept(kLedgerName);
     return true;
 }
 

@@ -14,7 +14,8 @@
 // error is logged and the store starts empty, so the next save does not
 // overwrite what may still be recovered. A file that cannot be read at all
 // (permissions, a folder in its place) stays where it is: the error is
-// logged and this run never saves over it.
+// logged and this run never saves over it. Each save's outcome goes to the
+// run's SaveLedger, so a run whose preferences could not be kept says so.
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -25,11 +26,14 @@
 namespace engine {
 
 class Runtime;
+class SaveLedger;
 
 class PreferencesStore {
 public:
     static constexpr const char* kFileName = "prefs.json";
     static constexpr std::size_t kDamagedCopiesKept = 3;
+    // Its name in the run's SaveLedger.
+    static constexpr const char* kLedgerName = "the preferences";
 
     // Loads the file from the runtime's persistent data folder.
     explicit PreferencesStore(Runtime& runtime);
@@ -69,6 +73,7 @@ private:
     std::string serialise() const;
 
     Runtime& m_runtime;
+    SaveLedger* m_ledger = nullptr;
     std::filesystem::path m_path;
     std::map<std::string, Value, std::less<>> m_values;
     bool m_dirty = false;

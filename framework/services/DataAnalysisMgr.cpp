@@ -348,9 +348,12 @@ void DataAnalysisMgr::CustomEvent_KeyBehavior(int keyIndex, const AnalyticsValue
 void DataAnalysisMgr::CheckRetention(bool /*isPauseCheck*/) {
     if (engine::Preferences::get_int(KEY_HAS_RETENTION, 0) != 0) return;
     const std::int64_t now = CustomExtensions::CurrentTimeMillis();
-    const std::optional<std::int64_t> first = ParseMillis(engine::Preferences::get_string(KEY_FIRST_INSTALL_TIMESTAMP));
+    const std::string stored = engine::Preferences::get_string(KEY_FIRST_INSTALL_TIMESTAMP);
+    const std::optional<std::int64_t> first = ParseMillis(stored);
     if (!first) {
         // Missing (or unreadable, which would block the check for good): start counting now.
+        if (!stored.empty())
+            Log::w("DataAnalysisMgr: unreadable first-install stamp \"" + stored + "\", counting from now");
         engine::Preferences::set_string(KEY_FIRST_INSTALL_TIMESTAMP, std::to_string(now));
         return;
     }

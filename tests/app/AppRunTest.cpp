@@ -206,7 +206,7 @@ TEST_F(AppRunTest, ABadSettingsFileIsOneLineAndExitTwo) {
 TEST_F(AppRunTest, ABrokenDataFolderSettingsFileIsSaidOnceAtStart) {
     std::filesystem::create_directories(m_dir.path() / "data");
     std::ofstream(m_dir.path() / "data" / "settings.json") << R"({"save_cipher_key": "secretvalue1",)";
-    EXPECT_EQ(run({"--headless", "--frames", "2"}), 0) << m_err.str();
+    EXPECT_EQ(run({"--headless", "--frames", "2"}), Tallowin::App::kExitNotKept) << m_err.str();
     EXPECT_EQ(m_log.count("settings.json"), 1);
     EXPECT_EQ(m_log.count(engine::LogKind::Error,
                           "settings.json is not a JSON object; records are neither loaded nor saved in this run"),

@@ -9,6 +9,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Tallowin::App::parse_script;
 using Tallowin::App::ScriptCommandKind;
 
@@ -66,6 +67,27 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
 TEST(ScriptParseTest, ErrorsShowWordsEscapedAndCut) {
     const auto control = parse_script("ta\x1b[2Jp 1 2\n");
     EXPECT_EQ(control.error, "1: unknown command 'ta\\x1b[2Jp'");
+    // A UTF-16 file's byte order mark, a lone continuation byte, a cut sequence and the
+    // C1 control CSI are escaped; whole characters pass.
+    const std::pair<std::string, std::string> words[] = {
+        {"\xFF\xFEt\x01"s, "\\xff\\xfet\\x01"},
+        {"a\x80"
+         "b",
+         "a\\x80b"},
+        {"\xE5\xB0", "\\xe5\\xb0"},
+        {"\xC2\x9B"
+         "2J",
+         "\\xc2\\x9b2J"},
+        {"收获\xC2\xA0é", "收获\xC2\xA0é"},
+    };
+    for (const auto& [word, shown] : words) {
+        EXPECT_EQ(parse_script("key " + word + "\n").error, "1: unknown key '" + shown + "'") << shown;
+        const std::string error = parse_script(word + " 1\n").error;
+        EXPECT_EQ(error, "1: unknown command '" + shown + "'");
+    }
+    // The cut never splits a character.
+    EXPECT_EQ(parse_script("key " + std::string(39, 'a') + "麦\n").error,
+              "1: unknown key '" + std::string(39, 'a') + "...'");
     const auto long_word = parse_script("key " + std::string(1000, 'a') + "\n");
     EXPECT_EQ(long_word.error, "1: unknown key '" + std::string(40, 'a') + "...'");
     const auto long_line = parse_script("tap 1 2\n" + std::string(Tallowin::App::kMaxScriptLine + 1, 'x'));

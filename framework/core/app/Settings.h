@@ -3,6 +3,11 @@
 // the member <name> of the settings file ("settings.json" in the persistent
 // data folder, or the file given with SetFile), then the built-in default.
 // Values may be secrets, so nothing here logs a value.
+//
+// Each setting has a type (text or number). When the file is read, a member
+// that is no known setting is warned of once, naming the known one a letter
+// or two away; a value of the wrong type is warned of and reads as the
+// built-in value, from the file and from the environment alike.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/text/HexColor.h"
 #include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 
@@ -233,10 +232,25 @@ engine::Color Helper::String2Color(std::string_view text, std::string_view split
 }
 
 engine::Color Helper::String2ColorHex(std::string_view text) {
+    // Two digits a channel from the left, the last piece may be one ("FF0"
+    // is red); channels past the text keep their defaults, pieces past the
+    // fourth are not read.
     if (text.empty()) return engine::Color::white();
-    if (auto color = engine::parse_hex_color(text)) return *color;
-    Log::e("String2ColorHex: \"{0}\" is not a hexadecimal colour", text);
-    return engine::Color::white();
+    float channel[4] = {0, 0, 0, 1};
+    for (std::size_t piece = 0; piece < 4 && piece * 2 < text.size(); ++piece) {
+        const std::string_view digits = text.substr(piece * 2, 2);
+        int value = 0;
+        for (char digit : digits) {
+            const int v = engine::hex_digit_value(digit);
+            if (v < 0) {
+                Log::e("String2ColorHex: \"{0}\" is not a hexadecimal colour", text);
+                return engine::Color::white();
+            }
+            value = value * 16 + v;
+        }
+        channel[piece] = static_cast<float>(value) / 255.0f;
+    }
+    return engine::Color{channel[0], channel[1], channel[2], channel[3]};
 }
 
 int Helper::QueryIntArgs(const std::vector<std::any>& args, int index) {

@@ -59,12 +59,13 @@ std::string DataClassFiles::SaveFolder() {
     return folder;
 }
 
-bool DataClassFiles::EnsureFolder(const std::string& folder) {
+bool DataClassFiles::EnsureFolder(const std::string& folder, std::string* why) {
     std::error_code ec;
     if (fs::is_directory(folder, ec)) return true;
     fs::create_directories(folder, ec);
     if (ec) {
         Log::e("Cannot create the save folder {0}: {1}", folder, ec.message());
+        if (why) *why = folder + ": " + ec.message();
         return false;
     }
     return true;

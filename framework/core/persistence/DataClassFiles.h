@@ -18,7 +18,8 @@ public:
     // the oldest and the last three such copies; answers the new path ("" when
     // it could not be moved).
     static std::string SetAsideDamaged(const std::string& path);
-    static bool EnsureFolder(const std::string& folder);
+    // False (logged, and why set when given) when the folder cannot be made.
+    static bool EnsureFolder(const std::string& folder, std::string* why = nullptr);
 };
 
 }  // namespace Morvik

@@ -24,7 +24,9 @@
 // cannot be read at all (permissions, a folder in its place) stays where it
 // is, and the empty record that stands in for it is never saved over it in
 // that run; likewise every record while the SaveGuard refuses the run's
-// settings. All of this runs on the main thread.
+// settings. Every save's outcome goes to the run's SaveLedger under the
+// type name, so a run that could not keep a record says so at its end. All
+// of this runs on the main thread.
 #include <concepts>
 #include <exception>
 #include <memory>
@@ -32,6 +34,7 @@
 #include <string_view>
 
 #include "engine/scene/Runtime.h"
+#include "engine/scene/SaveLedger.h"
 #include "framework/core/persistence/DataClassFiles.h"
 #include "framework/core/persistence/SaveGuard.h"
 #include "framework/core/events/EngineEventID.h"
@@ -100,8 +103,9 @@ public:
         const std::string& path = dataFilePath();
         bool from_file = false;
         m_SaveRefused = false;
+        m_RefusedWhy.clear();
         if (!SaveGuard::RecordsUsable()) {
-            m_SaveRefused = true;  // the guard said why, once
+            m_SaveRefused = true;  // the guard said why, once, and told the ledger
         } else {
             JsonFileResult<T> read = SerializeHelper::ReadJsonFile<T>(path, ENCRY);
             if (read.status == JsonFileStatus::Loaded) {
@@ -111,6 +115,7 @@ public:
                 SetAside(path, "could not be read");
             } else if (read.status == JsonFileStatus::Unreadable) {
                 m_SaveRefused = true;
+                m_RefusedWhy = path + " could not be read";
                 Log::e("The save file of {0} cannot be read; it stays as it is and is not saved over in this run",
                        std::string_view(T::TYPE_NAME));
             }
@@ -141,23 +146,31 @@ public:
     static bool Save(bool force) {
         if (!m_Data) return true;  // nothing to write
         if (!force && !m_Data->GetIsDataDirty()) return true;
+        engine::SaveLedger* ledger = engine::SaveLedger::current();
         if (m_SaveRefused) {
             Log::w("Save of {0} skipped: its file is not saved over in this run", std::string_view(T::TYPE_NAME));
+            if (ledger && !m_RefusedWhy.empty()) ledger->not_kept(T::TYPE_NAME, m_RefusedWhy);
             return false;
         }
-        bool written = false;
+        std::string why;
         try {
-            const std::string& path = dataFilePath();
-            written = DataClassFiles::EnsureFolder(persistentDataPath4Recorder()) &&
-                      SerializeHelper::SerializeJson(path, m_Data.get(), ENCRY);
+            const std::string& folder = persistentDataPath4Recorder();
+            if (DataClassFiles::EnsureFolder(folder, &why)) {
+                engine::FileWriteResult written = SerializeHelper::WriteJsonFile(dataFilePath(), m_Data.get(), ENCRY);
+                if (!written)
+                    why = written.code ? engine::SaveLedger::folder_problem(folder, written.code) : written.error;
+            }
         } catch (...) {
             Log::e(std::current_exception());
+            why = "the record could not be written";
         }
-        if (!written) {
+        if (!why.empty()) {
             Log::e("Save of {0} failed; the record stays dirty", std::string_view(T::TYPE_NAME));
+            if (ledger) ledger->not_kept(T::TYPE_NAME, why);
             return false;
         }
         m_Data->ResetDataDirty();
+        if (ledger) ledger->kept(T::TYPE_NAME);
         return true;
     }
 
@@ -217,6 +230,7 @@ public:
         m_PersistentDataPath4Recorder.clear();
         m_AutoSaveTimer = 0;
         m_SaveRefused = false;
+        m_RefusedWhy.clear();
     }
 
     static constexpr float kAutoSaveSeconds = 180;
@@ -261,6 +275,7 @@ private:
     static inline std::string m_PersistentDataPath4Recorder;
     // This run must not write the file (unreadable, or the SaveGuard refused).
     static inline bool m_SaveRefused = false;
+    static inline std::string m_RefusedWhy;  // empty when the SaveGuard refused
 };
 
 }  // namespace Morvik

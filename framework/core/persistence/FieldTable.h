@@ -16,10 +16,10 @@
 //
 // Reading creates the object with its parameterless constructor, sets the
 // members found in the input, skips members it does not know and leaves
-// missing ones at their constructor values. From JSON and CBOR, a member
-// that does not fit (null where no null fits, as written for NaN and the
-// infinities; a wrong type; out of range) keeps its constructor's value
-// too, and a list or map item its type's default, with a warning. Members may be bool, integers,
+// missing ones at their constructor values. A member of the wrong type or
+// out of range fails the read. From JSON and CBOR a null where no null fits
+// (as written for NaN and the infinities) keeps the member's constructor
+// value, and a list or map item its type's default, with a warning. Members may be bool, integers,
 // float, double, std::string, enums (as integers), std::vector, std::map
 // with text or integer keys, std::optional, std::unique_ptr / shared_ptr
 // (null allowed) and other mapped classes.

@@ -64,12 +64,15 @@ public:
     void LogWarnings() const {
         for (const std::string& warning : m_Named) Log::w("{0}", warning);
         if (m_Warnings > m_Named.size())
-            Log::w("{0} more saved values did not fit and read as their defaults", m_Warnings - m_Named.size());
+            Log::w("{0} more saved nulls did not fit and read as their defaults", m_Warnings - m_Named.size());
     }
 
     bool null() {
         Scalar value;
-        return OnScalar(value);
+        m_NullValue = true;
+        const bool go_on = OnScalar(value);
+        m_NullValue = false;
+        return go_on;
     }
     bool boolean(bool b) {
         Scalar value;
@@ -125,8 +128,8 @@ public:
         frame.name = name;
         frame.next = Target{};
         if (!frame.container.ops->member(frame.container.object, name, frame.cursor, frame.next, m_Error)) {
-            frame.next = Target{};  // its value is skipped
-            Warn("it is left out");
+            frame.next = Target{};
+            return Mismatch();
         }
         return true;
     }
@@ -171,6 +174,7 @@ private:
 
     bool OnOpen(Kind kind) {
         if (Failed()) return true;
+        if (m_Stack.size() + static_cast<std::size_t>(m_Skip) >= kMaxDepth) return Mismatch(kTooDeep);
         if (m_Skip > 0) {
             ++m_Skip;
             return true;
@@ -204,10 +208,11 @@ private:
 
     bool Failed() const { return m_Result != ReadResult::Ok; }
 
-    // The value for slot did not fit (m_Error says why): it takes its default,
-    // unless it is the root, which fails the read.
+    // The value for slot did not fit (m_Error says why). A null takes its
+    // default (the writer's form of NaN and the infinities); anything else
+    // means the text is not this record, and fails the read.
     bool Defaulted(const Target& slot) {
-        if (m_Stack.empty() || !m_Stack.back().container.ops->defaulted) return Mismatch();
+        if (!m_NullValue || m_Stack.empty() || !m_Stack.back().container.ops->defaulted) return Mismatch();
         Frame& frame = m_Stack.back();
         frame.container.ops->defaulted(frame.container.object, frame.cursor, slot);
         Warn("it reads as its default");
@@ -244,12 +249,16 @@ private:
     }
 
     static constexpr std::size_t kWarningsNamed = 20;
+    // Far deeper than any record; a text nested further is not one.
+    static constexpr std::size_t kMaxDepth = 64;
+    static constexpr const char* kTooDeep = "nested deeper than 64 levels";
 
     Target m_Root;
     std::vector<Frame> m_Stack;
     std::size_t m_Warnings = 0;
     std::vector<std::string> m_Named;  // the first kWarningsNamed
     int m_Skip = 0;                    // depth inside a value that is skipped
+    bool m_NullValue = false;          // the value being read is a null
     ReadResult m_Result = ReadResult::Ok;
     std::string m_Error;
 };

@@ -80,10 +80,12 @@ struct Target {
 enum class ReadResult { Ok, NotJson, NoMatch };
 
 // Reads one JSON text (or CBOR bytes) into root. For NotJson error says
-// where and why; for NoMatch (root itself did not fit) it says what was
-// wrong. A value inside that does not fit (null where no null fits, a wrong
-// type, a number out of range, a bad map key) takes its default, or a map
-// item is left out, with a warning naming its path; the rest still reads.
+// where and why; for NoMatch (a value of the wrong type, a number out of
+// range, a bad map key, nesting deeper than 64) it names the value and what
+// was wrong: the text is not this record. Only a null where no null fits
+// (the written form of NaN and the infinities) takes its default, with a
+// warning naming its path; the rest still reads. Members the record does
+// not have are skipped.
 ReadResult ReadJsonText(std::string_view text, Target root, std::string& error);
 ReadResult ReadCbor(std::string_view bytes, Target root, std::string& error);
 

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/AtomicFile.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/ports/RelativeFileReader.h"
@@ -15,13 +14,10 @@
 namespace Morvik {
 namespace {
 
-bool WriteWhole(const std::string& path, std::string_view bytes, const char* what) {
+engine::FileWriteResult WriteWhole(const std::string& path, std::string_view bytes, const char* what) {
     engine::FileWriteResult result = engine::AtomicFile::write(path, bytes);
-    if (!result) {
-        Log::e("{0}: {1}", what, result.error);
-        return false;
-    }
-    return true;
+    if (!result) Log::e("{0}: {1}", what, result.error);
+    return result;
 }
 
 }  // namespace
@@ -48,11 +44,11 @@ std::optional<std::string> SerializeHelper::DecodeContent(std::string_view conte
     return EncryptUtil::UnAesStr(content, CipherKey(), CipherIV());
 }
 
-bool SerializeHelper::WriteJsonText(const std::string& path, const std::string& json, bool encry) {
+engine::FileWriteResult SerializeHelper::WriteJsonText(const std::string& path, const std::string& json, bool encry) {
     std::optional<std::string> content = EncodeContent(json, encry);
     if (!content) {
         Log::e("SerializeJson: cannot encipher the record for {0}", path);
-        return false;
+        return {false, "cannot encipher the record"};
     }
     return WriteWhole(path, *content, "SerializeJson");
 }
@@ -81,7 +77,7 @@ bool SerializeHelper::WriteBinaryFromJson(const std::string& path, const std::st
         Log::e("SerializeBinary: cannot encode the record");
         return false;
     }
-    return WriteWhole(path, *bytes, "SerializeBinary");
+    return static_cast<bool>(WriteWhole(path, *bytes, "SerializeBinary"));
 }
 
 bool SerializeHelper::WriteXml(const std::string& path, tinyxml2::XMLDocument& document) {
@@ -90,7 +86,7 @@ bool SerializeHelper::WriteXml(const std::string& path, tinyxml2::XMLDocument& d
     // CStrSize counts the terminating zero.
     std::string_view text(printer.CStr(),
                           printer.CStrSize() > 0 ? static_cast<std::size_t>(printer.CStrSize() - 1) : 0);
-    return WriteWhole(path, text, "SerializeXML");
+    return static_cast<bool>(WriteWhole(path, text, "SerializeXML"));
 }
 
 bool SerializeHelper::LoadXml(const std::string& path, tinyxml2::XMLDocument& document, std::string& problem) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/AtomicFile.h"
 #include "framework/core/persistence/FieldTable.h"
 #include "framework/core/log/Log.h"
 
@@ -62,13 +63,18 @@ public:
 
     template <MappedClass T>
     static bool SerializeJson(const std::string& path, const T* obj, bool encry) {
+        return static_cast<bool>(WriteJsonFile(path, obj, encry));
+    }
+    // SerializeJson, answering why a write failed (code: the errno, when the system said no).
+    template <MappedClass T>
+    static engine::FileWriteResult WriteJsonFile(const std::string& path, const T* obj, bool encry) {
         if (path.empty()) {
             Log::w("SerializeJson Without Valid Path.");
-            return false;
+            return {false, "no path"};
         }
         if (!obj) {
             Log::w("SerializeJson obj is Null.");
-            return false;
+            return {false, "no record"};
         }
         return WriteJsonText(path, ToJsonText(*obj), encry);
     }
@@ -256,7 +262,7 @@ private:
         return object;
     }
 
-    static bool WriteJsonText(const std::string& path, const std::string& json, bool encry);
+    static engine::FileWriteResult WriteJsonText(const std::string& path, const std::string& json, bool encry);
     static JsonFileStatus ReadJsonFileText(const std::string& path, bool encry, std::optional<std::string>& text);
     static bool WriteBinaryFromJson(const std::string& path, const std::string& json);
     static bool WriteXml(const std::string& path, tinyxml2::XMLDocument& document);

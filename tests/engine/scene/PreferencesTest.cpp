@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/scene/SaveLedger.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -158,6 +159,8 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadStaysAndIsNotSavedOver) {
     EXPECT_EQ(m_log.count(LogKind::Error, "not a regular file; it stays as it is"), 1);
     EXPECT_EQ(m_log.count(LogKind::Error, "damaged"), 0);
     EXPECT_TRUE(fs::is_directory(prefs_file() / "inside"));
+    EXPECT_EQ(engine::SaveLedger::current()->summary(),
+              "the preferences (" + prefs_file().string() + " could not be read)");
 }
 
 TEST_F(PreferencesTest, UnreadableEntryIsSkippedAndTheRestLoads) {
@@ -181,9 +184,13 @@ TEST_F(PreferencesTest, FailedSaveKeepsValuesDirtyForTheNextTry) {
     EXPECT_FALSE(Preferences::save());
     EXPECT_EQ(m_log.count(LogKind::Error, "save failed"), 1);
     EXPECT_EQ(Preferences::get_int("coins"), 10);
+    // The run's ledger holds what was not kept and why, until a save goes through.
+    engine::SaveLedger& ledger = *engine::SaveLedger::current();
+    EXPECT_EQ(ledger.summary(), "the preferences (" + data_dir().string() + ": " + std::strerror(EISDIR) + ")");
 
     fs::remove(prefs_file());
     EXPECT_TRUE(Preferences::save());
+    EXPECT_EQ(ledger.summary(), "");
     reopen();
     EXPECT_EQ(Preferences::get_int("coins"), 10);
 }

@@ -186,11 +186,21 @@ TEST_F(DataAnalysisMgrTest, RetentionOnKuaishouNeedsTheNextChinaDate) {
 }
 
 TEST_F(DataAnalysisMgrTest, RetentionWithoutAReadableFirstMomentStartsCountingNow) {
-    for (const char* stored : {"", "not a number"}) {
-        Prefs::set_string(DataAnalysisMgr::KEY_FIRST_INSTALL_TIMESTAMP, stored);
+    // A missing stamp is a first start; an unreadable one is a lost install date and says so.
+    const struct {
+        const char* stored;
+        int warnings;
+    } cases[] = {{"", 0}, {"not a number", 1}, {"17e11", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        testing_support::LogCapture log;
+        Prefs::set_string(DataAnalysisMgr::KEY_FIRST_INSTALL_TIMESTAMP, c.stored);
         m_Hub->CheckRetention(false);
         EXPECT_EQ(Prefs::get_string(DataAnalysisMgr::KEY_FIRST_INSTALL_TIMESTAMP),
                   std::to_string(runtime().clock().utc_now_ms()));
+        EXPECT_EQ(log.count(engine::LogKind::Warning,
+                            std::string("unreadable first-install stamp \"") + c.stored + "\", counting from now"),
+                  c.warnings);
     }
     EXPECT_TRUE(Sent().empty());
 }

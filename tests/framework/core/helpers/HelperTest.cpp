@@ -160,16 +160,29 @@ TEST(HelperVectors, VectorsAndColours) {
     EXPECT_EQ(Helper::String2Color("", ","), engine::Color::white());
 }
 
-TEST(HelperVectors, HexColours) {
+TEST(HelperVectors, HexColoursReadTwoDigitsAChannelTheLastPieceMayBeOne) {
     LogCapture log;
-    EXPECT_EQ(Helper::String2ColorHex("FF0000"), engine::Color(1, 0, 0, 1));
-    EXPECT_EQ(Helper::String2ColorHex("00ff0080"), engine::Color(0, 1, 0, 128 / 255.0f));
-    EXPECT_EQ(Helper::String2ColorHex(""), engine::Color::white());
+    const struct {
+        const char* text;
+        engine::Color color;
+    } cases[] = {
+        {"FF0000", engine::Color(1, 0, 0, 1)},
+        {"ABCDEF", engine::Color(0xAB / 255.0f, 0xCD / 255.0f, 0xEF / 255.0f, 1)},
+        {"80FF0000", engine::Color(128 / 255.0f, 1, 0, 0)},
+        {"00ff0080", engine::Color(0, 1, 0, 128 / 255.0f)},
+        {"FF0", engine::Color(1, 0, 0, 1)},
+        {"FFF", engine::Color(1, 15 / 255.0f, 0, 1)},
+        {"F", engine::Color(15 / 255.0f, 0, 0, 1)},
+        {"FF00001", engine::Color(1, 0, 0, 1 / 255.0f)},
+        {"FF000080ZZ", engine::Color(1, 0, 0, 128 / 255.0f)},  // a fifth piece is not read
+        {"", engine::Color::white()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Helper::String2ColorHex(c.text), c.color) << c.text;
     EXPECT_EQ(log.errors(), 0);
-    // Six or eight digits only: a short or broken text is no colour.
-    for (const char* bad : {"FFF", "ZZ", "FF-1", "#FF0000", "FF00001"})
+    // Only a character that is no hex digit makes it no colour.
+    for (const char* bad : {"GG0000", "ZZ", "FF-1", "#FF0000", "FF 000", "FF00000Z"})
         EXPECT_EQ(Helper::String2ColorHex(bad), engine::Color::white()) << bad;
-    EXPECT_EQ(log.count(engine::LogKind::Error, "String2ColorHex"), 5);
+    EXPECT_EQ(log.count(engine::LogKind::Error, "String2ColorHex"), 6);
 }
 
 TEST(HelperArgs, QueriesTakeOnlyTheirOwnTypes) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -248,6 +249,12 @@ TEST_F(DataClassHandlerTest, DamagedFilesAreSetAsideBeforeAnEmptyRecordStarts) {
         {"plain JSON", R"({"m_Coin":5})"},
         {"cut short", SerializeHelper::EncodeContent(R"({"m_Coin":5})", true)->substr(0, 10)},
         {"not a record", *SerializeHelper::EncodeContent(R"([{"m_Coin":5}])", true)},
+        {"a member of another type", *SerializeHelper::EncodeContent(R"({"m_Coin":"many"})", true)},
+        {"an item of another type",
+         *SerializeHelper::EncodeContent(R"({"m_Coin":5,"m_Plots":[{"m_Id":3,"m_Crop":[1]}]})", true)},
+        {"nested 100,000 deep",
+         *SerializeHelper::EncodeContent(
+             R"({"m_Coin":5,"m_Old":)" + std::string(100000, '[') + std::string(100000, ']') + "}", true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,8 +273,8 @@ TEST_F(DataClassHandlerTest, DamagedFilesAreSetAsideBeforeAnEmptyRecordStarts) {
     }
 }
 
-// JSON has no NaN or infinities: they are written as null, and a null (or a
-// wrongly typed) member reads as its default; the rest of the save stays.
+// JSON has no NaN or infinities: they are written as null, and a null
+// member reads as its default; the rest of the save stays.
 TEST_F(DataClassHandlerTest, NonFiniteNumbersSaveAsNullAndLoadAsTheMembersDefault) {
     MeadowDataMgr::Load();
     MeadowData* meadow = MeadowDataMgr::data();
@@ -296,21 +303,6 @@ TEST_F(DataClassHandlerTest, NonFiniteNumbersSaveAsNullAndLoadAsTheMembersDefaul
     EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Rate"), 1);
     EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Rain[1]"), 1);
     EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Day"), 0);
-}
-
-TEST_F(DataClassHandlerTest, AWronglyTypedMemberLoadsAsItsDefault) {
-    Write(FarmFile(),
-          *SerializeHelper::EncodeContent(R"({"m_Coin":"five","m_Plots":[{"m_Id":3,"m_Crop":[1]}]})", true));
-    testing_support::LogCapture log;
-    FarmData* farm = Reload();
-    EXPECT_EQ(farm->m_Coin, 0);  // the constructor's value; a new record would start at 100
-    ASSERT_EQ(farm->m_Plots.size(), 1u);
-    EXPECT_EQ(farm->m_Plots[0].m_Id, 3);
-    EXPECT_EQ(farm->m_Plots[0].m_Crop, 0);
-    EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Coin"), 1);
-    EXPECT_EQ(log.count(engine::LogKind::Warning, "m_Plots[0].m_Crop"), 1);
-    EXPECT_EQ(log.errors(), 0);
-    EXPECT_TRUE(DamagedCopies().empty());
 }
 
 // After many changes of key the player's first save must still be there.
@@ -350,6 +342,8 @@ TEST_F(DataClassHandlerTest, AFileThatCannotBeReadStaysAndIsNotSavedOver) {
     EXPECT_TRUE(DamagedCopies().empty());
     EXPECT_FALSE(FarmDataMgr::Save(true));
     EXPECT_TRUE(fs::is_directory(FarmFile() / "inside"));
+    EXPECT_EQ(engine::SaveLedger::current()->summary(),
+              "Tallowin.Game.FarmData (" + FarmDataMgr::dataFilePath() + " could not be read)");
     // Once the folder is gone, a new run saves again.
     fs::remove_all(FarmFile());
     Reload();
@@ -392,6 +386,11 @@ protected:
             BagDataMgr::Load();
             EXPECT_FALSE(BagDataMgr::Save(true));
             EXPECT_EQ(log.count(engine::LogKind::Error, said), 1) << "once per run, for every record";
+            // One entry for all records, whether or not a save was tried.
+            const auto unkept = engine::SaveLedger::current()->unkept();
+            ASSERT_EQ(unkept.size(), 1u);
+            EXPECT_EQ(unkept[0].what, "the records");
+            EXPECT_EQ(unkept[0].why.find(value), std::string::npos);
             EXPECT_EQ(log.count("records are neither loaded nor saved in this run"), 1);
             EXPECT_EQ(log.count(value), 0) << "no value in the log";
         }
@@ -454,9 +453,16 @@ TEST_F(DataClassHandlerTest, FailedWriteKeepsTheRecordDirtyForTheNextSave) {
     EXPECT_FALSE(FarmDataMgr::Save(false));
     EXPECT_TRUE(FarmDataMgr::data()->GetIsDataDirty());
     EXPECT_GE(log.errors(), 1);
+    // The run's ledger says which record was not kept, and where, until a save goes through.
+    engine::SaveLedger& ledger = *engine::SaveLedger::current();
+    EXPECT_EQ(ledger.summary(),
+              "Tallowin.Game.FarmData (" + (data_dir() / "cache").string() + ": " + std::strerror(EISDIR) + ")");
+    EXPECT_EQ(ledger.unkept()[0].why,
+              engine::SaveLedger::folder_problem(FarmDataMgr::persistentDataPath4Recorder(), EISDIR));
     fs::remove(FarmFile());
     EXPECT_TRUE(FarmDataMgr::Save(false));
     EXPECT_FALSE(FarmDataMgr::data()->GetIsDataDirty());
+    EXPECT_EQ(ledger.summary(), "");
 }
 
 TEST_F(DataClassHandlerTest, ResetAsNewReplacesTheRecordForTheNextSave) {

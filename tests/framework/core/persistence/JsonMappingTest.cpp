@@ -75,44 +75,20 @@ TEST(JsonMappingTest, PrintsCompactTextWithShortestNumbers) {
               "\"list\":[0.1,1e-07,3,null]}");
 }
 
-// A member that is null where no null fits, or of the wrong type, reads as
-// the class's own default for it; the rest of the record still reads.
-TEST(JsonMappingTest, NullOrWronglyTypedMembersReadAsTheirDefaults) {
-    Kinds defaults;
-    defaults.s = "kept";
-    const std::string expected = SerializeHelper::ToJsonText(defaults);
-    struct Case {
-        const char* member;
-        const char* value;
-    } cases[] = {{"t", "null"},   {"t", "1"},     {"f", "\"yes\""}, {"i", "null"},
-                 {"i", "1.5"},    {"i", "\"1\""}, {"u", "-1"},      {"i", "99999999999999999999"},
-                 {"big", "null"}, {"r", "\"x\""}, {"r", "[1,2]"},   {"r", "{\"a\":[{}]}"},
-                 {"n", "\"x\""},  {"n", "[]"},    {"e", "5"},       {"e", "{\"a\":1}"},
-                 {"o", "[1]"},    {"o", "true"},  {"list", "{}"},   {"list", "0"}};
-    for (const Case& c : cases) {
-        const std::string text = std::string("{\"") + c.member + "\":" + c.value + ",\"s\":\"kept\"}";
-        SCOPED_TRACE(text);
-        testing_support::LogCapture log;
-        auto kinds = SerializeHelper::FromJsonText<Kinds>(text);
-        ASSERT_TRUE(kinds);
-        EXPECT_EQ(SerializeHelper::ToJsonText(*kinds), expected);
-        EXPECT_EQ(log.count(engine::LogKind::Warning, std::string("member ") + c.member + ":"), 1);
-        EXPECT_EQ(log.errors(), 0);
-    }
-}
-
-// Inside lists and maps only the item that does not fit takes the default of its type.
-TEST(JsonMappingTest, ItemsThatDoNotFitReadAsTheirTypesDefault) {
+// A null where no null fits is how NaN and the infinities are written: it
+// reads as the class's own default for the member, and the rest still reads.
+TEST(JsonMappingTest, NullMembersAndItemsReadAsTheirDefaults) {
     struct Case {
         const char* text;
         const char* read;
         std::vector<const char*> warned;
     } cases[] = {
-        {R"({"list":[1,null,"a",1e39,-1e39,2]})",
-         R"("list":[1,0,0,0,0,2])",
-         {"list[1]", "list[2]", "list[3]", "list[4]"}},
-        {R"({"o":{"x":null,"y":2,"z":[3]}})", R"("o":{"x":0,"y":2,"z":0})", {"o.x", "o.z"}},
-        {R"({"e":[[1],2,{}]})", R"("e":[0,2,0])", {"e[0]", "e[2]"}},
+        {R"({"t":null,"i":null,"big":null,"s":"kept"})",
+         R"("t":false,"f":true,"i":0,"u":0,"big":0)",
+         {"t", "i", "big"}},
+        {R"({"list":[1,null,2]})", R"("list":[1,0,2])", {"list[1]"}},
+        {R"({"o":{"x":null,"y":2}})", R"("o":{"x":0,"y":2})", {"o.x"}},
+        {R"({"e":[null,2]})", R"("e":[0,2])", {"e[0]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -124,10 +100,47 @@ TEST(JsonMappingTest, ItemsThatDoNotFitReadAsTheirTypesDefault) {
         for (const char* name : c.warned)
             EXPECT_EQ(log.count(engine::LogKind::Warning, std::string("member ") + name + ":"), 1) << name;
         EXPECT_EQ(log.count(engine::LogKind::Warning, "member "), static_cast<int>(c.warned.size()));
+        EXPECT_EQ(log.errors(), 0);
     }
 }
 
-TEST(JsonMappingTest, ManyValuesThatDoNotFitAreNamedUpToTwenty) {
+// Any other value that does not fit means the text is not this record.
+TEST(JsonMappingTest, AValueOfTheWrongShapeRefusesTheRecordNamingIt) {
+    struct Case {
+        const char* text;
+        const char* named;
+    } cases[] = {
+        {R"({"t":1})", "t: expected true or false"},
+        {R"({"f":"yes"})", "f: "},
+        {R"({"i":1.5})", "i: expected an integer"},
+        {R"({"i":"1"})", "i: "},
+        {R"({"u":-1})", "u: "},
+        {R"({"i":99999999999999999999})", "i: "},
+        {R"({"r":"x"})", "r: expected a number"},
+        {R"({"r":[1,2]})", "r: "},
+        {R"({"r":{"a":[{}]}})", "r: "},
+        {R"({"n":"x"})", "n: "},
+        {R"({"n":[]})", "n: "},
+        {R"({"e":5})", "e: expected an array"},
+        {R"({"e":{"a":1}})", "e: "},
+        {R"({"o":[1]})", "o: expected an object"},
+        {R"({"o":true})", "o: "},
+        {R"({"list":{}})", "list: "},
+        {R"({"list":[1,"a",2]})", "list: [1]: expected a number"},
+        {R"({"list":[1e39]})", "list: [0]: number out of range"},
+        {R"({"o":{"y":2,"z":[3]}})", "o: z: "},
+        {R"({"e":[2,[1]]})", "e: [1]: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        testing_support::LogCapture log;
+        EXPECT_FALSE(SerializeHelper::FromJsonText<Kinds>(c.text));
+        EXPECT_EQ(log.count(engine::LogKind::Error, std::string("does not match the record: ") + c.named), 1);
+        EXPECT_EQ(log.count(engine::LogKind::Warning, "member "), 0);
+    }
+}
+
+TEST(JsonMappingTest, ManyNullsThatDoNotFitAreNamedUpToTwenty) {
     std::string text = R"({"list":[null)";
     for (int i = 1; i < 30; ++i) text += ",null";
     text += "]}";
@@ -136,7 +149,26 @@ TEST(JsonMappingTest, ManyValuesThatDoNotFitAreNamedUpToTwenty) {
     ASSERT_TRUE(kinds);
     EXPECT_EQ(kinds->list, std::vector<float>(30, 0.0f));
     EXPECT_EQ(log.count(engine::LogKind::Warning, "member list["), 20);
-    EXPECT_EQ(log.count(engine::LogKind::Warning, "10 more saved values"), 1);
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "10 more saved nulls"), 1);
+}
+
+// Deep nesting is no record, even where the member would be skipped; the
+// reader keeps no stack per level, so a hundred thousand levels cost nothing.
+TEST(JsonMappingTest, ATextNestedDeeperThanSixtyFourLevelsIsRefused) {
+    auto nested = [](const char* member, std::size_t levels) {
+        return std::string("{\"") + member + "\":" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {nested("list", 100000), "list: [0]: expected a number"},
+        {nested("unknown", 100000), "unknown: nested deeper than 64 levels"},
+        {nested("unknown", 64), "unknown: nested deeper than 64 levels"},
+    };
+    for (const auto& [text, named] : cases) {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(SerializeHelper::FromJsonText<Kinds>(text)) << text.size();
+        EXPECT_EQ(log.count(engine::LogKind::Error, std::string("does not match the record: ") + named), 1);
+    }
+    EXPECT_TRUE(SerializeHelper::FromJsonText<Kinds>(nested("unknown", 62)));
 }
 
 // A damaged text names no members: it is reported as not JSON.
@@ -156,16 +188,17 @@ struct Keyed {
     }
 };
 
-TEST(JsonMappingTest, AMapItemWithABadKeyIsLeftOut) {
+TEST(JsonMappingTest, AMapItemWithABadKeyRefusesTheRecord) {
     testing_support::LogCapture log;
-    auto keyed = SerializeHelper::FromJsonText<Keyed>(R"({"m_ById":{"1":2,"x":{"deep":[3]},"4":5},"m_After":7})");
+    EXPECT_FALSE(SerializeHelper::FromJsonText<Keyed>(R"({"m_ById":{"1":2,"x":{"deep":[3]},"4":5},"m_After":7})"));
+    EXPECT_EQ(log.count(engine::LogKind::Error, "does not match the record: m_ById: x: bad key x"), 1);
+    auto keyed = SerializeHelper::FromJsonText<Keyed>(R"({"m_ById":{"1":2,"4":5},"m_After":7})");
     ASSERT_TRUE(keyed);
     EXPECT_EQ(keyed->m_ById, (std::map<int, int>{{1, 2}, {4, 5}}));
     EXPECT_EQ(keyed->m_After, 7);
-    EXPECT_EQ(log.count(engine::LogKind::Warning, "member m_ById.x:"), 1);
 }
 
-// Only a text that is no record at all fails as a whole.
+// A text whose root is no object is no record either.
 TEST(JsonMappingTest, ATextThatIsNoRecordIsRefused) {
     for (const char* text : {"[1]", "5", "\"x\"", "true"}) {
         testing_support::LogCapture log;

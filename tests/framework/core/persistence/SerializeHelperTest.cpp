@@ -124,22 +124,16 @@ TEST(SerializeHelperTest, ReadingSkipsUnknownMembersAndKeepsMissingOnes) {
     EXPECT_EQ(record->m_Ratio, 3.0);
     EXPECT_EQ(record->m_Start, 5);
 
-    // A member that does not fit keeps its constructor's value; the rest still reads.
-    {
+    // A member that does not fit is a text of another shape: no record at all.
+    const std::pair<const char*, const char*> misfits[] = {
+        {R"({"m_Flag":1,"m_Ratio":2})", "m_Flag: expected true or false"},
+        {R"({"m_Items":[{"m_Id":"x","m_Name":"hoe"}]})", "m_Items: [0]: m_Id: expected an integer"},
+        {R"({"m_Start":3000000000})", "m_Start: integer out of range"},
+    };
+    for (const auto& [text, named] : misfits) {
         LogCapture log;
-        auto kept = SerializeHelper::FromJsonText<Record>(
-            R"({"m_Flag":1,"m_Items":[{"m_Id":"x","m_Name":"hoe"}],"m_Start":3000000000,"m_Ratio":2})");
-        ASSERT_TRUE(kept);
-        EXPECT_FALSE(kept->m_Flag);
-        ASSERT_EQ(kept->m_Items.size(), 1u);
-        EXPECT_EQ(kept->m_Items[0].m_Id, 0);
-        EXPECT_EQ(kept->m_Items[0].m_Name, "hoe");
-        EXPECT_EQ(kept->m_Start, 5);
-        EXPECT_EQ(kept->m_Ratio, 2.0);
-        EXPECT_EQ(log.count(engine::LogKind::Warning, "member m_Flag:"), 1);
-        EXPECT_EQ(log.count(engine::LogKind::Warning, "member m_Items[0].m_Id:"), 1);
-        EXPECT_EQ(log.count(engine::LogKind::Warning, "member m_Start: integer out of range"), 1);
-        EXPECT_EQ(log.errors(), 0);
+        EXPECT_FALSE(SerializeHelper::FromJsonText<Record>(text)) << text;
+        EXPECT_EQ(log.count(engine::LogKind::Error, named), 1) << text;
     }
 
     LogCapture log;
