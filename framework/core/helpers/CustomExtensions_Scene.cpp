@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -128,6 +129,30 @@ void CustomExtensions::SetColliderEnable(engine::GameObject* object, bool state)
         collider->set_enabled(state);
 }
 
+void CustomExtensions::SetRigidBodiesKinematic(engine::GameObject* object, bool state) {
+    if (!object) return;
+    for (engine::RigidBody2D* body : object->get_components_in_children<engine::RigidBody2D>(false))
+        body->set_is_kinematic(body->game_object()->compare_tag("StayKinematic") || state);
+}
+
+void CustomExtensions::AddRigidBodiesForce(engine::GameObject* object, engine::Vec3 force, engine::ForceMode mode) {
+    if (!object) return;
+    for (engine::RigidBody2D* body : object->get_components_in_children<engine::RigidBody2D>(false))
+        body->add_force({force.x, force.y}, mode);
+}
+
+void CustomExtensions::SetRigidBodiesDrag(engine::GameObject* object, float value) {
+    if (!object) return;
+    for (engine::RigidBody2D* body : object->get_components_in_children<engine::RigidBody2D>(false))
+        body->set_drag(value);
+}
+
+void CustomExtensions::SetRigidBodiesAngularDrag(engine::GameObject* object, float value) {
+    if (!object) return;
+    for (engine::RigidBody2D* body : object->get_components_in_children<engine::RigidBody2D>(false))
+        body->set_angular_drag(value);
+}
+
 void CustomExtensions::ScreenPosition2UIPosition(const engine::Camera* sceneCam, const engine::Camera* uiCam,
                                                  engine::Vec3 screenPos, engine::Transform* uiTarget) {
     if (!sceneCam || !uiCam || !uiTarget) return;
@@ -231,6 +256,19 @@ void CustomExtensions::SampleAnim(engine::Animator* animator, const std::string&
 
 void CustomExtensions::PlayAnim(engine::Animator* animator, const std::string& stateName) {
     if (animator) animator->play(stateName);
+}
+
+void CustomExtensions::SampleAnim(engine::ClipAnimation* clipAnimation, const std::string& stateName,
+                                  float normalizedTime) {
+    if (!clipAnimation || !clipAnimation->play(stateName)) return;
+    clipAnimation->set_speed(1);
+    clipAnimation->set_normalized_time(normalizedTime);
+    clipAnimation->set_speed(0);
+}
+
+void CustomExtensions::PlayAnim(engine::ClipAnimation* clipAnimation, const std::string& stateName) {
+    if (!clipAnimation || !clipAnimation->play(stateName)) return;
+    clipAnimation->set_speed(1);
 }
 
 }  // namespace Morvik
