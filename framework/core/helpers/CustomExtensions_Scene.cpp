@@ -129,28 +129,31 @@ void CustomExtensions::SetColliderEnable(engine::GameObject* object, bool state)
         collider->set_enabled(state);
 }
 
-void CustomExtensions::SetRigidBodiesKinematic(engine::GameObject* object, bool state) {
+namespace {
+
+void ForEachActiveBody(engine::GameObject* object, const std::function<void(engine::RigidBody2D&)>& action) {
     if (!object) return;
-    for (engine::RigidBody2D* body : object->get_components_in_children<engine::RigidBody2D>(false))
-        body->set_is_kinematic(body->game_object()->compare_tag("StayKinematic") || state);
+    for (engine::RigidBody2D* body : object->get_components_in_children<engine::RigidBody2D>(false)) action(*body);
+}
+
+}  // namespace
+
+void CustomExtensions::SetRigidBodiesKinematic(engine::GameObject* object, bool state) {
+    ForEachActiveBody(object, [state](engine::RigidBody2D& body) {
+        body.set_is_kinematic(body.game_object()->compare_tag("StayKinematic") || state);
+    });
 }
 
 void CustomExtensions::AddRigidBodiesForce(engine::GameObject* object, engine::Vec3 force, engine::ForceMode mode) {
-    if (!object) return;
-    for (engine::RigidBody2D* body : object->get_components_in_children<engine::RigidBody2D>(false))
-        body->add_force({force.x, force.y}, mode);
+    ForEachActiveBody(object, [&](engine::RigidBody2D& body) { body.add_force({force.x, force.y}, mode); });
 }
 
 void CustomExtensions::SetRigidBodiesDrag(engine::GameObject* object, float value) {
-    if (!object) return;
-    for (engine::RigidBody2D* body : object->get_components_in_children<engine::RigidBody2D>(false))
-        body->set_drag(value);
+    ForEachActiveBody(object, [value](engine::RigidBody2D& body) { body.set_drag(value); });
 }
 
 void CustomExtensions::SetRigidBodiesAngularDrag(engine::GameObject* object, float value) {
-    if (!object) return;
-    for (engine::RigidBody2D* body : object->get_components_in_children<engine::RigidBody2D>(false))
-        body->set_angular_drag(value);
+    ForEachActiveBody(object, [value](engine::RigidBody2D& body) { body.set_angular_drag(value); });
 }
 
 void CustomExtensions::ScreenPosition2UIPosition(const engine::Camera* sceneCam, const engine::Camera* uiCam,

@@ -225,14 +225,19 @@ TEST_F(CustomExtensionsSceneTest, ToTextureCopiesTheTargetAndLeavesItActive) {
     EXPECT_EQ(CustomExtensions::toTexture(nullptr, 3), nullptr);
 }
 
-TEST_F(CustomExtensionsSceneTest, SampleAnimHoldsThePoseAndPlayAnimPlays) {
-    GameObject* crop = GameObject::create("crop");
-    auto* animator = crop->add_component<engine::Animator>();
+// "Grow": the scale from 1 to 3 over one second.
+engine::AnimatorState GrowState() {
     engine::AnimatorState grow;
     grow.name = "Grow";
     grow.length = 1;
     grow.tracks.push_back({"", engine::AnimatedProperty::Scale, engine::Ease::Linear, {{0, {1}}, {1, {3}}}});
-    animator->set_states({grow});
+    return grow;
+}
+
+TEST_F(CustomExtensionsSceneTest, SampleAnimHoldsThePoseAndPlayAnimPlays) {
+    GameObject* crop = GameObject::create("crop");
+    auto* animator = crop->add_component<engine::Animator>();
+    animator->set_states({GrowState()});
     CustomExtensions::SampleAnim(animator, "Grow", 0.5f);
     ExpectNear(crop->transform().local_scale(), {2, 2, 1});
     EXPECT_FALSE(animator->is_playing());
@@ -245,11 +250,7 @@ TEST_F(CustomExtensionsSceneTest, SampleAnimHoldsThePoseAndPlayAnimPlays) {
 TEST_F(CustomExtensionsSceneTest, TheClipFormSamplesAFrozenPoseAndPlaysAtSpeedOne) {
     GameObject* crop = GameObject::create("crop");
     auto* clip = crop->add_component<engine::ClipAnimation>();
-    engine::AnimatorState grow;
-    grow.name = "Grow";
-    grow.length = 1;
-    grow.tracks.push_back({"", engine::AnimatedProperty::Scale, engine::Ease::Linear, {{0, {1}}, {1, {3}}}});
-    clip->set_states({grow});
+    clip->set_states({GrowState()});
     CustomExtensions::SampleAnim(clip, "Grow", 0.25f);
     ExpectNear(crop->transform().local_scale(), {1.5f, 1.5f, 1});
     EXPECT_EQ(clip->speed(), 0);
