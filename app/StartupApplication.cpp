@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/app/AppConfig.h"
-#include "framework/core/debug/DebugLogger.h"
+#include "framework/core/debug/DebugTools.h"
 #include "framework/core/log/Log.h"
 #include "framework/resources/model/ResMgr.h"
 
@@ -12,9 +12,7 @@ void FrameworkEnvironmentNode::OnExecute() {
     if (ResMgr* res = ResMgr::S()) res->InitResMgr();
     if (AppConfig* config = AppConfig::S()) {
         config->InitAppConfig();
-        if (config->appMode() != APP_MODE::ReleaseMode)
-            if (DebugLogger* logger = DebugLogger::S())
-                logger->InitDebuggerLog(config->dumpPath(), config->dumpToFile(), config->dumpToScreen());
+        StartDebugTools(*config);
     }
     set_progress(1);
     set_isFinish(true);

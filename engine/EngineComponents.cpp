@@ -2,6 +2,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/RenderComponents.h"
@@ -17,6 +18,11 @@ void register_engine_components() {
     ComponentRegistry::register_type<BoxCollider2D>(
         "BoxCollider2D", {property("size", &BoxCollider2D::set_size), property("offset", &BoxCollider2D::set_offset),
                           property("isTrigger", &BoxCollider2D::set_is_trigger)});
+    ComponentRegistry::register_type<RigidBody2D>(
+        "RigidBody2D",
+        {property("isKinematic", &RigidBody2D::set_is_kinematic), property("drag", &RigidBody2D::set_drag),
+         property("angularDrag", &RigidBody2D::set_angular_drag), property("mass", &RigidBody2D::set_mass),
+         property("velocity", &RigidBody2D::set_velocity)});
     register_render_components();
     register_ui_components();
     register_anim_components();

@@ -2,6 +2,7 @@
 // draws the world and the UI canvases, while the runtime itself sits below
 // both in engine/scene.
 #include "engine/render/DrawList.h"
+#include "engine/render/ImmediateText.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 
@@ -21,6 +22,8 @@ void Runtime::set_renderer(std::unique_ptr<Renderer> renderer) {
 void Runtime::draw_frame(Renderer& renderer) {
     renderer.begin_frame(m_clear_color);
     render_scene(*this, renderer);
+    // Over every canvas: the developer read-outs.
+    if (const ImmediateText* text = find_service<ImmediateText>()) text->draw(renderer);
     renderer.end_frame();
 }
 

@@ -8,6 +8,7 @@
 #include "app/demo/CrossPromotionDemo.h"
 #include "app/demo/QRCodeDemoPanel.h"
 #include "app/demo/MeshFxDemo.h"
+#include "app/demo/RedPointDemo.h"
 #include "app/demo/TestPanel.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/SmallPanels.h"
@@ -48,8 +49,8 @@ void WarehouseDemoPanel::OnPanelHideComplete() {
 }
 
 bool is_ui_demo(std::string_view what) {
-    static constexpr std::string_view kNames[] = {"toast", "msgbox",      "exit",   "anim-panel",
-                                                  "qr",    "cross-promo", "meshfx", "transition"};
+    static constexpr std::string_view kNames[] = {"toast",       "msgbox", "exit",       "anim-panel", "qr",
+                                                  "cross-promo", "meshfx", "transition", "redpoint"};
     for (std::string_view name : kNames)
         if (what == name) return true;
     return false;
@@ -57,6 +58,7 @@ bool is_ui_demo(std::string_view what) {
 
 bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
     if (start_meshfx_demo(runtime, what)) return true;
+    if (start_redpoint_demo(runtime, what)) return true;
     using Morvik::TDLanguageTable;
     std::function<void()> show;
     int at_frame = 10;

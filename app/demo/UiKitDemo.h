@@ -2,7 +2,8 @@
 // Shows one piece of the UI kit on the first scene, for a look or a
 // screenshot: "toast" (a toast over the test panel), "msgbox" (a modal
 // message box over it), "anim-panel" (the warehouse panel opening), "qr"
-// (the QR drawing and scanning demo) or "cross-promo" (the promotion panel).
+// (the QR drawing and scanning demo), "cross-promo" (the promotion panel) or
+// "redpoint" (the badge tree).
 #include <string_view>
 
 #include "engine/scene/Runtime.h"

@@ -10,6 +10,7 @@
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
 #include "engine/anim/CameraShaker.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/ShowHideElement.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -285,6 +286,9 @@ void register_anim_components() {
     static std::once_flag once;
     std::call_once(once, [] {
         ComponentRegistry::register_type<Animator>("Animator", Animator::Fields());
+        FieldTable clip_fields = Animator::Fields();
+        clip_fields.push_back(property("speed", &ClipAnimation::set_speed));
+        ComponentRegistry::register_type<ClipAnimation>("ClipAnimation", std::move(clip_fields));
         ComponentRegistry::register_type<ShowHideElement>("ShowHideElement", ShowHideElement::Fields());
         ComponentRegistry::register_type<SkeletonAnimation>("SkeletonAnimation", SkeletonAnimation::Fields());
         ComponentRegistry::register_type<ParticleEffect>("ParticleEffect", ParticleEffect::Fields());

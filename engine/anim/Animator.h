@@ -79,6 +79,7 @@ public:
     void set_states(std::vector<AnimatorState> states) { m_states = std::move(states); }
     void set_default_state(std::string name) { m_default_state = std::move(name); }
     void set_real_time(bool real_time) { m_real_time = real_time; }
+    bool real_time() const { return m_real_time; }
 
     // (state, event) at the end of a state that does not loop.
     UiEvent<const std::string&, const std::string&>& state_end() { return m_state_end; }

@@ -8,6 +8,20 @@
 
 namespace engine {
 
+const std::vector<Vec2>& Mesh::uv(int channel) const {
+    static const std::vector<Vec2> none;
+    return channel >= 0 && channel < kUvChannelCount ? m_uv[static_cast<std::size_t>(channel)] : none;
+}
+
+bool Mesh::set_uv(int channel, std::vector<Vec2> uv) {
+    if (channel < 0 || channel >= kUvChannelCount) {
+        LogSink::write(LogKind::Error, "Mesh " + m_name + ": no texture channel " + std::to_string(channel));
+        return false;
+    }
+    m_uv[static_cast<std::size_t>(channel)] = std::move(uv);
+    return true;
+}
+
 void VertexHelper::populate_ui_vertex(UIVertex& vertex, int i) const {
     if (i < 0 || i >= current_vertex_count()) return;
     vertex = m_vertices[static_cast<std::size_t>(i)];

@@ -70,8 +70,14 @@ public:
     void set_name(std::string name) { m_name = std::move(name); }
     const std::vector<Vec3>& vertices() const { return m_vertices; }
     void set_vertices(std::vector<Vec3> vertices) { m_vertices = std::move(vertices); }
-    const std::vector<Vec2>& uv() const { return m_uv; }
-    void set_uv(std::vector<Vec2> uv) { m_uv = std::move(uv); }
+    static constexpr int kUvChannelCount = 8;
+    // Channel 0 is the one drawn; the others carry coordinates for effects.
+    const std::vector<Vec2>& uv() const { return m_uv[0]; }
+    void set_uv(std::vector<Vec2> uv) { m_uv[0] = std::move(uv); }
+    // Empty for a channel outside 0..7.
+    const std::vector<Vec2>& uv(int channel) const;
+    // False (logged) for a channel outside 0..7.
+    bool set_uv(int channel, std::vector<Vec2> uv);
     const std::vector<Color>& colors() const { return m_colors; }
     void set_colors(std::vector<Color> colors) { m_colors = std::move(colors); }
     const std::vector<int>& triangles() const { return m_triangles; }
@@ -86,7 +92,7 @@ public:
 private:
     std::string m_name;
     std::vector<Vec3> m_vertices;
-    std::vector<Vec2> m_uv;
+    std::array<std::vector<Vec2>, kUvChannelCount> m_uv;
     std::vector<Color> m_colors;
     std::vector<int> m_triangles;
 };

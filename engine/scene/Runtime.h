@@ -13,7 +13,8 @@
 //   routines resume
 //   LateUpdate
 //   PostLateUpdate hooks                (tweens, animation)
-//   render                              (when a renderer is set and draws frames)
+//   render                              (when a renderer is set and draws frames;
+//                                        the immediate text pass last)
 //   EndOfFrame hooks
 //   destroy queue, then a pending scene change
 #include <array>
@@ -85,6 +86,12 @@ public:
         m_services.emplace(std::type_index(typeid(T)), made);
         m_service_order.push_back(std::type_index(typeid(T)));
         return ref;
+    }
+    // The service if it was made; never makes it.
+    template <typename T>
+    T* find_service() const {
+        auto it = m_services.find(std::type_index(typeid(T)));
+        return it != m_services.end() ? static_cast<T*>(it->second.get()) : nullptr;
     }
 
     enum class Phase { Input, EarlyUpdate, PostLateUpdate, EndOfFrame };

@@ -1,6 +1,7 @@
 #include "game/start/StartNodes.h"
 
 #include "framework/core/app/AppConfig.h"
+#include "framework/core/debug/DebugTools.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/time/DateTime.h"
@@ -21,7 +22,10 @@ void LogNode(const char* name) { Morvik::Log::i(std::string("ExecuteNode:") + na
 void InitEnvironmentNode::OnBegin() {
     LogNode("InitEnvironmentNode");
     if (Morvik::ResMgr* res = Morvik::ResMgr::S()) res->InitResMgr();
-    if (Morvik::AppConfig* config = Morvik::AppConfig::S()) config->InitAppConfig();
+    if (Morvik::AppConfig* config = Morvik::AppConfig::S()) {
+        config->InitAppConfig();
+        Morvik::StartDebugTools(*config);
+    }
     const std::int64_t ticks = Morvik::DateTime::LocalNow().Ticks();
     Morvik::RandomHelper::set_seed(static_cast<int>(static_cast<std::uint32_t>(ticks & 0xFFFFFFFF)));
     set_progress(1);

@@ -19,6 +19,7 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "engine/platform/Clock.h"
+#include "framework/core/app/AppConfig.h"
 #include "framework/core/singletons/MonoSingleton.h"
 #include "tests/support/TestSupport.h"
 
@@ -122,6 +123,30 @@ TEST_F(AppRunTest, HeadlessRunShowsTheLogoThenTheMainScreen) {
     ASSERT_NE(main_screen.surface, nullptr);
     EXPECT_GT(main_screen.count(1100, 1240, dimmed_cream), 20000) << "the main panel's bottom bar, under the mask";
     EXPECT_LT(main_screen.count(590, 670, near_white, 160, 560), 300) << "the logo is closed";
+}
+
+TEST_F(AppRunTest, DebugRunsDrawTheDeveloperLinesOverTheScreenAndOthersDoNot) {
+    ASSERT_EQ(run({"--headless", "--fixed-clock", "--frames", "10", "--screenshot", path("plain.png")}), 0)
+        << m_err.str();
+    Morvik::AppConfig::Reset();  // a new process would load the configuration again
+    ASSERT_EQ(run({"--headless", "--fixed-clock", "--debug", "--frames", "10", "--screenshot", path("debug.png")}), 0)
+        << m_err.str();
+    Shot plain(path("plain.png")), debug(path("debug.png"));
+    ASSERT_TRUE(plain.surface && debug.surface);
+    // The lines run top-left down on dark bands: the memory monitor's three at least.
+    const auto changed = [&](int y0, int y1, int x0, int x1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += plain.at(x, y) != debug.at(x, y);
+        return n;
+    };
+    EXPECT_GT(changed(0, 80, 0, 300), 8000);
+    const auto band = [](const Pixel& p) { return p[0] < 110 && p[1] < 110 && p[2] < 110; };
+    EXPECT_GT(debug.count(0, 80, band, 0, 4), 200);
+    EXPECT_EQ(changed(1200, 1280, 0, 720), 0) << "below the lines the screen is the same";
+    std::ifstream copy(m_dir.path() / "data/outLog.txt");
+    EXPECT_TRUE(copy.good()) << "the log copy of a debug run";
+    Morvik::AppConfig::Reset();
 }
 
 TEST_F(AppRunTest, SizeOptionSetsTheScreen) {

@@ -81,6 +81,7 @@ AppConfig* AppConfig::LoadInstance() {
         instance->m_AppMode = APP_MODE::DebugMode;
         instance->m_LogLevel = LogLevel::Max;
         instance->m_DebugSetting.m_DumpToFile = true;
+        instance->m_DebugSetting.m_DumpToScreen = true;
     }
     loader->Recycle2Cache();
     s_Instance = std::move(instance);

@@ -40,7 +40,8 @@ public:
     // Forgets the instance; the next S() loads again.
     static void Reset();
     // Debug mode with full logging for the instances loaded from now on,
-    // whatever the asset says (the shipped asset runs in release mode).
+    // with the log copy on file and screen, whatever the asset says (the
+    // shipped asset runs in release mode).
     static void RequestDebugMode(bool on) { s_DebugRequested = on; }
 
     // Reads the members a configuration names; false when the JSON is not an object.

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "engine/platform/LogSink.h"
+#include "engine/render/ImmediateText.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/ServiceSlot.h"
@@ -50,6 +52,21 @@ MemoryMgr::ResCounts MemoryMgr::CurrentResCounts() {
 }
 
 void MemoryMgr::Init() { Log::i("InitMrmoryMgr"); }
+
+void MemoryMgr::OnEnable() {
+    if (m_ScreenPass != 0) return;
+    if (engine::ImmediateText* pass = engine::ImmediateText::current())
+        m_ScreenPass = pass->add_source([this](std::vector<engine::ImmediateText::Label>& labels) {
+            for (std::string& line : ScreenLines()) labels.push_back({std::move(line), engine::Color(1, 1, 0.6f, 1)});
+        });
+}
+
+void MemoryMgr::OnDisable() {
+    if (m_ScreenPass == 0) return;
+    if (engine::Runtime* runtime = engine::Runtime::current())
+        if (auto* pass = runtime->find_service<engine::ImmediateText>()) pass->remove_source(m_ScreenPass);
+    m_ScreenPass = 0;
+}
 
 void MemoryMgr::MonitorMemorySize() {
     const Readings now = CurrentReadings();

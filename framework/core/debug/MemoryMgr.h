@@ -1,6 +1,8 @@
 #pragma once
-// Memory and resource counters for developers: three screen lines, and a
-// warning written once per excursion above each limit.
+// Memory and resource counters for developers: three screen lines (drawn
+// by the engine's immediate text pass while the monitor is enabled and
+// m_DisplayOnGUI is on), and a warning written once per excursion above
+// each limit.
 //
 // Readings come from a replaceable source (the process's figures by
 // default: virtual size as reserved, resident size as allocated, the C
@@ -49,6 +51,13 @@ public:
     static Readings CurrentReadings();
     // From ServiceSlot<IResCounter> (the resource layer); zeros without one.
     static ResCounts CurrentResCounts();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int m_ScreenPass = 0;
 };
 
 class IResCounter {

@@ -25,6 +25,7 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Transform.h"
 #include "engine/net/WebRequest.h"
+#include "engine/physics/RigidBody2D.h"
 #include "framework/core/app/AssetLoader.h"
 #include "framework/core/time/DateTime.h"
 #include "framework/core/events/EnumNames.h"
@@ -34,6 +35,7 @@
 
 namespace engine {
 class Animator;
+class ClipAnimation;
 class Camera;
 class RenderTexture;
 class Texture;
@@ -137,6 +139,13 @@ public:
     }
     // Every collision shape on an active object of the subtree.
     static void SetColliderEnable(engine::GameObject* object, bool state);
+    // The physics bodies on the active objects of the subtree. A body whose
+    // object is tagged "StayKinematic" is made kinematic whatever the state.
+    static void SetRigidBodiesKinematic(engine::GameObject* object, bool state);
+    static void AddRigidBodiesForce(engine::GameObject* object, engine::Vec3 force,
+                                    engine::ForceMode mode = engine::ForceMode::Force);
+    static void SetRigidBodiesDrag(engine::GameObject* object, float value);
+    static void SetRigidBodiesAngularDrag(engine::GameObject* object, float value);
     // Turns about the vertical axis only, toward (target.x, own y, target.z).
     // Placements turn about z alone, so a turn about the vertical axis shows
     // as facing right (scale x positive) or left (scale x negative).
@@ -155,6 +164,10 @@ public:
     static void SampleAnim(engine::Animator* animator, const std::string& stateName, float normalizedTime,
                            int layer = 0);
     static void PlayAnim(engine::Animator* animator, const std::string& stateName);
+    // A clip animation frozen at the normalized time of the state (speed 0).
+    static void SampleAnim(engine::ClipAnimation* clipAnimation, const std::string& stateName, float normalizedTime);
+    // Plays the state at speed 1.
+    static void PlayAnim(engine::ClipAnimation* clipAnimation, const std::string& stateName);
 
     // Screen, scene and UI positions: the scene camera maps the screen or
     // scene point to the viewport, the UI camera maps that to the UI world.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -128,6 +129,33 @@ void CustomExtensions::SetColliderEnable(engine::GameObject* object, bool state)
         collider->set_enabled(state);
 }
 
+namespace {
+
+void ForEachActiveBody(engine::GameObject* object, const std::function<void(engine::RigidBody2D&)>& action) {
+    if (!object) return;
+    for (engine::RigidBody2D* body : object->get_components_in_children<engine::RigidBody2D>(false)) action(*body);
+}
+
+}  // namespace
+
+void CustomExtensions::SetRigidBodiesKinematic(engine::GameObject* object, bool state) {
+    ForEachActiveBody(object, [state](engine::RigidBody2D& body) {
+        body.set_is_kinematic(body.game_object()->compare_tag("StayKinematic") || state);
+    });
+}
+
+void CustomExtensions::AddRigidBodiesForce(engine::GameObject* object, engine::Vec3 force, engine::ForceMode mode) {
+    ForEachActiveBody(object, [&](engine::RigidBody2D& body) { body.add_force({force.x, force.y}, mode); });
+}
+
+void CustomExtensions::SetRigidBodiesDrag(engine::GameObject* object, float value) {
+    ForEachActiveBody(object, [value](engine::RigidBody2D& body) { body.set_drag(value); });
+}
+
+void CustomExtensions::SetRigidBodiesAngularDrag(engine::GameObject* object, float value) {
+    ForEachActiveBody(object, [value](engine::RigidBody2D& body) { body.set_angular_drag(value); });
+}
+
 void CustomExtensions::ScreenPosition2UIPosition(const engine::Camera* sceneCam, const engine::Camera* uiCam,
                                                  engine::Vec3 screenPos, engine::Transform* uiTarget) {
     if (!sceneCam || !uiCam || !uiTarget) return;
@@ -231,6 +259,19 @@ void CustomExtensions::SampleAnim(engine::Animator* animator, const std::string&
 
 void CustomExtensions::PlayAnim(engine::Animator* animator, const std::string& stateName) {
     if (animator) animator->play(stateName);
+}
+
+void CustomExtensions::SampleAnim(engine::ClipAnimation* clipAnimation, const std::string& stateName,
+                                  float normalizedTime) {
+    if (!clipAnimation || !clipAnimation->play(stateName)) return;
+    clipAnimation->set_speed(1);
+    clipAnimation->set_normalized_time(normalizedTime);
+    clipAnimation->set_speed(0);
+}
+
+void CustomExtensions::PlayAnim(engine::ClipAnimation* clipAnimation, const std::string& stateName) {
+    if (!clipAnimation || !clipAnimation->play(stateName)) return;
+    clipAnimation->set_speed(1);
 }
 
 }  // namespace Morvik

@@ -23,6 +23,7 @@
 #include "framework/core/persistence/GGlobalFun.h"
 
 namespace engine {
+class Mesh;
 class Sprite;
 class Texture;
 }  // namespace engine
@@ -125,8 +126,10 @@ public:
     // row 0 (cos, sin), row 1 (−sin, cos).
     static Matrix4x4 Rotate2D(const Matrix4x4& mat, float angle);
     // Texture coordinates turned by angle degrees about the centre (0.5, 0.5).
-    // The engine draws no meshes, so this takes and answers the coordinate list.
     static std::vector<engine::Vec2> RotateUV(const std::vector<engine::Vec2>& uv, float angle);
+    // The mesh's first channel turned so, stored into its channel channelIndex;
+    // answers the mesh (unchanged, logged, for a channel it does not have).
+    static engine::Mesh* RotateUV(engine::Mesh* mesh, float angle, int channelIndex);
     // The first UI hit under the pointer lies on layer.
     static bool IsPointerOverLayer(int layer);
     // The whole texture, pivot (0, 0), one pixel per unit.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/scene/Runtime.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
@@ -59,6 +60,12 @@ std::vector<engine::Vec2> GGlobalFun::RotateUV(const std::vector<engine::Vec2>& 
         out.push_back(engine::Vec2(turned[0], turned[1]) + Vector2Center);
     }
     return out;
+}
+
+engine::Mesh* GGlobalFun::RotateUV(engine::Mesh* mesh, float angle, int channelIndex) {
+    if (!mesh) return nullptr;
+    mesh->set_uv(channelIndex, RotateUV(mesh->uv(), angle));
+    return mesh;
 }
 
 bool GGlobalFun::IsPointerOverLayer(int layer) {

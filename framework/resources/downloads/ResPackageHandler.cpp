@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/scene/Runtime.h"
 #include "engine/resources/AssetDecoder.h"
@@ -81,6 +82,17 @@ std::string ResPackageHandler::downloadedIndexPath() const {
 std::string ResPackageHandler::currentUpdateFile() const {
     WWWDownloader* downloader = WWWDownloader::S();
     return downloader ? downloader->targetFile() : std::string();
+}
+
+std::optional<std::vector<ABUnit>> ResPackageHandler::CalculateDeleteList(const AssetDataTable* local,
+                                                                          const AssetDataTable* remote) {
+    if (!local || !remote) return std::nullopt;
+    if (remote->GetAllABUnit().empty()) return std::nullopt;
+    std::vector<ABUnit> dropped;
+    const std::vector<const ABUnit*> units = local->GetAllABUnit();
+    for (auto it = units.rbegin(); it != units.rend(); ++it)
+        if (!remote->GetABUnit((*it)->abName)) dropped.push_back(**it);
+    return dropped;
 }
 
 void ResPackageHandler::CheckUpdateList(Listener callback) {
@@ -229,6 +241,7 @@ void ResPackageHandler::OnPassFinish() {
     }
     ReleaseLoader();
     if (result) {
+        DeleteDroppedBundles();
         InstallDownloadedIndex();
         if (m_Record) m_Record->Delete();
     }
@@ -242,6 +255,30 @@ void ResPackageHandler::OnFailedStartTimeReach(int) {
     std::vector<ABUnit> failed = std::move(m_UpdateFailedList);
     m_UpdateFailedList.clear();
     StartPass(failed);
+}
+
+void ResPackageHandler::DeleteDroppedBundles() {
+    AssetDataTable downloaded;
+    downloaded.LoadPackageFromFile(downloadedIndexPath());
+    std::optional<std::vector<ABUnit>> dropped = CalculateDeleteList(AssetDataTable::S(), &downloaded);
+    if (!dropped || dropped->empty()) return;
+    // Only the bundles of the packages this index replaces: the others are not the server's to drop.
+    std::set<std::string> replaced;
+    for (const auto& package : downloaded.allAssetDataPackages())
+        if (const AssetDataPackage* held = AssetDataTable::S()->GetAssetDataPackage(package->key()))
+            for (const ABUnit* unit : held->GetAllABUnit()) replaced.insert(unit->abName);
+    const std::string root = FilePath::persistentDataPath4Res();
+    for (const ABUnit& unit : *dropped) {
+        const std::string relative = m_Package.GetABLocalRelativePath(unit.abName);
+        if (!replaced.contains(unit.abName) || !engine::is_safe_relative_path(relative)) continue;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(root + relative, ec))
+            continue;  // shipped only: nothing of ours to delete
+        if (std::filesystem::remove(root + relative, ec))
+            Log::i("Delete Dropped Res:" + unit.abName);
+        else
+            Log::e("Failed Delete Dropped Res:" + root + relative + " " + ec.message());
+    }
 }
 
 void ResPackageHandler::InstallDownloadedIndex() {

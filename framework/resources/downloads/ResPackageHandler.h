@@ -3,7 +3,9 @@
 // index and lists the bundles that are new or newer than the local index;
 // an update downloads them into the writable resource folder, records each
 // one that arrived (so an interrupted update resumes where it stopped), and
-// finally puts the downloaded index in place of the old one.
+// finally deletes the local copies of the package's bundles that the
+// server's index no longer lists and puts the downloaded index in place of
+// the old one.
 //
 // Every bundle is accepted only when its size and MD5 match its entry in the
 // downloaded index, and only then replaces the file on disk. Failed bundles
@@ -26,6 +28,7 @@
 
 namespace Morvik {
 
+class AssetDataTable;
 class ResLoader;
 
 class ResPackageHandler {
@@ -49,6 +52,10 @@ public:
     void UnZipPackage(Listener callback);
     void Dump() const;
     static std::string AssetName2ResName(const std::string& assetName);
+    // The bundles of local, last to first, that remote lacks; none when either
+    // index is absent or remote has no bundle (an empty or unread index drops nothing).
+    static std::optional<std::vector<ABUnit>> CalculateDeleteList(const AssetDataTable* local,
+                                                                  const AssetDataTable* remote);
     // The retry timer's entry.
     void OnFailedStartTimeReach(int count);
 
@@ -72,6 +79,7 @@ private:
     void StartPass(const std::vector<ABUnit>& list);
     void OnBundleFinish(bool result, IRes* res);
     void OnPassFinish();
+    void DeleteDroppedBundles();
     void InstallDownloadedIndex();
     void FinishUpdate(bool result);
     void OnArchiveFinish();

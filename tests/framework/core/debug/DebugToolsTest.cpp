@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/debug/AutoDisableBehaviour.h"
+#include "engine/render/ImmediateText.h"
 #include "framework/core/debug/DebugLogger.h"
+#include "framework/core/debug/DebugTools.h"
 #include "framework/core/debug/MemoryMgr.h"
 #include "framework/core/app/ProjectPathConfig.h"
 #include "framework/core/debug/TimeDebugger.h"
@@ -15,6 +18,11 @@
 namespace {
 
 using Morvik::DebugLogger;
+
+engine::ImmediateText* runtime_pass() {
+    engine::Runtime* runtime = engine::Runtime::current();
+    return runtime ? runtime->find_service<engine::ImmediateText>() : nullptr;
+}
 
 class DebugToolsTest : public testing_support::RuntimeTest {
 protected:
@@ -55,7 +63,7 @@ TEST_F(DebugToolsTest, DebugLoggerCopiesEveryRecordToItsFileInOrder) {
     EXPECT_EQ(FileLines(path).size(), 4u);
 }
 
-TEST_F(DebugToolsTest, ScreenLinesForWarningsAndErrorsOnly) {
+TEST_F(DebugToolsTest, AWarningOrErrorGetsTwoScreenLinesTheMessageThenItsStack) {
     DebugLogger* logger = DebugLogger::S();
     logger->InitDebuggerLog("", false, true);
     EXPECT_EQ(logger->outPath(), runtime().application().persistent_data_path().string() + "/outLog.txt");
@@ -65,16 +73,73 @@ TEST_F(DebugToolsTest, ScreenLinesForWarningsAndErrorsOnly) {
     EXPECT_EQ(DebugLogger::Lines().size(), before);
     Morvik::Log::e("broken");
     step();
-    EXPECT_EQ(DebugLogger::Lines().size(), std::min<std::size_t>(before + 1, 21));
-    EXPECT_EQ(DebugLogger::Lines().back(), "broken, ");  // the message, then its (empty) stack text
+    const std::vector<std::string>& lines = DebugLogger::Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "broken");
+    // The frames of the code that wrote it, none of them the logging path.
+    const std::string& stack = lines.back();
+    EXPECT_NE(stack.find("() :["), std::string::npos) << stack;
+    EXPECT_EQ(stack.find("LogSink"), std::string::npos) << stack;
+    EXPECT_LE(std::count(stack.begin(), stack.end(), '\n'), DebugLogger::MAX_DUMP_STACK_LINE - 2);
 
     for (int i = 0; i < 30; ++i) Morvik::Log::w("warning {0}", i);
     step();
-    ASSERT_EQ(DebugLogger::Lines().size(), 21u);
-    EXPECT_EQ(DebugLogger::Lines().front(), "warning 9, ");
-    EXPECT_EQ(DebugLogger::Lines().back(), "warning 29, ");
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[1], "warning 20");
+    EXPECT_EQ(lines[19], "warning 29");
+    for (const std::string& line : lines) EXPECT_FALSE(line.empty() || line.ends_with(", ")) << line;
     DebugLogger::SaveLog("a", 1, 2.5);
-    EXPECT_EQ(DebugLogger::Lines().back(), "a, 1, 2.5");
+    EXPECT_EQ(lines.back(), "a, 1, 2.5");
+}
+
+TEST_F(DebugToolsTest, WithoutAStackTheWarningKeepsOneLine) {
+    DebugLogger* logger = DebugLogger::S();
+    logger->InitDebuggerLog("", false, true);
+    logger->HandleLog("no stack here", "", engine::LogKind::Warning);
+    EXPECT_EQ(DebugLogger::Lines().back(), "no stack here");
+    logger->HandleLog("with stack", "main.cpp: main() :[0x10]", engine::LogKind::Exception);
+    EXPECT_EQ(DebugLogger::Lines()[DebugLogger::Lines().size() - 2], "with stack");
+    EXPECT_EQ(DebugLogger::Lines().back(), "main.cpp: main() :[0x10]");
+}
+
+TEST_F(DebugToolsTest, TheScreenPassShowsTheLogLinesAndTheMemoryLinesOnlyInDebugMode) {
+    Morvik::MemoryMgr::set_readings([] {
+        constexpr std::int64_t MB = 1048576;
+        return Morvik::MemoryMgr::Readings{150 * MB, 120 * MB, 40 * MB, 30 * MB};
+    });
+    auto texts = [] {
+        std::vector<std::string> out;
+        if (auto* pass = runtime_pass())
+            for (const auto& label : pass->labels()) out.push_back(label.text);
+        return out;
+    };
+    // The shipped configuration is a release one: nothing is started, nothing is drawn.
+    resource_test::write_file(package / "Resources/Config/AppConfig.json",
+                              R"({"asset": "AppConfig", "m_AppMode": "ReleaseMode"})");
+    Morvik::StartDebugTools(*Morvik::AppConfig::S());
+    Morvik::Log::e("unseen");
+    step();
+    EXPECT_TRUE(texts().empty());
+
+    Morvik::AppConfig::Reset();
+    Morvik::AppConfig::RequestDebugMode(true);
+    Morvik::AppConfig* debug = Morvik::AppConfig::S();
+    Morvik::AppConfig::RequestDebugMode(false);
+    ASSERT_TRUE(debug && debug->dumpToScreen());
+    Morvik::StartDebugTools(*debug);
+    step();
+    Morvik::Log::w("seen");
+    step();
+    const std::vector<std::string> shown = texts();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "seen"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Reserved：150M, TotalAllocated:120M"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "ResLoader:0, Res:0, AB:0"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "unseen"), shown.end());
+
+    // Switched off, the memory lines go.
+    Morvik::MemoryMgr::S()->m_DisplayOnGUI = false;
+    for (const std::string& text : texts()) EXPECT_EQ(text.find("Reserved"), std::string::npos);
 }
 
 TEST_F(DebugToolsTest, DebugLoggerStaysOffInReleaseMode) {

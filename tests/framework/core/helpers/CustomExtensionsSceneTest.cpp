@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipAnimation.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -223,14 +225,19 @@ TEST_F(CustomExtensionsSceneTest, ToTextureCopiesTheTargetAndLeavesItActive) {
     EXPECT_EQ(CustomExtensions::toTexture(nullptr, 3), nullptr);
 }
 
-TEST_F(CustomExtensionsSceneTest, SampleAnimHoldsThePoseAndPlayAnimPlays) {
-    GameObject* crop = GameObject::create("crop");
-    auto* animator = crop->add_component<engine::Animator>();
+// "Grow": the scale from 1 to 3 over one second.
+engine::AnimatorState GrowState() {
     engine::AnimatorState grow;
     grow.name = "Grow";
     grow.length = 1;
     grow.tracks.push_back({"", engine::AnimatedProperty::Scale, engine::Ease::Linear, {{0, {1}}, {1, {3}}}});
-    animator->set_states({grow});
+    return grow;
+}
+
+TEST_F(CustomExtensionsSceneTest, SampleAnimHoldsThePoseAndPlayAnimPlays) {
+    GameObject* crop = GameObject::create("crop");
+    auto* animator = crop->add_component<engine::Animator>();
+    animator->set_states({GrowState()});
     CustomExtensions::SampleAnim(animator, "Grow", 0.5f);
     ExpectNear(crop->transform().local_scale(), {2, 2, 1});
     EXPECT_FALSE(animator->is_playing());
@@ -238,6 +245,73 @@ TEST_F(CustomExtensionsSceneTest, SampleAnimHoldsThePoseAndPlayAnimPlays) {
     ExpectNear(crop->transform().local_scale(), {2, 2, 1});
     CustomExtensions::PlayAnim(animator, "Grow");
     EXPECT_TRUE(animator->is_playing());
+}
+
+TEST_F(CustomExtensionsSceneTest, TheClipFormSamplesAFrozenPoseAndPlaysAtSpeedOne) {
+    GameObject* crop = GameObject::create("crop");
+    auto* clip = crop->add_component<engine::ClipAnimation>();
+    clip->set_states({GrowState()});
+    CustomExtensions::SampleAnim(clip, "Grow", 0.25f);
+    ExpectNear(crop->transform().local_scale(), {1.5f, 1.5f, 1});
+    EXPECT_EQ(clip->speed(), 0);
+    EXPECT_TRUE(clip->is_playing());  // playing, but held where it was sampled
+    advance(0.5);
+    ExpectNear(crop->transform().local_scale(), {1.5f, 1.5f, 1});
+    CustomExtensions::SampleAnim(clip, "Grow", 0.75f);
+    ExpectNear(crop->transform().local_scale(), {2.5f, 2.5f, 1});
+
+    CustomExtensions::PlayAnim(clip, "Grow");
+    EXPECT_EQ(clip->speed(), 1);
+    ExpectNear(crop->transform().local_scale(), {1, 1, 1});
+    advance(0.5);
+    EXPECT_NEAR(clip->normalized_time(), 0.5f, 0.02f);
+    CustomExtensions::SampleAnim(clip, "Missing", 0.5f);  // an unknown state changes nothing
+    EXPECT_EQ(clip->speed(), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Warning, "no state \"Missing\""), 1);
+}
+
+TEST_F(CustomExtensionsSceneTest, BodyOperationsReachTheActiveBodiesOfTheTree) {
+    clock().set_frame_step(engine::RigidBody2D::kFixedStep);
+    step();  // past the first frame, which takes no time
+    GameObject* root = GameObject::create("cart");
+    auto* cart = root->add_component<engine::RigidBody2D>();
+    GameObject* wheel = GameObject::create("wheel", root);
+    auto* wheelBody = wheel->add_component<engine::RigidBody2D>();
+    GameObject* anchor = GameObject::create("anchor", root);
+    anchor->set_tag("StayKinematic");
+    auto* anchorBody = anchor->add_component<engine::RigidBody2D>();
+    GameObject* parked = GameObject::create("parked", root);
+    auto* parkedBody = parked->add_component<engine::RigidBody2D>();
+    parked->set_active(false);
+
+    CustomExtensions::SetRigidBodiesKinematic(root, false);
+    EXPECT_FALSE(cart->is_kinematic());
+    EXPECT_FALSE(wheelBody->is_kinematic());
+    EXPECT_TRUE(anchorBody->is_kinematic());  // tagged: always kinematic
+    CustomExtensions::SetRigidBodiesKinematic(root, true);
+    EXPECT_TRUE(cart->is_kinematic());
+    EXPECT_FALSE(parkedBody->is_kinematic());  // inactive objects are left alone
+
+    // A kinematic body does not move under a force.
+    CustomExtensions::AddRigidBodiesForce(root, {50, 0, 0}, engine::ForceMode::VelocityChange);
+    step(10);
+    EXPECT_EQ(root->transform().position().x, 0);
+    EXPECT_EQ(cart->velocity().x, 0);
+
+    // A dynamic one does; drag slows it.
+    CustomExtensions::SetRigidBodiesKinematic(wheel, false);
+    CustomExtensions::SetRigidBodiesDrag(root, 2);
+    CustomExtensions::SetRigidBodiesAngularDrag(root, 3);
+    EXPECT_EQ(cart->drag(), 2);
+    EXPECT_EQ(anchorBody->angular_drag(), 3);
+    EXPECT_EQ(parkedBody->drag(), 0);
+    CustomExtensions::AddRigidBodiesForce(root, {1, 0, 0}, engine::ForceMode::VelocityChange);
+    step(1);
+    const float early = wheelBody->velocity().x;
+    step(49);
+    EXPECT_GT(wheel->transform().position().x, 0.3f);
+    EXPECT_LT(wheelBody->velocity().x, early * 0.5f);
+    EXPECT_EQ(root->transform().position().x, 0);  // the kinematic root stayed
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/Runtime.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +67,25 @@ TEST(GGlobalFunTest, GeometryAndLines) {
     EXPECT_NEAR(turned[0].x, 0.5f, 1e-5);
     EXPECT_NEAR(turned[0].y, 0.0f, 1e-5);
     EXPECT_NEAR(turned[1].x, 0.5f, 1e-5);
+
+    // On a mesh: read from the first channel, written to the one asked for.
+    engine::Mesh leaf("Leaf");
+    leaf.set_uv({{1, 0.5f}, {0, 0}});
+    EXPECT_EQ(GGlobalFun::RotateUV(&leaf, 90, 2), &leaf);
+    ASSERT_EQ(leaf.uv(2).size(), 2u);
+    EXPECT_NEAR(leaf.uv(2)[0].x, 0.5f, 1e-5);
+    EXPECT_NEAR(leaf.uv(2)[0].y, 0.0f, 1e-5);
+    EXPECT_NEAR(leaf.uv(2)[1].x, 0.0f, 1e-5);  // (0, 0) turns to (0, 1)
+    EXPECT_NEAR(leaf.uv(2)[1].y, 1.0f, 1e-5);
+    EXPECT_EQ(leaf.uv()[0], Vec2(1, 0.5f));  // the source channel is kept
+    GGlobalFun::RotateUV(&leaf, 180, 0);     // in place
+    EXPECT_NEAR(leaf.uv()[0].x, 0.0f, 1e-5);
+    {
+        testing_support::LogCapture log;
+        GGlobalFun::RotateUV(&leaf, 90, 8);
+        EXPECT_EQ(log.count(engine::LogKind::Error, "no texture channel 8"), 1);
+    }
+    EXPECT_EQ(GGlobalFun::RotateUV(nullptr, 90, 1), nullptr);
 
     const std::vector<Vector2Int> line = GGlobalFun::GetBLinePoints(0, 0, 3, 1);
     ASSERT_EQ(line.size(), 4u);

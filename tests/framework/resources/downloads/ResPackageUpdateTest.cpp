@@ -3,9 +3,11 @@
 #include <zip.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "engine/net/WebClient.h"
+#include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/resources/downloads/DownloadRes.h"
 #include "framework/resources/downloads/ResDownloader.h"
 #include "framework/resources/downloads/ResUpdateMgr.h"
@@ -55,13 +57,13 @@ protected:
     }
 
     void WriteSource(const std::string& file, const std::string& content) { WriteFile(source / file, content); }
-    void Pack(const fs::path& out, std::int64_t buildTime) {
+    void Pack(const fs::path& out, std::int64_t buildTime, const std::vector<std::string>& bundles = {"a", "b", "c"}) {
+        const std::map<std::string, std::string> files{{"a", "a/one.json"}, {"b", "b/two.json"}, {"c", "c/three.json"}};
+        std::vector<Tallowin::Tools::BundleListing> listing;
+        for (const std::string& bundle : bundles) listing.push_back({"ui/" + bundle, {files.at(bundle)}, {}});
         Tallowin::Tools::BundleBuildOptions options{source, out, buildTime};
         std::string error;
-        ASSERT_TRUE(Tallowin::Tools::BundleBuilder::Build(
-            {{"ui/a", {"a/one.json"}, {}}, {"ui/b", {"b/two.json"}, {}}, {"ui/c", {"c/three.json"}, {}}}, options,
-            &error))
-            << error;
+        ASSERT_TRUE(Tallowin::Tools::BundleBuilder::Build(listing, options, &error)) << error;
     }
     void Serve(const std::string& path, std::string body, std::size_t failAfter = std::string::npos) {
         testing_support::LoopbackFile file;
@@ -145,6 +147,56 @@ TEST_F(ResPackageUpdateTest, AnInterruptedUpdateResumesWithOnlyTheMissingBundle)
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->description().value("version", 0), 2);
     loader->Recycle2Cache();
+}
+
+TEST_F(ResPackageUpdateTest, TheUpdateDeletesOnlyTheBundlesTheServerDropped) {
+    AddPackage();
+    ASSERT_EQ(CheckAndUpdate(), true);
+    ASSERT_TRUE(fs::exists(Downloaded("ui/b")));
+    const fs::path other = persistentRes() / "Assets/other/x";  // a file no index of this package names
+    WriteFile(other, "kept");
+
+    // The server's next build changes a and no longer has b.
+    WriteSource("a/one.json", R"({"name": "One", "version": 3})");
+    fs::remove_all(server);
+    Pack(server, 300, {"a", "c"});
+    Serve("/res/ui/a", ReadFile(server / "ui/a"));
+    Serve("/res/Assets/ui/asset_bindle_config.bin", ReadFile(server / "ui/asset_bindle_config.bin"));
+    ASSERT_EQ(CheckAndUpdate(), true);
+
+    EXPECT_FALSE(fs::exists(Downloaded("ui/b")));
+    EXPECT_EQ(m_log.count(engine::LogKind::Info, "Delete Dropped Res:ui/b"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Info, "Delete Dropped Res:"), 1);
+    EXPECT_EQ(ReadFile(Downloaded("ui/a")), ReadFile(server / "ui/a"));
+    EXPECT_EQ(ReadFile(other), "kept");
+    EXPECT_TRUE(fs::exists(package / "Assets/ui/b"));  // the installed package is not ours to change
+    EXPECT_EQ(Morvik::AssetDataTable::S()->GetABUnit("ui/b"), nullptr);
+    EXPECT_NE(Morvik::AssetDataTable::S()->GetABUnit("ui/c"), nullptr);
+}
+
+TEST(ResPackageDeleteListTest, ListsTheLocalBundlesTheRemoteIndexLacksLastFirst) {
+    auto table = [](const std::vector<std::string>& names) {
+        auto made = std::make_unique<Morvik::AssetDataTable>();
+        for (const std::string& name : names) made->AddAssetBundleName(name, std::nullopt, "m", 10, 1);
+        return made;
+    };
+    auto names = [](const std::optional<std::vector<Morvik::ABUnit>>& list) {
+        std::vector<std::string> out;
+        if (list)
+            for (const Morvik::ABUnit& unit : *list) out.push_back(unit.abName);
+        return out;
+    };
+    testing_support::LogCapture log;
+    const auto local = table({"ui/a", "ui/b", "ui/c", "ui/d"});
+    EXPECT_EQ(names(ResPackageHandler::CalculateDeleteList(local.get(), table({"ui/a", "ui/c"}).get())),
+              (std::vector<std::string>{"ui/d", "ui/b"}));
+    EXPECT_EQ(names(ResPackageHandler::CalculateDeleteList(local.get(),
+                                                           table({"ui/d", "ui/c", "ui/b", "ui/a", "ui/e"}).get())),
+              std::vector<std::string>{});
+    // An index without bundles (one that could not be read) drops nothing.
+    EXPECT_FALSE(ResPackageHandler::CalculateDeleteList(local.get(), table({}).get()));
+    EXPECT_FALSE(ResPackageHandler::CalculateDeleteList(nullptr, local.get()));
+    EXPECT_FALSE(ResPackageHandler::CalculateDeleteList(local.get(), nullptr));
 }
 
 TEST_F(ResPackageUpdateTest, ATamperedBundleIsRejectedAndTheUpdateFails) {
