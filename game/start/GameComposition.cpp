@@ -27,6 +27,7 @@
 #include "framework/resources/tables/TableLanguage.h"
 #include "framework/services/CrossExtension.h"
 #include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/GuideAnalyticsAdapter.h"
 #include "framework/services/HostBridges.h"
 #include "framework/services/RemoteConfigMgr.h"
 #include "framework/services/device/QRCodeDemos.h"
@@ -217,6 +218,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     for (const auto& fill : platform.slotFills)
         if (auto empty = fill()) undo.push_back(std::move(empty));
     Fill<Morvik::IPurchaseAnalytics>(undo, std::make_shared<HubPurchaseAnalytics>());
+    Fill<Morvik::IGuideAnalytics>(undo, std::make_shared<Morvik::GuideAnalyticsAdapter>());
     TipsMgr::Install();
     Morvik::RemoteConfigMgr::SetHooks({
         .checkRemoteConfig = Morvik::Run<>([] { Morvik::DataAnalysisMgr::S()->CheckRemoteConfig(); }),
