@@ -94,7 +94,7 @@ void Fill(std::vector<std::function<void()>>& undo, std::shared_ptr<I> service) 
 // Purchases report to the analytics hub.
 class HubPurchaseAnalytics final : public Morvik::IPurchaseAnalytics {
 public:
-    void Pay(double cash, double coin) override { Hub()->Pay(cash, coin); }
+    void Pay(const Morvik::TDPurchase& data) override { Hub()->Pay(data); }
     void CorvaneEvt_PurchaseRequest(const std::string& item, const std::string& order,
                                     const std::string& usd) override {
         Hub()->CorvaneEvt_PurchaseRequest(item, order, usd);
