@@ -35,6 +35,7 @@
 #include "bridges/AnalyticsBridges.h"
 #include "bridges/DesktopBridges.h"
 #include "bridges/login/DesktopChannelLoginSdk.h"
+#include "bridges/privacy/DesktopPrivacyHelper.h"
 #include "bridges/purchase/DesktopIapPlugin.h"
 #include "bridges/store/DesktopOppoHelper.h"
 #include "bridges/telephony/DesktopTelephony.h"
@@ -254,6 +255,7 @@ Game::PlatformServices platform_services(const bridges::DesktopBridges& desktop)
     AddFill<Morvik::ITelephony>(platform, std::make_shared<bridges::DesktopTelephony>());
     AddFill<Morvik::IUdeskHelper>(platform, std::make_shared<bridges::DesktopUdeskHelper>());
     AddFill<Morvik::IOppoHelperFactory>(platform, std::make_shared<bridges::DesktopOppoHelperFactory>());
+    AddFill<Morvik::IPrivacyHelperClasses>(platform, std::make_shared<bridges::DesktopPrivacyHelperClasses>());
     AddFill<Morvik::IChannelLoginSdk>(platform, std::make_shared<bridges::DesktopChannelLoginSdk>());
     return platform;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the farm's short sound effects as small WAV files (22050 Hz, mono,
 16 bit): "ripe" (a bright rising arpeggio), "boost_normal" (an upward sweep),
-"diamond" (sparkling chimes), "boost_all" (two rising sweeps and a chime) and "grow" (a soft pop).
+"diamond" (sparkling chimes), "boost_all" (two rising sweeps and a chime) and "grow" (a soft pop);
+and the background music "Music_Bg", an eight-second loop of a plucked melody over bass and
+soft chords (C, Am, F, G) that repeats without a seam.
 
     python3 tools/make_sounds.py OUTPUT_FOLDER
 """
@@ -61,9 +63,65 @@ SOUNDS = {
 }
 
 
-def write(path, samples):
+def midi(note):
+    return 440.0 * 2 ** ((note - 69) / 12)
+
+
+def pluck(freq, length, volume, decay, harmonics):
+    out = []
+    for i in range(int(RATE * length)):
+        t = i / RATE
+        v = sum(a * math.sin(2 * math.pi * freq * k * t) for k, a in harmonics)
+        out.append(v * volume * min(1.0, t / 0.005) * math.exp(-t * decay))
+    return out
+
+
+def pad(freq, length, volume):
+    out = []
+    for i in range(int(RATE * length)):
+        t = i / RATE
+        swell = math.sin(math.pi * t / length) ** 2  # in and out over the bar
+        out.append(volume * swell * (math.sin(2 * math.pi * freq * t) + 0.2 * math.sin(4 * math.pi * freq * t)))
+    return out
+
+
+BEAT = 0.5  # 120 beats a minute, four bars of four
+BARS = [  # chord root, chord, melody in eighths (None: a rest)
+    (48, (60, 64, 67), (76, 79, 81, 79, 76, None, 74, 72)),
+    (45, (57, 60, 64), (72, 76, 81, None, 79, 76, 74, None)),
+    (41, (57, 60, 65), (69, 72, 77, 76, 74, 72, 69, 72)),
+    (43, (55, 59, 62), (74, None, 79, None, 71, 74, 67, None)),
+]
+
+
+def music_bg():
+    length = BEAT * 4 * len(BARS)
+    buf = [0.0] * int(RATE * length)
+
+    def add(start, samples):
+        # Tails wrap round to the start, so the loop has no seam.
+        offset = int(RATE * start)
+        for i, s in enumerate(samples):
+            buf[(offset + i) % len(buf)] += s
+
+    for bar, (root, chord, melody) in enumerate(BARS):
+        at = bar * 4 * BEAT
+        for note in chord:
+            add(at, pad(midi(note), 4 * BEAT, 0.035))
+        for beat, note in ((0, root), (2, root + 7)):
+            add(at + beat * BEAT, pluck(midi(note), 1.2, 0.28, 3.5, ((1, 1.0), (2, 0.25))))
+        for eighth, note in enumerate(melody):
+            if note is not None:
+                add(at + eighth * BEAT / 2, pluck(midi(note), 0.9, 0.22, 5.0, ((1, 1.0), (4, 0.12), (10, 0.03))))
+    return buf
+
+
+MUSIC = {"Music_Bg": music_bg}
+
+
+def write(path, samples, peak_level=0.9):
     peak = max(1e-6, max(abs(s) for s in samples))
-    scale = 0.9 / peak if peak > 0.9 else 1.0
+    scale = peak_level / peak if peak > peak_level else 1.0
     with wave.open(path, "wb") as f:
         f.setnchannels(1)
         f.setsampwidth(2)
@@ -77,6 +135,8 @@ def main():
     for name, make in SOUNDS.items():
         path = os.path.join(folder, name + ".wav")
         write(path, make())
+    for name, make in MUSIC.items():  # quieter than the effects it plays under
+        write(os.path.join(folder, name + ".wav"), make(), 0.5)
 
 
 if __name__ == "__main__":

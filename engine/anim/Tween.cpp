@@ -9,6 +9,7 @@ namespace engine {
 
 Tween& Tween::set_ease(Ease ease, float amplitude, float period) {
     m_ease = ease;
+    m_ease_set = true;
     m_amplitude = amplitude;
     m_period = period;
     return *this;
@@ -259,6 +260,7 @@ TweenManager::~TweenManager() { m_runtime.remove_hook(m_hook); }
 
 void TweenManager::add(const TweenPtr& tween) {
     if (!tween) return;
+    if (!tween->m_ease_set) tween->m_ease = m_default_ease;
     (m_updating ? m_added : m_tweens).push_back(tween);
 }
 

@@ -101,6 +101,7 @@ private:
     int m_loops = 1;
     LoopType m_loop_type = LoopType::Restart;
     Ease m_ease = Ease::OutQuad;
+    bool m_ease_set = false;  // set_ease was called: the manager's default does not apply
     float m_amplitude = -1;
     float m_period = -1;
     bool m_real_time = false;
@@ -215,6 +216,11 @@ public:
     int kill_all(bool complete);
     int playing_count() const;
 
+    // The ease of every tween added from now on that sets none of its own
+    // (OutQuad until changed).
+    Ease default_ease() const { return m_default_ease; }
+    void set_default_ease(Ease ease) { m_default_ease = ease; }
+
 private:
     void sweep();
 
@@ -223,6 +229,7 @@ private:
     std::vector<TweenPtr> m_tweens;
     std::vector<TweenPtr> m_added;  // made during an update; join after it
     bool m_updating = false;
+    Ease m_default_ease = Ease::OutQuad;
 };
 
 }  // namespace engine

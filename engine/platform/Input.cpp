@@ -149,6 +149,7 @@ void Input::begin_frame() {
     m_pointer_up_frame = false;
     m_down.clear();
     m_up.clear();
+    if (!m_multi_touch) std::erase_if(m_frame_events, [this](const InputEvent& e) { return !counts_alone(e); });
     for (auto& e : m_frame_events) {
         if (e.type == InputEvent::Type::Scroll) {
             e.pointer.position = m_pointer_position;
@@ -171,6 +172,19 @@ void Input::begin_frame() {
             }
         }
     }
+}
+
+bool Input::counts_alone(const InputEvent& e) {
+    if (e.type != InputEvent::Type::Pointer) return true;
+    const int finger = e.pointer.pointer_id;
+    if (m_first_finger < 0) {
+        if (e.pointer.phase != PointerPhase::Down) return finger == 0;  // a hovering mouse
+        m_first_finger = finger;
+        return true;
+    }
+    if (finger != m_first_finger) return false;
+    if (e.pointer.phase == PointerPhase::Up) m_first_finger = -1;
+    return true;
 }
 
 bool Input::key_held(Key key) const { return std::find(m_held.begin(), m_held.end(), key) != m_held.end(); }

@@ -124,11 +124,22 @@ public:
     Vec2 pointer_position() const { return m_pointer_position; }
     int touch_count() const { return m_pointer_pressed ? 1 : 0; }
 
+    // Off: only the first finger down counts until it goes up; the pointer
+    // events of any other finger are dropped. On by default.
+    bool multi_touch_enabled() const { return m_multi_touch; }
+    void set_multi_touch_enabled(bool enabled) {
+        m_multi_touch = enabled;
+        m_first_finger = -1;
+    }
+
     bool key_held(Key key) const;
     bool key_down(Key key) const;  // pressed this frame
     bool key_up(Key key) const;    // released this frame
 
 private:
+    // With multi-touch off: whether a pointer event belongs to the finger that counts.
+    bool counts_alone(const InputEvent& e);
+
     std::mutex m_mutex;
     std::vector<InputEvent> m_queue;
     std::vector<InputEvent> m_deferred;  // the up halves of taps
@@ -137,6 +148,8 @@ private:
     bool m_pointer_down_frame = false;
     bool m_pointer_up_frame = false;
     Vec2 m_pointer_position;
+    bool m_multi_touch = true;
+    int m_first_finger = -1;  // the finger that counts while multi-touch is off; -1 none
     std::vector<Key> m_held, m_down, m_up;
 };
 

@@ -13,6 +13,7 @@
 #include "framework/services/DataAnalysisAdapterClasses.h"
 #include "framework/services/DataAnalysisAdapters.h"
 #include "framework/services/SDKConfig.h"
+#include "framework/services/purchase/TDPurchase.h"
 
 namespace Morvik {
 
@@ -237,6 +238,11 @@ void DataAnalysisMgr::CustomEventMapSend(const std::string& eventID) {
 }
 
 void DataAnalysisMgr::Pay(double cash, double coin) { DATA_ANALYSIS_FORWARD(Pay(cash, coin)); }
+
+void DataAnalysisMgr::Pay(const TDPurchase& data) {
+    const float cash = static_cast<float>(data.price()) / 100.0f;
+    Pay(static_cast<double>(cash), static_cast<double>(data.itemNum()));
+}
 
 void DataAnalysisMgr::SetUserLevel(int level) { DATA_ANALYSIS_FORWARD(SetUserLevel(level)); }
 

@@ -23,6 +23,7 @@ namespace Morvik {
 
 class SDKConfig;
 class SDKAdapterConfig;
+class TDPurchase;
 
 // A parameter map that is cleared and refilled per event without giving its
 // nodes back: a refill with the same keys allocates nothing.
@@ -92,6 +93,9 @@ public:
     void CustomEventMapValue(const std::string& key, const std::string& value) override;
     void CustomEventMapSend(const std::string& eventID) override;
     void Pay(double cash, double coin) override;
+    // A purchase row: its price (in hundredths) as cash in yuan, taken as the
+    // float quotient and widened, and its item count as coin.
+    void Pay(const TDPurchase& data);
     void SetUserLevel(int level) override;
     void CustomEventDic(const std::string& eventId, const AnalyticsTextMap* dic) override;
     void CustomEventDic(const std::string& eventId, const AnalyticsParams* dic) override;

@@ -1,5 +1,6 @@
 #include "game/start/ApplicationMgr.h"
 
+#include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Runtime.h"
@@ -15,6 +16,7 @@ void ApplicationMgr::InitThirdLibConfig() {
     if (engine::Runtime* runtime = engine::Runtime::current()) {
         runtime->application().set_target_frame_rate(60);
         runtime->application().set_vsync(false);
+        runtime->service<engine::TweenManager>().set_default_ease(engine::Ease::Linear);
     }
     if (Morvik::SDKMgr* sdk = Morvik::SDKMgr::S()) sdk->Init();
 }

@@ -27,6 +27,7 @@
 #include "framework/resources/tables/TableLanguage.h"
 #include "framework/services/CrossExtension.h"
 #include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/GuideAnalyticsAdapter.h"
 #include "framework/services/HostBridges.h"
 #include "framework/services/RemoteConfigMgr.h"
 #include "framework/services/device/QRCodeDemos.h"
@@ -93,7 +94,7 @@ void Fill(std::vector<std::function<void()>>& undo, std::shared_ptr<I> service) 
 // Purchases report to the analytics hub.
 class HubPurchaseAnalytics final : public Morvik::IPurchaseAnalytics {
 public:
-    void Pay(double cash, double coin) override { Hub()->Pay(cash, coin); }
+    void Pay(const Morvik::TDPurchase& data) override { Hub()->Pay(data); }
     void CorvaneEvt_PurchaseRequest(const std::string& item, const std::string& order,
                                     const std::string& usd) override {
         Hub()->CorvaneEvt_PurchaseRequest(item, order, usd);
@@ -217,6 +218,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     for (const auto& fill : platform.slotFills)
         if (auto empty = fill()) undo.push_back(std::move(empty));
     Fill<Morvik::IPurchaseAnalytics>(undo, std::make_shared<HubPurchaseAnalytics>());
+    Fill<Morvik::IGuideAnalytics>(undo, std::make_shared<Morvik::GuideAnalyticsAdapter>());
     TipsMgr::Install();
     Morvik::RemoteConfigMgr::SetHooks({
         .checkRemoteConfig = Morvik::Run<>([] { Morvik::DataAnalysisMgr::S()->CheckRemoteConfig(); }),

@@ -1,5 +1,6 @@
 #include "game/start/GameplayMgr.h"
 
+#include "engine/scene/Runtime.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
@@ -44,6 +45,7 @@ bool IsSameLocalDay(const std::string& lastPlayStamp, const std::string& nowStam
 }
 
 void GameplayMgr::InitGameplay() {
+    if (engine::Runtime* runtime = engine::Runtime::current()) runtime->input().set_multi_touch_enabled(false);
     if (auto credit = CreditGateSlot::Get()) credit->InitInfo();
     m_Loader = Morvik::ResLoader::Allocate(LOADER_NAME);
     m_SprHandler = std::make_unique<Morvik::SpritesHandler>();
@@ -54,7 +56,7 @@ void GameplayMgr::InitGameplay() {
                   Morvik::OnEvent(this, &GameplayMgr::OnGamePauseChange));
     bus->Register(Morvik::EngineEventID::OnApplicationFocusChange,
                   Morvik::OnEvent(this, &GameplayMgr::OnGameFocusChange));
-    if (Morvik::AudioMgr* audio = Morvik::AudioMgr::S()) audio->PlayBg("Music_Bg", true, nullptr, -1);
+    if (Morvik::AudioMgr* audio = Morvik::AudioMgr::S()) audio->PlayBg(MUSIC_BG, true, nullptr, -1);
 
     auto credit = CreditGateSlot::Get();
     if (!credit || !credit->HasStoredUserId()) {

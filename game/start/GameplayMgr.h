@@ -20,6 +20,8 @@ namespace Tallowin::Game {
 class GameplayMgr : public Morvik::TMonoSingleton<GameplayMgr> {
 public:
     static constexpr const char* LOADER_NAME = "Game";
+    // The farm's background music loop, beside the other sounds.
+    static constexpr const char* MUSIC_BG = "Resources/Sounds/Music_Bg";
     static constexpr float LOGIN_CONTINUE_DELAY = 0.8f;
 
     void InitGameplay();

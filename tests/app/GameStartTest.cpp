@@ -13,10 +13,16 @@
 #include "framework/credit/core/CreditServerMgr.h"
 #include "app/App.h"
 #include "bridges/DesktopBridges.h"
+#include "engine/anim/Tween.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/scene/Preferences.h"
+#include "engine/ui/Toggle.h"
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/singletons/MonoSingleton.h"
+#include "framework/resources/audio/AudioMgr.h"
+#include "framework/resources/audio/AudioUnit.h"
+#include "framework/services/DataAnalysisMgr.h"
 #include "framework/services/TGCenterMgr.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
@@ -29,6 +35,9 @@
 #include "game/start/GameStartSteps.h"
 #include "game/start/GameplayMgr.h"
 #include "game/start/LogoPanel.h"
+#include "game/tutorial/TutorialPanels.h"
+#include "game/ui/main/MainPanel.h"
+#include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -87,6 +96,9 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     for (const char* line : {"Init[SocialMgr]", "NotificationMgr init", "JPushMgr init"})
         EXPECT_EQ(m_log.count(line), 1) << line;
     EXPECT_EQ(desktop.notifications->Channels().size(), 1u);
+    // The game's tweens run linear unless they ask otherwise, and one finger plays.
+    EXPECT_EQ(runtime().service<engine::TweenManager>().default_ease(), engine::Ease::Linear);
+    EXPECT_FALSE(runtime().input().multi_touch_enabled());
     const std::vector<std::string> expected = {"RichOXMgr.Init", "AdsMgr.Init", "AdsMgr.InitAllAdData",
                                                "AdsMgr.PreloadAllAd", "AdsMgr.RequestSplashAD"};
     EXPECT_EQ(ServiceCalls(), expected);
@@ -198,6 +210,57 @@ TEST_F(GameStartTest, RefusingThePrivacyPolicyEndsWithoutTheQuitWork) {
     EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json").value_or("").find("changed_before_the_answer"),
               std::string::npos);
     EXPECT_EQ(desktop.notifications->Pending().size(), 0u);
+}
+
+TEST_F(GameStartTest, TheFirstGuideStepReachesTheAnalyticsHub) {
+    Start();
+    auto hub = std::make_shared<Morvik::RecordingAnalyticsAdapter>();
+    ASSERT_TRUE(Morvik::DataAnalysisMgr::S()->RegisterAdapter(hub));
+    ASSERT_TRUE(ReachMainScreen());
+    // The tutorial's first step shows the hole over plot 0; a tap inside ends it.
+    ASSERT_TRUE(pump_until([&] { return PanelOpen(UIID::HighlightWorldMaskPanel); }, 20, 1.0 / 30));
+    auto* mask =
+        dynamic_cast<HighlightWorldMaskPanel*>(Morvik::UIMgr::Live()->FindPanel(UIID::HighlightWorldMaskPanel));
+    ASSERT_NE(mask, nullptr);
+    runtime().input().queue_tap({mask->m_V3LT.x, mask->m_V3LT.y});
+    step(2);
+    std::vector<std::pair<std::int64_t, std::string>> guide;
+    for (const Morvik::RecordedAnalyticsEvent& event : hub->events()) {
+        if (event.eventId != "w_guide") continue;
+        guide.emplace_back(std::get<std::int64_t>(event.params.at("item_id")),
+                           std::get<std::string>(event.params.at("type")));
+    }
+    const std::vector<std::pair<std::int64_t, std::string>> expected = {
+        {101, "start"}, {101, "finish"}, {102, "start"}};
+    EXPECT_EQ(guide, expected);
+}
+
+TEST_F(GameStartTest, TheMusicLoopsUnderTheGameAndTheMainPanelSwitchSilencesIt) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    EXPECT_EQ(m_log.count("Music_Bg"), 0) << "the music is among the assets";
+    Morvik::AudioMgr* audio = Morvik::AudioMgr::S();
+    Morvik::AudioUnit* music = Morvik::AudioUnit::GetAudioUnitByID(audio->GetBGID());
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->audioName(), GameplayMgr::MUSIC_BG);
+    engine::AudioSource* source = music->audioSource();
+    ASSERT_TRUE(source && source->clip());
+    advance(20);  // longer than the loop
+    EXPECT_TRUE(source->is_playing());
+
+    auto* main = dynamic_cast<MainPanel*>(Morvik::UIMgr::Live()->FindPanel(UIID::MainPanel));
+    ASSERT_NE(main, nullptr);
+    engine::Toggle* toggle = main->m_toggleMusic.get();
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_FALSE(toggle->is_on());
+    toggle->set_is_on(true);  // the player switches the music off
+    EXPECT_FALSE(source->is_playing());
+    EXPECT_FALSE(audio->isMusicEnable());
+    EXPECT_EQ(engine::Preferences::get_int(Morvik::AudioMgr::MUSIC_STATE_RECORD_KEY, 1), 0);
+    advance(1);
+    EXPECT_FALSE(source->is_playing());
+    toggle->set_is_on(false);
+    EXPECT_TRUE(source->is_playing());
 }
 
 TEST_F(GameStartTest, EveryPanelIdIsRegisteredWithItsTemplate) {

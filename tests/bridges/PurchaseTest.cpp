@@ -28,7 +28,7 @@ using Outcome = bridges::DesktopIapPlugin::Outcome;
 struct Report {
     std::string what;
     std::string itemId, orderId, usdPrice, desc;
-    double cash = 0, coin = 0;
+    double coin = 0;
     std::thread::id thread;
 };
 
@@ -45,10 +45,9 @@ Report Make(std::string what, std::string itemId = {}, std::string orderId = {},
 
 class RecordingPurchaseAnalytics final : public IPurchaseAnalytics {
 public:
-    void Pay(double cash, double coin) override {
-        Report r = Make("pay");
-        r.cash = cash;
-        r.coin = coin;
+    void Pay(const TDPurchase& data) override {
+        Report r = Make("pay", data.id());
+        r.coin = data.itemNum();
         Add(r);
     }
     void CorvaneEvt_PurchaseRequest(const std::string& i, const std::string& o, const std::string& u) override {
@@ -157,8 +156,7 @@ TEST_F(PurchaseTest, SuccessReportsThePaymentTheEventAndTheUserTagOnTheMainThrea
     EXPECT_EQ(r[0].itemId, "gems_s");
     EXPECT_EQ(r[0].orderId, "");
     EXPECT_EQ(r[0].usdPrice, "0");
-    EXPECT_EQ(r[1].cash, static_cast<double>(1.99f));  // the float nearest 1.99, widened
-    EXPECT_NE(r[1].cash, 1.99);
+    EXPECT_EQ(r[1].itemId, "gems_s");  // the hub turns the row into cash and coin
     EXPECT_EQ(r[1].coin, 10.0);
     EXPECT_EQ(r[2].orderId, "receipt-4711");
     EXPECT_EQ(r[2].usdPrice, "1.99");

@@ -27,7 +27,7 @@ protected:
         TourOptions options;
         options.out = m_Out.path() / "shots";
         options.assets_dir = TALLOWIN_ASSETS_DIR;
-        options.known_errors = {{"Music_Bg", "no music yet"}, {"DataAnalysis", "no analytics address"}};
+        options.known_errors = {{"Resources/Known", "a known gap"}, {"DataAnalysis", "no analytics address"}};
         options.draw_nothing = {{"TipsPanel", "a host"}, {"WorldUIPanel", "a host"}};
         return options;
     }
@@ -64,6 +64,7 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
          }},
         {"a resource that does not load",
          [](Tour& t) {
+             Morvik::Log::e("Failed to Load Resources:Resources/Known");
              Morvik::Log::e("Failed to Load Resources:Resources/Probe");
              return t.Frames(1);
          }},
@@ -105,7 +106,9 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
         "a template or resource failed to load: Failed to Load Resources:Resources/Probe (in step 5)",
     };
     EXPECT_EQ(failures, expected) << text;
-    EXPECT_NE(text.find("allowed error: Not Find ResCreate For Res:Music_Bg"), std::string::npos) << text;
+    EXPECT_NE(text.find("allowed error: Failed to Load Resources:Resources/Known (in step 5): a known gap"),
+              std::string::npos)
+        << text;
 }
 
 }  // namespace

@@ -7,13 +7,15 @@
 #include <string>
 
 #include "framework/core/ports/ServiceSlot.h"
+#include "framework/services/purchase/TDPurchase.h"
 
 namespace Morvik {
 
 class IPurchaseAnalytics {
 public:
     virtual ~IPurchaseAnalytics() = default;
-    virtual void Pay(double cash, double coin) = 0;
+    // The payment of a purchased row.
+    virtual void Pay(const TDPurchase& data) = 0;
     virtual void CorvaneEvt_PurchaseRequest(const std::string& itemId, const std::string& orderId,
                                             const std::string& usdPrice) = 0;
     virtual void CorvaneEvt_PurchaseSuccess(const std::string& itemId, const std::string& orderId,

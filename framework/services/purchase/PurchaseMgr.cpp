@@ -159,10 +159,8 @@ bool PurchaseMgr::PurchaseSuccessTask::Execute() {
         Log::e(kInvalidKey);
         return true;
     }
-    // The price is in hundredths; the report takes the float quotient, widened.
-    const float cash = static_cast<float>(row->price()) / 100.0f;
     if (auto reporter = Reporter()) {
-        reporter->Pay(static_cast<double>(cash), static_cast<double>(row->itemNum()));
+        reporter->Pay(*row);
         reporter->CorvaneEvt_PurchaseSuccess(row->id(), m_Product.receipt, FloatText(m_Product.priceValue));
     }
     EventSystem::S()->Send(kOnPurchaseSuccess, row);

@@ -6,6 +6,9 @@
 #include "framework/core/persistence/DataRecord.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/time/DateTime.h"
+#include "framework/services/events/SDKEventID.h"
+#include "game/core/base/Define.h"
+#include "game/core/util/MobrainHelper.h"
 
 namespace Tallowin::Game {
 
@@ -67,18 +70,21 @@ void CustomEvent_KeyBehavior(int keyIndex, std::int64_t label) {
 void PlayerInfoData::InitWithEmptyData() {
     user_fisrt_enter = true;
     playDay = 0;
+    wheelData.reset();
     interPicData.reset();
     speedUpData.reset();
     idleGoldData.reset();
     treatureData.reset();
     addressData.reset();
     diamondData.reset();
+    Ensure(wheelData);
     Ensure(interPicData);
     Ensure(speedUpData);
     Ensure(idleGoldData);
     Ensure(treatureData);
     Ensure(addressData);
     Ensure(diamondData);
+    dailySignData = std::make_unique<DaliySignData>();
     SetDataDirty();
 }
 
@@ -87,22 +93,28 @@ void PlayerInfoData::CreateMissingRecords() {
     // rather than losing the whole player.
     Ensure(addressData);
     Ensure(interPicData);
+    Ensure(wheelData);
     Ensure(speedUpData);
     Ensure(treatureData);
     Ensure(idleGoldData);
     Ensure(diamondData);
+    if (!dailySignData) dailySignData = std::make_unique<DaliySignData>();
 }
 
 void PlayerInfoData::OnDataLoadFinish() {
     SetDirtyRecorder(&PlayerInfoMgr::dataDirtyRecorder);
     CreateMissingRecords();
+    wheelData->OnDataLoadFinish();
     interPicData->OnDataLoadFinish();
     speedUpData->OnDataLoadFinish();
     treatureData->OnDataLoadFinish();
     idleGoldData->OnDataLoadFinish();
     addressData->OnDataLoadFinish();
     diamondData->OnDataLoadFinish();
-    for (Morvik::DataDirtyHandler* record : {static_cast<Morvik::DataDirtyHandler*>(interPicData.get()),
+    dailySignData->SetRecorder(&PlayerInfoMgr::dataDirtyRecorder);
+    dailySignData->InitDataDic();
+    for (Morvik::DataDirtyHandler* record : {static_cast<Morvik::DataDirtyHandler*>(wheelData.get()),
+                                             static_cast<Morvik::DataDirtyHandler*>(interPicData.get()),
                                              static_cast<Morvik::DataDirtyHandler*>(speedUpData.get()),
                                              static_cast<Morvik::DataDirtyHandler*>(treatureData.get()),
                                              static_cast<Morvik::DataDirtyHandler*>(idleGoldData.get()),
@@ -189,18 +201,6 @@ void PlayerInfoData::ResetDailyData() {
     SetDataDirty();
 }
 
-void PlayerInfoData::OnAdEcpm(double ecpm) {
-    if (seeAdsCount == 0) {
-        AddCpm(ecpm);
-    } else if (seeAdsCount == 1) {
-        const double average = (lastCPM + ecpm) * 0.5;
-        if (average >= 60)
-            Morvik::AnalyticsHub::CustomEvent("w_key_behavior5", Morvik::AnalyticsValue(std::int64_t{1}));
-        if (average >= 80)
-            Morvik::AnalyticsHub::CustomEvent("w_key_behavior6", Morvik::AnalyticsValue(std::int64_t{1}));
-    }
-}
-
 const FieldTable<PlayerInfoData>& PlayerInfoData::Fields() {
     static const FieldTable<PlayerInfoData> table{
         {"playDay", &PlayerInfoData::playDay},
@@ -219,12 +219,14 @@ const FieldTable<PlayerInfoData>& PlayerInfoData::Fields() {
         {"totalTuruTableCount", &PlayerInfoData::totalTuruTableCount},
         {"dailyShowSign", &PlayerInfoData::dailyShowSign},
         {"user_fisrt_enter", &PlayerInfoData::user_fisrt_enter},
+        {"wheelData", &PlayerInfoData::wheelData},
         {"interPicData", &PlayerInfoData::interPicData},
         {"speedUpData", &PlayerInfoData::speedUpData},
         {"treatureData", &PlayerInfoData::treatureData},
         {"idleGoldData", &PlayerInfoData::idleGoldData},
         {"addressData", &PlayerInfoData::addressData},
         {"diamondData", &PlayerInfoData::diamondData},
+        {"dailySignData", &PlayerInfoData::dailySignData},
     };
     return table;
 }
@@ -232,6 +234,44 @@ const FieldTable<PlayerInfoData>& PlayerInfoData::Fields() {
 PlayerInfoMgr::PlayerInfoMgr() {
     Load();
     EnableAutoSave();
+    Morvik::EventSystem::S()->Register(Morvik::SDKEventID::OnAdTrackerInfo,
+                                       Morvik::OnEvent(this, &PlayerInfoMgr::OnAdTrackerInfo));
+}
+
+PlayerInfoMgr::~PlayerInfoMgr() {
+    if (Morvik::EventSystem* bus = Morvik::EventSystem::S())
+        bus->UnRegister(Morvik::SDKEventID::OnAdTrackerInfo, Morvik::OnEvent(this, &PlayerInfoMgr::OnAdTrackerInfo));
+}
+
+void PlayerInfoMgr::OnAdTrackerInfo(int /*key*/, const Morvik::EventParams& args) {
+    if (args.size() < 2) return;
+    const int* kind = std::any_cast<int>(&args[0]);
+    const auto* info = std::any_cast<std::shared_ptr<const Morvik::TrackerInfo>>(&args[1]);
+    if (!kind || *kind != kTrackerEventKind || !info || !*info) return;
+    PlayerInfoData* record = data();
+    if (!record) return;
+    if (record->seeAdsCount == 0) {
+        record->AddCpm(GetEcpmFromInfo(info->get()));
+    } else if (record->seeAdsCount == 1) {
+        const double average = (record->lastCPM + GetEcpmFromInfo(info->get())) * 0.5;
+        const Morvik::AnalyticsValue one(std::int64_t{1});
+        if (average >= 60) Morvik::AnalyticsHub::CustomEvent(std::string(DefineDot::W_KEY_ECPM60), one);
+        if (average >= 80) Morvik::AnalyticsHub::CustomEvent(std::string(DefineDot::W_KEY_ECPM80), one);
+    }
+}
+
+float PlayerInfoMgr::GetEcpmFromInfo(const Morvik::TrackerInfo* info) {
+    if (!info) return 0;
+    const Morvik::TrackerLineItem& item = info->lineItem;
+    if (item.networkId == kPreEcpmNetwork) return MobrainHelper::GetPreEcpm(item.serverExtras);
+    return static_cast<float>(item.ecpm);
+}
+
+std::optional<std::string> PlayerInfoMgr::GetCodeId(const Morvik::TrackerInfo* info) {
+    if (!info) return std::nullopt;
+    const Morvik::TrackerLineItem& item = info->lineItem;
+    if (item.networkId == kPreEcpmNetwork) return MobrainHelper::GetAdNetworkRitId(item.serverExtras);
+    return item.name;
 }
 
 void PlayerInfoMgr::RecordLastPlayTime() {

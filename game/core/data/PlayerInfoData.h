@@ -8,8 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/events/EventSystem.h"
 #include "framework/core/persistence/DataClassHandler.h"
 #include "framework/core/persistence/FieldTable.h"
+#include "framework/services/AdTrackerInfo.h"
+#include "game/core/data/PlayerFeatureRecords.h"
 #include "game/core/data/PlayerRecords.h"
 
 namespace Tallowin::Game {
@@ -35,12 +38,14 @@ public:
     bool dailyShowSign = false;
     bool user_fisrt_enter = true;
     // Null until the empty initialisation or the load completion makes them.
+    std::unique_ptr<WheelData> wheelData;
     std::unique_ptr<InterPicData> interPicData;
     std::unique_ptr<SpeedUpData> speedUpData;
     std::unique_ptr<TreasureData> treatureData;
     std::unique_ptr<IdleGoldData> idleGoldData;
     std::unique_ptr<PlayerAddressData> addressData;
     std::unique_ptr<DiamondData> diamondData;
+    std::unique_ptr<DaliySignData> dailySignData;
 
     void InitWithEmptyData() override;
     void OnDataLoadFinish() override;
@@ -59,8 +64,6 @@ public:
     std::optional<int> GetPassDay() const;
     void NewDay();
     void ResetDailyData();
-    // The first eCPM values of the install (the advert tracker's reports).
-    void OnAdEcpm(double ecpm);
 
     // The order record's target level; the order layer fills it in.
     static inline std::function<int()> targetOrderLevel;
@@ -75,8 +78,20 @@ class PlayerInfoMgr : public Morvik::DataClassHandler<PlayerInfoData> {
 public:
     static inline Morvik::DataDirtyRecorder dataDirtyRecorder;
 
-    // Loads the record and switches auto-save on.
+    static constexpr int kTrackerEventKind = 2;  // the tracker's report that carries the eCPM
+    static constexpr int kPreEcpmNetwork = 48;   // whose eCPM comes from the line item's server extras
+
+    // Loads the record, switches auto-save on and listens to the ad tracker.
     PlayerInfoMgr();
+    ~PlayerInfoMgr();
+    PlayerInfoMgr(const PlayerInfoMgr&) = delete;
+    PlayerInfoMgr& operator=(const PlayerInfoMgr&) = delete;
+
+    // The first eCPM values of the install: {kind, std::shared_ptr<const TrackerInfo>}.
+    void OnAdTrackerInfo(int key, const Morvik::EventParams& args);
+    // 0 (or none) without a line item.
+    static float GetEcpmFromInfo(const Morvik::TrackerInfo* info);
+    static std::optional<std::string> GetCodeId(const Morvik::TrackerInfo* info);
 
     static void RecordLastPlayTime();
     static void NewDay();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/anim/Tween.h"
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -117,6 +118,22 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndReadByName) {
     EXPECT_GT(peak_small, 1.1f);
     EXPECT_GT(peak_large, peak_small);
     EXPECT_GT(engine::evaluate_ease(Ease::OutBack, 0.7f), 1.0f);
+}
+
+// The manager's default ease reaches the tweens made after it changes,
+// and never one that chose its own ease.
+TEST_F(TweenTest, DefaultEaseAppliesToTweensThatSetNone) {
+    engine::TweenManager& tweens = runtime().service<engine::TweenManager>();
+    EXPECT_EQ(tweens.default_ease(), Ease::OutQuad);
+    float before = 0, plain = 0, own = 0;
+    tween::value(0.0f, 1.0f, 1.0f, [&](float v) { before = v; });
+    tweens.set_default_ease(Ease::Linear);
+    tween::value(0.0f, 1.0f, 1.0f, [&](float v) { plain = v; });
+    tween::value(0.0f, 1.0f, 1.0f, [&](float v) { own = v; })->set_ease(Ease::InQuad);
+    run(0.5);
+    EXPECT_NEAR(before, 0.75f, 0.02f);
+    EXPECT_NEAR(plain, 0.5f, 0.02f);
+    EXPECT_NEAR(own, 0.25f, 0.02f);
 }
 
 TEST_F(TweenTest, RestartLoopsReplayFromTheFirstStartAndYoyoComesBack) {

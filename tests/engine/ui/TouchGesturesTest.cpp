@@ -123,3 +123,33 @@ TEST_F(TouchGesturesTest, CameraRayFindsTheTaggedColliderUnderTheFinger) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second finger's release is a gesture of its own, unless multi-touch is
+// off: then only the first finger down counts until it goes up.
+TEST_F(TouchGesturesTest, MultiTouchOffHearsOnlyTheFirstFinger) {
+    runtime().service<engine::TouchGestures>().add_camera(make_camera("Cam", 0), false);
+    listen();
+    engine::Input& input = runtime().input();
+    for (bool multi : {true, false}) {
+        m_heard.clear();
+        input.set_multi_touch_enabled(multi);
+        input.queue_pointer(engine::PointerPhase::Down, {10, 10}, 0);
+        input.queue_pointer(engine::PointerPhase::Down, {90, 90}, 1);
+        runtime().step_frame();
+        input.queue_pointer(engine::PointerPhase::Up, {90, 90}, 1);
+        input.queue_pointer(engine::PointerPhase::Up, {10, 10}, 0);
+        runtime().step_frame();
+        // With the first finger up, the next finger down counts.
+        input.queue_pointer(engine::PointerPhase::Down, {50, 50}, 1);
+        runtime().step_frame();
+        input.queue_pointer(engine::PointerPhase::Up, {50, 50}, 1);
+        runtime().step_frame();
+        std::vector<int> fingers;
+        for (const engine::TouchGesture& g : m_heard) fingers.push_back(g.pointer_id);
+        EXPECT_EQ(fingers, multi ? (std::vector<int>{1, 0, 1}) : (std::vector<int>{0, 1})) << multi;
+    }
+}
+
+}  // namespace

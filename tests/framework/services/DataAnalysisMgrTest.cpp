@@ -12,6 +12,7 @@
 #include "framework/core/time/Timer.h"
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/services/SDKConfig.h"
+#include "framework/services/purchase/TDPurchase.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
@@ -273,6 +274,30 @@ TEST_F(DataAnalysisMgrTest, ForwardingReachesEveryAdapterInOrderAndNothingIsQueu
     EXPECT_FALSE(late->events()[1].label.has_value());
     EXPECT_EQ(late->events()[2].value, 1.5);
     EXPECT_EQ(m_Recorder->events().size(), 4u);
+}
+
+TEST_F(DataAnalysisMgrTest, APurchaseRowPaysItsPriceInYuanAndItsItemCount) {
+    const std::string table =
+        "编号\t价格\t数量\n"
+        "string\tint\tint\n"
+        "Id\tPrice\tItemNum\n"
+        "gems_s\t199\t10\n"
+        "free\t0\t3\n";
+    Morvik::TableBytes bytes(table.begin(), table.end());
+    ASSERT_TRUE(Morvik::TDPurchaseTable::Parse(&bytes));
+    m_Hub->Pay(*Morvik::TDPurchaseTable::GetData("gems_s"));
+    m_Hub->Pay(*Morvik::TDPurchaseTable::GetData("free"));
+    m_Hub->Pay(2.5, 4);  // the plain form stays
+    ASSERT_EQ(m_Recorder->events().size(), 3u);
+    const std::vector<std::pair<double, double>> expected = {
+        {static_cast<double>(1.99f), 10}, {0, 3}, {2.5, 4}};  // 1.99: the float nearest, widened
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Morvik::RecordedAnalyticsEvent& pay = m_Recorder->events()[i];
+        EXPECT_EQ(pay.kind, "pay");
+        EXPECT_EQ(pay.value, expected[i].first) << i;
+        EXPECT_EQ(std::get<double>(pay.params.at("coin")), expected[i].second) << i;
+    }
+    Morvik::TDPurchaseTable::Clear();
 }
 
 TEST_F(DataAnalysisMgrTest, ReusedParameterMapHoldsOnlyTheCurrentEvent) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "framework/core/persistence/DataRecord.h"
 #include "framework/core/persistence/SerializeHelper.h"
 #include "framework/core/ports/AnalyticsHub.h"
+#include "framework/services/events/SDKEventID.h"
 #include "game/core/data/GameDataMgr.h"
 #include "tests/game/GameTestFakes.h"
 #include "tests/support/TestSupport.h"
@@ -130,6 +133,8 @@ TEST_F(PlayerInfoTest, MissingNestedRecordsAreCreatedInPlace) {
     ASSERT_TRUE(data->speedUpData);
     EXPECT_EQ(data->speedUpData->surplusTimes, 15);
     ASSERT_TRUE(data->treatureData && data->idleGoldData && data->addressData && data->interPicData);
+    ASSERT_TRUE(data->wheelData && data->dailySignData && data->dailySignData->phoneFeeSignData);
+    EXPECT_EQ(data->wheelData->surplusTimes, WheelData::INIT_COUNT);
 
     // A nested record stored as null is made again as well.
     data->diamondData.reset();
@@ -139,6 +144,55 @@ TEST_F(PlayerInfoTest, MissingNestedRecordsAreCreatedInPlace) {
     data->diamondData->AddSurplusTimes(1);  // has the shared recorder
     EXPECT_TRUE(data->GetIsDataDirty());
     EXPECT_EQ(m_log.errors(), 0);
+}
+
+// The wheel and the seven-day task record are made with the player, refill
+// and keep what was stored in them across a save.
+TEST_F(PlayerInfoTest, FeatureRecordsComeWithThePlayerAndKeepTheirValues) {
+    PlayerInfoMgr::Load();
+    PlayerInfoData* data = PlayerInfoMgr::data();
+    ASSERT_TRUE(data && data->wheelData && data->dailySignData);
+    // A new wheel refills at once; the next refill is the coming local midnight.
+    const std::int64_t midnight =
+        (*DateTime::FromDate(2026, 12, 31) - DateTime::Epoch()).Ticks() / Morvik::TimeSpan::TicksPerSecond - kOffset;
+    EXPECT_EQ(data->wheelData->surplusTimes, WheelData::INIT_COUNT);
+    EXPECT_EQ(data->wheelData->refreshTimeStamp, std::to_string(midnight));
+    const PhoneFeeSignData& phone = *data->dailySignData->phoneFeeSignData;
+    EXPECT_EQ(phone.strFirstStartTime, "2026-12-30");
+    EXPECT_EQ(phone.passDay, -1);
+    EXPECT_EQ(phone.signId, 0);
+
+    data->wheelData->rotAllCount = 7;
+    data->wheelData->surplusTimes = 2;
+    DailyTaskData task;
+    task.index = 17;
+    task.target = 5;
+    data->dailySignData->DailyTaskDatas.push_back(task);
+    data->dailySignData->totalRedpackCount = 0.3;
+    data->dailySignData->phoneFeeSignData->signId = 3;
+    data = SaveAndReload();
+    EXPECT_EQ(data->wheelData->rotAllCount, 7);
+    EXPECT_EQ(data->wheelData->surplusTimes, 2) << "no refill before midnight";
+    EXPECT_DOUBLE_EQ(data->dailySignData->totalRedpackCount, 0.3);
+    EXPECT_EQ(data->dailySignData->phoneFeeSignData->signId, 3);
+    EXPECT_EQ(data->dailySignData->phoneFeeSignData->strFirstStartTime, "2026-12-30");
+    DailyTaskData* stored = data->dailySignData->GetTaskData(17);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->target, 5);
+    EXPECT_EQ(data->dailySignData->GetTaskData(18), nullptr);
+    // The entries share the player file's dirty flag.
+    ASSERT_TRUE(PlayerInfoMgr::Save(false));
+    stored->SetTaskState(true);
+    EXPECT_TRUE(data->GetIsDataDirty());
+
+    // The next start after midnight refills the spins to five, not by five.
+    SetLocal(2026, 12, 31, 0, 1);
+    data = SaveAndReload();
+    EXPECT_EQ(data->wheelData->surplusTimes, WheelData::INIT_COUNT);
+    EXPECT_EQ(data->wheelData->refreshTimeStamp, std::to_string(midnight + 86400));
+    EXPECT_TRUE(data->dailySignData->GetTaskData(17)->rewarded);
+    EXPECT_EQ(m_log.errors(), 0);
+    PlayerInfoMgr::DisableAutoSave();
 }
 
 TEST_F(PlayerInfoTest, PassDaysResetTheDailyAdvertCount) {
@@ -244,19 +298,57 @@ TEST_F(PlayerInfoTest, AdvertCountsRaiseTheirEvents) {
     EXPECT_EQ(data->seeAdsCount, 12);
 }
 
-TEST_F(PlayerInfoTest, FirstEcpmValuesReportAHighAverage) {
-    PlayerInfoMgr::Load();
-    PlayerInfoData* data = PlayerInfoMgr::data();
-    m_Hub->events.clear();
-    data->OnAdEcpm(70);
-    EXPECT_DOUBLE_EQ(data->lastCPM, 70);
-    data->seeAdsCount = 1;
-    data->OnAdEcpm(95);  // average 82.5
-    EXPECT_EQ(m_Hub->Count("w_key_behavior5", "1"), 1);
-    EXPECT_EQ(m_Hub->Count("w_key_behavior6", "1"), 1);
-    data->seeAdsCount = 2;
-    data->OnAdEcpm(500);
+// The ad tracker's reports of the first two videos: the average of their
+// eCPM values, the second one's from the server extras on network 48.
+TEST_F(PlayerInfoTest, FirstEcpmValuesFromTheAdTrackerReportAHighAverage) {
+    class PreEcpm final : public Morvik::IAndroidMobrainHelper {
+    public:
+        float getPreEcpm(const std::map<std::string, std::string>& extras) override {
+            return std::stof(extras.at("pre"));
+        }
+        std::optional<std::string> getAdNetworkRitId(const std::map<std::string, std::string>&) override {
+            return "rit-7";
+        }
+    };
+    auto helper = std::make_shared<PreEcpm>();
+    Morvik::AndroidMobrainHelperSlot::Install(helper);
+    auto report = [](int kind, int network, double ecpm, std::string pre = "0") {
+        auto info = std::make_shared<Morvik::TrackerInfo>();
+        info->lineItem = {1, network, ecpm, "unit-a", {{"pre", pre}}};
+        Morvik::EventSystem::S()->Send(Morvik::SDKEventID::OnAdTrackerInfo, kind,
+                                       std::shared_ptr<const Morvik::TrackerInfo>(info));
+    };
+    {
+        PlayerInfoMgr handler;
+        PlayerInfoData* data = PlayerInfoMgr::data();
+        m_Hub->events.clear();
+        report(1, 0, 500);                                                       // another tracker report
+        Morvik::EventSystem::S()->Send(Morvik::SDKEventID::OnAdTrackerInfo, 2);  // no line item
+        report(2, 0, 70);
+        EXPECT_DOUBLE_EQ(data->lastCPM, 70);
+        data->seeAdsCount = 1;
+        report(2, PlayerInfoMgr::kPreEcpmNetwork, 1, "95");  // average 82.5
+        EXPECT_EQ(m_Hub->Count("w_key_behavior5", "1"), 1);
+        EXPECT_EQ(m_Hub->Count("w_key_behavior6", "1"), 1);
+        data->seeAdsCount = 2;
+        report(2, 0, 500);
+        EXPECT_EQ(m_Hub->events.size(), 2u);
+        EXPECT_DOUBLE_EQ(data->lastCPM, 70);
+    }
+    report(2, 0, 90);  // the handler is gone, and so is its listener
     EXPECT_EQ(m_Hub->events.size(), 2u);
+
+    Morvik::TrackerInfo info;
+    info.lineItem = {1, PlayerInfoMgr::kPreEcpmNetwork, 3, "unit-a", {}};
+    EXPECT_EQ(PlayerInfoMgr::GetCodeId(&info), "rit-7");
+    info.lineItem.networkId = 5;
+    EXPECT_EQ(PlayerInfoMgr::GetCodeId(&info), "unit-a");
+    EXPECT_EQ(PlayerInfoMgr::GetCodeId(nullptr), std::nullopt);
+    EXPECT_EQ(PlayerInfoMgr::GetEcpmFromInfo(nullptr), 0);
+    Morvik::AndroidMobrainHelperSlot::Uninstall(helper.get());
+    info.lineItem.networkId = PlayerInfoMgr::kPreEcpmNetwork;
+    EXPECT_EQ(PlayerInfoMgr::GetEcpmFromInfo(&info), 0);
+    EXPECT_EQ(m_log.count(">>>>>>>>>>mobrain helper not found."), 1);
 }
 
 TEST_F(PlayerInfoTest, LinkLevelFollowsTheOrderLevel) {
