@@ -228,6 +228,11 @@ public:
         return static_cast<int>(m_entries.size());
     }
 
+    std::filesystem::path cache() {
+        std::lock_guard lock(m_mutex);
+        return m_cache;
+    }
+
 private:
     enum class State { Queued, Decoding, Done };
     struct Entry {
@@ -298,5 +303,26 @@ std::filesystem::path default_cache_folder() {
 SDL_Surface* take(const std::string& key, bool* queued) { return prefetch().take(key, queued); }
 SDL_Surface* take_content(std::span<const std::uint8_t> bytes) { return prefetch().take_content(bytes); }
 int waiting() { return prefetch().waiting(); }
+
+SDL_Surface* decode_file(const std::string& key) {
+    const std::filesystem::path cache = prefetch().cache();
+    if (cache.empty() || !is_svg(key)) return IMG_Load(key.c_str());
+    const std::optional<std::vector<std::uint8_t>> bytes = read_all(key);
+    if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT32_MAX)) {
+        SDL_SetError("cannot read the file");
+        return nullptr;
+    }
+    return decode(*bytes, true, content_key(*bytes), cache);
+}
+
+SDL_Surface* decode_svg_bytes(std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path cache = prefetch().cache();
+    if (cache.empty() || bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool svg = rw && IMG_isSVG(rw);
+    if (rw) SDL_RWclose(rw);
+    if (!svg) return nullptr;
+    return decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), true, content_key(bytes), cache);
+}
 
 }  // namespace engine::image_prefetch

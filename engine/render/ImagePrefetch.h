@@ -34,6 +34,12 @@ void stop();
 SDL_Surface* take(const std::string& key, bool* queued = nullptr);
 // The same for a file read elsewhere (an atlas's image), found by its bytes.
 SDL_Surface* take_content(std::span<const std::uint8_t> bytes);
+// Decodes the file here, an SVG through the cache of the last start(): for
+// art shown again after its first copy was let go. Null when it does not
+// decode (IMG_GetError says why).
+SDL_Surface* decode_file(const std::string& key);
+// The same for an SVG's bytes; null when they are no SVG or no cache is set.
+SDL_Surface* decode_svg_bytes(std::span<const std::uint8_t> bytes);
 // Files queued or decoded and not taken yet.
 int waiting();
 

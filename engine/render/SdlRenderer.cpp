@@ -19,13 +19,13 @@ namespace engine {
 namespace {
 
 constexpr int kMaxSide = 16384;
+// No alpha channel: a screen is opaque, and screenshots should be too.
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_RGB888;
 
 GlyphImage image_of(const FontCache::Glyph& glyph) {
     return {glyph.texture, glyph.coverage.empty() ? nullptr : glyph.coverage.data(), glyph.width, glyph.height,
             glyph.coverage_stride};
 }
-// No alpha channel: a screen is opaque, and screenshots should be too.
-constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_RGB888;
 
 void log_error(const std::string& what) { LogSink::write(LogKind::Error, what + ": " + SDL_GetError()); }
 
@@ -88,10 +88,6 @@ std::array<std::uint8_t, 4> FrameImage::pixel(int x, int y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
-
-struct SdlRenderer::PixelClip {
-    PixelRect rect;
-};
 
 SdlRenderer::SdlRenderer(int width, int height) : m_width(width), m_height(height) {}
 
@@ -334,7 +330,7 @@ void SdlRenderer::fill_rect(const Rect& rect, Color color) {
         const PixelRect r{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.width), 1),
                           std::max(static_cast<int>(rect.height), 1)};
         const std::uint8_t rgba[4] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-        m_compositor->fill(r, rgba, current_clip().rect);
+        m_compositor->fill(r, rgba, current_clip());
         return;
     }
     set_draw_color(m_renderer, color);
@@ -346,14 +342,12 @@ void SdlRenderer::fill_rect(const Rect& rect, Color color) {
     if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-SdlRenderer::PixelClip SdlRenderer::current_clip() const {
-    PixelClip clip{PixelRect{0, 0, m_width, m_height}};
-    if (SDL_RenderIsClipEnabled(m_renderer)) {
-        SDL_Rect r;
-        SDL_RenderGetClipRect(m_renderer, &r);
-        clip.rect = intersect(clip.rect, PixelRect{r.x, r.y, r.w, r.h});
-    }
-    return clip;
+PixelRect SdlRenderer::current_clip() const {
+    const PixelRect screen{0, 0, m_width, m_height};
+    if (!SDL_RenderIsClipEnabled(m_renderer)) return screen;
+    SDL_Rect r;
+    SDL_RenderGetClipRect(m_renderer, &r);
+    return intersect(screen, PixelRect{r.x, r.y, r.w, r.h});
 }
 
 void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
@@ -477,7 +471,7 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
                            static_cast<int>(dest.height)};
         const std::uint8_t rgba[4] = {byte(tint.r), byte(tint.g), byte(tint.b), byte(tint.a)};
         m_compositor->draw(*texture, PixelRect{source.x, source.y, source.w, source.h}, to, rgba,
-                           has_flip(flip, Flip::Horizontal), has_flip(flip, Flip::Vertical), current_clip().rect);
+                           has_flip(flip, Flip::Horizontal), has_flip(flip, Flip::Vertical), current_clip());
         return;
     }
     SDL_Texture* sdl_texture = upload(*texture);
@@ -592,7 +586,7 @@ void SdlRenderer::blit_glyph(const GlyphImage& glyph, float x, float y, Color co
         SDL_RenderFlush(m_renderer);
         const std::uint8_t rgba[4] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
         m_compositor->draw_mask(glyph.coverage, glyph.width, glyph.height, glyph.stride, static_cast<int>(x),
-                                static_cast<int>(y), rgba, current_clip().rect);
+                                static_cast<int>(y), rgba, current_clip());
         return;
     }
     set_tint(glyph.texture, color);

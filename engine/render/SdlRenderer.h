@@ -27,6 +27,7 @@ namespace engine {
 
 class FontCache;
 class FrameCompositor;
+struct PixelRect;
 
 struct RendererOptions {
     // The font for text; when set, no other font is looked for.
@@ -129,8 +130,7 @@ private:
     // A glyph with its top-left at (x, y), in the colour.
     void blit_glyph(const GlyphImage& glyph, float x, float y, Color color);
     // The clip the software renderer applies now, as whole pixels (the screen when none).
-    struct PixelClip;
-    PixelClip current_clip() const;
+    PixelRect current_clip() const;
     void draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align);
     void note_missing_font();
     bool read_target(std::vector<std::uint8_t>& rgba);

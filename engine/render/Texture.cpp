@@ -181,7 +181,7 @@ std::shared_ptr<Texture> Texture::load(const std::filesystem::path& path) {
     }
     // Decoded ahead when it was queued; otherwise (or when that failed, to log why) here.
     SDL_Surface* surface = image_prefetch::take(key);
-    auto texture = adopt(key, surface ? surface : IMG_Load(key.c_str()));
+    auto texture = adopt(key, surface ? surface : image_prefetch::decode_file(key));
     if (!texture) {
         log_missing_image_once(key, IMG_GetError());
         return nullptr;
@@ -200,6 +200,7 @@ std::shared_ptr<Texture> Texture::from_memory(std::string name, std::span<const 
         return nullptr;
     }
     if (SDL_Surface* ahead = image_prefetch::take_content(bytes)) return adopt(std::move(name), ahead);
+    if (SDL_Surface* cached = image_prefetch::decode_svg_bytes(bytes)) return adopt(std::move(name), cached);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     auto texture = rw ? adopt(name, IMG_Load_RW(rw, 1)) : nullptr;
     if (!texture) LogSink::write(LogKind::Error, "Cannot decode image '" + name + "': " + IMG_GetError());

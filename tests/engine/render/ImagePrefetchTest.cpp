@@ -125,6 +125,10 @@ TEST_F(ImagePrefetchTest, RasterisedArtIsReadBackFromTheCacheByItsContent) {
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(render_test::near(Pixel(copy, 2, 2), {255, 255, 0, 255}));
     SDL_FreeSurface(copy);
+    // Shown again once taken: read from the cache, not rasterised.
+    auto shown = engine::Texture::load(m_dir.path() / "second/copy.svg");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NEAR(shown->get_pixel(2, 2).g, 1.0f, 0.02f);
     prefetch::stop();
 
     // A damaged cache file is rasterised anew and written over.
