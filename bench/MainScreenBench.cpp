@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "bench/BenchSupport.h"
+#include "bench/WidgetGrid.h"
 #include "bridges/DesktopBridges.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/LogSink.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
-// The yardstick: 1,000 opaque 24x24 images in a grid on one canvas.
+// The yardstick: bench_RenderBench's Images, 1,000 opaque 24x24 images on one canvas.
 void MainScreenFrame_Baseline(benchmark::State& state) {
     engine::LogSink::set_echo(false);
     engine::RuntimeOptions options;
@@ -43,25 +44,9 @@ void MainScreenFrame_Baseline(benchmark::State& state) {
     auto made = engine::SdlRenderer::create_headless(kWidth, kHeight);
     made->set_draw_every_frame(true);
     runtime.set_renderer(std::move(made));
-    std::vector<std::uint8_t> rgba(24 * 24 * 4);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = static_cast<std::uint8_t>(i % 251);
-        rgba[i + 1] = 160;
-        rgba[i + 2] = 80;
-        rgba[i + 3] = 255;
-    }
-    auto sprite = engine::Sprite::create(engine::Texture::from_rgba("bench", 24, 24, rgba), engine::Rect(0, 0, 24, 24));
-    engine::GameObject* root = engine::GameObject::create_ui("Canvas");
-    root->add_component<engine::Canvas>();
-    for (int i = 0; i < 1000; ++i) {
-        engine::GameObject* o = engine::GameObject::create_ui("Widget", root);
-        engine::Transform& t = o->transform();
-        t.set_anchor_min({0, 0});
-        t.set_anchor_max({0, 0});
-        t.set_size_delta({24, 24});
-        t.set_anchored_position({20 + static_cast<float>(i % 25) * 28, 20 + static_cast<float>(i / 25) * 30});
-        o->add_component<engine::Image>()->set_sprite(sprite);
-    }
+    auto sprite = engine::Sprite::create(bench_support::SolidTexture(24, 255), engine::Rect(0, 0, 24, 24));
+    engine::GameObject* root = bench_support::AddWidgetGrid(
+        [&](engine::GameObject& o, int) { o.add_component<engine::Image>()->set_sprite(sprite); });
     runtime.step_frame();
     for (auto _ : state) runtime.step_frame();
     engine::GameObject::destroy_immediate(root);
