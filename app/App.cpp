@@ -16,6 +16,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/LogSink.h"
+#include "engine/platform/WorkerJobs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Preferences.h"
@@ -161,9 +162,9 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     runtime.add_hook(engine::Runtime::Phase::Input, [&] {
         if (!renderer->headless()) pass_window_changes(runtime, pump.pump(runtime.input(), options.height));
         if (s_stop_requested.load()) runtime.application().quit();
-        // An unpaced run (headless, fixed length) still leaves the worker
-        // threads (table loading, the bridges) the time a real frame would.
-        if (unpaced) std::this_thread::sleep_for(std::chrono::microseconds(500));
+        // An unpaced run (headless, fixed length) still leaves a worker with
+        // a job (table loading, the bridges) the time a real frame would.
+        if (unpaced) engine::worker_jobs::wait_idle(std::chrono::microseconds(500));
         script.step(runtime, renderer);
         if (demo_pending && Morvik::StartupApplicationMgr::S() &&
             Morvik::StartupApplicationMgr::S()->isStartFinished()) {

@@ -3,13 +3,19 @@
 // main panel, drawn into memory. The clock steps 1/60 s a frame without
 // waiting, so the figure is the start-up's own cost; a real start adds the
 // logo's second and the login's 0.8 s on top. The resident memory is read
-// at the main screen. Run the program again for another sample.
+// at the main screen. Run the program again for another sample. The CPU
+// figure is the main thread's; process_cpu_ms adds the worker threads' (the
+// table load, the art decoded ahead). The user's cache of rasterised art is
+// kept between runs as between a player's starts (art_cached counts its
+// files at the start: 0 on the first run; TALLOWIN_ART_CACHE= runs without).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -17,6 +23,7 @@
 #include "app/App.h"
 #include "bridges/DesktopBridges.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/ImagePrefetch.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Runtime.h"
 #include "framework/ui/panels/UIMgr.h"
@@ -33,6 +40,12 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 bool MainPanelOpen() {
     Morvik::UIMgr* ui = Morvik::UIMgr::Live();
     return ui && ui->FindPanel(Tallowin::Game::UIID::MainPanel);
@@ -40,10 +53,16 @@ bool MainPanelOpen() {
 
 void BM_StartToMainPanel(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "tallowin_bench_start";
-    double frames = 0, rss = 0;
+    double frames = 0, rss = 0, process_cpu = 0, cached = 0;
     for (auto _ : state) {
+        const double cpu_start = ProcessCpuMs();
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
+        const std::filesystem::path art = engine::image_prefetch::default_cache_folder();
+        std::error_code ec;
+        cached = !art.empty() && std::filesystem::is_directory(art, ec)
+                     ? static_cast<double>(std::distance(std::filesystem::directory_iterator(art, ec), {}))
+                     : 0;
         engine::RuntimeOptions options;
         options.clock = std::make_unique<engine::ManualClock>();
         options.data_dir = data;
@@ -67,6 +86,7 @@ void BM_StartToMainPanel(benchmark::State& state) {
             break;
         }
         frames = frame;
+        process_cpu = ProcessCpuMs() - cpu_start;
         rss = ResidentMegabytes();
         state.PauseTiming();
         runtime.send_application_quit();
@@ -76,6 +96,8 @@ void BM_StartToMainPanel(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
     state.counters["rss_MB_at_main"] = rss;
+    state.counters["process_cpu_ms"] = process_cpu;
+    state.counters["art_cached"] = cached;
     std::filesystem::remove_all(data);
 }
 // One start per process: the game's process-wide managers start once, as in a real run.

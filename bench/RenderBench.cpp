@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/WidgetGrid.h"
 #include "engine/scene/GameObject.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
@@ -53,14 +54,7 @@ void add_spinners(int count) {
 }
 
 std::shared_ptr<engine::Texture> solid_texture(int side, std::uint8_t alpha) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = static_cast<std::uint8_t>(i % 251);
-        rgba[i + 1] = 160;
-        rgba[i + 2] = 80;
-        rgba[i + 3] = alpha;
-    }
-    return engine::Texture::from_rgba("bench", side, side, rgba);
+    return bench_support::SolidTexture(side, alpha);
 }
 
 void run_frames(benchmark::State& state, engine::Runtime& runtime) {
@@ -131,17 +125,7 @@ template <typename Fill>
 void run_widgets(benchmark::State& state, Fill&& fill) {
     auto runtime = make_runtime();
     add_renderer(*runtime, true);
-    engine::GameObject* root = engine::GameObject::create_ui("Canvas");
-    root->add_component<engine::Canvas>();
-    for (int i = 0; i < 1000; ++i) {
-        engine::GameObject* o = engine::GameObject::create_ui("Widget", root);
-        engine::Transform& t = o->transform();
-        t.set_anchor_min({0, 0});
-        t.set_anchor_max({0, 0});
-        t.set_size_delta({24, 24});
-        t.set_anchored_position({20 + static_cast<float>(i % 25) * 28, 20 + static_cast<float>(i / 25) * 30});
-        fill(*o, i);
-    }
+    bench_support::AddWidgetGrid(fill);
     run_frames(state, *runtime);
 }
 

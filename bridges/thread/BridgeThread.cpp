@@ -1,5 +1,6 @@
 #include "bridges/thread/BridgeThread.h"
 
+#include "engine/platform/WorkerJobs.h"
 #include "framework/core/log/Log.h"
 
 namespace bridges {
@@ -20,6 +21,7 @@ BridgeThread::~BridgeThread() {
 void BridgeThread::Post(std::function<void()> work) {
     {
         std::lock_guard lock(m_Mutex);
+        engine::worker_jobs::begin();  // ends once it has run
         m_Work.push_back(std::move(work));
     }
     m_Wake.notify_one();
@@ -51,6 +53,7 @@ void BridgeThread::Loop() {
             std::lock_guard lock(m_Mutex);
             m_Running = false;
         }
+        engine::worker_jobs::end();
         m_Idle.notify_all();
     }
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/platform/LogSink.h"
+#include "engine/platform/WorkerJobs.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {
@@ -326,6 +327,7 @@ WebClient::~WebClient() {
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
+        for (std::size_t i = 0; i < m_queue.size(); ++i) worker_jobs::end();
         m_queue.clear();
     }
     m_abort_all = true;
@@ -374,6 +376,7 @@ bool WebClient::cancel(RequestId id) {
 void WebClient::enqueue(std::shared_ptr<Job> job) {
     {
         std::lock_guard lock(m_mutex);
+        worker_jobs::begin();  // ends once a request thread is done with it
         m_queue.push_back(std::move(job));
     }
     start_thread_if_needed();
@@ -402,6 +405,9 @@ void WebClient::thread_main() {
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
+        struct Done {
+            ~Done() { worker_jobs::end(); }
+        } done;
         if (job->cancelled) continue;
         Result result;
         result.job = job;

@@ -52,6 +52,26 @@ TTF_Font* FontCache::font(int size, GlyphStyle style) {
     return font;
 }
 
+namespace {
+
+// A memory frame draws glyphs from their alpha alone, tinted as they are drawn.
+void keep_coverage(FontCache::Glyph& glyph, SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || !surface->format->Amask) return;
+    glyph.coverage_stride = (surface->w + 3) & ~3;
+    glyph.coverage.assign(static_cast<std::size_t>(glyph.coverage_stride) * surface->h, 0);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            glyph.coverage[static_cast<std::size_t>(y) * glyph.coverage_stride + x] =
+                static_cast<std::uint8_t>((row[x] & surface->format->Amask) >> surface->format->Ashift);
+    }
+    SDL_UnlockSurface(surface);
+}
+
+}  // namespace
+
 FontCache::Glyph* FontCache::entry(char32_t code_point, int size, GlyphStyle style, bool need_texture) {
     size = clamp_size(size);
     TTF_Font* f = font(size, style);
@@ -77,6 +97,7 @@ FontCache::Glyph* FontCache::entry(char32_t code_point, int size, GlyphStyle sty
                 cached.glyph.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
                 cached.glyph.width = surface->w;
                 cached.glyph.height = surface->h;
+                keep_coverage(cached.glyph, surface);
                 SDL_FreeSurface(surface);
                 if (cached.glyph.texture) SDL_SetTextureBlendMode(cached.glyph.texture, SDL_BLENDMODE_BLEND);
             }

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -25,6 +26,9 @@ public:
         int height = 0;
         int offset_x = 0;  // where the texture starts relative to the pen
         float advance = 0;
+        // The glyph's alpha, one byte a pixel, rows coverage_stride apart (a multiple of 4).
+        std::vector<std::uint8_t> coverage;
+        int coverage_stride = 0;
     };
 
     FontCache(SDL_Renderer* renderer, std::optional<std::filesystem::path> font_path);

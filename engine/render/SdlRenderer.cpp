@@ -1,8 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <pixman.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +10,8 @@
 #include "engine/platform/LogSink.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/FontLocator.h"
+#include "engine/render/FrameCompositor.h"
+#include "engine/render/ImageEncode.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Utf8.h"
 
@@ -21,6 +21,11 @@ namespace {
 constexpr int kMaxSide = 16384;
 // No alpha channel: a screen is opaque, and screenshots should be too.
 constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_RGB888;
+
+GlyphImage image_of(const FontCache::Glyph& glyph) {
+    return {glyph.texture, glyph.coverage.empty() ? nullptr : glyph.coverage.data(), glyph.width, glyph.height,
+            glyph.coverage_stride};
+}
 
 void log_error(const std::string& what) { LogSink::write(LogKind::Error, what + ": " + SDL_GetError()); }
 
@@ -91,7 +96,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, upload] : m_uploads) SDL_DestroyTexture(upload.texture);
     if (m_target) SDL_DestroyTexture(m_target);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
-    if (m_pixman_target) pixman_image_unref(static_cast<pixman_image_t*>(m_pixman_target));
+    m_compositor.reset();
     if (m_surface && !m_target_texture) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -167,6 +172,8 @@ bool SdlRenderer::init_headless(const RendererOptions& options) {
         log_error("Cannot create the software renderer");
         return false;
     }
+    m_compositor = std::make_unique<FrameCompositor>(static_cast<std::uint32_t*>(m_surface->pixels), m_width, m_height,
+                                                     m_surface->pitch);
     init_fonts(options);
     return true;
 }
@@ -265,6 +272,7 @@ void SdlRenderer::end_frame() {
     } else {
         SDL_RenderFlush(m_renderer);
     }
+    if (m_compositor) m_compositor->end_frame();
     if (m_frames % 600 == 0) sweep_uploads();
 }
 
@@ -305,28 +313,9 @@ std::optional<FrameImage> SdlRenderer::last_frame() {
 bool SdlRenderer::save_png(const std::filesystem::path& path) {
     std::optional<FrameImage> frame = last_frame();
     if (!frame) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame->rgba.data(), frame->width, frame->height, 32,
-                                                              frame->width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        log_error("Cannot write screenshot '" + path.string() + "'");
-        return false;
-    }
-    // Written beside the target and renamed, so a reader never sees half a file.
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    const bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written) {
-        LogSink::write(LogKind::Error, "Cannot write screenshot '" + path.string() + "': " + IMG_GetError());
-        std::error_code ec;
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        LogSink::write(LogKind::Error, "Cannot write screenshot '" + path.string() + "': " + ec.message());
-        std::filesystem::remove(temporary, ec);
+    const std::vector<std::uint8_t> png = encode_png(frame->rgba, frame->width, frame->height);
+    if (png.empty() || !write_file_whole(path, png)) {
+        LogSink::write(LogKind::Error, "Cannot write screenshot '" + path.string() + "'");
         return false;
     }
     return true;
@@ -334,43 +323,31 @@ bool SdlRenderer::save_png(const std::filesystem::path& path) {
 
 void SdlRenderer::fill_rect(const Rect& rect, Color color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
+    if (m_compositor) {
+        // Queued drawing goes first, so the order of operations holds.
+        SDL_RenderFlush(m_renderer);
+        // Whole pixels the way the software renderer takes a rectangle.
+        const PixelRect r{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.width), 1),
+                          std::max(static_cast<int>(rect.height), 1)};
+        const std::uint8_t rgba[4] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+        m_compositor->fill(r, rgba, current_clip());
+        return;
+    }
     set_draw_color(m_renderer, color);
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
     // Opaque: a plain fill, several times faster than blending every pixel.
     const bool opaque = byte(color.a) == 255;
-    if (!opaque && m_surface && !m_target_texture) {  // headless: the vector blend is several times faster
-        blend_fill(rect, color);
-        return;
-    }
     if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(m_renderer, &r);
     if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-// A translucent fill straight into the memory surface, with vector code.
-// Queued drawing is flushed first so the order of operations holds.
-void SdlRenderer::blend_fill(const Rect& rect, Color color) {
-    SDL_RenderFlush(m_renderer);
-    // Whole pixels the way the software renderer takes a rectangle.
-    SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.width), 1),
-               std::max(static_cast<int>(rect.height), 1)};
-    SDL_Rect bounds{0, 0, m_width, m_height};
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(m_renderer, &clip);
-    if (!SDL_RectEmpty(&clip)) SDL_IntersectRect(&bounds, &clip, &bounds);
-    SDL_Rect cut;
-    if (!SDL_IntersectRect(&r, &bounds, &cut)) return;
-    if (!m_pixman_target)
-        m_pixman_target = pixman_image_create_bits(PIXMAN_x8r8g8b8, m_width, m_height,
-                                                   static_cast<uint32_t*>(m_surface->pixels), m_surface->pitch);
-    auto* target = static_cast<pixman_image_t*>(m_pixman_target);
-    const Uint8 a = byte(color.a);
-    auto premultiplied = [a](float c) { return static_cast<uint16_t>(byte(c) * a / 255 * 257); };
-    const pixman_color_t fill{premultiplied(color.r), premultiplied(color.g), premultiplied(color.b),
-                              static_cast<uint16_t>(a * 257)};
-    const pixman_rectangle16_t box{static_cast<int16_t>(cut.x), static_cast<int16_t>(cut.y),
-                                   static_cast<uint16_t>(cut.w), static_cast<uint16_t>(cut.h)};
-    pixman_image_fill_rectangles(PIXMAN_OP_OVER, target, &fill, 1, &box);
+PixelRect SdlRenderer::current_clip() const {
+    const PixelRect screen{0, 0, m_width, m_height};
+    if (!SDL_RenderIsClipEnabled(m_renderer)) return screen;
+    SDL_Rect r;
+    SDL_RenderGetClipRect(m_renderer, &r);
+    return intersect(screen, PixelRect{r.x, r.y, r.w, r.h});
 }
 
 void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
@@ -480,9 +457,26 @@ void SdlRenderer::sweep_uploads() {
 void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Rect& dest, Color tint, float angle,
                                Flip flip, std::string_view name) {
     if (dest.width <= 0 || dest.height <= 0) return;
-    SDL_Texture* sdl_texture = texture ? upload(*texture) : nullptr;
+    if (!texture) {
+        draw_placeholder(dest, name);
+        return;
+    }
+    const SDL_Rect source{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                          static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
+    // Upright: drawn into the memory frame directly, at whole pixels as the
+    // software renderer places a copy.
+    if (m_compositor && angle == 0) {
+        SDL_RenderFlush(m_renderer);
+        const PixelRect to{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.width),
+                           static_cast<int>(dest.height)};
+        const std::uint8_t rgba[4] = {byte(tint.r), byte(tint.g), byte(tint.b), byte(tint.a)};
+        m_compositor->draw(*texture, PixelRect{source.x, source.y, source.w, source.h}, to, rgba,
+                           has_flip(flip, Flip::Horizontal), has_flip(flip, Flip::Vertical), current_clip());
+        return;
+    }
+    SDL_Texture* sdl_texture = upload(*texture);
     if (!sdl_texture) {
-        draw_placeholder(dest, name.empty() && texture ? std::string_view(texture->name()) : name);
+        draw_placeholder(dest, texture->name());
         return;
     }
     set_tint(sdl_texture, tint);
@@ -490,8 +484,6 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
     // blended (turned or mirrored ones go through a surface with clear corners).
     const bool copy = texture->opaque() && byte(tint.a) == 255 && angle == 0 && flip == Flip::None;
     SDL_SetTextureBlendMode(sdl_texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect source{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                          static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
     const SDL_FRect target{dest.x, dest.y, dest.width, dest.height};
     SDL_RenderCopyExF(m_renderer, sdl_texture, &source, &target, angle, nullptr,
                       static_cast<SDL_RendererFlip>(static_cast<int>(flip)));
@@ -568,12 +560,8 @@ void SdlRenderer::draw_text(std::string_view text, Vec2 position, int size, Colo
     for (const Line& line : split_lines(chars, advances)) {
         float pen = std::round(line_start(position.x, line.width, align));
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            if (const FontCache::Glyph* glyph = m_fonts->glyph(chars[i], size, style); glyph && glyph->texture) {
-                set_tint(glyph->texture, color);
-                const SDL_FRect target{pen + static_cast<float>(glyph->offset_x), top, static_cast<float>(glyph->width),
-                                       static_cast<float>(glyph->height)};
-                SDL_RenderCopyF(m_renderer, glyph->texture, nullptr, &target);
-            }
+            if (const FontCache::Glyph* glyph = m_fonts->glyph(chars[i], size, style); glyph && glyph->texture)
+                blit_glyph(image_of(*glyph), pen + static_cast<float>(glyph->offset_x), top, color);
             pen += advances[i];
         }
         top += skip;
@@ -588,11 +576,22 @@ void SdlRenderer::draw_glyph(char32_t code, Vec2 top_left, int size, Color color
     }
     const FontCache::Glyph* glyph = m_fonts->glyph(code, size, style);
     if (!glyph || !glyph->texture) return;
-    set_tint(glyph->texture, color);
     // Whole pixels, as draw_text places them.
-    const SDL_FRect target{std::round(top_left.x) + static_cast<float>(glyph->offset_x), std::round(top_left.y),
-                           static_cast<float>(glyph->width), static_cast<float>(glyph->height)};
-    SDL_RenderCopyF(m_renderer, glyph->texture, nullptr, &target);
+    blit_glyph(image_of(*glyph), std::round(top_left.x) + static_cast<float>(glyph->offset_x), std::round(top_left.y),
+               color);
+}
+
+void SdlRenderer::blit_glyph(const GlyphImage& glyph, float x, float y, Color color) {
+    if (m_compositor && glyph.coverage) {
+        SDL_RenderFlush(m_renderer);
+        const std::uint8_t rgba[4] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+        m_compositor->draw_mask(glyph.coverage, glyph.width, glyph.height, glyph.stride, static_cast<int>(x),
+                                static_cast<int>(y), rgba, current_clip());
+        return;
+    }
+    set_tint(glyph.texture, color);
+    const SDL_FRect target{x, y, static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
+    SDL_RenderCopyF(m_renderer, glyph.texture, nullptr, &target);
 }
 
 // One outlined box per character, so missing text is visible and takes the

@@ -26,6 +26,8 @@ struct SDL_Window;
 namespace engine {
 
 class FontCache;
+class FrameCompositor;
+struct PixelRect;
 
 struct RendererOptions {
     // The font for text; when set, no other font is looked for.
@@ -44,6 +46,14 @@ struct FrameImage {
     int height = 0;
     std::vector<std::uint8_t> rgba;
     std::array<std::uint8_t, 4> pixel(int x, int y) const;
+};
+
+// A glyph's pixels as the renderer draws them: its texture, or, into a frame
+// in memory, its alpha alone (rows stride bytes apart).
+struct GlyphImage {
+    SDL_Texture* texture = nullptr;
+    const std::uint8_t* coverage = nullptr;
+    int width = 0, height = 0, stride = 0;
 };
 
 class SdlRenderer final : public Renderer {
@@ -117,7 +127,10 @@ private:
     SDL_Texture* upload(const Texture& texture);
     void sweep_uploads();
     void draw_placeholder(const Rect& dest, std::string_view name);
-    void blend_fill(const Rect& rect, Color color);
+    // A glyph with its top-left at (x, y), in the colour.
+    void blit_glyph(const GlyphImage& glyph, float x, float y, Color color);
+    // The clip the software renderer applies now, as whole pixels (the screen when none).
+    PixelRect current_clip() const;
     void draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align);
     void note_missing_font();
     bool read_target(std::vector<std::uint8_t>& rgba);
@@ -126,10 +139,10 @@ private:
     int m_height;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
-    SDL_Surface* m_surface = nullptr;           // headless target
-    std::shared_ptr<Texture> m_target_texture;  // an off-screen target: m_surface is its pixels
-    void* m_pixman_target = nullptr;            // the same pixels for the compositing library
-    SDL_Texture* m_target = nullptr;            // window target
+    SDL_Surface* m_surface = nullptr;               // headless target
+    std::shared_ptr<Texture> m_target_texture;      // an off-screen target: m_surface is its pixels
+    std::unique_ptr<FrameCompositor> m_compositor;  // headless: draws images and blends into m_surface itself
+    SDL_Texture* m_target = nullptr;                // window target
     bool m_video_started = false;
     std::unique_ptr<FontCache> m_fonts;
     bool m_font_missing_logged = false;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/platform/LogSink.h"
+#include "engine/render/ImagePrefetch.h"
 
 namespace engine {
 namespace {
@@ -178,7 +179,9 @@ std::shared_ptr<Texture> Texture::load(const std::filesystem::path& path) {
         if (it != c.by_path.end())
             if (auto live = it->second.lock()) return live;
     }
-    auto texture = adopt(key, IMG_Load(key.c_str()));
+    // Decoded ahead when it was queued; otherwise (or when that failed, to log why) here.
+    SDL_Surface* surface = image_prefetch::take(key);
+    auto texture = adopt(key, surface ? surface : image_prefetch::decode_file(key));
     if (!texture) {
         log_missing_image_once(key, IMG_GetError());
         return nullptr;
@@ -196,6 +199,8 @@ std::shared_ptr<Texture> Texture::from_memory(std::string name, std::span<const 
         LogSink::write(LogKind::Error, "Cannot decode image '" + name + "': bad size");
         return nullptr;
     }
+    if (SDL_Surface* ahead = image_prefetch::take_content(bytes)) return adopt(std::move(name), ahead);
+    if (SDL_Surface* cached = image_prefetch::decode_svg_bytes(bytes)) return adopt(std::move(name), cached);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     auto texture = rw ? adopt(name, IMG_Load_RW(rw, 1)) : nullptr;
     if (!texture) LogSink::write(LogKind::Error, "Cannot decode image '" + name + "': " + IMG_GetError());

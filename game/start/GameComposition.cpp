@@ -1,6 +1,7 @@
 #include "game/start/GameComposition.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/render/ImagePrefetch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Preferences.h"
 #include "engine/resources/Asset.h"
@@ -139,6 +140,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
                     std::function<void(engine::Runtime&)> firstScene) {
     Composition made;
     std::vector<std::function<void()>>& undo = made.m_Undo;
+    engine::image_prefetch::start(runtime.application().package_path() / "Resources",
+                                  engine::image_prefetch::default_cache_folder());
 
     // 1. Types made by name, lowest layer first.
     engine::register_engine_components();

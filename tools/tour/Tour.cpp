@@ -208,6 +208,8 @@ int Tour::Finish(std::ostream& out) {
     }
     m_Composition.reset();
     m_Runtime.reset();
+    for (const std::filesystem::path& unwritten : m_Writer.finish())
+        Fail("cannot write " + unwritten.filename().string());
     m_Desktop.reset();
     engine::LogSink::remove_listener(m_LogListener);
     engine::LogSink::set_echo(m_PreviousEcho);
@@ -319,10 +321,11 @@ void Tour::Photograph(PanelSeen& seen, engine::GameObject* panel) {
     seen.photographed = true;
     const std::filesystem::path path = PicturePath(seen.order, seen.name);
     std::optional<engine::FrameImage> shot = m_Renderer->last_frame();
-    if (!shot || !m_Renderer->save_png(path)) {
+    if (!shot) {
         Fail("cannot write " + path.filename().string());
         return;
     }
+    m_Writer.write(path, *shot);
     m_Pictures.push_back(path);
     const PixelBox box = PanelBox(*m_Runtime, panel, m_Options.width, m_Options.height);
     for (const Allowance& allowed : m_Options.draw_nothing)
@@ -514,7 +517,9 @@ bool Tour::TapWorld(std::string_view id, std::string_view through) {
 
 bool Tour::Screenshot(std::string_view name) {
     const std::filesystem::path path = PicturePath(++m_NextOrder, name);
-    if (!m_Renderer->save_png(path)) return Fail("cannot write " + path.filename().string());
+    std::optional<engine::FrameImage> shot = m_Renderer->last_frame();
+    if (!shot) return Fail("cannot write " + path.filename().string());
+    m_Writer.write(path, std::move(*shot));
     m_Pictures.push_back(path);
     return true;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/platform/Math.h"
+#include "engine/render/PictureWriter.h"
 #include "engine/render/SdlRenderer.h"
 #include "tools/tour/TourChecks.h"
 
@@ -159,6 +160,8 @@ private:
     double m_RealStart = 0;
     bool m_Started = false;
     std::atomic<int> m_Step{0};  // read by the log listener on any thread
+
+    engine::PictureWriter m_Writer;  // the pictures, written off the frame loop
 };
 
 }  // namespace Tallowin::Tour

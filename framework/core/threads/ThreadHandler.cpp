@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include "engine/platform/WorkerJobs.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
@@ -37,12 +38,30 @@ void ThreadHandler::Loop() {
     }
 }
 
+namespace {
+
+// A task counted among the workers' pending jobs until it leaves the loop.
+class PendingTask final : public IThreadTask {
+public:
+    explicit PendingTask(std::shared_ptr<IThreadTask> task) : m_Task(std::move(task)) {}
+    bool Execute() override { return !m_Task || m_Task->Execute(); }
+    void ProcessResult() override {
+        if (m_Task) m_Task->ProcessResult();
+    }
+
+private:
+    engine::worker_jobs::Pending m_Pending;
+    std::shared_ptr<IThreadTask> m_Task;
+};
+
+}  // namespace
+
 void ThreadHandler::PostTask(std::shared_ptr<IThreadTask> task) {
     if (!isRunning()) {
         Log::w("Work Thread Not Start.");
         return;
     }
-    m_TaskLoop.PostTask(std::move(task));
+    m_TaskLoop.PostTask(std::make_shared<PendingTask>(std::move(task)));
     m_ResetEvent.Set();
 }
 
@@ -51,7 +70,10 @@ void ThreadHandler::PostAction(ThreadAction action) {
         Log::w("Work Thread Not Start.");
         return;
     }
-    m_TaskLoop.PostAction(std::move(action));
+    // Pending until the action has run and let go of its captures.
+    m_TaskLoop.PostAction([pending = std::make_shared<engine::worker_jobs::Pending>(), action = std::move(action)] {
+        if (action) action();
+    });
     m_ResetEvent.Set();
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <mutex>
 
+#include "engine/platform/WorkerJobs.h"
 #include "framework/core/log/Log.h"
 #include "framework/resources/files/FileMgr.h"
 #include "framework/resources/tables/TableHelper.h"
@@ -69,6 +70,7 @@ void TableReadThreadWork::Start() {
     m_IsDone.store(false, std::memory_order_relaxed);
     m_ReadMaxCount.store(static_cast<int>(m_RequestFilePathQueue.size()), std::memory_order_relaxed);
     m_Ticket = TakeTicket();
+    engine::worker_jobs::begin();  // ends with Work()
     try {
         m_Thread = std::thread([this] { Work(); });
     } catch (const std::exception& failure) {
@@ -91,6 +93,7 @@ void TableReadThreadWork::Work() {
     }
     EndTurn();
     m_IsDone.store(true, std::memory_order_release);
+    engine::worker_jobs::end();
 }
 
 void TableReadThreadWork::ReadSync(const DTableOnParse& onParse, const std::string& fileName) {

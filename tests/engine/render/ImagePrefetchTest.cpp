@@ -1,0 +1,159 @@
+// Art decoded ahead: taken by path or by content, rasterised SVGs kept in the
+// cache by their content and read back from it, damaged cache files redone.
+#include <SDL2/SDL.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/render/ImagePrefetch.h"
+#include "engine/render/Texture.h"
+#include "tests/engine/render/RenderTestHelpers.h"
+
+namespace {
+
+namespace prefetch = engine::image_prefetch;
+using render_test::Rgba;
+
+std::string Svg(const char* fill) {
+    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"6\" viewBox=\"0 0 8 6\">") +
+           "<rect width=\"8\" height=\"6\" fill=\"" + fill + "\"/></svg>";
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::uint8_t> Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Rgba Pixel(SDL_Surface* surface, int x, int y) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    const Rgba out{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+std::vector<std::filesystem::path> CacheFiles(const std::filesystem::path& cache) {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(cache, ec))
+        if (entry.path().extension() == ".art") out.push_back(entry.path());
+    return out;
+}
+
+class ImagePrefetchTest : public ::testing::Test {
+protected:
+    ~ImagePrefetchTest() override { prefetch::stop(); }
+
+    std::string Key(const std::filesystem::path& path) { return path.lexically_normal().string(); }
+
+    testing_support::TempDir m_dir;
+    std::filesystem::path m_cache = m_dir.path() / "cache";
+};
+
+TEST_F(ImagePrefetchTest, FilesAreTakenOnceByPathOrByTheirBytes) {
+    const auto art = m_dir.path() / "art";
+    Write(art / "red.svg", Svg("#ff0000"));
+    Write(art / "ui/green.svg", Svg("#00ff00"));
+    prefetch::start(art, m_cache);
+    EXPECT_EQ(prefetch::waiting(), 2);
+
+    bool queued = false;
+    SDL_Surface* red = prefetch::take(Key(art / "red.svg"), &queued);
+    ASSERT_NE(red, nullptr);
+    EXPECT_TRUE(queued);
+    EXPECT_EQ(red->w, 8);
+    EXPECT_EQ(red->h, 6);
+    EXPECT_TRUE(render_test::near(Pixel(red, 4, 3), {255, 0, 0, 255}));
+    SDL_FreeSurface(red);
+    EXPECT_EQ(prefetch::take(Key(art / "red.svg"), &queued), nullptr);  // taken already
+    EXPECT_FALSE(queued);
+
+    // An atlas reads its image itself: the bytes find it.
+    SDL_Surface* green = prefetch::take_content(Read(art / "ui/green.svg"));
+    ASSERT_NE(green, nullptr);
+    EXPECT_TRUE(render_test::near(Pixel(green, 0, 0), {0, 255, 0, 255}));
+    SDL_FreeSurface(green);
+    EXPECT_EQ(prefetch::waiting(), 0);
+    EXPECT_EQ(prefetch::take(Key(m_dir.path() / "elsewhere.svg"), &queued), nullptr);
+    EXPECT_FALSE(queued);
+}
+
+TEST_F(ImagePrefetchTest, TextureLoadsTakeTheDecodedFiles) {
+    const auto art = m_dir.path() / "art";
+    Write(art / "blue.svg", Svg("#0000ff"));
+    prefetch::start(art, m_cache);
+    auto texture = engine::Texture::load(art / "blue.svg");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 8);
+    EXPECT_TRUE(texture->opaque());
+    EXPECT_NEAR(texture->get_pixel(1, 1).r, 0.0f, 0.02f);
+    EXPECT_NEAR(texture->get_pixel(1, 1).b, 1.0f, 0.02f);
+    EXPECT_EQ(prefetch::waiting(), 0);
+}
+
+TEST_F(ImagePrefetchTest, RasterisedArtIsReadBackFromTheCacheByItsContent) {
+    Write(m_dir.path() / "first/red.svg", Svg("#ff0000"));
+    prefetch::start(m_dir.path() / "first", m_cache);
+    SDL_FreeSurface(prefetch::take(Key(m_dir.path() / "first/red.svg")));
+    prefetch::stop();
+    const std::vector<std::filesystem::path> files = CacheFiles(m_cache);
+    ASSERT_EQ(files.size(), 1u);
+
+    // The cache file holds what the next start shows: make it yellow.
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 8 * 6; ++i) pixels.insert(pixels.end(), {255, 255, 0, 255});
+    uLongf size = compressBound(static_cast<uLong>(pixels.size()));
+    std::vector<std::uint8_t> packed(size);
+    ASSERT_EQ(compress(packed.data(), &size, pixels.data(), static_cast<uLong>(pixels.size())), Z_OK);
+    const std::vector<std::uint8_t> original = Read(files[0]);
+    std::string yellow(reinterpret_cast<const char*>(original.data()), 16);  // the same header
+    yellow.append(reinterpret_cast<const char*>(packed.data()), size);
+    Write(files[0], yellow);
+
+    // The same file under another name and folder: found by its content.
+    Write(m_dir.path() / "second/copy.svg", Svg("#ff0000"));
+    prefetch::start(m_dir.path() / "second", m_cache);
+    SDL_Surface* copy = prefetch::take(Key(m_dir.path() / "second/copy.svg"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(render_test::near(Pixel(copy, 2, 2), {255, 255, 0, 255}));
+    SDL_FreeSurface(copy);
+    // Shown again once taken: read from the cache, not rasterised.
+    auto shown = engine::Texture::load(m_dir.path() / "second/copy.svg");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NEAR(shown->get_pixel(2, 2).g, 1.0f, 0.02f);
+    prefetch::stop();
+
+    // A damaged cache file is rasterised anew and written over.
+    Write(files[0], "TWART1 broken");
+    Write(m_dir.path() / "third/again.svg", Svg("#ff0000"));
+    prefetch::start(m_dir.path() / "third", m_cache);
+    SDL_Surface* again = prefetch::take(Key(m_dir.path() / "third/again.svg"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(render_test::near(Pixel(again, 2, 2), {255, 0, 0, 255}));
+    SDL_FreeSurface(again);
+    EXPECT_EQ(Read(files[0]), original);
+    EXPECT_EQ(CacheFiles(m_cache).size(), 1u);  // no temporaries left
+}
+
+TEST_F(ImagePrefetchTest, AFileThatDoesNotDecodeIsLeftToTheLoader) {
+    const auto art = m_dir.path() / "art";
+    Write(art / "broken.svg", "not an image at all");
+    prefetch::start(art, m_cache);
+    bool queued = false;
+    EXPECT_EQ(prefetch::take(Key(art / "broken.svg"), &queued), nullptr);
+    EXPECT_TRUE(queued);
+    testing_support::LogCapture log;
+    EXPECT_EQ(engine::Texture::load(art / "broken.svg"), nullptr);  // which says why
+    EXPECT_EQ(log.count(engine::LogKind::Error, "broken.svg"), 1);
+    EXPECT_TRUE(CacheFiles(m_cache).empty());
+}
+
+}  // namespace
