@@ -58,6 +58,9 @@ bool CreditServer::Listen(int port, int threads, std::string& error) {
     const std::size_t count = static_cast<std::size_t>(threads > 0 ? threads : 1);
     m_Http->new_task_queue = [count] { return new httplib::ThreadPool(count); };
     m_Http->set_keep_alive_max_count(1000);
+    // Headers and body go out in separate writes; without this each answer on a kept connection waits for the peer's
+    // delayed ack.
+    m_Http->set_tcp_nodelay(true);
     m_Http->set_payload_max_length(64 * 1024);
     m_Http->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
         const std::size_t mark = req.target.find('?');
@@ -177,6 +180,13 @@ ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& reque
     const std::string& sign = request.Get(Morvik::CreditHttpPortData::Common_Params::sign);
     try {
         std::unique_ptr<CreditStoreWork> work = m_Store->Begin();
+        if (!endpoint.writes) {
+            EndpointContext context{request, work.get(), m_Seed, now};
+            const CreditAnswer answer = endpoint.handler(context);
+            work->Commit();
+            received.code = answer.code;
+            return Json(answer.Body(m_Seed));
+        }
         if (std::optional<std::string> kept = work->FindAnswer(sign)) {
             received.replayed = true;
             received.code = nlohmann::json::parse(*kept, nullptr, false).value("code", 0);

@@ -267,16 +267,21 @@ void RegisterAccountEndpoints(EndpointTable& table) {
                                         {"bind_type", KeyRule::NonEmpty, 32},
                                         {"bind_code", KeyRule::NonEmpty, 512}}),
                RegisterSns});
-    table.Add({CreditHttpApiPath::GET_USER_INFO, {userId}, UserInfo});
+    table.Add({CreditHttpApiPath::GET_USER_INFO, {userId}, UserInfo, true, false});
     table.Add({CreditHttpApiPath::BIND_SNS, social, BindSocial});
-    table.Add({CreditHttpApiPath::BIND_SNS_CHECK, social, BindSocialCheck});
+    table.Add({CreditHttpApiPath::BIND_SNS_CHECK, social, BindSocialCheck, true, false});
     table.Add({CreditHttpApiPath::USER_CANCEL, {userId}, Cancel});
-    table.Add({CreditHttpApiPath::GET_USER_BASIC_INFO, {{"target_user_ids", KeyRule::Text, 4096}}, BasicInfo});
+    table.Add(
+        {CreditHttpApiPath::GET_USER_BASIC_INFO, {{"target_user_ids", KeyRule::Text, 4096}}, BasicInfo, true, false});
     table.Add({CreditHttpApiPath::STORE_DATA,
                {userId, {"key", KeyRule::NonEmpty, kMaxDataKeyBytes}, {"value", KeyRule::Text, kMaxDataValueBytes}},
                StoreData});
-    table.Add({CreditHttpApiPath::RETRIEVE_DATA, {userId, {"key", KeyRule::NonEmpty, kMaxDataKeyBytes}}, RetrieveData});
-    table.Add({CreditHttpApiPath::HEALTH_CHECK, {}, HealthCheck, false});
+    table.Add({CreditHttpApiPath::RETRIEVE_DATA,
+               {userId, {"key", KeyRule::NonEmpty, kMaxDataKeyBytes}},
+               RetrieveData,
+               true,
+               false});
+    table.Add({CreditHttpApiPath::HEALTH_CHECK, {}, HealthCheck, false, false});
 }
 
 }  // namespace servers

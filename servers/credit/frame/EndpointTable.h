@@ -33,6 +33,9 @@ struct Endpoint {
     EndpointHandler handler = nullptr;
     // An unsigned endpoint takes no query and has no store.
     bool isSigned = true;
+    // A read changes nothing, so its retry is simply served again; a write's
+    // answer is kept for its retry.
+    bool writes = true;
 };
 
 class EndpointTable {

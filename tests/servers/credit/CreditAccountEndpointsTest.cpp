@@ -77,6 +77,7 @@ TEST_F(CreditAccountEndpointsTest, WechatBindsOnceAndRefusesASecondAccount) {
     CreditHttpHandler other("device-b");
     const P::UserData second = Register(other);
     other.BindSocial("wxapp", second.id, "code-1", "wechat", record);  // the same WeChat
+    ASSERT_TRUE(Settle());
     other.BindSocial("wxapp", second.id, "code-2", "qq", record);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(codes, (std::vector<int>{0, -18, -20}));

@@ -1,11 +1,14 @@
 #include "framework/credit/core/http/CreditHttpConfig.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Asset.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/app/Settings.h"
+#include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
 #include "framework/services/HostActivityMgr.h"
@@ -27,6 +30,17 @@ void Read(const Json& json, const char* member, std::string& out) {
     } else {
         Log::w(std::string("CreditHttpConfig: ") + member + " is not a text; its default stays");
     }
+}
+
+double SecondsSetting(const char* name, double fallback) {
+    const std::string text = Settings::Get(name, "");
+    if (text.empty()) return fallback;
+    double seconds = 0;
+    if (!Helper::TryParseDouble(text, seconds) || !(seconds >= 0) || !std::isfinite(seconds)) {
+        Log::w(std::string(name) + " is not a number of seconds; using the default");
+        return fallback;
+    }
+    return seconds;
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -71,13 +85,16 @@ CreditHttpConfig* CreditHttpConfig::LoadInstance() {
     Read(json, "m_ShareLink", config->m_ShareLink);
     config->m_SignKey = Settings::Get("credit_sign_key", "");
     config->m_WXSecret = Settings::Get("credit_wx_secret", "");
+    config->m_BaseUrlSetting = Settings::Get("credit_base_url", "");
+    config->m_TimeoutSeconds = SecondsSetting("credit_timeout_seconds", 5);
+    config->m_RetryDelaySeconds = SecondsSetting("credit_retry_delay_seconds", 3);
+    config->m_CaFile = Settings::Get("tls_ca_file", "");
     s_Instance = std::move(config);
     return s_Instance.get();
 }
 
 std::string CreditHttpConfig::baseUrl() const {
-    std::string url = Settings::Get("credit_base_url", "");
-    if (url.empty()) url = m_BaseUrl;
+    std::string url = m_BaseUrlSetting.empty() ? m_BaseUrl : m_BaseUrlSetting;
     if (url.empty())
         if (auto server = CreditServerEndpointSlot::Get()) url = server->BaseUrl();
     return url;

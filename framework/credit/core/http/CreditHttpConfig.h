@@ -30,6 +30,15 @@ public:
     std::string m_LogoutAgreement;
     std::string m_ShareLink;
 
+    // The transport's settings, read with the asset: the setting
+    // "credit_base_url", the time-out and retry delay in seconds
+    // ("credit_timeout_seconds" 5, "credit_retry_delay_seconds" 3) and the
+    // trusted roots ("tls_ca_file").
+    std::string m_BaseUrlSetting;
+    double m_TimeoutSeconds = 5;
+    double m_RetryDelaySeconds = 3;
+    std::string m_CaFile;
+
     // The loaded settings, loaded at first use; null while the asset is missing
     // (each read tries again).
     static CreditHttpConfig* S();

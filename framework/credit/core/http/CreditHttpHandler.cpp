@@ -1,15 +1,12 @@
 #include "framework/credit/core/http/CreditHttpHandler.h"
 
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 
 #include "engine/net/UrlEncode.h"
 #include "engine/net/WebClient.h"
 #include "engine/scene/Runtime.h"
-#include "framework/core/app/Settings.h"
 #include "framework/core/helpers/CustomExtensions.h"
-#include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
@@ -18,17 +15,6 @@ namespace Morvik {
 namespace {
 
 using P = CreditHttpPortData;
-
-double SecondsSetting(const char* name, double fallback) {
-    const std::string text = Settings::Get(name, "");
-    if (text.empty()) return fallback;
-    double seconds = 0;
-    if (!Helper::TryParseDouble(text, seconds) || !(seconds >= 0) || !std::isfinite(seconds)) {
-        Log::w(std::string(name) + " is not a number of seconds; using the default");
-        return fallback;
-    }
-    return seconds;
-}
 
 // Says once why requests cannot go out, and again only when the reason changes.
 void RefuseOnce(const std::string& reason) {
@@ -150,11 +136,11 @@ std::optional<engine::WebRequest> CreditHttpHandler::GetRequestHelper_Get(const 
         request.url += "?" + WireQuery(*queries);
     }
     request.content_type = "application/json";
-    request.timeout_seconds = SecondsSetting("credit_timeout_seconds", 5);
+    request.timeout_seconds = config->m_TimeoutSeconds;
     request.retries = 1;
-    request.retry_delay_seconds = SecondsSetting("credit_retry_delay_seconds", 3);
+    request.retry_delay_seconds = config->m_RetryDelaySeconds;
     request.secure_only = true;
-    request.ca_file = Settings::Get("tls_ca_file", "");
+    request.ca_file = config->m_CaFile;
     // An answer is a small record; anything far larger is not one.
     request.max_body_bytes = 4 * 1024 * 1024;
     return request;

@@ -165,8 +165,8 @@ TEST_F(CreditHttpHandlerTest, OnlyAWholeAnswerReachesTheCallback) {
     for (const Case& c : cases) {
         m_Server.set_handler([&](const LoopbackRequest&) { return testing_support::loopback_reply(c.status, c.body); });
         int reached = 0;
-        m_Handler.GetUserInfo("10000001", [&](const P::UserDataReceive&) { ++reached; });
         const int before = m_Server.request_count();
+        m_Handler.GetUserInfo("10000001", [&](const P::UserDataReceive&) { ++reached; });
         ASSERT_TRUE(WaitForRequests(before + 1));
         EXPECT_EQ(reached, c.reaches ? 1 : 0) << c.status << " " << c.body;
     }
