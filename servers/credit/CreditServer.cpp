@@ -177,7 +177,8 @@ ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& reque
         received.code = code;
         return Json(CreditAnswer::Error(code).Body(m_Seed));
     }
-    const std::string& sign = request.Get(Morvik::CreditHttpPortData::Common_Params::sign);
+    // The signature does not cover the path, so the kept answer is found by both.
+    const std::string sign = request.path + "?" + request.Get(Morvik::CreditHttpPortData::Common_Params::sign);
     try {
         std::unique_ptr<CreditStoreWork> work = m_Store->Begin();
         if (!endpoint.writes) {

@@ -134,7 +134,9 @@ TEST_F(CreditAccountEndpointsTest, FaultyAnswersReachNoCallback) {
         ASSERT_TRUE(pump_until([] { return engine::WebClient::get().pending() == 0; }, 10, 0.05)) << c.what;
         m_Server->clock().set_now_ms(clock().utc_now_ms());
         EXPECT_EQ(got.has_value(), c.reaches) << c.what;
-        if (got) EXPECT_FALSE(got->code == 0 && got->data) << c.what;
+        if (got) {
+            EXPECT_FALSE(got->code == 0 && got->data) << c.what;
+        }
     }
     m_Server->faults().ClearAll();
 }

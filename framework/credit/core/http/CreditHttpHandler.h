@@ -94,6 +94,11 @@ public:
     static void LogTransportFailure(const std::string& path, const engine::WebResponse& response);
 
 private:
+    // The queries the two social registrations and the bind and its check share.
+    CreditQuery SocialRegistration(const std::string& appId, const std::string& code, const std::string* social) const;
+    CreditQuery BindQuery(const std::string& appId, const std::string& userId, const std::string& code,
+                          const std::string& social) const;
+
     // Sends the request and hands each answer to resolve on the main thread;
     // false (logged) when nothing could be sent.
     bool Send(const std::string& path, std::optional<CreditQuery> queries,

@@ -29,25 +29,26 @@ void CreditHttpHandler::RegisterGuest(Run<const P::UserDataReceive&> callback) {
 
 void CreditHttpHandler::RegisterGuest(const std::string& appId, const std::string& code,
                                       Run<const P::UserDataReceive&> callback) {
-    const P::Guest_Register_Wechat::DataSend send;
-    CreditQuery query = GetCommonQueryBody();
-    AddRegistration(query, send);
-    query.emplace_back(send.channel, CustomExtensions::GetSDKChannel());
-    query.emplace_back(send.app_id, appId);
-    query.emplace_back(send.bind_code, code);
-    SendGet(CreditHttpApiPath::REGISTER_GUEST_WECHAT, std::move(query), " regwuser", std::move(callback));
+    SendGet(CreditHttpApiPath::REGISTER_GUEST_WECHAT, SocialRegistration(appId, code, nullptr), " regwuser",
+            std::move(callback));
 }
 
 void CreditHttpHandler::RegisterGuest(const std::string& appId, const std::string& code, const std::string& social,
                                       Run<const P::UserDataReceive&> callback) {
+    SendGet(CreditHttpApiPath::REGISTER_GUEST_SNS, SocialRegistration(appId, code, &social), " regwuser",
+            std::move(callback));
+}
+
+CreditQuery CreditHttpHandler::SocialRegistration(const std::string& appId, const std::string& code,
+                                                  const std::string* social) const {
     const P::Guest_Register_Sns::DataSend send;
     CreditQuery query = GetCommonQueryBody();
     AddRegistration(query, send);
     query.emplace_back(send.channel, CustomExtensions::GetSDKChannel());
     query.emplace_back(send.app_id, appId);
-    query.emplace_back(send.bind_type, social);
+    if (social) query.emplace_back(send.bind_type, *social);
     query.emplace_back(send.bind_code, code);
-    SendGet(CreditHttpApiPath::REGISTER_GUEST_SNS, std::move(query), " regwuser", std::move(callback));
+    return query;
 }
 
 void CreditHttpHandler::GetUserInfo(const std::string& userId, Run<const P::UserDataReceive&> callback) {
@@ -59,29 +60,28 @@ void CreditHttpHandler::GetUserInfo(const std::string& userId, Run<const P::User
 
 void CreditHttpHandler::BindSocial(const std::string& appId, const std::string& userId, const std::string& code,
                                    const std::string& social, Run<const P::UserDataReceive&> callback) {
+    SendGet(CreditHttpApiPath::BIND_SNS, BindQuery(appId, userId, code, social), " bindw", std::move(callback));
+}
+
+void CreditHttpHandler::BindSocialCheck_Wechat(const std::string& appId, const std::string& userId,
+                                               const std::string& code, const std::string& social,
+                                               Run<const P::Bind_Social_Check::DataReceive&> /*callback*/) {
+    // The answer is only reported; its record may name the bound account, so the line holds the code alone.
+    Run<const P::Bind_Social_Check::DataReceive&> report([](const P::Bind_Social_Check::DataReceive& answer) {
+        Log::e("credit bind check: code " + std::to_string(answer.code));
+    });
+    SendGet(CreditHttpApiPath::BIND_SNS_CHECK, BindQuery(appId, userId, code, social), " bindw", std::move(report));
+}
+
+CreditQuery CreditHttpHandler::BindQuery(const std::string& appId, const std::string& userId, const std::string& code,
+                                         const std::string& social) const {
     const P::Bind_Social::DataSend send;
     CreditQuery query = GetCommonQueryBody();
     query.emplace_back(send.app_id, appId);
     query.emplace_back(send.user_id, userId);
     query.emplace_back(send.bind_type, social);
     query.emplace_back(send.bind_code, code);
-    SendGet(CreditHttpApiPath::BIND_SNS, std::move(query), " bindw", std::move(callback));
-}
-
-void CreditHttpHandler::BindSocialCheck_Wechat(const std::string& appId, const std::string& userId,
-                                               const std::string& code, const std::string& social,
-                                               Run<const P::Bind_Social_Check::DataReceive&> /*callback*/) {
-    const P::Bind_Social_Check::DataSend send;
-    CreditQuery query = GetCommonQueryBody();
-    query.emplace_back(send.app_id, appId);
-    query.emplace_back(send.user_id, userId);
-    query.emplace_back(send.bind_type, social);
-    query.emplace_back(send.bind_code, code);
-    // The answer is only reported; its record may name the bound account, so the line holds the code alone.
-    Run<const P::Bind_Social_Check::DataReceive&> report([](const P::Bind_Social_Check::DataReceive& answer) {
-        Log::e("credit bind check: code " + std::to_string(answer.code));
-    });
-    SendGet(CreditHttpApiPath::BIND_SNS_CHECK, std::move(query), " bindw", std::move(report));
+    return query;
 }
 
 void CreditHttpHandler::RequestUserCancel(const std::string& userId, Run<const P::User_Cancel::DataReceive&> callback) {

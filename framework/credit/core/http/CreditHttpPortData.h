@@ -59,11 +59,9 @@ struct CreditHttpPortData {
         };
         using DataReceive = UserDataReceive;
     };
+    // The guest's keys, then the channel and the social login's.
     struct Guest_Register_Wechat {
-        struct DataSend {
-            std::string installed_ts = "installed_ts";
-            std::string initial_coin = "initial_coin";
-            std::string is_risky = "is_risky";
+        struct DataSend : Guest_Register::DataSend {
             std::string channel = "channel";
             std::string app_id = "app_id";
             std::string bind_code = "bind_code";
@@ -71,14 +69,8 @@ struct CreditHttpPortData {
         using DataReceive = UserDataReceive;
     };
     struct Guest_Register_Sns {
-        struct DataSend {
-            std::string installed_ts = "installed_ts";
-            std::string initial_coin = "initial_coin";
-            std::string is_risky = "is_risky";
-            std::string channel = "channel";
-            std::string app_id = "app_id";
+        struct DataSend : Guest_Register_Wechat::DataSend {
             std::string bind_type = "bind_type";
-            std::string bind_code = "bind_code";
         };
         using DataReceive = UserDataReceive;
     };
@@ -98,12 +90,7 @@ struct CreditHttpPortData {
         using DataReceive = UserDataReceive;
     };
     struct Bind_Social_Check {
-        struct DataSend {
-            std::string app_id = "app_id";
-            std::string user_id = "user_id";
-            std::string bind_type = "bind_type";
-            std::string bind_code = "bind_code";
-        };
+        using DataSend = Bind_Social::DataSend;
         // UserData without is_enabled.
         struct SubData {
             std::string id;

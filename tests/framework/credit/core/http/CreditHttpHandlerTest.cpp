@@ -5,6 +5,7 @@
 #include <fstream>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -144,6 +145,59 @@ TEST_F(CreditHttpHandlerTest, GuestRegistrationSendsLocalInstallTimeAndTextZeros
     EXPECT_EQ(ValueOf(pairs, "timestamp"), std::to_string(clock().utc_now_ms()));
     EXPECT_EQ(ValueOf(pairs, "initial_coin"), "0");
     EXPECT_EQ(ValueOf(pairs, "is_risky"), "0");
+}
+
+TEST_F(CreditHttpHandlerTest, EachAccountEndpointSendsItsOwnKeysInOrderAfterTheCommonOnes) {
+    struct Case {
+        std::string path;
+        std::function<void(CreditHttpHandler&)> send;
+        std::vector<std::string> keys;
+    };
+    const std::vector<std::string> registration = {"installed_ts", "initial_coin", "is_risky"};
+    auto with = [](std::vector<std::string> keys, std::initializer_list<std::string> more) {
+        keys.insert(keys.end(), more);
+        return keys;
+    };
+    const Case cases[] = {
+        {CreditHttpApiPath::REGISTER_GUEST, [](CreditHttpHandler& h) { h.RegisterGuest(nullptr); }, registration},
+        {CreditHttpApiPath::REGISTER_GUEST_WECHAT, [](CreditHttpHandler& h) { h.RegisterGuest("wx1", "", nullptr); },
+         with(registration, {"channel", "app_id", "bind_code"})},
+        {CreditHttpApiPath::REGISTER_GUEST_SNS,
+         [](CreditHttpHandler& h) { h.RegisterGuest("wx1", "c", "wechat", nullptr); },
+         with(registration, {"channel", "app_id", "bind_type", "bind_code"})},
+        {CreditHttpApiPath::GET_USER_INFO, [](CreditHttpHandler& h) { h.GetUserInfo("1", nullptr); }, {"user_id"}},
+        {CreditHttpApiPath::BIND_SNS,
+         [](CreditHttpHandler& h) { h.BindSocial("wx1", "1", "c", "wechat", nullptr); },
+         {"app_id", "user_id", "bind_type", "bind_code"}},
+        {CreditHttpApiPath::BIND_SNS_CHECK,
+         [](CreditHttpHandler& h) { h.BindSocialCheck_Wechat("wx1", "1", "c", "wechat", nullptr); },
+         {"app_id", "user_id", "bind_type", "bind_code"}},
+        {CreditHttpApiPath::USER_CANCEL, [](CreditHttpHandler& h) { h.RequestUserCancel("1", nullptr); }, {"user_id"}},
+        {CreditHttpApiPath::GET_USER_BASIC_INFO,
+         [](CreditHttpHandler& h) { h.GetUserBasicInfo("1,2", nullptr); },
+         {"target_user_ids"}},
+        {CreditHttpApiPath::STORE_DATA,
+         [](CreditHttpHandler& h) { h.StoreUserData("1", "k", "v", nullptr); },
+         {"user_id", "key", "value"}},
+        {CreditHttpApiPath::RETRIEVE_DATA,
+         [](CreditHttpHandler& h) { h.RetrieveUserData("1", "k", nullptr); },
+         {"user_id", "key"}},
+    };
+    for (const Case& c : cases) {
+        const int before = m_Server.request_count();
+        c.send(m_Handler);
+        ASSERT_TRUE(WaitForRequests(before + 1)) << c.path;
+        const LoopbackRequest request = m_Server.requests().back();
+        EXPECT_EQ(request.path, c.path);
+        std::vector<std::string> keys;
+        for (const auto& pair : PairsOf(request)) keys.push_back(pair.first);
+        std::vector<std::string> expected = {"device_id", "platform", "package_name", "version_code", "timestamp"};
+        expected.insert(expected.end(), c.keys.begin(), c.keys.end());
+        expected.push_back("sign");
+        EXPECT_EQ(keys, expected) << c.path;
+    }
+    // An empty WeChat code still goes out, as its key and "=".
+    EXPECT_NE(m_Server.requests().at(1).target.find("&bind_code=&sign="), std::string::npos);
 }
 
 TEST_F(CreditHttpHandlerTest, OnlyAWholeAnswerReachesTheCallback) {
