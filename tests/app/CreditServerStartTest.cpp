@@ -16,7 +16,6 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "framework/core/app/Settings.h"
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
@@ -103,16 +102,39 @@ TEST_F(CreditServerStartTest, AnUnusableDatabaseIsOneErrorLineAndNoServer) {
     EXPECT_EQ(m_log.errors(), 1);
 }
 
+// Runs the game headless in a process of its own, as a player's run is (the
+// records of earlier runs in this process do not count); true when it ended
+// well and said "credit server not started" that many times.
+bool RunHeadless(const fs::path& data, int notStartedLines) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        testing_support::LogCapture log;
+        std::ostringstream out, err;
+        const int code =
+            Tallowin::App::run_app({"--headless", "--frames", "120", "--data-dir", data.string()}, out, err);
+        const bool said = log.count(engine::LogKind::Error, "credit server not started") == notStartedLines;
+        ::_exit(code == 0 && said ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(CreditServerRunTest, AHeadlessRunStartsItsOwnServer) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    ASSERT_TRUE(RunHeadless(data, 0));
+    EXPECT_TRUE(fs::is_regular_file(data / "credit_server" / "credit.db"));
+    EXPECT_TRUE(fs::is_regular_file(data / "credit_server" / "sign_key"));
+}
+
 TEST(CreditServerRunTest, TheGamePlaysOnWithoutItsServerAndKeepsItsRecords) {
     testing_support::TempDir dir;
-    testing_support::LogCapture log;
     const fs::path data = dir.path() / "data";
     fs::create_directories(data / "credit_server" / "credit.db");
-    std::ostringstream out, err;
-    Morvik::MonoSingleton::set_isApplicationQuit(false);
-    EXPECT_EQ(Tallowin::App::run_app({"--headless", "--frames", "120", "--data-dir", data.string()}, out, err), 0)
-        << err.str();
-    EXPECT_EQ(log.count(engine::LogKind::Error, "credit server not started"), 1);
+    EXPECT_TRUE(RunHeadless(data, 1)) << "the run failed, or did not say once that its server did not start";
+    ASSERT_TRUE(fs::is_directory(data / "cache"));
     EXPECT_FALSE(fs::is_empty(data / "cache")) << "the records are saved at quit as ever";
 }
 
