@@ -17,6 +17,14 @@
 namespace Morvik {
 
 struct CreditHttpPortData {
+    // The form of most answers: the code, the message and a record.
+    template <typename Data>
+    struct DataAnswer {
+        int code = 0;
+        std::string msg;
+        std::optional<Data> data;
+    };
+
     struct Common_Params {
         static constexpr const char* device_id = "device_id";
         static constexpr const char* platform = "platform";
@@ -45,11 +53,7 @@ struct CreditHttpPortData {
         bool is_enabled = true;  // absent: true
     };
     // The answer of registration, user info and bind.
-    struct UserDataReceive {
-        int code = 0;
-        std::string msg;
-        std::optional<UserData> data;
-    };
+    using UserDataReceive = DataAnswer<UserData>;
 
     struct Guest_Register {
         struct DataSend {
@@ -108,11 +112,7 @@ struct CreditHttpPortData {
             std::string invitation_code;
             bool is_new = false;
         };
-        struct DataReceive {
-            int code = 0;
-            std::string msg;
-            std::optional<SubData> data;
-        };
+        using DataReceive = DataAnswer<SubData>;
     };
     struct User_Cancel {
         struct DataSend {
@@ -135,11 +135,7 @@ struct CreditHttpPortData {
         struct SubData {
             std::vector<ItemsItem> items;
         };
-        struct DataReceive {
-            int code = 0;
-            std::string msg;
-            std::optional<SubData> data;
-        };
+        using DataReceive = DataAnswer<SubData>;
     };
     struct Store_Data {
         struct DataSend {
@@ -162,11 +158,7 @@ struct CreditHttpPortData {
             std::string key;
             std::string value;
         };
-        struct DataReceive {
-            int code = 0;
-            std::string msg;
-            std::optional<SubData> data;
-        };
+        using DataReceive = DataAnswer<SubData>;
     };
 };
 
