@@ -93,6 +93,8 @@ bool StepUntil(engine::Runtime& runtime, F done) {
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         runtime.step_frame();
+        // A short pause between frames, so the frame loop does not take the web client's lock from its thread.
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
     return true;
 }
