@@ -16,9 +16,9 @@ bool IsDecimal(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool Keeps(const std::string& value, const KeySpec& spec) {
-    if (spec.maxBytes > 0 && value.size() > spec.maxBytes) return false;
-    switch (spec.rule) {
+bool Keeps(const std::string& value, const KeySpec& wanted) {
+    if (wanted.maxBytes > 0 && value.size() > wanted.maxBytes) return false;
+    switch (wanted.rule) {
         case KeyRule::Text: return true;
         case KeyRule::NonEmpty: return !value.empty();
         case KeyRule::Integer: return IsDecimal(value);
@@ -99,9 +99,9 @@ int CheckFrame(CreditRequest& request, std::string_view signKey, std::int64_t no
 }
 
 int CheckKeys(const CreditRequest& request, const std::vector<KeySpec>& keys) {
-    for (const KeySpec& spec : keys) {
-        const std::string* value = request.Find(spec.name);
-        if (!value || !Keeps(*value, spec)) return kParamError;
+    for (const KeySpec& wanted : keys) {
+        const std::string* value = request.Find(wanted.name);
+        if (!value || !Keeps(*value, wanted)) return kParamError;
     }
     return 0;
 }
