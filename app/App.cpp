@@ -12,6 +12,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AssetsFolder.h"
+#include "app/CreditServerStart.h"
 #include "app/Script.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FolderLock.h"
@@ -150,7 +151,11 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
             if (!options.ui_demo.empty()) start_ui_demo(r, options.ui_demo);
             if (options.list_demo) Morvik::ListDemoPanel::ShowDemo();
         };
-    Game::Composition composition = Game::compose(runtime, platform_services(desktop), demo_scene);
+    Game::PlatformServices platform = platform_services(desktop);
+    const auto credit =
+        options.demo() ? nullptr : EmbeddedCreditServer::StartUnlessConfigured(runtime, options.data_dir, assets.path);
+    if (credit) credit->AddTo(platform);
+    Game::Composition composition = Game::compose(runtime, platform, demo_scene);
     // The demo panel opens once the start-up has read the bundle index, so a packaged build finds it in its bundle.
     bool demo_pending = options.panel_demo;
 
@@ -301,7 +306,7 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         commands = std::move(script.commands);
     }
 
-    if (!options.headless) {
+    if (!options.headless && !options.credit_server_only) {
         std::string reason;
         if (!has_display_variable()) {
             err << "tallowin: no display found (DISPLAY and WAYLAND_DISPLAY are unset)" << kNoDisplayAdvice << "\n";
@@ -333,6 +338,14 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (lock.outcome() == engine::FolderLock::Outcome::Unlockable)
         err << "tallowin: " << lock.problem() << "; running without the lock on the data folder\n";
 
+    if (options.credit_server_only) {
+        const AssetsFolder assets = find_assets_folder(options.assets_dir);
+        if (!assets.ok()) {
+            err << "tallowin: " << assets.error << "\n";
+            return 1;
+        }
+        return run_credit_server_only(options, assets.path, out, err);
+    }
     std::string unkept;
     int code = run_game(options, std::move(commands), err, unkept);
     // Lets SDL's helpers (D-Bus and the like) shut down before the process ends.

@@ -52,6 +52,10 @@ std::string usage() {
            "  --list-demo         open the list widgets demo panel\n"
            "  --policy ANSWER     the privacy dialog: ask, agree or refuse (default: ask\n"
            "                      in a window, agree when headless)\n"
+           "  --credit-server-only  run only the credit server on 127.0.0.1 (its data in\n"
+           "                      the data folder) until stopped\n"
+           "  --port N            the credit server's port with --credit-server-only\n"
+           "                      (default: a free one, printed at start)\n"
            "  --help              show this help and exit\n"
            "\n"
            "Exit status: 0 when all went well; 1 when the game could not run; 2 for a\n"
@@ -110,6 +114,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
              return !v.empty();
          }},
         {"--size", [&](const std::string& v) { return parse_size(v, options.width, options.height); }},
+        {"--port",
+         [&](const std::string& v) {
+             return parse_number(v, options.port) && options.port > 0 && options.port < 65536;
+         }},
         {"--package",
          [&](const std::string& v) {
              options.package = v;
@@ -128,8 +136,13 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     };
     // Options without a value.
     const std::pair<std::string_view, bool*> flags[] = {
-        {"--headless", &options.headless},       {"--help", &options.help},   {"--panel-demo", &options.panel_demo},
-        {"--fixed-clock", &options.fixed_clock}, {"--debug", &options.debug}, {"--list-demo", &options.list_demo},
+        {"--headless", &options.headless},
+        {"--help", &options.help},
+        {"--panel-demo", &options.panel_demo},
+        {"--fixed-clock", &options.fixed_clock},
+        {"--debug", &options.debug},
+        {"--list-demo", &options.list_demo},
+        {"--credit-server-only", &options.credit_server_only},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -163,6 +176,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
     if (options.fixed_clock && !(options.headless && options.frames > 0))
         return fail("option '--fixed-clock' needs --headless and --frames");
+    if (options.port != 0 && !options.credit_server_only) return fail("option '--port' needs --credit-server-only");
     if (options.data_dir.empty()) options.data_dir = default_data_dir();
     result.options = std::move(options);
     return result;

@@ -30,6 +30,10 @@ struct AppOptions {
     std::string ui_demo;  // "toast", "msgbox", "anim-panel", "meshfx" or "transition": shows that piece of the UI kit
     bool list_demo = false;  // opens the list widgets demo panel
     std::string policy;      // "ask", "agree", "refuse"; empty: ask in a window, agree headless
+    // --credit-server-only: the credit server alone instead of the game, on
+    // that port (0: a free one).
+    bool credit_server_only = false;
+    int port = 0;
     // A demo runs the framework's start-up and its panel instead of the game.
     bool demo() const { return panel_demo || list_demo || !ui_demo.empty(); }
 };

@@ -14,6 +14,7 @@
 
 #include "app/App.h"
 #include "app/AssetsFolder.h"
+#include "app/CreditServerStart.h"
 #include "bridges/DesktopBridges.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Application.h"
@@ -167,7 +168,10 @@ bool Tour::Start() {
     // loaded, as a phone on a network would (watched to the end, rewarded).
     m_Desktop->ads->SetInterfaceReady("Reward0", true);
     m_Desktop->ads->AddPlacement("MainReward", "Reward0");
-    m_Composition = std::make_unique<Game::Composition>(Game::compose(*m_Runtime, App::platform_services(*m_Desktop)));
+    Game::PlatformServices platform = App::platform_services(*m_Desktop);
+    m_Credit = App::EmbeddedCreditServer::StartUnlessConfigured(*m_Runtime, m_DataDir, assets.path);
+    if (m_Credit) m_Credit->AddTo(platform);
+    m_Composition = std::make_unique<Game::Composition>(Game::compose(*m_Runtime, platform));
     return true;
 }
 
@@ -207,6 +211,7 @@ int Tour::Finish(std::ostream& out) {
         m_Composition->Undo();
     }
     m_Composition.reset();
+    m_Credit.reset();
     m_Runtime.reset();
     for (const std::filesystem::path& unwritten : m_Writer.finish())
         Fail("cannot write " + unwritten.filename().string());

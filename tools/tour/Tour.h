@@ -29,6 +29,9 @@ class Runtime;
 namespace bridges {
 struct DesktopBridges;
 }
+namespace Tallowin::App {
+class EmbeddedCreditServer;
+}
 namespace Tallowin::Game {
 class Composition;
 }
@@ -140,6 +143,7 @@ private:
     engine::SdlRenderer* m_Renderer = nullptr;
     std::unique_ptr<bridges::DesktopBridges> m_Desktop;
     std::unique_ptr<Game::Composition> m_Composition;
+    std::unique_ptr<App::EmbeddedCreditServer> m_Credit;
     std::filesystem::path m_DataDir;
     int m_LogListener = 0;
     bool m_PreviousEcho = true;

@@ -1,0 +1,264 @@
+// The credit protocol's hot paths: building and signing a request, one
+// loopback round trip of user_info through the game's web client, and the
+// credit server under 50 clients at once. Figures to compare between runs.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/net/WebClient.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/Runtime.h"
+#include "framework/core/persistence/EncryptUtil.h"
+#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/credit/core/http/CreditHttpHandler.h"
+#include "servers/credit/CreditServer.h"
+
+namespace {
+
+using Morvik::CreditHttpApiPath;
+using Morvik::CreditHttpHandler;
+using Morvik::CreditQuery;
+using P = Morvik::CreditHttpPortData;
+
+constexpr const char* kKey = "Bn4cH8sK2dQe7WzR";
+
+// A runtime on the system's time and a credit server in a temporary folder,
+// named by the client's settings.
+class CreditFixture {
+public:
+    explicit CreditFixture(int threads = 16)
+        : m_Folder(std::filesystem::temp_directory_path() / ("tallowin-credit-bench-" + std::to_string(::getpid()))) {
+        engine::LogSink::set_echo(false);
+        std::filesystem::create_directories(m_Folder);
+        engine::RuntimeOptions options;
+        options.clock = std::make_unique<engine::SystemClock>();
+        options.data_dir = m_Folder;
+        m_Runtime = std::make_unique<engine::Runtime>(std::move(options));
+        servers::CreditServerOptions serverOptions;
+        serverOptions.database = m_Folder / "credit.db";
+        serverOptions.signKey = kKey;
+        serverOptions.threads = threads;
+        std::string error;
+        m_Server = servers::CreditServer::Start(serverOptions, error);
+        if (!m_Server) std::fprintf(stderr, "credit bench: %s\n", error.c_str());
+        ::setenv("TALLOWIN_CREDIT_BASE_URL", m_Server ? m_Server->url().c_str() : "", 1);
+        ::setenv("TALLOWIN_CREDIT_SIGN_KEY", kKey, 1);
+        Morvik::CreditHttpConfig::Reset();
+    }
+    ~CreditFixture() {
+        m_Server.reset();
+        m_Runtime.reset();
+        Morvik::CreditHttpConfig::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_Folder, ec);
+    }
+    bool ok() const { return m_Server != nullptr; }
+    engine::Runtime& runtime() { return *m_Runtime; }
+    servers::CreditServer& server() { return *m_Server; }
+
+private:
+    std::filesystem::path m_Folder;
+    std::unique_ptr<engine::Runtime> m_Runtime;
+    std::unique_ptr<servers::CreditServer> m_Server;
+};
+
+void BuildAndSignRequest(benchmark::State& state) {
+    CreditFixture fixture;
+    CreditHttpHandler handler("a5d3c0e2-6f1b-4b1e-9d7a-0c2b6e8f4a11");
+    for (auto _ : state) {
+        CreditQuery query = handler.GetCommonQueryBody();
+        query.emplace_back("user_id", "10000001");
+        query.emplace_back("key", "farm_progress");
+        query.emplace_back("value", "level 12 农场");
+        auto request = handler.GetRequestHelper_Get(CreditHttpApiPath::STORE_DATA, std::move(query));
+        benchmark::DoNotOptimize(request);
+    }
+}
+BENCHMARK(BuildAndSignRequest)->Unit(benchmark::kMicrosecond);
+
+// Steps frames until done holds (the answers come back in the frame's poll).
+template <typename F>
+bool StepUntil(engine::Runtime& runtime, F done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        runtime.step_frame();
+        // A short pause between frames, so the frame loop does not take the web client's lock from its thread.
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+    return true;
+}
+
+void UserInfoRoundTrip(benchmark::State& state) {
+    CreditFixture fixture;
+    if (!fixture.ok()) {
+        state.SkipWithError("no credit server");
+        return;
+    }
+    CreditHttpHandler handler("bench-device");
+    std::string userId;
+    handler.RegisterGuest([&](const P::UserDataReceive& a) { userId = a.data ? a.data->id : "-"; });
+    StepUntil(fixture.runtime(), [&] { return !userId.empty(); });
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bool answered = false;
+        handler.GetUserInfo(userId, [&](const P::UserDataReceive&) { answered = true; });
+        if (!StepUntil(fixture.runtime(), [&] { return answered; })) {
+            state.SkipWithError("no answer");
+            return;
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+BENCHMARK(UserInfoRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+// One client of the load: its own connection, device and account.
+struct LoadClient {
+    int errors = 0;
+    int doubleWrites = 0;
+    int lostWrites = 0;
+    int writes = 0;
+};
+
+std::string Signed(CreditQuery query) {
+    query.emplace_back("sign", CreditHttpHandler::GetSign(query, kKey));
+    return CreditHttpHandler::WireQuery(query);
+}
+
+CreditQuery Common(const std::string& device, std::int64_t stamp) {
+    return {{"device_id", Morvik::EncryptUtil::Base64(device)},
+            {"platform", "a"},
+            {"package_name", "com.tallowin.farm"},
+            {"version_code", "1"},
+            {"timestamp", std::to_string(stamp)}};
+}
+
+// One signed request served in-process: the frame and the store's unit of work (a read,
+// or a write with its kept answer).
+void ServeInProcess(benchmark::State& state) {
+    CreditFixture fixture;
+    if (!fixture.ok()) {
+        state.SkipWithError("no credit server");
+        return;
+    }
+    const std::int64_t base = fixture.server().clock().now_ms();
+    CreditQuery registration = Common("serve-device", base);
+    registration.insert(registration.end(),
+                        {{"installed_ts", "1767225600000"}, {"initial_coin", "0"}, {"is_risky", "0"}});
+    const std::string body = fixture.server().Serve(CreditHttpApiPath::REGISTER_GUEST, Signed(registration)).body;
+    const std::string userId = nlohmann::json::parse(body)["data"].value("id", "");
+    std::int64_t n = 0;
+    const bool write = state.range(0) == 1;
+    for (auto _ : state) {
+        CreditQuery query = Common("serve-device", base + (++n % 500000));
+        query.emplace_back("user_id", userId);
+        if (write) query.insert(query.end(), {{"key", "k" + std::to_string(n)}, {"value", "v"}});
+        benchmark::DoNotOptimize(fixture.server().Serve(
+            write ? CreditHttpApiPath::STORE_DATA : CreditHttpApiPath::GET_USER_INFO, Signed(std::move(query))));
+    }
+    state.SetLabel(write ? "store_data" : "user_info");
+}
+
+BENCHMARK(ServeInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void RunClient(int port, int index, int requests, std::int64_t baseMs, LoadClient& out) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    const std::string device = "load-" + std::to_string(index);
+    auto get = [&](const char* path, const std::string& query) -> nlohmann::json {
+        auto reply = client.Get((std::string(path) + "?" + query).c_str());
+        if (!reply || reply->status != 200) {
+            ++out.errors;
+            return nlohmann::json();
+        }
+        nlohmann::json body = nlohmann::json::parse(reply->body, nullptr, false);
+        if (!body.is_object() || body.value("code", -99) != 0) ++out.errors;
+        return body;
+    };
+    CreditQuery registration = Common(device, baseMs);
+    registration.insert(registration.end(),
+                        {{"installed_ts", "1767225600000"}, {"initial_coin", "0"}, {"is_risky", "0"}});
+    const std::string userId = get(CreditHttpApiPath::REGISTER_GUEST, Signed(registration))["data"].value("id", "");
+    std::string lastStore;
+    std::string lastBody;
+    for (int i = 0; i < requests; ++i) {
+        // Each request its own time stamp, so its own signature.
+        CreditQuery query = Common(device, baseMs + i + 1);
+        query.emplace_back("user_id", userId);
+        const int kind = i % 10;
+        if (kind < 4) {
+            query.emplace_back("key", "w" + std::to_string(i));
+            query.emplace_back("value", "v" + std::to_string(i));
+            lastStore = Signed(std::move(query));
+            nlohmann::json body = get(CreditHttpApiPath::STORE_DATA, lastStore);
+            lastBody = body.dump();
+            ++out.writes;
+            if (body.value("overwritten", false)) ++out.doubleWrites;
+        } else if (kind == 9 && !lastStore.empty()) {
+            // A retry of the last write: the kept answer, nothing applied again.
+            nlohmann::json body = get(CreditHttpApiPath::STORE_DATA, lastStore);
+            if (body.dump() != lastBody || body.value("overwritten", false)) ++out.doubleWrites;
+        } else if (kind < 7) {
+            // The write at the start of this ten reads back.
+            query.emplace_back("key", "w" + std::to_string(i - kind));
+            nlohmann::json body = get(CreditHttpApiPath::RETRIEVE_DATA, Signed(std::move(query)));
+            if (body.is_object() && body["data"].value("value", "") != "v" + std::to_string(i - kind)) ++out.lostWrites;
+        } else {
+            get(CreditHttpApiPath::GET_USER_INFO, Signed(std::move(query)));
+        }
+    }
+}
+
+void FiftyClientsMixedRequests(benchmark::State& state) {
+    constexpr int kClients = 50;
+    constexpr int kRequests = 2000;
+    CreditFixture fixture(64);
+    if (!fixture.ok()) {
+        state.SkipWithError("no credit server");
+        return;
+    }
+    for (auto _ : state) {
+        const std::int64_t base = fixture.server().clock().now_ms();
+        fixture.server().clock().set_now_ms(base + kRequests / 2);
+        std::vector<LoadClient> clients(kClients);
+        std::vector<std::thread> threads;
+        const auto start = std::chrono::steady_clock::now();
+        for (int c = 0; c < kClients; ++c)
+            threads.emplace_back(RunClient, fixture.server().port(), c, kRequests, base, std::ref(clients[c]));
+        for (std::thread& t : threads) t.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        int errors = 0, doubles = 0, lost = 0, writes = 0;
+        for (const LoadClient& c : clients) {
+            errors += c.errors;
+            doubles += c.doubleWrites;
+            lost += c.lostWrites;
+            writes += c.writes;
+        }
+        state.counters["requests_per_s"] = kClients * (kRequests + 1) / seconds;
+        state.counters["errors"] = errors;
+        state.counters["double_writes"] = doubles;
+        state.counters["lost_writes"] = lost;
+        state.counters["writes"] = writes;
+        if (errors || doubles || lost) state.SkipWithError("errors, lost or double writes under load");
+    }
+}
+BENCHMARK(FiftyClientsMixedRequests)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,197 @@
+#include "framework/credit/core/http/CreditHttpHandler.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "engine/net/UrlEncode.h"
+#include "engine/net/WebClient.h"
+#include "engine/scene/Runtime.h"
+#include "framework/core/helpers/CustomExtensions.h"
+#include "framework/core/log/Log.h"
+#include "framework/core/persistence/EncryptUtil.h"
+#include "framework/credit/core/http/CreditHttpConfig.h"
+
+namespace Morvik {
+namespace {
+
+using P = CreditHttpPortData;
+
+// Says once why requests cannot go out, and again only when the reason changes.
+void RefuseOnce(const std::string& reason) {
+    static std::mutex mutex;
+    static std::string said;
+    std::lock_guard lock(mutex);
+    if (said == reason) return;
+    said = reason;
+    Log::e(reason);
+}
+
+// A transport's error text, without anything after a "?" that could be a query.
+std::string WithoutQuery(std::string text) {
+    for (std::size_t at = text.find('?'); at != std::string::npos; at = text.find('?', at + 1)) {
+        std::size_t end = text.find_first_of(" \t\"'", at);
+        text.replace(at, (end == std::string::npos ? text.size() : end) - at, "?…");
+    }
+    return text;
+}
+
+}  // namespace
+
+void CreditHttpHandler::LogTransportFailure(const std::string& path, const engine::WebResponse& response) {
+    Log::e("credit " + path + ": " + std::to_string(response.status) + " >>> " + WithoutQuery(response.error));
+}
+
+CreditHttpHandler::CreditHttpHandler(std::string uuId) : m_UUID(std::move(uuId)) {}
+
+std::string CreditHttpHandler::GetPlatform() {
+    const std::string& platform = engine::Runtime::get().application().platform();
+    if (platform == "IPhonePlayer" || platform == "OSXPlayer") return "i";
+    return "a";
+}
+
+std::string CreditHttpHandler::GetPackageName() { return engine::Runtime::get().application().identifier(); }
+
+std::string CreditHttpHandler::GetVersionCode() {
+    return std::to_string(engine::Runtime::get().application().version_code());
+}
+
+CreditQuery CreditHttpHandler::GetCommonQueryBody() const {
+    CreditQuery query;
+    query.reserve(10);
+    query.emplace_back(P::Common_Params::device_id, EncryptUtil::Base64(m_UUID));
+    query.emplace_back(P::Common_Params::platform, GetPlatform());
+    query.emplace_back(P::Common_Params::package_name, GetPackageName());
+    query.emplace_back(P::Common_Params::version_code, GetVersionCode());
+    query.emplace_back(P::Common_Params::timestamp, CustomExtensions::GetTimeStampUni());
+    return query;
+}
+
+std::string CreditHttpHandler::SignedText(const CreditQuery& args, std::string_view signKey) {
+    std::vector<const std::pair<std::string, std::string>*> sorted;
+    sorted.reserve(args.size());
+    std::size_t size = signKey.size();
+    for (const auto& pair : args) {
+        sorted.push_back(&pair);
+        size += pair.first.size() + pair.second.size() + 2;
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    std::string text;
+    text.reserve(size);
+    text.append(signKey);
+    for (const auto* pair : sorted) {
+        text.append(pair->first);
+        text.push_back('=');
+        text.append(pair->second);
+        text.push_back('&');
+    }
+    while (!text.empty() && text.back() == '&') text.pop_back();
+    return text;
+}
+
+std::string CreditHttpHandler::GetSign(const CreditQuery& args, std::string_view signKey) {
+    return EncryptUtil::Md532(SignedText(args, signKey));
+}
+
+std::string CreditHttpHandler::GetSign(const CreditQuery& args) {
+    const CreditHttpConfig* config = CreditHttpConfig::S();
+    return GetSign(args, config ? config->signKey() : std::string());
+}
+
+std::string CreditHttpHandler::WireQuery(const CreditQuery& args) {
+    std::string text;
+    for (const auto& [key, value] : args) {
+        if (!text.empty()) text.push_back('&');
+        text.append(key);
+        text.push_back('=');
+        text.append(engine::percent_encode(value));
+    }
+    return text;
+}
+
+std::optional<engine::WebRequest> CreditHttpHandler::GetRequestHelper_Get(const std::string& path,
+                                                                          std::optional<CreditQuery> queries) const {
+    const CreditHttpConfig* config = CreditHttpConfig::S();
+    if (!config) return std::nullopt;
+    const std::string baseUrl = config->baseUrl();
+    if (baseUrl.empty()) {
+        RefuseOnce("credit: no server address (setting credit_base_url); nothing is sent");
+        return std::nullopt;
+    }
+    if (!engine::is_secure_or_loopback_url(baseUrl)) {
+        RefuseOnce(
+            "credit: the server address (setting credit_base_url) is refused: plain http goes only to a "
+            "loopback host, use https");
+        return std::nullopt;
+    }
+    engine::WebRequest request;
+    request.method = "GET";
+    request.url = baseUrl + path;
+    if (queries) {
+        const std::string key = config->signKey();
+        if (key.empty()) {
+            RefuseOnce("credit: no signing key (setting credit_sign_key); nothing is signed or sent");
+            return std::nullopt;
+        }
+        queries->emplace_back(P::Common_Params::sign, GetSign(*queries, key));
+        request.url += "?" + WireQuery(*queries);
+    }
+    request.content_type = "application/json";
+    request.timeout_seconds = config->m_TimeoutSeconds;
+    request.retries = 1;
+    request.retry_delay_seconds = config->m_RetryDelaySeconds;
+    request.secure_only = true;
+    request.ca_file = config->m_CaFile;
+    // An answer is a small record; anything far larger is not one.
+    request.max_body_bytes = 4 * 1024 * 1024;
+    return request;
+}
+
+bool CreditHttpHandler::Send(const std::string& path, std::optional<CreditQuery> queries,
+                             std::function<void(const engine::WebResponse&)> resolve) const {
+    std::optional<engine::WebRequest> request = GetRequestHelper_Get(path, std::move(queries));
+    if (!request) return false;
+    engine::WebClient::get().send(std::move(*request), std::move(resolve));
+    return true;
+}
+
+template <typename R>
+void CreditHttpHandler::Resolve(const engine::WebResponse& response, const std::string& path, const char* tag,
+                                const Run<const R&>& callback) {
+    try {
+        if (response.status != 200 || !response.error.empty()) {
+            LogTransportFailure(path, response);
+            return;
+        }
+        std::string why;
+        std::optional<R> answer = ParseAnswer<R>(response.text(), why);
+        if (!answer) {
+            Log::e("credit " + path + ": " + why + tag);
+            return;
+        }
+        if (callback) callback(*answer);
+    } catch (const std::exception& e) {
+        Log::e(std::string(e.what()) + tag);
+    }
+}
+
+template <typename R>
+void CreditHttpHandler::SendGet(const std::string& path, CreditQuery queries, const char* tag, Run<const R&> callback) {
+    Send(path, std::move(queries), [path, tag, callback = std::move(callback)](const engine::WebResponse& response) {
+        Resolve<R>(response, path, tag, callback);
+    });
+}
+
+// Every answer record an endpoint resolves into.
+template <typename R>
+struct Instantiate {
+    static constexpr auto send = &CreditHttpHandler::SendGet<R>;
+    static constexpr auto resolve = &CreditHttpHandler::Resolve<R>;
+};
+template struct Instantiate<P::UserDataReceive>;
+template struct Instantiate<P::Bind_Social_Check::DataReceive>;
+template struct Instantiate<P::User_Cancel::DataReceive>;
+template struct Instantiate<P::Get_User_Basic_Info::DataReceive>;
+template struct Instantiate<P::Store_Data::DataReceive>;
+template struct Instantiate<P::Retrieve_Data::DataReceive>;
+
+}  // namespace Morvik

@@ -1,0 +1,110 @@
+#pragma once
+// The credit protocol client: one method per endpoint, each a signed GET.
+//
+// A request carries the five common parameters, then the endpoint's own keys
+// in their order, then "sign": the lower-case hex MD5 of the signing key
+// followed by every other pair sorted by key, written key=value and joined by
+// "&" (trailing "&" removed), over the values as they are, before the
+// transport escapes them. The health check alone goes out bare.
+//
+// An answer reaches the endpoint's callback only when HTTP 200 arrived with
+// no transport error and the body reads as the endpoint's record; anything
+// else is logged and the callback is not called. Log lines name the path,
+// never the query: it carries codes and personal values.
+//
+// Requests go through the engine's web client (its request thread; answers
+// come back on the main thread). The time-out (5 s) and the delay before the
+// one retry (3 s, on the runtime's clock) are the settings
+// "credit_timeout_seconds" and "credit_retry_delay_seconds". Without a
+// signing key, or with a plain-http address that is not a loopback host,
+// nothing is sent (one log line says why).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/net/WebRequest.h"
+#include "framework/core/events/Run.h"
+#include "framework/credit/core/http/CreditHttpPortData.h"
+
+namespace Morvik {
+
+// Query pairs in the order they go on the wire.
+using CreditQuery = std::vector<std::pair<std::string, std::string>>;
+
+class CreditHttpHandler {
+public:
+    using P = CreditHttpPortData;
+
+    // uuId: the device id the account is keyed by (sent Base64-encoded).
+    explicit CreditHttpHandler(std::string uuId = {});
+
+    CreditQuery GetCommonQueryBody() const;
+    // The signed GET of path with the queries; none (logged) when it may not
+    // be sent. Without queries the request carries no query at all.
+    std::optional<engine::WebRequest> GetRequestHelper_Get(const std::string& path,
+                                                           std::optional<CreditQuery> queries) const;
+    // The signature with the configured key.
+    static std::string GetSign(const CreditQuery& args);
+    static std::string GetSign(const CreditQuery& args, std::string_view signKey);
+    // The signing key followed by the sorted pairs, as GetSign digests it.
+    static std::string SignedText(const CreditQuery& args, std::string_view signKey);
+    // The query text as it goes on the wire (without "?").
+    static std::string WireQuery(const CreditQuery& args);
+
+    static std::string GetPlatform();
+    static std::string GetPackageName();
+    static std::string GetVersionCode();
+
+    // ---- Account endpoints (CreditHttpHandler_Account.cpp) ----
+    void RegisterGuest(Run<const P::UserDataReceive&> callback);
+    void RegisterGuest(const std::string& appId, const std::string& code, Run<const P::UserDataReceive&> callback);
+    void RegisterGuest(const std::string& appId, const std::string& code, const std::string& social,
+                       Run<const P::UserDataReceive&> callback);
+    void GetUserInfo(const std::string& userId, Run<const P::UserDataReceive&> callback);
+    void BindSocial(const std::string& appId, const std::string& userId, const std::string& code,
+                    const std::string& social, Run<const P::UserDataReceive&> callback);
+    // Logs the answer's code and never calls back.
+    void BindSocialCheck_Wechat(const std::string& appId, const std::string& userId, const std::string& code,
+                                const std::string& social, Run<const P::Bind_Social_Check::DataReceive&> callback);
+    void RequestUserCancel(const std::string& userId, Run<const P::User_Cancel::DataReceive&> callback);
+    void GetUserBasicInfo(const std::string& targetIds, Run<const P::Get_User_Basic_Info::DataReceive&> callback);
+    void StoreUserData(const std::string& userId, const std::string& key, const std::string& val,
+                       Run<const P::Store_Data::DataReceive&> callback);
+    void RetrieveUserData(const std::string& userId, const std::string& key,
+                          Run<const P::Retrieve_Data::DataReceive&> callback);
+    // Exactly one of the two runs: the body text on HTTP 200, else callbackFail.
+    void HealthCheck(Run<std::string> callback, Run<> callbackFail);
+
+    // Sends a signed GET and resolves its answer into R; the tag names the
+    // endpoint in the lines of a failure inside the callback.
+    template <typename R>
+    void SendGet(const std::string& path, CreditQuery queries, const char* tag, Run<const R&> callback);
+
+    // Answer resolution, apart from the transport.
+    template <typename R>
+    static void Resolve(const engine::WebResponse& response, const std::string& path, const char* tag,
+                        const Run<const R&>& callback);
+
+    const std::string& uuId() const { return m_UUID; }
+
+    // The error line of an answer that did not arrive whole: the path, the
+    // status and the transport's text (anything after a "?" left out).
+    static void LogTransportFailure(const std::string& path, const engine::WebResponse& response);
+
+private:
+    // The queries the two social registrations and the bind and its check share.
+    CreditQuery SocialRegistration(const std::string& appId, const std::string& code, const std::string* social) const;
+    CreditQuery BindQuery(const std::string& appId, const std::string& userId, const std::string& code,
+                          const std::string& social) const;
+
+    // Sends the request and hands each answer to resolve on the main thread;
+    // false (logged) when nothing could be sent.
+    bool Send(const std::string& path, std::optional<CreditQuery> queries,
+              std::function<void(const engine::WebResponse&)> resolve) const;
+
+    std::string m_UUID;
+};
+
+}  // namespace Morvik

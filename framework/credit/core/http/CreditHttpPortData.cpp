@@ -1,0 +1,207 @@
+#include "framework/credit/core/http/CreditHttpPortData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "framework/core/log/Log.h"
+
+namespace Morvik {
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+using P = CreditHttpPortData;
+
+// Reads members into a record; a member of the wrong type keeps its default.
+class Reader {
+public:
+    Reader(const Json& json, const char* record) : m_Json(json), m_Record(record) {}
+
+    template <typename T>
+    void operator()(const char* member, T& out) const {
+        auto it = m_Json.find(member);
+        if (it == m_Json.end() || it->is_null()) return;
+        if (!Fits<T>(*it)) {
+            Log::w(std::string("credit answer: ") + m_Record + "." + member + " has the wrong type; its default stays");
+            return;
+        }
+        out = it->get<T>();
+    }
+
+private:
+    template <typename T>
+    static bool Fits(const Json& value) {
+        if constexpr (std::is_same_v<T, std::string>) return value.is_string();
+        if constexpr (std::is_same_v<T, bool>) return value.is_boolean();
+        if constexpr (std::is_same_v<T, int>)
+            return value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
+                   value.get<std::int64_t>() <= INT32_MAX;
+        if constexpr (std::is_same_v<T, double>) return value.is_number();
+        return false;
+    }
+
+    const Json& m_Json;
+    const char* m_Record;
+};
+
+class Writer {
+public:
+    explicit Writer(OrderedJson& json) : m_Json(json) {}
+    template <typename T>
+    void operator()(const char* member, const T& value) const {
+        m_Json[member] = value;
+    }
+
+private:
+    OrderedJson& m_Json;
+};
+
+// The account members shared by UserData and the bind check's SubData.
+template <typename Record, typename Visit>
+void AccountFields(Record& r, const Visit& v) {
+    v("id", r.id);
+    v("name", r.name);
+    v("avatar", r.avatar);
+    v("device_id", r.device_id);
+    v("wechat_openid", r.wechat_openid);
+    v("wechat_appid", r.wechat_appid);
+    v("wechat_bound_at", r.wechat_bound_at);
+    v("coin", r.coin);
+    v("cash", r.cash);
+    v("has_withdrawn", r.has_withdrawn);
+    v("installed_at", r.installed_at);
+    v("inviter_id", r.inviter_id);
+    v("invitation_code", r.invitation_code);
+    v("is_new", r.is_new);
+}
+
+template <typename R, typename Visit>
+requires std::is_same_v<std::remove_const_t<R>, P::UserData>
+void Fields(R& r, const Visit& v) {
+    AccountFields(r, v);
+    v("is_enabled", r.is_enabled);
+}
+template <typename R, typename Visit>
+requires std::is_same_v<std::remove_const_t<R>, P::Bind_Social_Check::SubData>
+void Fields(R& r, const Visit& v) { AccountFields(r, v); }
+template <typename R, typename Visit>
+requires std::is_same_v<std::remove_const_t<R>, P::Get_User_Basic_Info::ItemsItem>
+void Fields(R& r, const Visit& v) {
+    v("name", r.name);
+    v("avatar", r.avatar);
+    v("user_id", r.user_id);
+}
+template <typename R, typename Visit>
+requires std::is_same_v<std::remove_const_t<R>, P::Retrieve_Data::SubData>
+void Fields(R& r, const Visit& v) {
+    v("key", r.key);
+    v("value", r.value);
+}
+
+template <typename Record>
+Record ReadRecord(const Json& json, const char* name) {
+    Record record;
+    if (json.is_object()) Fields(record, Reader(json, name));
+    return record;
+}
+
+P::Get_User_Basic_Info::SubData ReadBasicInfo(const Json& json) {
+    P::Get_User_Basic_Info::SubData data;
+    auto items = json.find("items");
+    if (items == json.end() || items->is_null()) return data;
+    if (!items->is_array()) {
+        Log::w("credit answer: data.items has the wrong type; it reads as empty");
+        return data;
+    }
+    for (const Json& item : *items) data.items.push_back(ReadRecord<P::Get_User_Basic_Info::ItemsItem>(item, "items"));
+    return data;
+}
+
+// The data member, read by Read; none when absent or null.
+template <typename Data, typename Read>
+void ReadData(const Json& json, std::optional<Data>& out, const Read& read) {
+    auto it = json.find("data");
+    if (it == json.end() || it->is_null()) return;
+    if (!it->is_object()) {
+        Log::w("credit answer: data has the wrong type; it reads as absent");
+        return;
+    }
+    out = read(*it);
+}
+
+template <typename R>
+void ReadRest(const Json& json, R& out);
+
+template <>
+void ReadRest(const Json& json, P::UserDataReceive& out) {
+    ReadData(json, out.data, [](const Json& j) { return ReadRecord<P::UserData>(j, "data"); });
+}
+template <>
+void ReadRest(const Json& json, P::Bind_Social_Check::DataReceive& out) {
+    ReadData(json, out.data, [](const Json& j) { return ReadRecord<P::Bind_Social_Check::SubData>(j, "data"); });
+}
+template <>
+void ReadRest(const Json&, P::User_Cancel::DataReceive&) {}
+template <>
+void ReadRest(const Json& json, P::Get_User_Basic_Info::DataReceive& out) {
+    ReadData(json, out.data, ReadBasicInfo);
+}
+template <>
+void ReadRest(const Json& json, P::Store_Data::DataReceive& out) {
+    Reader(json, "Store_Data")("overwritten", out.overwritten);
+}
+template <>
+void ReadRest(const Json& json, P::Retrieve_Data::DataReceive& out) {
+    ReadData(json, out.data, [](const Json& j) { return ReadRecord<P::Retrieve_Data::SubData>(j, "data"); });
+}
+
+template <typename Record>
+OrderedJson WriteRecord(const Record& record) {
+    OrderedJson json = OrderedJson::object();
+    Fields(record, Writer(json));
+    return json;
+}
+
+}  // namespace
+
+template <typename R>
+std::optional<R> ParseAnswer(std::string_view body, std::string& error) {
+    Json json = Json::parse(body, nullptr, false);
+    if (json.is_discarded()) {
+        error = "the answer is not JSON";
+        return std::nullopt;
+    }
+    if (!json.is_object()) {
+        error = json.is_null() ? "the answer is null" : "the answer is not a JSON object";
+        return std::nullopt;
+    }
+    auto code = json.find("code");
+    if (code == json.end() || !code->is_number_integer()) {
+        error = "the answer has no integer code";
+        return std::nullopt;
+    }
+    R out;
+    Reader reader(json, "answer");
+    reader("code", out.code);
+    reader("msg", out.msg);
+    ReadRest(json, out);
+    return out;
+}
+
+template std::optional<P::UserDataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Bind_Social_Check::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::User_Cancel::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Get_User_Basic_Info::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Store_Data::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Retrieve_Data::DataReceive> ParseAnswer(std::string_view, std::string&);
+
+OrderedJson ToJson(const P::UserData& data) { return WriteRecord(data); }
+OrderedJson ToJson(const P::Retrieve_Data::SubData& data) { return WriteRecord(data); }
+OrderedJson ToJson(const P::Get_User_Basic_Info::SubData& data) {
+    OrderedJson items = OrderedJson::array();
+    for (const auto& item : data.items) items.push_back(WriteRecord(item));
+    OrderedJson json = OrderedJson::object();
+    json["items"] = std::move(items);
+    return json;
+}
+
+}  // namespace Morvik

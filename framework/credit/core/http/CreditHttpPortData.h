@@ -1,0 +1,175 @@
+#pragma once
+// The credit wire records: one nested class per endpoint. A DataSend holds
+// the endpoint's query-key names (each field's value is its own name); a
+// DataReceive is the answer, whose JSON members are named as its fields.
+//
+// Answers are read with ParseAnswer: the body must be a JSON object with an
+// integer "code"; a member of the wrong type reads as its default, with a
+// warning naming it. The server writes its answers with the ToJson forms, so
+// both sides share one description of each record.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Morvik {
+
+struct CreditHttpPortData {
+    // The form of most answers: the code, the message and a record.
+    template <typename Data>
+    struct DataAnswer {
+        int code = 0;
+        std::string msg;
+        std::optional<Data> data;
+    };
+
+    struct Common_Params {
+        static constexpr const char* device_id = "device_id";
+        static constexpr const char* platform = "platform";
+        static constexpr const char* package_name = "package_name";
+        static constexpr const char* version_code = "version_code";
+        static constexpr const char* timestamp = "timestamp";
+        static constexpr const char* sign = "sign";
+    };
+
+    // The account as the server keeps it.
+    struct UserData {
+        std::string id;
+        std::string name;
+        std::string avatar;
+        std::string device_id;
+        std::string wechat_openid;
+        std::string wechat_appid;
+        std::string wechat_bound_at;
+        int coin = 0;  // hundredths of a yuan
+        double cash = 0;
+        bool has_withdrawn = false;
+        std::string installed_at;
+        std::string inviter_id;
+        std::string invitation_code;
+        bool is_new = false;
+        bool is_enabled = true;  // absent: true
+    };
+    // The answer of registration, user info and bind.
+    using UserDataReceive = DataAnswer<UserData>;
+
+    struct Guest_Register {
+        struct DataSend {
+            std::string installed_ts = "installed_ts";
+            std::string initial_coin = "initial_coin";
+            std::string is_risky = "is_risky";
+        };
+        using DataReceive = UserDataReceive;
+    };
+    // The guest's keys, then the channel and the social login's.
+    struct Guest_Register_Wechat {
+        struct DataSend : Guest_Register::DataSend {
+            std::string channel = "channel";
+            std::string app_id = "app_id";
+            std::string bind_code = "bind_code";
+        };
+        using DataReceive = UserDataReceive;
+    };
+    struct Guest_Register_Sns {
+        struct DataSend : Guest_Register_Wechat::DataSend {
+            std::string bind_type = "bind_type";
+        };
+        using DataReceive = UserDataReceive;
+    };
+    struct Get_User_Info {
+        struct DataSend {
+            std::string user_id = "user_id";
+        };
+        using DataReceive = UserDataReceive;
+    };
+    struct Bind_Social {
+        struct DataSend {
+            std::string app_id = "app_id";
+            std::string user_id = "user_id";
+            std::string bind_type = "bind_type";
+            std::string bind_code = "bind_code";
+        };
+        using DataReceive = UserDataReceive;
+    };
+    struct Bind_Social_Check {
+        using DataSend = Bind_Social::DataSend;
+        // UserData without is_enabled.
+        struct SubData {
+            std::string id;
+            std::string name;
+            std::string avatar;
+            std::string device_id;
+            std::string wechat_openid;
+            std::string wechat_appid;
+            std::string wechat_bound_at;
+            int coin = 0;
+            double cash = 0;
+            bool has_withdrawn = false;
+            std::string installed_at;
+            std::string inviter_id;
+            std::string invitation_code;
+            bool is_new = false;
+        };
+        using DataReceive = DataAnswer<SubData>;
+    };
+    struct User_Cancel {
+        struct DataSend {
+            std::string user_id = "user_id";
+        };
+        struct DataReceive {
+            int code = 0;
+            std::string msg;
+        };
+    };
+    struct Get_User_Basic_Info {
+        struct DataSend {
+            std::string target_user_ids = "target_user_ids";
+        };
+        struct ItemsItem {
+            std::string name;
+            std::string avatar;
+            std::string user_id;
+        };
+        struct SubData {
+            std::vector<ItemsItem> items;
+        };
+        using DataReceive = DataAnswer<SubData>;
+    };
+    struct Store_Data {
+        struct DataSend {
+            std::string user_id = "user_id";
+            std::string key = "key";
+            std::string value = "value";
+        };
+        struct DataReceive {
+            int code = 0;
+            std::string msg;
+            bool overwritten = false;
+        };
+    };
+    struct Retrieve_Data {
+        struct DataSend {
+            std::string user_id = "user_id";
+            std::string key = "key";
+        };
+        struct SubData {
+            std::string key;
+            std::string value;
+        };
+        using DataReceive = DataAnswer<SubData>;
+    };
+};
+
+// The answer in the body, or none (with why in error) when the body is not
+// a JSON object with an integer code; "null" is none too.
+template <typename R>
+std::optional<R> ParseAnswer(std::string_view body, std::string& error);
+
+// The records as the server writes them.
+nlohmann::ordered_json ToJson(const CreditHttpPortData::UserData& data);
+nlohmann::ordered_json ToJson(const CreditHttpPortData::Get_User_Basic_Info::SubData& data);
+nlohmann::ordered_json ToJson(const CreditHttpPortData::Retrieve_Data::SubData& data);
+
+}  // namespace Morvik

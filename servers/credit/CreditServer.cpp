@@ -1,0 +1,211 @@
+#include "servers/credit/CreditServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include "framework/core/log/Log.h"
+#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "servers/credit/account/AccountEndpoints.h"
+#include "servers/credit/store/SqliteCreditStore.h"
+
+namespace servers {
+namespace {
+
+using Morvik::CreditResponseDataCode;
+using Morvik::ToInt;
+
+constexpr const char* kHost = "127.0.0.1";
+
+ServedAnswer Json(std::string body) {
+    ServedAnswer answer;
+    answer.body = std::move(body);
+    return answer;
+}
+
+}  // namespace
+
+std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& options, std::string& error) {
+    if (options.signKey.empty()) {
+        error = "the credit server has no signing key";
+        return nullptr;
+    }
+    std::optional<ServerSeed> seed = ServerSeed::Load(options.seedFile, error);
+    if (!seed) return nullptr;
+    std::unique_ptr<SqliteCreditStore> store = SqliteCreditStore::Open(options.database, error);
+    if (!store) return nullptr;
+    std::unique_ptr<CreditServer> server(new CreditServer());
+    server->m_Seed = std::move(*seed);
+    server->m_SignKey = options.signKey;
+    server->m_Store = std::move(store);
+    RegisterAccountEndpoints(server->m_Table);
+    return server;
+}
+
+std::unique_ptr<CreditServer> CreditServer::Start(const CreditServerOptions& options, std::string& error) {
+    std::unique_ptr<CreditServer> server = Open(options, error);
+    if (!server || !server->Listen(options.port, options.threads, error)) return nullptr;
+    return server;
+}
+
+CreditServer::~CreditServer() { Stop(); }
+
+std::string CreditServer::url() const { return std::string("http://") + kHost + ":" + std::to_string(m_Port); }
+
+bool CreditServer::Listen(int port, int threads, std::string& error) {
+    m_Http = std::make_unique<httplib::Server>();
+    const std::size_t count = static_cast<std::size_t>(threads > 0 ? threads : 1);
+    m_Http->new_task_queue = [count] { return new httplib::ThreadPool(count); };
+    m_Http->set_keep_alive_max_count(1000);
+    // Headers and body go out in separate writes; without this each answer on a kept connection waits for the peer's
+    // delayed ack.
+    m_Http->set_tcp_nodelay(true);
+    m_Http->set_payload_max_length(64 * 1024);
+    m_Http->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::size_t mark = req.target.find('?');
+        const std::string path = req.target.substr(0, mark);
+        const std::string_view query =
+            mark == std::string::npos ? std::string_view() : std::string_view(req.target).substr(mark + 1);
+        ServedAnswer answer = Serve(path, query);
+        res.status = answer.status;
+        if (answer.closeConnection) {
+            // The status and headers go out, then the connection ends before the body.
+            res.set_content_provider(64, answer.contentType.c_str(),
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        res.set_content(answer.body, answer.contentType.c_str());
+    });
+    const int bound = port > 0 ? (m_Http->bind_to_port(kHost, port) ? port : -1) : m_Http->bind_to_any_port(kHost);
+    if (bound <= 0) {
+        error = "the credit server cannot listen on " + std::string(kHost) + ":" + std::to_string(port);
+        return false;
+    }
+    m_Port = bound;
+    m_Thread = std::thread([this] { m_Http->listen_after_bind(); });
+    // A stop before the loop runs would be missed, so wait until it serves.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!m_Http->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void CreditServer::Stop() {
+    {
+        std::lock_guard lock(m_StopMutex);
+        m_Stopping = true;
+    }
+    m_StopWake.notify_all();
+    if (m_Http) m_Http->stop();
+    if (m_Thread.joinable()) m_Thread.join();
+}
+
+void CreditServer::Delay(double seconds) {
+    std::unique_lock lock(m_StopMutex);
+    m_StopWake.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_Stopping; });
+}
+
+ServedAnswer CreditServer::Serve(const std::string& path, std::string_view query) {
+    ReceivedRequest received;
+    received.path = path;
+    const Endpoint* endpoint = m_Table.Find(path);
+    if (!endpoint) {
+        received.status = 404;
+        received.code = ToInt(CreditResponseDataCode::CODE_ERR);
+        m_Requests.Add(received);
+        ServedAnswer answer = Json(CreditAnswer::Error(received.code, m_Seed.Text("not_found")).Body(m_Seed));
+        answer.status = 404;
+        return answer;
+    }
+    CreditRequest request;
+    request.path = path;
+    std::optional<QueryPairs> pairs = DecodeQuery(query);
+    if (pairs) request.pairs = *pairs;
+    received.pairs = request.pairs;
+
+    if (std::optional<Fault> fault = m_Faults.Take(path)) {
+        ServedAnswer answer;
+        switch (fault->kind) {
+            case FaultKind::Delay: Delay(fault->delaySeconds); break;
+            case FaultKind::Status:
+                answer = Json("");
+                answer.status = fault->status;
+                answer.contentType = "text/plain";
+                break;
+            case FaultKind::CloseConnection:
+                answer.closeConnection = true;
+                received.status = 0;
+                break;
+            case FaultKind::NotJson:
+                answer = Json("not json");
+                answer.contentType = "text/plain";
+                break;
+            case FaultKind::Null: answer = Json("null"); break;
+            case FaultKind::Code: answer = Json(CreditAnswer::Error(fault->code).Body(m_Seed)); break;
+            case FaultKind::NoData: answer = Json(CreditAnswer::Ok().Body(m_Seed)); break;
+        }
+        if (fault->kind != FaultKind::Delay) {
+            if (fault->kind != FaultKind::CloseConnection) received.status = answer.status;
+            received.code = fault->kind == FaultKind::Code ? fault->code : 0;
+            m_Requests.Add(std::move(received));
+            return answer;
+        }
+    }
+
+    ServedAnswer answer;
+    if (!endpoint->isSigned) {
+        EndpointContext context{request, nullptr, m_Seed, m_Clock.now_ms()};
+        answer = Json(endpoint->handler(context).Body(m_Seed));
+        answer.contentType = "text/plain";
+    } else if (!pairs) {
+        received.code = ToInt(CreditResponseDataCode::CODE_ERR_PARAM);
+        answer = Json(CreditAnswer::Error(received.code).Body(m_Seed));
+    } else {
+        answer = Answer(*endpoint, request, received);
+    }
+    received.status = answer.status;
+    m_Requests.Add(std::move(received));
+    return answer;
+}
+
+ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received) {
+    const std::int64_t now = m_Clock.now_ms();
+    int code = CheckFrame(request, m_SignKey, now);
+    if (code == 0) code = CheckKeys(request, endpoint.keys);
+    if (code != 0) {
+        received.code = code;
+        return Json(CreditAnswer::Error(code).Body(m_Seed));
+    }
+    // The signature does not cover the path, so the kept answer is found by both.
+    const std::string sign = request.path + "?" + request.Get(Morvik::CreditHttpPortData::Common_Params::sign);
+    try {
+        std::unique_ptr<CreditStoreWork> work = m_Store->Begin();
+        if (!endpoint.writes) {
+            EndpointContext context{request, work.get(), m_Seed, now};
+            const CreditAnswer answer = endpoint.handler(context);
+            work->Commit();
+            received.code = answer.code;
+            return Json(answer.Body(m_Seed));
+        }
+        if (std::optional<std::string> kept = work->FindAnswer(sign)) {
+            received.replayed = true;
+            received.code = nlohmann::json::parse(*kept, nullptr, false).value("code", 0);
+            return Json(std::move(*kept));
+        }
+        EndpointContext context{request, work.get(), m_Seed, now};
+        const CreditAnswer answer = endpoint.handler(context);
+        std::string body = answer.Body(m_Seed);
+        work->SaveAnswer(sign, request.path, body, now);
+        work->Commit();
+        received.code = answer.code;
+        return Json(std::move(body));
+    } catch (const std::exception& e) {
+        // The store's own words: they name tables and constraints, never a value.
+        Morvik::Log::e("credit server " + request.path + ": " + e.what());
+        received.code = ToInt(CreditResponseDataCode::CODE_ERR_SERVER);
+        return Json(CreditAnswer::Error(received.code).Body(m_Seed));
+    }
+}
+
+}  // namespace servers

@@ -1,0 +1,101 @@
+#pragma once
+// The credit server the game plays against: HTTP on 127.0.0.1 only, one
+// endpoint table, the store in SQLite.
+//
+// A request passes the frame (decode, common keys, signature, time stamp),
+// then its endpoint's keys; then, in one unit of work, a write whose
+// signature was seen before is answered with the answer kept for it (a
+// client retrying a lost answer must not be paid twice), and any other is
+// served by its handler, a write's answer kept with its changes. Answers are
+// HTTP 200 with the result code in the body; an unknown path is 404.
+//
+// For tests: the clock can be set, a fault chosen per path, and the requests
+// received read back. No log line holds a query or a value from one.
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "servers/credit/frame/EndpointTable.h"
+#include "servers/credit/frame/FaultModes.h"
+#include "servers/credit/frame/RequestLog.h"
+#include "servers/credit/frame/ServerClock.h"
+#include "servers/credit/frame/ServerSeed.h"
+#include "servers/credit/store/CreditStore.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace servers {
+
+struct CreditServerOptions {
+    std::filesystem::path database;  // the SQLite file
+    std::string signKey;             // a secret: never logged
+    std::filesystem::path seedFile = ServerSeed::DefaultFile();
+    int port = 0;      // 0: a free one
+    int threads = 16;  // serving threads
+};
+
+// How the server answers one request.
+struct ServedAnswer {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    bool closeConnection = false;  // end the connection before the body
+};
+
+class CreditServer {
+public:
+    // A running server, or none with one line in error saying why.
+    static std::unique_ptr<CreditServer> Start(const CreditServerOptions& options, std::string& error);
+    // The frame, the table and the store without the HTTP side (no port).
+    static std::unique_ptr<CreditServer> Open(const CreditServerOptions& options, std::string& error);
+    ~CreditServer();
+    CreditServer(const CreditServer&) = delete;
+    CreditServer& operator=(const CreditServer&) = delete;
+
+    // Stops serving; a delayed answer stops waiting.
+    void Stop();
+
+    int port() const { return m_Port; }
+    // "http://127.0.0.1:<port>"
+    std::string url() const;
+
+    // Answers one GET of path with the raw query (still escaped).
+    ServedAnswer Serve(const std::string& path, std::string_view query);
+
+    ServerClock& clock() { return m_Clock; }
+    FaultModes& faults() { return m_Faults; }
+    RequestLog& requests() { return m_Requests; }
+    CreditStore& store() { return *m_Store; }
+    const EndpointTable& endpoints() const { return m_Table; }
+
+private:
+    CreditServer() = default;
+    bool Listen(int port, int threads, std::string& error);
+    ServedAnswer Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received);
+    // Sleeps for the delay, or until Stop.
+    void Delay(double seconds);
+
+    EndpointTable m_Table;
+    ServerSeed m_Seed;
+    std::string m_SignKey;
+    std::unique_ptr<CreditStore> m_Store;
+    ServerClock m_Clock;
+    FaultModes m_Faults;
+    RequestLog m_Requests;
+
+    std::unique_ptr<httplib::Server> m_Http;
+    std::thread m_Thread;
+    int m_Port = 0;
+    std::mutex m_StopMutex;
+    std::condition_variable m_StopWake;
+    bool m_Stopping = false;
+};
+
+}  // namespace servers

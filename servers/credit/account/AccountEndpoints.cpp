@@ -1,0 +1,287 @@
+#include "servers/credit/account/AccountEndpoints.h"
+
+#include <cstdio>
+#include <variant>
+
+#include "engine/platform/Clock.h"
+#include "engine/text/Numbers.h"
+#include "framework/core/persistence/EncryptUtil.h"
+#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/core/http/CreditResponseDataCode.h"
+
+namespace servers {
+namespace {
+
+using Morvik::CreditHttpApiPath;
+using Morvik::CreditResponseDataCode;
+using Morvik::ToInt;
+using P = Morvik::CreditHttpPortData;
+
+constexpr const char* kWechat = "wechat";
+constexpr std::size_t kMaxIdsAsked = 100;
+constexpr std::size_t kMaxDataKeyBytes = 128;
+constexpr std::size_t kMaxDataValueBytes = 64 * 1024;
+
+const std::vector<KeySpec> kRegistrationKeys = {
+    {"installed_ts", KeyRule::Integer, 18},
+    {"initial_coin", KeyRule::Integer, 9},
+    {"is_risky", KeyRule::Flag, 1},
+};
+
+std::vector<KeySpec> With(std::vector<KeySpec> keys, std::initializer_list<KeySpec> more) {
+    keys.insert(keys.end(), more);
+    return keys;
+}
+
+std::string DeviceOf(const EndpointContext& c) { return c.request.Get(P::Common_Params::device_id); }
+
+std::string TimeText(std::int64_t ms) {
+    const engine::DateTime t = engine::to_utc_date_time(ms);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
+// The open id the login service would give for this code.
+std::string OpenIdFor(const std::string& appId, const std::string& code) {
+    std::string openId = "o";
+    openId.append(Morvik::EncryptUtil::Md532(appId + "\n" + code), 0, 27);
+    return openId;
+}
+
+P::UserData UserData(const UserRow& u, bool isNew) {
+    P::UserData d;
+    d.id = std::to_string(u.id);
+    d.name = u.name;
+    d.avatar = u.avatar;
+    d.device_id = u.device_id;
+    d.wechat_openid = u.wechat_openid;
+    d.wechat_appid = u.wechat_appid;
+    d.wechat_bound_at = u.wechat_bound_at;
+    d.coin = static_cast<int>(u.coin);
+    d.cash = static_cast<double>(u.cash) / 100.0;
+    d.has_withdrawn = u.has_withdrawn;
+    d.installed_at = u.installed_at;
+    d.inviter_id = u.inviter_id;
+    d.invitation_code = u.invitation_code;
+    d.is_new = isNew;
+    d.is_enabled = u.enabled;
+    return d;
+}
+
+// The account's answer: its record, or -611 with it when it was deleted.
+CreditAnswer AccountAnswer(const UserRow& user, bool isNew = false) {
+    CreditAnswer answer = CreditAnswer::Ok(Morvik::ToJson(UserData(user, isNew)));
+    if (!user.enabled) answer.code = ToInt(CreditResponseDataCode::CODE_DEVICE_ID_IS_CANCELED);
+    return answer;
+}
+
+CreditAnswer Error(CreditResponseDataCode code) { return CreditAnswer::Error(ToInt(code)); }
+
+CreditAnswer NoSuchUser(const EndpointContext& c) {
+    return CreditAnswer::Error(ToInt(CreditResponseDataCode::CODE_ERR), c.seed.Text("user_not_found"));
+}
+
+// The account a request names, or the answer that stops it.
+std::variant<UserRow, CreditAnswer> NamedUser(EndpointContext& c) {
+    std::optional<UserRow> user = c.store().UserById(IntegerOf(c.request, "user_id"));
+    if (!user) return NoSuchUser(c);
+    if (!user->enabled) return Error(CreditResponseDataCode::CODE_DEVICE_ID_IS_CANCELED);
+    return *user;
+}
+
+UserRow NewUser(EndpointContext& c) {
+    UserRow user;
+    user.device_id = DeviceOf(c);
+    user.created_ms = c.nowMs;
+    user = c.store().CreateUser(std::move(user));
+    const std::string digits = std::to_string(user.id);
+    user.name = c.seed.guestNamePrefix + digits.substr(digits.size() > 4 ? digits.size() - 4 : 0);
+    if (!c.seed.avatars.empty())
+        user.avatar = c.seed.avatars[static_cast<std::size_t>(user.id) % c.seed.avatars.size()];
+    user.coin = IntegerOf(c.request, "initial_coin");
+    user.installed_at = c.request.Get("installed_ts");
+    return user;
+}
+
+void Bind(UserRow& user, const std::string& appId, const std::string& openId, std::int64_t nowMs) {
+    user.wechat_openid = openId;
+    user.wechat_appid = appId;
+    user.wechat_bound_at = TimeText(nowMs);
+}
+
+CreditAnswer RegisterGuest(EndpointContext& c) {
+    if (std::optional<UserRow> user = c.store().UserByDevice(DeviceOf(c))) return AccountAnswer(*user);
+    UserRow user = NewUser(c);
+    c.store().UpdateUser(user);
+    return AccountAnswer(user, true);
+}
+
+// WeChat registration: the account of the open id, else the device's
+// (bound now), else a new one.
+CreditAnswer RegisterSocial(EndpointContext& c) {
+    const std::string& appId = c.request.Get("app_id");
+    const std::string openId = OpenIdFor(appId, c.request.Get("bind_code"));
+    if (std::optional<UserRow> user = c.store().UserByOpenId(openId)) return AccountAnswer(*user);
+    if (std::optional<UserRow> user = c.store().UserByDevice(DeviceOf(c))) {
+        if (!user->enabled) return AccountAnswer(*user);
+        if (!user->wechat_openid.empty()) return Error(CreditResponseDataCode::CODE_USER_BOUND_OTHER_WECHAT);
+        Bind(*user, appId, openId, c.nowMs);
+        c.store().UpdateUser(*user);
+        return AccountAnswer(*user);
+    }
+    UserRow user = NewUser(c);
+    Bind(user, appId, openId, c.nowMs);
+    c.store().UpdateUser(user);
+    return AccountAnswer(user, true);
+}
+
+CreditAnswer RegisterSns(EndpointContext& c) {
+    if (c.request.Get("bind_type") != kWechat) return Error(CreditResponseDataCode::CODE_UNSUPPORTED_SNS_TYPE);
+    return RegisterSocial(c);
+}
+
+CreditAnswer UserInfo(EndpointContext& c) {
+    std::optional<UserRow> user = c.store().UserById(IntegerOf(c.request, "user_id"));
+    if (!user) return NoSuchUser(c);
+    return AccountAnswer(*user);
+}
+
+// Whether the request may bind its code to the account it names; the account
+// and the open id when it may.
+struct BindCheck {
+    std::optional<CreditAnswer> refusal;
+    UserRow user;
+    std::string openId;
+};
+
+BindCheck CheckBind(EndpointContext& c) {
+    BindCheck check;
+    if (c.request.Get("bind_type") != kWechat) {
+        check.refusal = Error(CreditResponseDataCode::CODE_UNSUPPORTED_SNS_TYPE);
+        return check;
+    }
+    auto named = NamedUser(c);
+    if (auto* answer = std::get_if<CreditAnswer>(&named)) {
+        check.refusal = std::move(*answer);
+        return check;
+    }
+    check.user = std::get<UserRow>(named);
+    check.openId = OpenIdFor(c.request.Get("app_id"), c.request.Get("bind_code"));
+    if (std::optional<UserRow> other = c.store().UserByOpenId(check.openId); other && other->id != check.user.id)
+        check.refusal = Error(CreditResponseDataCode::CODE_WECHAT_ALREADY_BOUND);
+    else if (!check.user.wechat_openid.empty() && check.user.wechat_openid != check.openId)
+        check.refusal = Error(CreditResponseDataCode::CODE_USER_BOUND_OTHER_WECHAT);
+    return check;
+}
+
+CreditAnswer BindSocial(EndpointContext& c) {
+    BindCheck check = CheckBind(c);
+    if (check.refusal) return *check.refusal;
+    if (check.user.wechat_openid.empty()) {
+        Bind(check.user, c.request.Get("app_id"), check.openId, c.nowMs);
+        c.store().UpdateUser(check.user);
+    }
+    return AccountAnswer(check.user);
+}
+
+CreditAnswer BindSocialCheck(EndpointContext& c) {
+    BindCheck check = CheckBind(c);
+    if (check.refusal) return *check.refusal;
+    // The account without is_enabled.
+    nlohmann::ordered_json data = Morvik::ToJson(UserData(check.user, false));
+    data.erase("is_enabled");
+    return CreditAnswer::Ok(std::move(data));
+}
+
+CreditAnswer Cancel(EndpointContext& c) {
+    auto named = NamedUser(c);
+    if (auto* answer = std::get_if<CreditAnswer>(&named)) return *answer;
+    UserRow user = std::get<UserRow>(named);
+    user.enabled = false;
+    c.store().UpdateUser(user);
+    return CreditAnswer::Ok();
+}
+
+// The ids as the client joined them: any of ",;| " between them; others are skipped.
+std::vector<std::int64_t> IdsOf(const std::string& text) {
+    std::vector<std::int64_t> ids;
+    std::size_t start = 0;
+    while (start < text.size() && ids.size() < kMaxIdsAsked) {
+        std::size_t end = text.find_first_of(",;| ", start);
+        if (end == std::string::npos) end = text.size();
+        std::int64_t id = 0;
+        const std::string cell = text.substr(start, end - start);
+        if (engine::parse_number(cell, id) && id > 0) ids.push_back(id);
+        start = end + 1;
+    }
+    return ids;
+}
+
+CreditAnswer BasicInfo(EndpointContext& c) {
+    P::Get_User_Basic_Info::SubData data;
+    for (const UserRow& user : c.store().UsersByIds(IdsOf(c.request.Get("target_user_ids"))))
+        if (user.enabled) data.items.push_back({user.name, user.avatar, std::to_string(user.id)});
+    return CreditAnswer::Ok(Morvik::ToJson(data));
+}
+
+CreditAnswer StoreData(EndpointContext& c) {
+    auto named = NamedUser(c);
+    if (auto* answer = std::get_if<CreditAnswer>(&named)) return *answer;
+    CreditAnswer answer = CreditAnswer::Ok();
+    answer.members["overwritten"] =
+        c.store().PutData(std::get<UserRow>(named).id, c.request.Get("key"), c.request.Get("value"));
+    return answer;
+}
+
+CreditAnswer RetrieveData(EndpointContext& c) {
+    auto named = NamedUser(c);
+    if (auto* answer = std::get_if<CreditAnswer>(&named)) return *answer;
+    P::Retrieve_Data::SubData data;
+    data.key = c.request.Get("key");
+    data.value = c.store().GetData(std::get<UserRow>(named).id, data.key).value_or("");
+    return CreditAnswer::Ok(Morvik::ToJson(data));
+}
+
+CreditAnswer HealthCheck(EndpointContext& c) { return CreditAnswer::Text(std::to_string(c.nowMs / 1000)); }
+
+}  // namespace
+
+void RegisterAccountEndpoints(EndpointTable& table) {
+    const KeySpec userId{"user_id", KeyRule::Id, 18};
+    const std::vector<KeySpec> social = {{"app_id", KeyRule::NonEmpty, 64},
+                                         userId,
+                                         {"bind_type", KeyRule::NonEmpty, 32},
+                                         {"bind_code", KeyRule::NonEmpty, 512}};
+    table.Add({CreditHttpApiPath::REGISTER_GUEST, kRegistrationKeys, RegisterGuest});
+    table.Add({CreditHttpApiPath::REGISTER_GUEST_WECHAT,
+               With(kRegistrationKeys, {{"channel", KeyRule::Text, 64},
+                                        {"app_id", KeyRule::NonEmpty, 64},
+                                        {"bind_code", KeyRule::NonEmpty, 512}}),
+               RegisterSocial});
+    table.Add({CreditHttpApiPath::REGISTER_GUEST_SNS,
+               With(kRegistrationKeys, {{"channel", KeyRule::Text, 64},
+                                        {"app_id", KeyRule::NonEmpty, 64},
+                                        {"bind_type", KeyRule::NonEmpty, 32},
+                                        {"bind_code", KeyRule::NonEmpty, 512}}),
+               RegisterSns});
+    table.Add({CreditHttpApiPath::GET_USER_INFO, {userId}, UserInfo, true, false});
+    table.Add({CreditHttpApiPath::BIND_SNS, social, BindSocial});
+    table.Add({CreditHttpApiPath::BIND_SNS_CHECK, social, BindSocialCheck, true, false});
+    table.Add({CreditHttpApiPath::USER_CANCEL, {userId}, Cancel});
+    table.Add(
+        {CreditHttpApiPath::GET_USER_BASIC_INFO, {{"target_user_ids", KeyRule::Text, 4096}}, BasicInfo, true, false});
+    table.Add({CreditHttpApiPath::STORE_DATA,
+               {userId, {"key", KeyRule::NonEmpty, kMaxDataKeyBytes}, {"value", KeyRule::Text, kMaxDataValueBytes}},
+               StoreData});
+    table.Add({CreditHttpApiPath::RETRIEVE_DATA,
+               {userId, {"key", KeyRule::NonEmpty, kMaxDataKeyBytes}},
+               RetrieveData,
+               true,
+               false});
+    table.Add({CreditHttpApiPath::HEALTH_CHECK, {}, HealthCheck, false, false});
+}
+
+}  // namespace servers

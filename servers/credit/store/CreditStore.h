@@ -1,0 +1,76 @@
+#pragma once
+// What the credit server keeps, behind one interface: the handlers see
+// units of work (Begin), never the database, so a deployment that outgrows
+// one file can move the store without touching them.
+//
+// A unit of work is one transaction: it commits with Commit() and rolls back
+// when dropped without. Its calls throw StoreError when the database fails;
+// the request frame answers such a request as a server error, and nothing of
+// it is kept.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace servers {
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One account. Money is in hundredths of a yuan.
+struct UserRow {
+    std::int64_t id = 0;
+    std::string device_id;  // as decoded from the request
+    std::string name;
+    std::string avatar;
+    std::string wechat_openid;  // empty: none bound
+    std::string wechat_appid;
+    std::string wechat_bound_at;
+    std::int64_t coin = 0;
+    std::int64_t cash = 0;
+    bool has_withdrawn = false;
+    std::string installed_at;
+    std::string inviter_id;
+    std::string invitation_code;
+    bool enabled = true;  // false once cancelled
+    std::int64_t created_ms = 0;
+};
+
+class CreditStoreWork {
+public:
+    virtual ~CreditStoreWork() = default;
+
+    // The answer kept for a request with this signature.
+    virtual std::optional<std::string> FindAnswer(const std::string& sign) = 0;
+    virtual void SaveAnswer(const std::string& sign, const std::string& path, const std::string& answer,
+                            std::int64_t now_ms) = 0;
+
+    virtual std::optional<UserRow> UserById(std::int64_t id) = 0;
+    virtual std::optional<UserRow> UserByDevice(const std::string& deviceId) = 0;
+    virtual std::optional<UserRow> UserByOpenId(const std::string& openId) = 0;
+    // Stores a new account and answers it with its id and invitation code.
+    virtual UserRow CreateUser(UserRow user) = 0;
+    virtual void UpdateUser(const UserRow& user) = 0;
+    // Accounts of these ids that exist, in the order asked.
+    virtual std::vector<UserRow> UsersByIds(const std::vector<std::int64_t>& ids) = 0;
+
+    virtual std::optional<std::string> GetData(std::int64_t userId, const std::string& key) = 0;
+    // True when an earlier value was replaced.
+    virtual bool PutData(std::int64_t userId, const std::string& key, const std::string& value) = 0;
+
+    virtual void Commit() = 0;
+};
+
+class CreditStore {
+public:
+    virtual ~CreditStore() = default;
+    // Waits for the units of work before it; one at a time.
+    virtual std::unique_ptr<CreditStoreWork> Begin() = 0;
+    virtual int schemaVersion() const = 0;
+};
+
+}  // namespace servers

@@ -1,0 +1,360 @@
+#include "servers/credit/store/SqliteCreditStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace servers {
+namespace {
+
+std::string ErrorOf(sqlite3* db) { return sqlite3_errmsg(db); }
+
+}  // namespace
+
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, const char* sql) : m_Db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_Stmt, nullptr) != SQLITE_OK) throw StoreError(ErrorOf(db));
+    }
+    ~SqliteStatement() { sqlite3_finalize(m_Stmt); }
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    SqliteStatement& Reset() {
+        sqlite3_reset(m_Stmt);
+        sqlite3_clear_bindings(m_Stmt);
+        m_Next = 1;
+        return *this;
+    }
+    SqliteStatement& Bind(const std::string& text) {
+        Check(sqlite3_bind_text(m_Stmt, m_Next++, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    SqliteStatement& Bind(std::int64_t value) {
+        Check(sqlite3_bind_int64(m_Stmt, m_Next++, value));
+        return *this;
+    }
+    SqliteStatement& BindNull() {
+        Check(sqlite3_bind_null(m_Stmt, m_Next++));
+        return *this;
+    }
+    // True while a row is there.
+    bool Step() {
+        const int rc = sqlite3_step(m_Stmt);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw StoreError(ErrorOf(m_Db));
+    }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Stmt, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_Stmt, column))) : std::string();
+    }
+    std::int64_t Int(int column) const { return sqlite3_column_int64(m_Stmt, column); }
+
+private:
+    void Check(int rc) {
+        if (rc != SQLITE_OK) throw StoreError(ErrorOf(m_Db));
+    }
+    sqlite3* m_Db;
+    sqlite3_stmt* m_Stmt = nullptr;
+    int m_Next = 1;
+};
+
+struct SqliteCreditStore::StatementCache {
+    std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> statements;
+};
+
+namespace {
+
+// One step per credit family, in order; a file's user_version counts the
+// steps it has. A step is never changed once shipped: a change is a new step.
+const std::vector<const char*>& SchemaSteps() {
+    static const std::vector<const char*> steps = {
+        // 1: accounts, their key/value data, and the answers kept for retries.
+        R"sql(
+        CREATE TABLE users (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            device_id TEXT NOT NULL UNIQUE,
+            name TEXT NOT NULL DEFAULT '',
+            avatar TEXT NOT NULL DEFAULT '',
+            wechat_openid TEXT UNIQUE,
+            wechat_appid TEXT NOT NULL DEFAULT '',
+            wechat_bound_at TEXT NOT NULL DEFAULT '',
+            coin INTEGER NOT NULL DEFAULT 0,
+            cash INTEGER NOT NULL DEFAULT 0,
+            has_withdrawn INTEGER NOT NULL DEFAULT 0,
+            installed_at TEXT NOT NULL DEFAULT '',
+            inviter_id TEXT NOT NULL DEFAULT '',
+            invitation_code TEXT UNIQUE,
+            enabled INTEGER NOT NULL DEFAULT 1,
+            created_ms INTEGER NOT NULL
+        );
+        INSERT INTO sqlite_sequence (name, seq) VALUES ('users', 10000000);
+        CREATE TABLE user_data (
+            user_id INTEGER NOT NULL REFERENCES users (id),
+            key TEXT NOT NULL,
+            value TEXT NOT NULL,
+            PRIMARY KEY (user_id, key)
+        ) WITHOUT ROWID;
+        CREATE TABLE answers (
+            sign TEXT PRIMARY KEY,
+            path TEXT NOT NULL,
+            answer TEXT NOT NULL,
+            at_ms INTEGER NOT NULL
+        ) WITHOUT ROWID;
+        CREATE INDEX answers_by_time ON answers (at_ms);
+        )sql",
+    };
+    return steps;
+}
+
+// A request older than the time stamp window is refused before its
+// signature is looked up, so its kept answer can go after twice the window.
+constexpr std::int64_t kAnswerKeepMs = 20 * 60 * 1000;
+constexpr int kSavesPerPrune = 200;
+
+// Six letters and digits, one code per id below 36^6.
+std::string InvitationCode(std::int64_t id) {
+    static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    constexpr std::int64_t kRange = 2176782336;  // 36^6
+    std::int64_t n = (id % kRange) * 1580030173 % kRange;
+    std::string code(6, '0');
+    for (int i = 5; i >= 0; --i) {
+        code[i] = kDigits[n % 36];
+        n /= 36;
+    }
+    return code;
+}
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message ? message : ErrorOf(db);
+    sqlite3_free(message);
+    return false;
+}
+
+constexpr const char* kUserColumns =
+    "id, device_id, name, avatar, COALESCE(wechat_openid, ''), wechat_appid, wechat_bound_at, coin, cash, "
+    "has_withdrawn, installed_at, inviter_id, COALESCE(invitation_code, ''), enabled, created_ms";
+
+UserRow ReadUser(const SqliteStatement& s) {
+    UserRow u;
+    u.id = s.Int(0);
+    u.device_id = s.Text(1);
+    u.name = s.Text(2);
+    u.avatar = s.Text(3);
+    u.wechat_openid = s.Text(4);
+    u.wechat_appid = s.Text(5);
+    u.wechat_bound_at = s.Text(6);
+    u.coin = s.Int(7);
+    u.cash = s.Int(8);
+    u.has_withdrawn = s.Int(9) != 0;
+    u.installed_at = s.Text(10);
+    u.inviter_id = s.Text(11);
+    u.invitation_code = s.Text(12);
+    u.enabled = s.Int(13) != 0;
+    u.created_ms = s.Int(14);
+    return u;
+}
+
+}  // namespace
+
+class SqliteCreditStore::Work final : public CreditStoreWork {
+public:
+    explicit Work(SqliteCreditStore& store) : m_Store(store), m_Lock(store.m_Mutex) {
+        std::string error;
+        if (!Exec(m_Store.m_Db, "BEGIN IMMEDIATE", error)) throw StoreError(error);
+    }
+    ~Work() override {
+        if (m_Open) {
+            std::string ignored;
+            Exec(m_Store.m_Db, "ROLLBACK", ignored);
+        }
+    }
+
+    std::optional<std::string> FindAnswer(const std::string& sign) override {
+        SqliteStatement& s = Prepare("SELECT answer FROM answers WHERE sign = ?").Bind(sign);
+        if (!s.Step()) return std::nullopt;
+        return s.Text(0);
+    }
+
+    void SaveAnswer(const std::string& sign, const std::string& path, const std::string& answer,
+                    std::int64_t now_ms) override {
+        Prepare("INSERT OR REPLACE INTO answers (sign, path, answer, at_ms) VALUES (?, ?, ?, ?)")
+            .Bind(sign)
+            .Bind(path)
+            .Bind(answer)
+            .Bind(now_ms)
+            .Step();
+        if (++m_Store.m_SavesSincePrune >= kSavesPerPrune) {
+            m_Store.m_SavesSincePrune = 0;
+            Prepare("DELETE FROM answers WHERE at_ms < ?").Bind(now_ms - kAnswerKeepMs).Step();
+        }
+    }
+
+    std::optional<UserRow> UserById(std::int64_t id) override {
+        return OneUser(Prepare(Select("WHERE id = ?")).Bind(id));
+    }
+    std::optional<UserRow> UserByDevice(const std::string& deviceId) override {
+        return OneUser(Prepare(Select("WHERE device_id = ?")).Bind(deviceId));
+    }
+    std::optional<UserRow> UserByOpenId(const std::string& openId) override {
+        if (openId.empty()) return std::nullopt;
+        return OneUser(Prepare(Select("WHERE wechat_openid = ?")).Bind(openId));
+    }
+
+    UserRow CreateUser(UserRow user) override {
+        Prepare("INSERT INTO users (device_id, created_ms) VALUES (?, ?)")
+            .Bind(user.device_id)
+            .Bind(user.created_ms)
+            .Step();
+        user.id = sqlite3_last_insert_rowid(m_Store.m_Db);
+        user.invitation_code = InvitationCode(user.id);
+        UpdateUser(user);
+        return user;
+    }
+
+    void UpdateUser(const UserRow& u) override {
+        SqliteStatement& s = Prepare(
+            "UPDATE users SET device_id = ?, name = ?, avatar = ?, wechat_openid = ?, wechat_appid = ?, "
+            "wechat_bound_at = ?, coin = ?, cash = ?, has_withdrawn = ?, installed_at = ?, inviter_id = ?, "
+            "invitation_code = ?, enabled = ? WHERE id = ?");
+        s.Bind(u.device_id).Bind(u.name).Bind(u.avatar);
+        if (u.wechat_openid.empty()) {
+            s.BindNull();
+        } else {
+            s.Bind(u.wechat_openid);
+        }
+        s.Bind(u.wechat_appid).Bind(u.wechat_bound_at).Bind(u.coin).Bind(u.cash);
+        s.Bind(static_cast<std::int64_t>(u.has_withdrawn)).Bind(u.installed_at).Bind(u.inviter_id);
+        s.Bind(u.invitation_code).Bind(static_cast<std::int64_t>(u.enabled)).Bind(u.id);
+        s.Step();
+    }
+
+    std::vector<UserRow> UsersByIds(const std::vector<std::int64_t>& ids) override {
+        std::vector<UserRow> users;
+        for (std::int64_t id : ids)
+            if (auto user = UserById(id)) users.push_back(std::move(*user));
+        return users;
+    }
+
+    std::optional<std::string> GetData(std::int64_t userId, const std::string& key) override {
+        SqliteStatement& s =
+            Prepare("SELECT value FROM user_data WHERE user_id = ? AND key = ?").Bind(userId).Bind(key);
+        if (!s.Step()) return std::nullopt;
+        return s.Text(0);
+    }
+
+    bool PutData(std::int64_t userId, const std::string& key, const std::string& value) override {
+        const bool existed = GetData(userId, key).has_value();
+        Prepare("INSERT OR REPLACE INTO user_data (user_id, key, value) VALUES (?, ?, ?)")
+            .Bind(userId)
+            .Bind(key)
+            .Bind(value)
+            .Step();
+        return existed;
+    }
+
+    void Commit() override {
+        std::string error;
+        if (!Exec(m_Store.m_Db, "COMMIT", error)) throw StoreError(error);
+        m_Open = false;
+    }
+
+private:
+    static std::string Select(const char* where) {
+        return std::string("SELECT ") + kUserColumns + " FROM users " + where;
+    }
+
+    static std::optional<UserRow> OneUser(SqliteStatement& s) {
+        if (!s.Step()) return std::nullopt;
+        return ReadUser(s);
+    }
+
+    SqliteStatement& Prepare(const std::string& sql) {
+        auto& cache = m_Store.m_Statements->statements;
+        auto it = cache.find(sql);
+        if (it == cache.end())
+            it = cache.emplace(sql, std::make_unique<SqliteStatement>(m_Store.m_Db, sql.c_str())).first;
+        return it->second->Reset();
+    }
+
+    SqliteCreditStore& m_Store;
+    std::unique_lock<std::mutex> m_Lock;
+    bool m_Open = true;
+};
+
+SqliteCreditStore::SqliteCreditStore(sqlite3* db) : m_Db(db), m_Statements(std::make_unique<StatementCache>()) {}
+
+SqliteCreditStore::~SqliteCreditStore() {
+    m_Statements.reset();  // statements before the connection they belong to
+    sqlite3_close(m_Db);
+}
+
+int SqliteCreditStore::LatestSchemaVersion() { return static_cast<int>(SchemaSteps().size()); }
+
+std::unique_ptr<CreditStoreWork> SqliteCreditStore::Begin() { return std::make_unique<Work>(*this); }
+
+std::unique_ptr<SqliteCreditStore> SqliteCreditStore::Open(const std::filesystem::path& file, std::string& error) {
+    const std::string name = file.string();
+    auto fail = [&](const std::string& why) {
+        error = "the credit database " + name + " cannot be used: " + why;
+        return nullptr;
+    };
+    // A new file is the user's only; SQLite gives its log files the same permissions.
+    if (const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); fd >= 0) ::close(fd);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The store owns the connection from here, also when opening failed.
+    std::unique_ptr<SqliteCreditStore> store(new SqliteCreditStore(db));
+    if (rc != SQLITE_OK) return fail(db ? ErrorOf(db) : "out of memory");
+    const int latest = LatestSchemaVersion();
+    try {
+        if (sqlite3_db_readonly(db, "main") == 1) return fail("it is read-only");
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_extended_result_codes(db, 1);
+
+        std::string why;
+        {
+            SqliteStatement wal(db, "PRAGMA journal_mode = WAL");
+            if (!wal.Step() || wal.Text(0) != "wal") return fail("it does not take a write-ahead log");
+        }
+        if (!Exec(db, "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON", why)) return fail(why);
+        int version = 0;
+        {
+            SqliteStatement read(db, "PRAGMA user_version");
+            if (read.Step()) version = static_cast<int>(read.Int(0));
+        }
+        if (version > latest)
+            return fail("its schema version " + std::to_string(version) + " is newer than this server's " +
+                        std::to_string(latest));
+        // Each step in its own transaction, with the version that says it is there.
+        for (int step = version; step < latest; ++step) {
+            const std::string sql = std::string("BEGIN IMMEDIATE;") + SchemaSteps()[step] +
+                                    "PRAGMA user_version = " + std::to_string(step + 1) + "; COMMIT;";
+            if (!Exec(db, sql.c_str(), why)) {
+                std::string ignored;
+                Exec(db, "ROLLBACK", ignored);
+                return fail(why);
+            }
+        }
+        // A file that opens but cannot take a write fails here, not at the first request.
+        if (!Exec(db, "BEGIN IMMEDIATE; UPDATE sqlite_sequence SET seq = seq WHERE name = 'users'; COMMIT;", why)) {
+            std::string ignored;
+            Exec(db, "ROLLBACK", ignored);
+            return fail(why);
+        }
+    } catch (const StoreError& e) {
+        return fail(e.what());
+    }
+    store->m_Version = latest;
+    return store;
+}
+
+}  // namespace servers

@@ -1,0 +1,190 @@
+// The credit server beside the game: started in the data folder unless one
+// is configured, and run alone with --credit-server-only.
+#include "app/CreditServerStart.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "framework/core/app/Settings.h"
+#include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/credit/core/http/CreditHttpHandler.h"
+#include "framework/credit/core/ports/CreditServerPort.h"
+#include "game/start/GameComposition.h"
+#include "servers/credit/CreditServer.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tallowin::App::EmbeddedCreditServer;
+
+fs::perms PermsOf(const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; }
+
+class CreditServerStartTest : public testing_support::RuntimeTest {
+protected:
+    CreditServerStartTest() { clock().set_frame_step(0); }
+    ~CreditServerStartTest() override {
+        Morvik::Settings::SetFile({});
+        Morvik::CreditHttpConfig::Reset();
+    }
+
+    std::unique_ptr<EmbeddedCreditServer> Start() {
+        return EmbeddedCreditServer::StartUnlessConfigured(runtime(), data_dir(), TALLOWIN_ASSETS_DIR);
+    }
+    fs::path Folder() const { return data_dir() / "credit_server"; }
+    std::string Key() const {
+        std::string key;
+        std::getline(std::ifstream(Folder() / "sign_key"), key);
+        return key;
+    }
+};
+
+TEST_F(CreditServerStartTest, StartsInAPrivateFolderKeepsItsKeyAndServesTheClient) {
+    std::unique_ptr<EmbeddedCreditServer> credit = Start();
+    ASSERT_TRUE(credit);
+    EXPECT_EQ(PermsOf(Folder()), fs::perms::owner_all);
+    EXPECT_EQ(PermsOf(Folder() / "sign_key"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(PermsOf(Folder() / "credit.db"), fs::perms::owner_read | fs::perms::owner_write);
+    const std::string key = Key();
+    EXPECT_EQ(key.size(), 16u);
+    EXPECT_TRUE(
+        std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+
+    // The client finds the server through the slot the composition fills.
+    Tallowin::Game::PlatformServices platform;
+    credit->AddTo(platform);
+    ASSERT_EQ(platform.slotFills.size(), 1u);
+    std::function<void()> undo = platform.slotFills[0]();
+    Morvik::CreditHttpConfig* config = Morvik::CreditHttpConfig::S();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->baseUrl(), credit->server().url());
+    EXPECT_EQ(config->signKey(), key);
+
+    std::optional<Morvik::CreditHttpPortData::UserDataReceive> answer;
+    Morvik::CreditHttpHandler handler("device-e");
+    handler.RegisterGuest([&](const Morvik::CreditHttpPortData::UserDataReceive& a) { answer = a; });
+    ASSERT_TRUE(pump_until([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->code, 0);
+    EXPECT_TRUE(answer->data && answer->data->is_new);
+    undo();
+    EXPECT_EQ(Morvik::CreditServerEndpointSlot::Get(), nullptr);
+
+    // The next start keeps the key and the accounts.
+    credit.reset();
+    credit = Start();
+    ASSERT_TRUE(credit);
+    EXPECT_EQ(Key(), key);
+    for (const auto& record : m_log.records()) EXPECT_EQ(record.text.find(key), std::string::npos) << record.text;
+}
+
+TEST_F(CreditServerStartTest, AConfiguredServerStartsNone) {
+    const fs::path file = data_dir() / "settings.json";
+    std::ofstream(file) << R"({"credit_base_url": "https://credit.example.com"})";
+    Morvik::Settings::SetFile(file);
+    EXPECT_FALSE(Start());
+    EXPECT_FALSE(fs::exists(Folder()));
+}
+
+TEST_F(CreditServerStartTest, AnUnusableDatabaseIsOneErrorLineAndNoServer) {
+    fs::create_directories(Folder() / "credit.db");
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(m_log.count(engine::LogKind::Error, "credit server not started"), 1);
+    EXPECT_EQ(m_log.errors(), 1);
+}
+
+// Runs the game headless in a process of its own, as a player's run is (the
+// records of earlier runs in this process do not count); true when it ended
+// well and said "credit server not started" that many times.
+bool RunHeadless(const fs::path& data, int notStartedLines) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        testing_support::LogCapture log;
+        std::ostringstream out, err;
+        const int code =
+            Tallowin::App::run_app({"--headless", "--frames", "120", "--data-dir", data.string()}, out, err);
+        const bool said = log.count(engine::LogKind::Error, "credit server not started") == notStartedLines;
+        ::_exit(code == 0 && said ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(CreditServerRunTest, AHeadlessRunStartsItsOwnServer) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    ASSERT_TRUE(RunHeadless(data, 0));
+    EXPECT_TRUE(fs::is_regular_file(data / "credit_server" / "credit.db"));
+    EXPECT_TRUE(fs::is_regular_file(data / "credit_server" / "sign_key"));
+}
+
+TEST(CreditServerRunTest, TheGamePlaysOnWithoutItsServerAndKeepsItsRecords) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data / "credit_server" / "credit.db");
+    EXPECT_TRUE(RunHeadless(data, 1)) << "the run failed, or did not say once that its server did not start";
+    ASSERT_TRUE(fs::is_directory(data / "cache"));
+    EXPECT_FALSE(fs::is_empty(data / "cache")) << "the records are saved at quit as ever";
+}
+
+TEST(CreditServerRunTest, ServesAloneUntilStopped) {
+    testing_support::TempDir dir;
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(pipe_fds[1], STDOUT_FILENO);
+        ::close(pipe_fds[0]);
+        std::ostringstream err;
+        const int code = Tallowin::App::run_app({"--credit-server-only", "--data-dir", (dir.path() / "data").string()},
+                                                std::cout, err);
+        std::cout.flush();
+        ::_exit(code);
+    }
+    ::close(pipe_fds[1]);
+    // The first line names the address.
+    std::string line;
+    char c = 0;
+    while (::read(pipe_fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+    const std::size_t at = line.find("http://127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << line;
+    const int port = std::stoi(line.substr(at + 17));
+
+    httplib::Client client("127.0.0.1", port);
+    auto health = client.Get("/common/api/v1/health_check");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    EXPECT_FALSE(health->body.empty());
+    auto unsigned_request = client.Get("/app_login/api/v1/user_info?user_id=1");
+    ASSERT_TRUE(unsigned_request);
+    EXPECT_NE(unsigned_request->body.find("\"code\":-2"), std::string::npos);
+
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipe_fds[0]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(CreditServerRunTest, PortGoesOnlyWithTheServerAlone) {
+    EXPECT_FALSE(Tallowin::App::parse_options({"--port", "8080"}).options);
+    const auto parsed = Tallowin::App::parse_options({"--credit-server-only", "--port", "8080"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->port, 8080);
+    EXPECT_FALSE(Tallowin::App::parse_options({"--credit-server-only", "--port", "70000"}).options);
+}
+
+}  // namespace
