@@ -33,9 +33,16 @@ constexpr int kSkipChild = 77;  // the child could not set up its folder
 // Every file under a folder with its bytes and time of change.
 using Snapshot = std::map<std::string, std::pair<std::string, fs::file_time_type>>;
 
+// The player's files in the folder. The embedded credit server's store ("credit_server/") is left out:
+// it stands in for the remote server and keeps its own database whether or not the game could save.
 Snapshot snapshot(const fs::path& folder) {
     Snapshot files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::directory_entry& entry = *it;
+        if (entry.is_directory() && entry.path().filename() == "credit_server") {
+            it.disable_recursion_pending();
+            continue;
+        }
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         files[fs::relative(entry.path(), folder).string()] = {std::string(std::istreambuf_iterator<char>(in), {}),
