@@ -6,6 +6,7 @@
 #include "engine/resources/Asset.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
+#include "framework/ads/AdServices.h"
 #include "framework/core/app/AssetLoader.h"
 #include "framework/core/debug/SceneComponents.h"
 #include "framework/core/ports/AdDisplayService.h"
@@ -218,10 +219,10 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
         if (auto empty = fill()) undo.push_back(std::move(empty));
     Fill<Morvik::IPurchaseAnalytics>(undo, std::make_shared<HubPurchaseAnalytics>());
     TipsMgr::Install();
+    Fill<Morvik::IRemoteAdData>(undo, std::make_shared<Morvik::AdRemoteData>());         // "ad_config" and its re-setup
+    Fill<Morvik::IAdRewardRecorder>(undo, std::make_shared<Morvik::AdRewardCounter>());  // rewards per ad interface
     Morvik::RemoteConfigMgr::SetHooks({
         .checkRemoteConfig = Morvik::Run<>([] { Morvik::DataAnalysisMgr::S()->CheckRemoteConfig(); }),
-        .adConfigTable = std::nullopt,  // the ad layer's reader, once it lands
-        .reInitAllAdData = {},
         .openUrl = {},  // empty: the real address opener and market page
         .openMarketDownloadPage = {},
     });
