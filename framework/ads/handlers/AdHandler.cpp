@@ -5,6 +5,7 @@
 #include "framework/ads/base/AdLoadSettings.h"
 #include "framework/ads/base/AdTime.h"
 #include "framework/ads/handlers/IAdAdapter.h"
+#include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/services/DataAnalysisMgr.h"
@@ -99,9 +100,7 @@ const std::string& AdHandler::configId() const { return m_Config ? m_Config->id(
 
 bool AdHandler::IsSeriousFailure(const std::optional<std::string>& message) {
     if (!message) return false;
-    std::string lower = *message;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string lower = LowerAscii(*message);
     return lower.find("fill") == std::string::npos && lower.find("net") == std::string::npos;
 }
 

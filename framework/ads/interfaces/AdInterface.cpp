@@ -4,17 +4,10 @@
 
 #include "framework/ads/analysis/AdsAnalysisMgr.h"
 #include "framework/ads/tables/TDAdSceneConfig.h"
+#include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
-namespace {
-
-void LowerAscii(std::string& text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
-
-}  // namespace
 
 void AdInterface::InitAdInterface(const std::string& name, int type, IAdHandlerSource* source) {
     m_AdInterfaceName = name;
@@ -56,8 +49,7 @@ bool AdInterface::isAdReady() const {
 }
 
 bool AdInterface::CheckIsAdReady(const std::string& platform) const {
-    std::string wanted = platform;
-    LowerAscii(wanted);
+    const std::string wanted = LowerAscii(platform);
     return std::any_of(m_AdHandler.begin(), m_AdHandler.end(), [&](const auto& h) {
         return h->isAdReady() && h->config() && h->config()->adPlatform() == wanted;
     });

@@ -4,14 +4,6 @@
 #include "framework/core/helpers/TextCase.h"
 
 namespace Morvik {
-namespace {
-
-void LowerAscii(std::string& text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
-
-}  // namespace
 
 void TDAdConfig::Reset() {
     m_IsBirthDayConfiged = false;
@@ -30,7 +22,7 @@ void TDAdConfig::Reset() {
             }
         }
     }
-    LowerAscii(m_AdPlatform);
+    m_AdPlatform = LowerAscii(m_AdPlatform);
 }
 
 TDAdConfig TDAdConfig::FromUnit(const AdsUnitConfig& unit) {
