@@ -21,6 +21,7 @@
 #include "framework/resources/tables/TableMgr.h"
 #include "framework/services/SDKConfig.h"
 #include "framework/services/TDRemoteConfig.h"
+#include "framework/services/ports/RemoteAdData.h"
 
 namespace Morvik {
 
@@ -202,10 +203,7 @@ void RemoteConfigMgr::OnConfigDownloadFinish() {
     if (m_IsDownloadRemoteSuccess) {
         engine::Preferences::set_string(KEY_LAST_UPDATE_TIME, std::to_string(NowTicks()));
         std::vector<TDTableMetaData> tables{TDRemoteConfigTable::metaData()};
-        if (s_Hooks.adConfigTable)
-            tables.push_back(*s_Hooks.adConfigTable);
-        else
-            Log::w("remote config: no ad_config reader to reload");
+        if (std::optional<TDTableMetaData> adConfig = RemoteAdData::AdConfigTable()) tables.push_back(*adConfig);
         if (ResMgr* mgr = ResMgr::S())
             mgr->PostIEnumerator(
                 TableMgr::S()->ReadAll(std::move(tables), Run<>(this, &RemoteConfigMgr::OnTableReloadFinish)));
@@ -213,9 +211,7 @@ void RemoteConfigMgr::OnConfigDownloadFinish() {
     OnStepFinish();
 }
 
-void RemoteConfigMgr::OnTableReloadFinish() {
-    if (s_Hooks.reInitAllAdData) s_Hooks.reInitAllAdData();
-}
+void RemoteConfigMgr::OnTableReloadFinish() { RemoteAdData::ReInitAllAdData(); }
 
 void RemoteConfigMgr::OpenAppDownloadUrl(const std::optional<TDAppConfigTable::ConfigHandler>& data) {
     if (!data) return;

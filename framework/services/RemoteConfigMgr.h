@@ -7,9 +7,9 @@
 // again. The downloaded app list takes effect at the next start.
 //
 // The server's base address is the setting "remote_config_file_url"; it
-// must be https (plain http only to a loopback host). The layers above
-// fill the hooks (the analytics check, the ad table and its re-setup, the
-// URL and market openers). Main thread only.
+// must be https (plain http only to a loopback host). The ad table and its
+// re-setup come from the ad layer through RemoteAdData; the layers above fill
+// the hooks (the analytics check, the URL and market openers). Main thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,9 +34,7 @@ public:
     static constexpr int NOMINAL_FILE_SIZE = 1000;
 
     struct Hooks {
-        Run<> checkRemoteConfig;                       // every analytics adapter checks its own remote configuration
-        std::optional<TDTableMetaData> adConfigTable;  // the ad layer's "ad_config" reader
-        Run<> reInitAllAdData;
+        Run<> checkRemoteConfig;  // every analytics adapter checks its own remote configuration
         std::function<void(const std::string& url)> openUrl;
         std::function<void(const std::string& identifier)> openMarketDownloadPage;
     };

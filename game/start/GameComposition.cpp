@@ -7,6 +7,7 @@
 #include "engine/resources/Asset.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
+#include "framework/ads/AdServices.h"
 #include "framework/core/app/AssetLoader.h"
 #include "framework/core/debug/SceneComponents.h"
 #include "framework/core/ports/AdDisplayService.h"
@@ -223,10 +224,10 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     Fill<Morvik::IPurchaseAnalytics>(undo, std::make_shared<HubPurchaseAnalytics>());
     Fill<Morvik::IGuideAnalytics>(undo, std::make_shared<Morvik::GuideAnalyticsAdapter>());
     TipsMgr::Install();
+    Fill<Morvik::IRemoteAdData>(undo, std::make_shared<Morvik::AdRemoteData>());         // "ad_config" and its re-setup
+    Fill<Morvik::IAdRewardRecorder>(undo, std::make_shared<Morvik::AdRewardCounter>());  // rewards per ad interface
     Morvik::RemoteConfigMgr::SetHooks({
         .checkRemoteConfig = Morvik::Run<>([] { Morvik::DataAnalysisMgr::S()->CheckRemoteConfig(); }),
-        .adConfigTable = std::nullopt,  // the ad layer's reader, once it lands
-        .reInitAllAdData = {},
         .openUrl = {},  // empty: the real address opener and market page
         .openMarketDownloadPage = {},
     });

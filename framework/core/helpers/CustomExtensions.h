@@ -284,9 +284,10 @@ public:
     // Run after every paid-out rewarded video; the last one set wins.
     static void SetAdCommonCallback(Run<> callback);
     // A forced rewarded video for placement pId on interface inter. Paid out:
-    // callBack(clicked), the common callback, the reward event; otherwise
-    // failCallback. This form also reports "ads_show_ylhm_<inter>" with
-    // "success" or "defeat", and toasts only for "MainReward".
+    // callBack(clicked), the common callback, the reward event, and one reward
+    // counted for inter; otherwise failCallback. This form also reports
+    // "ads_show_ylhm_<inter>" with "success" or "defeat", and toasts only for
+    // "MainReward".
     static void PlayAd(const std::string& tag, Run<bool> callBack, Run<> failCallback, const std::string& inter,
                        const std::string& pId);
     // The same without the readiness event, toasting for every placement;

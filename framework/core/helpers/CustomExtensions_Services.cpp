@@ -5,6 +5,7 @@
 #include "engine/net/WebClient.h"
 #include "framework/core/helpers/TextCase.h"
 #include "framework/core/ports/AdDisplayService.h"
+#include "framework/core/ports/AdRewardRecorder.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/AndroidPermissionsManager.h"
 #include "framework/core/helpers/CustomExtensions.h"
@@ -67,8 +68,8 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool> callBack, Run<> 
     AdDisplayRequest request;
     request.placementId = pId;
     request.forceShow = true;
-    request.onAdShowResult = [tag, callBack, failCallback](bool shown, bool rewarded, bool clicked, std::string,
-                                                           std::string) {
+    request.onAdShowResult = [tag, inter, callBack, failCallback](bool shown, bool rewarded, bool clicked, std::string,
+                                                                  std::string) {
         if (!(shown && rewarded)) {
             RunIfSet(failCallback);
             return;
@@ -76,6 +77,7 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool> callBack, Run<> 
         if (callBack) callBack(clicked);
         RunIfSet(m_AdShowCommonCallback);
         AnalyticsHub::CorvaneEvt_ADReward(tag);
+        AdRewardRecorder::RecordAdReward(inter);
     };
     AdDisplayService::Get()->Show(std::move(request), tag);
 }
@@ -90,8 +92,8 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool, std::string> cal
     AdDisplayRequest request;
     request.placementId = pId;
     request.forceShow = true;
-    request.onAdShowResult = [tag, callBack, failCallback](bool shown, bool rewarded, bool clicked, std::string,
-                                                           std::string transactionId) {
+    request.onAdShowResult = [tag, inter, callBack, failCallback](bool shown, bool rewarded, bool clicked, std::string,
+                                                                  std::string transactionId) {
         if (!(shown && rewarded)) {
             RunIfSet(failCallback);
             return;
@@ -99,6 +101,7 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool, std::string> cal
         if (callBack) callBack(clicked, transactionId);
         RunIfSet(m_AdShowCommonCallback);
         AnalyticsHub::CorvaneEvt_ADReward(tag);
+        AdRewardRecorder::RecordAdReward(inter);
     };
     AdDisplayService::Get()->Show(std::move(request), tag);
 }

@@ -13,11 +13,14 @@ inline std::string Trim(std::string_view text) {
     return std::string(text.substr(begin, end - begin + 1));
 }
 
-inline std::string TrimLower(std::string_view text) {
-    std::string out = Trim(text);
+// The text with A-Z lower-cased, blanks and all.
+inline std::string LowerAscii(std::string_view text) {
+    std::string out(text);
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
+
+inline std::string TrimLower(std::string_view text) { return LowerAscii(Trim(text)); }
 
 }  // namespace Morvik

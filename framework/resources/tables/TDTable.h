@@ -26,7 +26,8 @@
 //   };
 //
 // A row class may define Reset() (values derived from the read fields, run
-// after each row is read); a table class may define CompleteRowAdd(Row&)
+// after each row is read); a table class may define CLASS_NAME (its name in
+// log lines, when not the row's name plus "Table"), CompleteRowAdd(Row&)
 // (each accepted row) and OnRowsInstalled() (after a parse put its rows in
 // place: rebuild the table's own lookups there from dataList()).
 //
@@ -138,8 +139,14 @@ public:
         return meta;
     }
 
+    // The name in the table's log lines: Derived::CLASS_NAME when it has one.
     static const std::string& TableClassName() {
-        static const std::string name = std::string(Row::NAME) + "Table";
+        static const std::string name = [] {
+            if constexpr (requires { Derived::CLASS_NAME; })
+                return std::string(Derived::CLASS_NAME);
+            else
+                return std::string(Row::NAME) + "Table";
+        }();
         return name;
     }
 
@@ -173,6 +180,21 @@ public:
         const Storage& storage = *StoragePtr();
         auto it = storage.map.find(key);
         return it == storage.map.end() ? nullptr : storage.list[it->second];
+    }
+
+    // Puts rows made in code in place of the table's, as a parse would (each
+    // row's Reset runs, a repeated key is logged and dropped).
+    static void ReplaceRows(std::vector<Row> rows) {
+        auto fresh = std::make_unique<Storage>();
+        auto block = std::make_shared<std::vector<Row>>(std::move(rows));
+        fresh->list.reserve(block->size());
+        for (Row& row : *block) {
+            row.Reset();
+            if (OnAddRow(*fresh, RowPtr(block, &row))) Derived::CompleteRowAdd(row);
+        }
+        std::swap(StoragePtr(), fresh);
+        s_Loaded = true;
+        Derived::OnRowsInstalled();
     }
 
     // Forgets every row, as before the first load.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/ads/tables/TDAdConfig.h"
+#include "framework/ads/tables/TDAdNativeView.h"
+#include "framework/ads/tables/TDAdPlacement.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/ServiceSlot.h"
 #include "framework/guide/tables/TDGuide.h"
@@ -47,6 +50,9 @@ std::optional<TDTableMetaData> OwnMeta(std::string_view name) {
     }
     if (name == Morvik::TDGuideTable::FILE_NAME) return Morvik::TDGuideTable::metaData();
     if (name == Morvik::TDGuideStepTable::FILE_NAME) return Morvik::TDGuideStepTable::metaData();
+    if (name == Morvik::TDAdConfigTable::FILE_NAME) return Morvik::TDAdConfigTable::metaData();
+    if (name == Morvik::TDAdPlacementTable::FILE_NAME) return Morvik::TDAdPlacementTable::metaData();
+    if (name == Morvik::TDAdNativeViewTable::FILE_NAME) return Morvik::TDAdNativeViewTable::metaData();
     if (name == Morvik::TDAppConfigTable::FILE_NAME) return Morvik::TDAppConfigTable::metaData();
     if (name == TDNotificatorTable::FILE_NAME) return TDNotificatorTable::metaData();
     if (name == TDUnitTable::FILE_NAME) return TDUnitTable::metaData();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/scene/Preferences.h"
@@ -13,6 +14,7 @@
 #include "framework/resources/downloads/ResDownloader.h"
 #include "framework/services/SDKConfig.h"
 #include "framework/services/TDRemoteConfig.h"
+#include "framework/services/ports/RemoteAdData.h"
 #include "tests/framework/resources/ResTestSupport.h"
 #include "tests/framework/resources/downloads/DownloadTestSupport.h"
 
@@ -48,12 +50,13 @@ protected:
         Serve("ad_config.txt", "ID\tName\nint\tstring\nId\tName\n1\treward\n");
         RemoteConfigMgr::Hooks hooks;
         hooks.checkRemoteConfig = Morvik::Run<>([this] { ++m_Checks; });
-        hooks.reInitAllAdData = Morvik::Run<>([this] { ++m_AdReInits; });
         RemoteConfigMgr::SetHooks(std::move(hooks));
+        Morvik::RemoteAdData::Install(m_AdData);
     }
     ~RemoteConfigMgrTest() override {
         RemoteConfigMgr::S()->Reset();
         RemoteConfigMgr::SetHooks({});
+        Morvik::RemoteAdData::Uninstall(m_AdData.get());
         Morvik::ResDownloader::S()->Reset();
         TDRemoteConfigTable::Clear();
         Morvik::AppConfig::Reset();
@@ -79,8 +82,25 @@ protected:
     void Later(std::int64_t ms) { clock().set_utc_now_ms(clock().utc_now_ms() + ms); }
 
     testing_support::LoopbackServer m_Server;
+    // The ad layer: counts its "ad_config" parses and its re-setups.
+    struct AdData final : Morvik::IRemoteAdData {
+        explicit AdData(RemoteConfigMgrTest& test) : m_Test(test) {}
+        Morvik::TDTableMetaData AdConfigTable() override {
+            return Morvik::TDTableMetaData(
+                [this](const Morvik::TableBytes*) {
+                    ++m_Test.m_AdConfigParses;
+                    return Morvik::TableParseResult::Success();
+                },
+                "ad_config");
+        }
+        void ReInitAllAdData() override { ++m_Test.m_AdReInits; }
+        RemoteConfigMgrTest& m_Test;
+    };
+
     int m_Checks = 0;
     int m_AdReInits = 0;
+    std::atomic<int> m_AdConfigParses{0};  // parsed on the table thread
+    std::shared_ptr<AdData> m_AdData = std::make_shared<AdData>(*this);
 };
 
 TEST_F(RemoteConfigMgrTest, AFullRunFetchesTheThreeFilesStampsAndReloadsTheTable) {
@@ -96,6 +116,7 @@ TEST_F(RemoteConfigMgrTest, AFullRunFetchesTheThreeFilesStampsAndReloadsTheTable
     // The reload reads the downloaded copy, then sets the ads up again.
     ASSERT_TRUE(pump_until([&] { return m_AdReInits == 1; }));
     EXPECT_EQ(TDRemoteConfigTable::QueryInt("secinter_time", -99), 45);
+    EXPECT_EQ(m_AdConfigParses.load(), 1);  // the ad layer's "ad_config" is read again too
 }
 
 TEST_F(RemoteConfigMgrTest, TheStampHoldsTheNextRunOffForThreeHours) {

@@ -126,8 +126,9 @@ protected:
 };
 
 TEST_F(TableModuleListTest, ListsOwnTablesInOrderAndSkipsThoseWithoutAReader) {
-    EXPECT_EQ(Names(), (std::vector<std::string>{"const", "guide", "guide_step", "app_config", "notificator", "unit",
-                                                 "ox_scene", "PartTimeActivity"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"const", "guide", "guide_step", "ad_config", "ad_placement", "ad_native_view",
+                                        "app_config", "notificator", "unit", "ox_scene", "PartTimeActivity"}));
     EXPECT_EQ(m_log.count(LogKind::Warning, "no reader for table Crops, not loaded"), 1);
     EXPECT_EQ(m_log.count(LogKind::Warning, "no reader for table language"), 1);  // no language service here
 }
@@ -142,10 +143,10 @@ TEST_F(TableModuleListTest, RegisteredReadersTakeTheirPlaceAndTheCreditLayerAppe
         list.emplace_back([](const TableBytes*) { return Morvik::TableParseResult::Success(); }, "credit_task");
     };
     std::vector<std::string> names = Names();
-    ASSERT_EQ(names.size(), 10u);
-    EXPECT_EQ(names[7], "PartTimeActivity");
-    EXPECT_EQ(names[8], "Crops");
-    EXPECT_EQ(names[9], "credit_task");
+    ASSERT_EQ(names.size(), 13u);
+    EXPECT_EQ(names[10], "PartTimeActivity");
+    EXPECT_EQ(names[11], "Crops");
+    EXPECT_EQ(names[12], "credit_task");
     EXPECT_EQ(m_log.count(LogKind::Error, "Crop is not a start-up table"), 1);
 }
 
