@@ -257,7 +257,7 @@ void build_first_scene(engine::Runtime& runtime) {
     Morvik::StartupApplicationMgr::S();  // the framework's start-up: application base and start process
     engine::GameObject* title = engine::GameObject::create("Title");
     auto* text = title->add_component<engine::TextRenderer>();
-    text->set_text("Tallowin Farm");
+    text->set_text("晴禾小筑");
     text->set_font_size(64);
     text->set_color(engine::Color(1.0f, 0.96f, 0.82f, 1));
     text->set_alignment(engine::TextAlign::Center);
