@@ -87,6 +87,7 @@ public:
 
 protected:
     void Update() override;
+    static bool IdleHintHeld();
 
 private:
     std::vector<LandCtrl*> m_CropCtrls;
