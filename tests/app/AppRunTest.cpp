@@ -124,6 +124,28 @@ TEST_F(AppRunTest, HeadlessRunShowsTheLogoThenTheMainScreen) {
     EXPECT_LT(main_screen.count(590, 670, near_white, 160, 560), 300) << "the logo is closed";
 }
 
+TEST_F(AppRunTest, FromTheLogoToTheMainScreenNoFrameIsOneFlatColour) {
+    // A small screen keeps the pictures cheap; every second frame of the first 400.
+    std::ofstream script(path("frames.txt"));
+    for (int frame = 2; frame <= 400; frame += 2)
+        script << "frames 2\nscreenshot " << path(("f" + std::to_string(frame) + ".png").c_str()) << "\n";
+    script << "quit\n";
+    script.close();
+    ASSERT_EQ(
+        run({"--headless", "--fixed-clock", "--size", "90x160", "--frames", "1000", "--script", path("frames.txt")}), 0)
+        << m_err.str();
+    int shots = 0;
+    for (int frame = 2; frame <= 400; frame += 2) {
+        Shot shot(path(("f" + std::to_string(frame) + ".png").c_str()));
+        ASSERT_NE(shot.surface, nullptr) << frame;
+        ++shots;
+        const Pixel first = shot.at(0, 0);
+        const int same = shot.count(0, shot.surface->h, [&](const Pixel& p) { return p == first; });
+        EXPECT_LT(same, shot.surface->w * shot.surface->h * 9 / 10) << "frame " << frame << " is one flat colour";
+    }
+    EXPECT_EQ(shots, 200);
+}
+
 TEST_F(AppRunTest, SizeOptionSetsTheScreen) {
     ASSERT_EQ(run({"--headless", "--frames", "1", "--size", "90x160", "--screenshot", path("small.png")}), 0);
     SDL_Surface* shot = IMG_Load(path("small.png").c_str());

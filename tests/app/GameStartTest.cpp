@@ -77,6 +77,9 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     ASSERT_TRUE(ReachMainScreen());
     EXPECT_TRUE(PanelOpen(UIID::WorldUIPanel));
     EXPECT_TRUE(PanelOpen(UIID::TipsPanel));
+    // The logo stays over the first frame of the main screen, never leaving an empty one between.
+    EXPECT_TRUE(PanelOpen(UIID::LogoPanel));
+    step(2);
     EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
     for (const char* line : {"Init[GameMgr]", "ExecuteNode:InitEnvironmentNode", "ExecuteNode:LoadTableNode",
                              "ExecuteNode:InitModuleNode", "ExecuteNode:LoginNode", "Init[SDKMgr] After Permission"})
@@ -110,6 +113,7 @@ TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirs
     EXPECT_TRUE(PanelOpen(UIID::LogoPanel)) << "the logo stays 0.8 s of real time";
     EXPECT_FALSE(PanelOpen(UIID::MainPanel));
     ASSERT_TRUE(ReachMainScreen());
+    step(2);
     EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
     EXPECT_EQ(m_log.count("wechatCode"), 0);
     EXPECT_EQ(Morvik::CreditServerMgr::S()->userId(), "u-1");

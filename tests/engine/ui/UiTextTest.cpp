@@ -112,7 +112,7 @@ TEST_F(UiTextTest, WrapsAtSpacesBesideWideCharactersOrInsideLongWordsNeverBefore
         {"你你你。", wide3 + 1, {"你你", "你。"}},
         {"你你你！？", wide3 + 1, {"你你", "你！？"}},
         {"你你你…", wide3 + 1, {"你你", "你…"}},
-        {"你你「你你」", wide3 + 1, {"你你", "「你你」"}},
+        {"你你「你你」", wide3 + 1, {"你你", "「你", "你」"}},
         {"你（你）你你", wide3 + 1, {"你", "（你）", "你你"}},
         // Latin words stay whole beside CJK text.
         {"你你aaaa", wide3 + 1, {"你你", "aaaa"}},
