@@ -97,8 +97,8 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     runtime_options.data_dir = options.data_dir;
     runtime_options.screen_width = options.width;
     runtime_options.screen_height = options.height;
-    // Sound only in a window: a headless run (tests, CI) never needs a sound card.
-    engine::AudioSystem::set_use_real_device(!options.headless);
+    // Sound in a window; a headless run (tests, CI) plays only to a driver the environment names (SDL_AUDIODRIVER).
+    engine::AudioSystem::set_use_real_device(!options.headless || std::getenv("SDL_AUDIODRIVER") != nullptr);
     engine::Runtime runtime(std::move(runtime_options));
     runtime.clock().set_time_scale(options.time_scale);
 
