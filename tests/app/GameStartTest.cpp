@@ -97,11 +97,11 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     EXPECT_EQ(farmStarts, 1);
     EXPECT_EQ(m_log.count("wechatCode none"), 1);
     EXPECT_EQ(engine::Preferences::get_string(LocalCreditGate::USER_ID_KEY), "guest");
-    // The credit facade claims for that guest, who is shown by a number.
+    // The credit facade claims for that guest, a farmer with a number.
     EXPECT_EQ(Morvik::CreditServerMgr::S()->userId(), "guest");
     const std::string nickname = Morvik::CreditLocalInfoMgr::S()->localData().nickname;
-    EXPECT_EQ(nickname.rfind("游客", 0), 0u) << nickname;
-    EXPECT_GT(nickname.size(), std::string("游客").size());
+    EXPECT_EQ(nickname.rfind("农场主", 0), 0u) << nickname;
+    EXPECT_GT(nickname.size(), std::string("农场主").size());
     // The dialog is not asked again: the policy SDK keeps the consent.
     EXPECT_TRUE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
 }
