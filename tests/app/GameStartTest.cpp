@@ -29,6 +29,9 @@
 #include "game/start/GameStartSteps.h"
 #include "game/start/GameplayMgr.h"
 #include "game/start/LogoPanel.h"
+#include "game/ui/farm/FarmMgr.h"
+#include "game/ui/farm/LandBtnTips.h"
+#include "game/ui/farm/LandCtrl.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -104,6 +107,27 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     EXPECT_GT(nickname.size(), std::string("农场主").size());
     // The dialog is not asked again: the policy SDK keeps the consent.
     EXPECT_TRUE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
+}
+
+// One pointer at a time: the farm's idle hint marks plot 0, but stays off the
+// screen while the tutorial's own hand points there, and comes back after.
+TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    step(3);
+    ASSERT_NE(FarmMgr::S(), nullptr);
+    LandCtrl* plot = FarmMgr::S()->GetLandCtrl(0);
+    ASSERT_NE(plot, nullptr);
+    LandBtnTips* hint = plot->landBtnTips();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(PanelOpen(UIID::HighlightWorldMaskPanel));
+    EXPECT_TRUE(hint->fingerShown()) << "plot 0 is the one the next planting fills";
+    EXPECT_FALSE(hint->fingerOnScreen());
+    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+    for (UIID id : {UIID::HighlightWorldMaskPanel, UIID::GuideWordWorldPanel})
+        if (PanelOpen(id)) ui->ClosePanelAsUIID(id);
+    step(3);
+    EXPECT_TRUE(hint->fingerOnScreen()) << "with only the main screen up, the hint shows";
 }
 
 TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirst) {
