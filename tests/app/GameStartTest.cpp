@@ -32,6 +32,7 @@
 #include "game/ui/farm/FarmMgr.h"
 #include "game/ui/farm/LandBtnTips.h"
 #include "game/ui/farm/LandCtrl.h"
+#include "game/ui/main/MainChatCtrl.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -109,8 +110,9 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     EXPECT_TRUE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
 }
 
-// One pointer at a time: the farm's idle hint marks plot 0, but stays off the
-// screen while the tutorial's own hand points there, and comes back after.
+// One pointer at a time: the farm's idle hint marks plot 0 and the chat
+// button's finger the waiting order, but both stay off the screen while the
+// tutorial's own hand points at the plot, and come back after.
 TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
     Start();
     ASSERT_TRUE(ReachMainScreen());
@@ -123,11 +125,16 @@ TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
     ASSERT_TRUE(PanelOpen(UIID::HighlightWorldMaskPanel));
     EXPECT_TRUE(hint->fingerShown()) << "plot 0 is the one the next planting fills";
     EXPECT_FALSE(hint->fingerOnScreen());
+    auto* chat = engine::GameObject::find_object_of_type<MainChatCtrl>();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_NE(chat->m_ObjFinger.get(), nullptr);
+    EXPECT_FALSE(chat->m_ObjFinger->active_self());
     Morvik::UIMgr* ui = Morvik::UIMgr::Live();
     for (UIID id : {UIID::HighlightWorldMaskPanel, UIID::GuideWordWorldPanel})
         if (PanelOpen(id)) ui->ClosePanelAsUIID(id);
     step(3);
     EXPECT_TRUE(hint->fingerOnScreen()) << "with only the main screen up, the hint shows";
+    EXPECT_TRUE(chat->m_ObjFinger->active_self()) << "an order waits in the chat";
 }
 
 TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirst) {

@@ -8,14 +8,13 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/log/Log.h"
-#include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "framework/ui/tobrik/GlobalListener.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
 #include "game/effects/EffCtrl.h"
-#include "game/tips/TipsPanel.h"
 #include "game/ui/farm/LandCtrl.h"
+#include "game/ui/widgets/MainScreenFocus.h"
 
 namespace Tallowin::Game {
 
@@ -270,24 +269,12 @@ void FarmMgr::Update() {
     const engine::Vec3 p = first->transform().local_position();
     m_NewPos = {p.x, p.y + m_DeltaHeight * 0.0014f, p.z};
     m_RunningTime += dt * 1.2f;
-    const bool held = IdleHintHeld();
+    const bool held = !MainScreenOnTop();
     for (LandCtrl* ctrl : m_CropCtrls)
         if (LandBtnTips* tips = ctrl->landBtnTips()) {
             tips->transform().set_local_position(m_NewPos);
             tips->SetFingerHeld(held);
         }
-}
-
-bool FarmMgr::IdleHintHeld() {
-    // One pointer at a time: the idle hint waits while the main screen is not
-    // what the player looks at, or while a tip is on show over it.
-    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
-    if (!ui) return false;
-    const std::vector<int> hosts{static_cast<int>(UIID::WorldUIPanel), static_cast<int>(UIID::TipsPanel),
-                                 static_cast<int>(Morvik::EngineUI::FloatMessagePanel)};
-    if (ui->FindTopPanel(hosts, false) != static_cast<int>(UIID::MainPanel)) return true;
-    const auto* tips = dynamic_cast<const TipsPanel*>(ui->FindPanel(UIID::TipsPanel));
-    return tips && !tips->showing().empty();
 }
 
 engine::FieldTable FarmMgr::Fields() {

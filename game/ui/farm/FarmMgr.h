@@ -87,7 +87,6 @@ public:
 
 protected:
     void Update() override;
-    static bool IdleHintHeld();
 
 private:
     std::vector<LandCtrl*> m_CropCtrls;
