@@ -104,8 +104,8 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     runtime_options.data_dir = options.data_dir;
     runtime_options.screen_width = options.width;
     runtime_options.screen_height = options.height;
-    // Sound only in a window: a headless run (tests, CI) never needs a sound card.
-    engine::AudioSystem::set_use_real_device(!options.headless);
+    // Sound in a window; a headless run (tests, CI) plays only to a driver the environment names (SDL_AUDIODRIVER).
+    engine::AudioSystem::set_use_real_device(!options.headless || std::getenv("SDL_AUDIODRIVER") != nullptr);
     engine::Runtime runtime(std::move(runtime_options));
     runtime.clock().set_time_scale(options.time_scale);
 
@@ -271,7 +271,7 @@ void build_first_scene(engine::Runtime& runtime) {
     Morvik::StartupApplicationMgr::S();  // the framework's start-up: application base and start process
     engine::GameObject* title = engine::GameObject::create("Title");
     auto* text = title->add_component<engine::TextRenderer>();
-    text->set_text("Tallowin Farm");
+    text->set_text("晴禾小筑");
     text->set_font_size(64);
     text->set_color(engine::Color(1.0f, 0.96f, 0.82f, 1));
     text->set_alignment(engine::TextAlign::Center);

@@ -23,8 +23,8 @@ struct AppOptions {
     int width = 720;
     int height = 1280;
     bool help = false;
-    bool panel_demo = false;              // opens the test panel
-    std::string title = "Tallowin Farm";  // of the window
+    bool panel_demo = false;         // opens the test panel
+    std::string title = "晴禾小筑";  // of the window
     // The installed package to run from; empty: the source assets folder.
     std::filesystem::path package;
     std::string ui_demo;  // "toast", "msgbox", "anim-panel", "meshfx" or "transition": shows that piece of the UI kit

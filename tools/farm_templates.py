@@ -201,7 +201,8 @@ def warehouse_panel():
     return ui("WareHousePanel", rect((0, 0), (1, 1), (0, 0), (0, 0)), [
         {"type": "Canvas"}, {"type": "GraphicRaycaster"}, image(None, "#00000088", True),
         {"type": "WareHousePanel", "m_BtnClose": "Window/BtnClose", "m_BtnClose2": "Window/BtnOk",
-         "m_ArrHouseItem": [f"Window/Shelf/Slot{i}" for i in range(9)], "m_HideMask": 1},
+         "m_ArrHouseItem": [f"Window/Shelf/Slot{i}" for i in range(9)], "m_HideMask": 1,
+         "m_ObjEmpty": "Window/Shelf/Empty"},
         {"type": "ShowHideElement", "elementName": "WareHousePanel", "inDuration": 0.35, "outDuration": 0.2,
          "inScale": 0.6, "inEase": "OutBack", "outScale": 0.8, "fade": True},
     ], [
@@ -212,7 +213,10 @@ def warehouse_panel():
                 ui("Text", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text("仓库", 40, "#FFFFFF")])]),
             ui("BtnClose", rect((1, 1), (1, 1), (10, 10), (80, 80), (1, 1)), [
                 image(PANEL_ART + "close_button.svg", raycast=True), {"type": "Button"}]),
-            ui("Shelf", rect((0.5, 0.5), (0.5, 0.5), (0, 10), (568, 520)), None, slots),
+            ui("Shelf", rect((0.5, 0.5), (0.5, 0.5), (0, 10), (568, 520)), None, slots + [
+                ui("Empty", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (480, 220)), [
+                    dict(text("仓库还是空的\n<size=28>在空地上种下种子，成熟后点一下土地收获，作物就会放进这里</size>",
+                              36, "#8D4E1A"), lineSpacing=1.2)], active=False)]),
             ui("BtnOk", rect((0.5, 0), (0.5, 0), (0, 28), (280, 96), (0.5, 0)), [
                 image(PANEL_ART + "ok_button.svg", raycast=True), {"type": "Button"}], [
                 ui("Text", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text("知道了", 36, "#FFFFFF")])]),

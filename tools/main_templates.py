@@ -130,12 +130,6 @@ def top():
                [image(ART + "redpacket.svg", preserveAspect=True)]),
             ui("TmpServerCoin", rect((0, 0), (1, 1), (28, 0), (-60, 0)),
                [text("0.00元", 28, "#FFF3C4"), outline("#7B1E14")]),
-            ui("Flow", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (150, 48)), [], [
-                ui("Coin", rect((0, 0.5), (0, 0.5), (22, 0), (44, 44)),
-                   [image(ART + "flow.svg", preserveAspect=True)]),
-                ui("Label", rect((0, 0), (1, 1), (22, 0), (-44, 0)),
-                   [text("+现金", 28, "#FFE066"), outline("#B5520E", 3)]),
-            ], active=False),
         ]),
         ui("BtnWithdraw", rect((0, 1), (0, 1), (420, -96), (140, 56), (0, 1)),
            [panel_image("#FFC247", raycast=True), outline("#E08A1E", 3), {"type": "Button"}],
@@ -144,6 +138,17 @@ def top():
            [image(ART + "music.svg", raycast=True, preserveAspect=True),
             {"type": "Toggle", "graphic": "Root/Top/ToggleMusic/Off", "isOn": False}],
            [ui("Off", stretch(), [image(ART + "music_off.svg", preserveAspect=True)])]),
+        # The rising "+现金" starts below the cash counter, right of the withdraw
+        # button, and ends still clear of both; beside the counter rather than in
+        # it, so the counter's pulse does not carry it off the screen.
+        ui("FlowAnchor", rect((0, 1), (0, 1), (640, -190), (0, 0)), [], [
+            ui("Flow", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (150, 48)), [], [
+                ui("Coin", rect((0, 0.5), (0, 0.5), (22, 0), (44, 44)),
+                   [image(ART + "flow.svg", preserveAspect=True)]),
+                ui("Label", rect((0, 0), (1, 1), (22, 0), (-44, 0)),
+                   [text("+现金", 28, "#FFE066"), outline("#B5520E", 3)]),
+            ], active=False),
+        ]),
     ])
 
 
@@ -230,7 +235,7 @@ def main_panel(existing):
     kept = [n for n in existing if n.get("name") not in names]
     return ui("MainPanel", stretch(), [
         {"type": "Canvas"}, {"type": "GraphicRaycaster"},
-        {"type": "MainPanel", "m_TrsRoot": "Root", "m_TrsFlow": "Root/Top/Cash/Flow", "m_Anim": "Root/Top/Cash",
+        {"type": "MainPanel", "m_TrsRoot": "Root", "m_TrsFlow": "Root/Top/FlowAnchor/Flow", "m_Anim": "Root/Top/Cash",
          "m_BtnPerson": "Root/Top/BtnPerson", "m_BtnWithdraw": "Root/Top/BtnWithdraw",
          "m_BtnBoost": "Root/Bottom/BtnBoost", "m_BtnDiamond": "Root/Top/Diamond/BtnDiamond",
          "m_toggleMusic": "Root/Top/ToggleMusic", "m_TmpDiamond": "Root/Top/Diamond/TmpDiamond",

@@ -40,7 +40,7 @@ public:
 
     static constexpr const char* DIALOG_TITLE = "用户协议与隐私政策";
     static constexpr const char* DIALOG_TEXT =
-        "欢迎来到田园小农场！\n请阅读并同意《用户协议》\n和《隐私政策》，我们将依此\n保护您的个人信息。";
+        "欢迎来到晴禾小筑！\n请阅读并同意《用户协议》\n和《隐私政策》，我们将依此\n保护您的个人信息。";
 
 private:
     void StoreConsent();

@@ -65,7 +65,7 @@ private:
     std::string m_version = "1.0.0";
     int m_version_code = 1;
     std::string m_identifier = "com.tallowin.farm";
-    std::string m_product_name = "Tallowin Farm";
+    std::string m_product_name = "晴禾小筑";
     int m_target_frame_rate = 60;
     bool m_vsync = false;
     bool m_keep_awake = false;

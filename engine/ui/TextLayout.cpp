@@ -7,6 +7,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/HexColor.h"
+#include "engine/text/LineBreak.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Utf8.h"
 
@@ -222,17 +223,20 @@ TextLayout layout_text(std::string_view text, const TextSettings& s, Renderer& m
             pen = 0;
             continue;
         }
+        if (i > start && can_break_between(chars[i - 1].code, c)) break_at = i;
         if (wrap && i > start && !is_space(c) && pen + advances[i] > limit) {
-            const std::size_t end = break_at > start ? break_at : i;
+            std::size_t end = break_at > start ? break_at : i;
+            // A word longer than the line breaks inside, still not before a closing mark or after an opening one.
+            if (end == i)
+                while (end > start + 1 && (is_no_line_start(chars[end].code) || is_no_line_end(chars[end - 1].code)))
+                    --end;
             ranges.emplace_back(start, end);
             start = break_at = i = end;
             pen = 0;
             continue;
         }
-        if (is_wide_code_point(c) && i > start) break_at = i;
         pen += advances[i];
         ++i;
-        if (is_space(c) || is_wide_code_point(c)) break_at = i;
     }
     if (start < n || is_line_feed(chars[n - 1].code)) ranges.emplace_back(start, n);
 

@@ -10,8 +10,9 @@
 // characters.
 //
 // Coordinates are the text rectangle's local space (y up). Wrapping breaks
-// after spaces and between wide (CJK) characters, or inside a word that is
-// longer than a line; spaces hang past the right edge.
+// where engine/text/LineBreak.h allows (after spaces, beside wide CJK
+// characters, never before closing or after opening punctuation), or inside
+// a word that is longer than a line; spaces hang past the right edge.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -14,6 +14,7 @@
 #include "framework/core/app/Settings.h"
 #include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/EncryptUtil.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
 
@@ -60,6 +61,15 @@ struct MailJob {
     std::string caFile;
 };
 
+// A header's words: as they are in plain ASCII, else one RFC 2047 encoded
+// word, since a mail header carries no raw UTF-8 (the product name is Chinese).
+std::string HeaderWords(const std::string& text, bool quoted) {
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return quoted ? "\"" + text + "\"" : text;
+    return "=?UTF-8?B?" + EncryptUtil::Base64Encrypt(text) + "?=";
+}
+
 MailResult Perform(const MailJob& job) {
     MailResult result;
     CURL* curl = curl_easy_init();
@@ -73,9 +83,10 @@ MailResult Perform(const MailJob& job) {
     std::string toHeader = "To: ";
     for (std::size_t i = 0; i < job.to.size(); ++i) toHeader += (i ? ", " : "") + job.to[i];
     curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, ("From: \"" + job.displayName + "\" <" + job.from + ">").c_str());
+    headers =
+        curl_slist_append(headers, ("From: " + HeaderWords(job.displayName, true) + " <" + job.from + ">").c_str());
     headers = curl_slist_append(headers, toHeader.c_str());
-    headers = curl_slist_append(headers, ("Subject: " + job.subject).c_str());
+    headers = curl_slist_append(headers, ("Subject: " + HeaderWords(job.subject, false)).c_str());
 
     curl_mime* mime = curl_mime_init(curl);
     // Mail lines end in CR LF.

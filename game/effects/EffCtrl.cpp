@@ -314,6 +314,9 @@ void EffCtrl::PlayRipeRedpacketEff(engine::Vec3 position) {
         return;
     }
     obj->set_parent(mainPanel->game_object(), false);
+    // Under the panel's own content: the packets slide under the top bar's
+    // buttons on their way to the counter instead of covering them.
+    obj->set_as_first_sibling();
     obj->transform().set_local_position({0, 0, 0});
     obj->transform().set_local_scale({1, 1, 1});
     obj->transform().set_local_rotation(0);

@@ -16,10 +16,11 @@ bool LocalCreditGate::HasStoredUserId() { return !engine::Preferences::get_strin
 void LocalCreditGate::Init(const std::optional<std::string>& /*wechatCode*/) {
     if (!HasStoredUserId()) {
         engine::Preferences::set_string(USER_ID_KEY, "guest");
-        // A guest is shown by a number of its own, kept across starts.
+        // A guest is a farmer with a number of its own, kept across starts: the chat
+        // and the red packets name the player by it.
         std::random_device seed;
         const int number = std::uniform_int_distribution<int>(100000, 999999)(seed);
-        engine::Preferences::set_string(NICKNAME_KEY, "游客" + std::to_string(number));
+        engine::Preferences::set_string(NICKNAME_KEY, "农场主" + std::to_string(number));
         Morvik::Log::i("LocalCreditGate: playing as a guest");
     }
     Morvik::CreditServerMgr::S()->set_userId(engine::Preferences::get_string(USER_ID_KEY));

@@ -1,4 +1,5 @@
 #include "game/start/GameComposition.h"
+#include "game/orders/OrderMissionPayouts.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/render/ImagePrefetch.h"
@@ -240,6 +241,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     // the credit layer is a local stand-in until it lands (CreditMgr).
     Fill<Tobrik::IGlobalListener>(undo, std::make_shared<GlobalListenerTaps>());
     Fill<ICreditGate>(undo, std::make_shared<LocalCreditGate>());
+    Fill<Morvik::IMissionPayouts>(undo, std::make_shared<OrderMissionPayouts>());  // the stand-in pays what orders show
     // Refusing the privacy policy ends the run at once, without the quit work.
     std::shared_ptr<bool> ended = made.m_EndedWithoutQuitWork;
     Morvik::TGCenterMgr::endProcess = [ended, &runtime] {

@@ -60,7 +60,7 @@ void GameplayMgr::InitGameplay() {
 
     auto credit = CreditGateSlot::Get();
     if (!credit || !credit->HasStoredUserId()) {
-        CloseLogoPanel();
+        // The logo stays until the main screen has drawn; a login panel opens over it.
         if (credit)
             credit->OpenLoginPanel([this](const std::optional<std::string>& code) { LoginCallBack(code); });
         else
@@ -100,11 +100,7 @@ void GameplayMgr::StartGame(bool isLogin) {
     }
     InitFarm();
     if (Morvik::Timer* timer = Morvik::Timer::S())
-        timer->Post2Really(Morvik::Run<int>([this](int) {
-                               CloseLogoPanel();
-                               OpenPanel();
-                           }),
-                           LOGIN_CONTINUE_DELAY, 1);
+        timer->Post2Really(Morvik::Run<int>([this](int) { OpenPanel(); }), LOGIN_CONTINUE_DELAY, 1);
 }
 
 void GameplayMgr::CheckTime() {
@@ -123,7 +119,13 @@ void GameplayMgr::OpenPanel() {
     if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) {
         ui->OpenTopPanel(UIID::WorldUIPanel);
         ui->OpenTopPanel(UIID::TipsPanel);
-        ui->OpenPanel(UIID::MainPanel);
+        // The logo goes the frame after the main panel first drew, so no empty frame comes between.
+        ui->OpenPanel(UIID::MainPanel, Morvik::PanelOpenCallback([this](Morvik::AbstractPanel*) {
+                          if (Morvik::Timer* timer = Morvik::Timer::S())
+                              timer->Post2Really(Morvik::Run<int>([this](int) { CloseLogoPanel(); }), 0, 1);
+                          else
+                              CloseLogoPanel();
+                      }));
     }
     GameStartSteps::Run(GameStartSteps::popSign);
 }

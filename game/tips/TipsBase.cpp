@@ -51,6 +51,11 @@ void TipsBase::RecycleSelf() {
     m_TipsPanel->Recycle(this);
 }
 
+engine::Button* TipsBase::BackButton() const {
+    engine::GameObject* close = game_object()->find_child("Window/BtnClose");
+    return close ? close->get_component<engine::Button>() : nullptr;
+}
+
 void TipsBase::Wire(engine::Button* button, std::function<void()> action) {
     if (!button) return;
     button->on_click().remove_all_listeners();

@@ -36,6 +36,9 @@ public:
     // Stores host and kind only: a refreshed tip keeps what it shows.
     virtual void Refresh(TipsPanel* host, const Morvik::EventParams& parm);
     virtual void RecycleSelf();
+    // The button the back key presses while this tip is on top: its window's
+    // close button; none for a tip that takes the key itself.
+    virtual engine::Button* BackButton() const;
 
     static engine::FieldTable Fields() { return {}; }
 

@@ -76,6 +76,7 @@ class TipsBack : public TipsBase {
 public:
     void Init(TipsPanel* host, const Morvik::EventParams& parm) override;
     void CloseSelf();
+    engine::Button* BackButton() const override { return nullptr; }  // it listens for the key itself
 
     engine::Ref<engine::GameObject> m_TrsScale;
     engine::Ref<engine::Button> m_BtnOK;

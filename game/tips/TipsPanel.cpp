@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/pools/SceneObjectPoolMgr.h"
 #include "framework/core/singletons/MonoSingleton.h"
@@ -93,6 +94,15 @@ void TipsPanel::Update() {
     if (!m_IsOpen || m_TipsBase.empty()) return;
     const std::vector<TipsBase*> tips = m_TipsBase;
     for (TipsBase* tip : tips) tip->Trick();
+}
+
+Morvik::BackKeyCodeResult TipsPanel::OnBackKeyDown() {
+    if (!m_IsOpen || m_TipsBase.empty()) return Morvik::BackKeyCodeResult::NONE;
+    engine::Button* close = m_TipsBase.back()->BackButton();
+    if (!close || !close->game_object()->active_in_hierarchy() || !close->interactable())
+        return Morvik::BackKeyCodeResult::NONE;
+    close->on_click().invoke();
+    return Morvik::BackKeyCodeResult::PROCESS_AND_BLOCK;
 }
 
 engine::FieldTable TipsPanel::Fields() {

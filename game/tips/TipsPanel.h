@@ -33,6 +33,8 @@ protected:
     void OnOpen() override { m_IsOpen = true; }
     void OnClose() override;
     void Update() override;
+    // The back key presses the close button of the tip on top.
+    Morvik::BackKeyCodeResult OnBackKeyDown() override;
 
 private:
     // The request with its kind as a TipsType; none (logged) for a bad one.

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <signal.h>
@@ -147,6 +149,61 @@ TEST_F(AppRunTest, DebugRunsDrawTheDeveloperLinesOverTheScreenAndOthersDoNot) {
     std::ifstream copy(m_dir.path() / "data/outLog.txt");
     EXPECT_TRUE(copy.good()) << "the log copy of a debug run";
     Morvik::AppConfig::Reset();
+}
+
+TEST_F(AppRunTest, FromTheLogoToTheMainScreenNoFrameIsOneFlatColour) {
+    // A small screen keeps the pictures cheap; every second frame of the first 400.
+    std::ofstream script(path("frames.txt"));
+    for (int frame = 2; frame <= 400; frame += 2)
+        script << "frames 2\nscreenshot " << path(("f" + std::to_string(frame) + ".png").c_str()) << "\n";
+    script << "quit\n";
+    script.close();
+    ASSERT_EQ(
+        run({"--headless", "--fixed-clock", "--size", "90x160", "--frames", "1000", "--script", path("frames.txt")}), 0)
+        << m_err.str();
+    int shots = 0;
+    for (int frame = 2; frame <= 400; frame += 2) {
+        Shot shot(path(("f" + std::to_string(frame) + ".png").c_str()));
+        ASSERT_NE(shot.surface, nullptr) << frame;
+        ++shots;
+        const Pixel first = shot.at(0, 0);
+        const int same = shot.count(0, shot.surface->h, [&](const Pixel& p) { return p == first; });
+        EXPECT_LT(same, shot.surface->w * shot.surface->h * 9 / 10) << "frame " << frame << " is one flat colour";
+    }
+    EXPECT_EQ(shots, 200);
+}
+
+// Sound checked without a sound card: SDL's disk driver writes what the mixer
+// plays to a file. A new player plants the first wheat and harvests it; the
+// harvest's sound must reach the file. (The background music is not among the
+// assets yet, so only the sound effects are heard here.)
+TEST_F(AppRunTest, PlantingAndHarvestingPlaysSoundThatIsNotSilence) {
+    ScopedEnv env;
+    env.set("SDL_AUDIODRIVER", "disk");
+    env.set("SDL_DISKAUDIOFILE", path("audio.raw").c_str());
+    // The tutorial's first plot, its wheat, then the ripe wheat. The start's tables load on threads, so the
+    // first tap leaves the main screen room to come; the last frames let the mixer's thread play the harvest.
+    std::ofstream(path("farm.txt")) << "frames 900\ntap 135 505\nframes 400\ntap 110 1130\nframes 2400\n"
+                                       "tap 135 505\nframes 1500\nquit\n";
+    ASSERT_EQ(run({"--headless", "--fixed-clock", "--frames", "8000", "--script", path("farm.txt")}), 0) << m_err.str();
+    bool disk = false;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) disk = disk || std::strcmp(SDL_GetAudioDriver(i), "disk") == 0;
+    if (!disk) GTEST_SKIP() << "SDL has no disk audio driver here";
+    std::ifstream in(path("audio.raw"), std::ios::binary);
+    ASSERT_TRUE(in) << "a headless run plays to the driver the environment names";
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The mixer's default output: signed 16-bit samples, native order.
+    int loud = 0, peak = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, &bytes[i], sizeof sample);
+        const int level = std::abs(static_cast<int>(sample));
+        peak = std::max(peak, level);
+        loud += level > 64;
+    }
+    EXPECT_GT(bytes.size(), 0u);
+    EXPECT_GT(loud, 1000) << "the harvest is heard";
+    EXPECT_GT(peak, 4000);
 }
 
 TEST_F(AppRunTest, SizeOptionSetsTheScreen) {

@@ -38,6 +38,10 @@
 #include "game/tutorial/TutorialPanels.h"
 #include "game/ui/main/MainPanel.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
+#include "game/ui/farm/FarmMgr.h"
+#include "game/ui/farm/LandBtnTips.h"
+#include "game/ui/farm/LandCtrl.h"
+#include "game/ui/main/MainChatCtrl.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -86,6 +90,9 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     ASSERT_TRUE(ReachMainScreen());
     EXPECT_TRUE(PanelOpen(UIID::WorldUIPanel));
     EXPECT_TRUE(PanelOpen(UIID::TipsPanel));
+    // The logo stays over the first frame of the main screen, never leaving an empty one between.
+    EXPECT_TRUE(PanelOpen(UIID::LogoPanel));
+    step(2);
     EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
     for (const char* line : {"Init[GameMgr]", "ExecuteNode:InitEnvironmentNode", "ExecuteNode:LoadTableNode",
                              "ExecuteNode:InitModuleNode", "ExecuteNode:LoginNode", "Init[SDKMgr] After Permission"})
@@ -106,13 +113,40 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     EXPECT_EQ(farmStarts, 1);
     EXPECT_EQ(m_log.count("wechatCode none"), 1);
     EXPECT_EQ(engine::Preferences::get_string(LocalCreditGate::USER_ID_KEY), "guest");
-    // The credit facade claims for that guest, who is shown by a number.
+    // The credit facade claims for that guest, a farmer with a number.
     EXPECT_EQ(Morvik::CreditServerMgr::S()->userId(), "guest");
     const std::string nickname = Morvik::CreditLocalInfoMgr::S()->localData().nickname;
-    EXPECT_EQ(nickname.rfind("游客", 0), 0u) << nickname;
-    EXPECT_GT(nickname.size(), std::string("游客").size());
+    EXPECT_EQ(nickname.rfind("农场主", 0), 0u) << nickname;
+    EXPECT_GT(nickname.size(), std::string("农场主").size());
     // The dialog is not asked again: the policy SDK keeps the consent.
     EXPECT_TRUE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
+}
+
+// One pointer at a time: the farm's idle hint marks plot 0 and the chat
+// button's finger the waiting order, but both stay off the screen while the
+// tutorial's own hand points at the plot, and come back after.
+TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    step(3);
+    ASSERT_NE(FarmMgr::S(), nullptr);
+    LandCtrl* plot = FarmMgr::S()->GetLandCtrl(0);
+    ASSERT_NE(plot, nullptr);
+    LandBtnTips* hint = plot->landBtnTips();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(PanelOpen(UIID::HighlightWorldMaskPanel));
+    EXPECT_TRUE(hint->fingerShown()) << "plot 0 is the one the next planting fills";
+    EXPECT_FALSE(hint->fingerOnScreen());
+    auto* chat = engine::GameObject::find_object_of_type<MainChatCtrl>();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_NE(chat->m_ObjFinger.get(), nullptr);
+    EXPECT_FALSE(chat->m_ObjFinger->active_self());
+    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+    for (UIID id : {UIID::HighlightWorldMaskPanel, UIID::GuideWordWorldPanel})
+        if (PanelOpen(id)) ui->ClosePanelAsUIID(id);
+    step(3);
+    EXPECT_TRUE(hint->fingerOnScreen()) << "with only the main screen up, the hint shows";
+    EXPECT_TRUE(chat->m_ObjFinger->active_self()) << "an order waits in the chat";
 }
 
 TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirst) {
@@ -122,6 +156,7 @@ TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirs
     EXPECT_TRUE(PanelOpen(UIID::LogoPanel)) << "the logo stays 0.8 s of real time";
     EXPECT_FALSE(PanelOpen(UIID::MainPanel));
     ASSERT_TRUE(ReachMainScreen());
+    step(2);
     EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
     EXPECT_EQ(m_log.count("wechatCode"), 0);
     EXPECT_EQ(Morvik::CreditServerMgr::S()->userId(), "u-1");

@@ -45,6 +45,7 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
     const std::vector<TourStep> steps = {
         {"the main screen", [](Tour& t) { return t.WaitOpen("MainPanel", 60) && t.Frames(30); }},
         {"a picture of the farm", [](Tour& t) { return t.Screenshot("Farm"); }},
+        {"the farm again, with nothing new", [](Tour& t) { return t.Screenshot("FarmAgain"); }},
         {"taps that cannot land",
          [](Tour& t) {
              const bool missed = !t.Tap("CropsPanel/Bar/BtnClose") && !t.Tap("MainPanel/Root/NoSuchButton") &&
@@ -87,7 +88,14 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
     const std::string tip = pictures.back().filename().string();
     EXPECT_EQ(farm.substr(2), "_Farm.png");
     EXPECT_EQ(tip.substr(2), "_TipsRipePack.png");
-    EXPECT_EQ(std::stoi(tip.substr(0, 2)), std::stoi(farm.substr(0, 2)) + 1);
+    // The farm again drew nothing new: its number is taken, its picture not written.
+    EXPECT_EQ(std::stoi(tip.substr(0, 2)), std::stoi(farm.substr(0, 2)) + 2);
+    const std::string again = (std::stoi(farm.substr(0, 2)) + 1 < 10 ? "0" : "") +
+                              std::to_string(std::stoi(farm.substr(0, 2)) + 1) + "_FarmAgain.png";
+    EXPECT_FALSE(Written(again));
+    EXPECT_NE(text.find("tour: note: " + again + ": draws nothing new since " + farm + ": no picture"),
+              std::string::npos)
+        << text;
     EXPECT_TRUE(Written("tour.log"));
 
     // Exactly these failures: no panel drew blank, the allowed lines only noted.
@@ -102,8 +110,8 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
         "tap on plot:0 through NoSuchPanel: it is not open",
         "tap on the parked drifting object: its centre is off the screen",
         "tap on plot:0: UIRoot/PanelRoot/TipsPanel/Root/TipsRipePack/Window lies over it",
-        "step 6 (a panel that never opens): timed out after 1 s waiting for NoSuchPanel to open",
-        "a template or resource failed to load: Failed to Load Resources:Resources/Probe (in step 5)",
+        "step 7 (a panel that never opens): timed out after 1 s waiting for NoSuchPanel to open",
+        "a template or resource failed to load: Failed to Load Resources:Resources/Probe (in step 6)",
     };
     EXPECT_EQ(failures, expected) << text;
     EXPECT_NE(text.find("allowed error: Failed to Load Resources:Resources/Known (in step 5): a known gap"),

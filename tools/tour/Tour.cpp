@@ -326,12 +326,10 @@ void Tour::Photograph(PanelSeen& seen, engine::GameObject* panel) {
     seen.photographed = true;
     const std::filesystem::path path = PicturePath(seen.order, seen.name);
     std::optional<engine::FrameImage> shot = m_Renderer->last_frame();
-    if (!shot) {
+    if (!shot || !WritePicture(path)) {
         Fail("cannot write " + path.filename().string());
         return;
     }
-    m_Writer.write(path, *shot);
-    m_Pictures.push_back(path);
     const PixelBox box = PanelBox(*m_Runtime, panel, m_Options.width, m_Options.height);
     for (const Allowance& allowed : m_Options.draw_nothing)
         if (allowed.contains == seen.name && box.empty()) {
@@ -522,10 +520,26 @@ bool Tour::TapWorld(std::string_view id, std::string_view through) {
 
 bool Tour::Screenshot(std::string_view name) {
     const std::filesystem::path path = PicturePath(++m_NextOrder, name);
-    std::optional<engine::FrameImage> shot = m_Renderer->last_frame();
-    if (!shot) return Fail("cannot write " + path.filename().string());
-    m_Writer.write(path, std::move(*shot));
+    if (!WritePicture(path)) return Fail("cannot write " + path.filename().string());
+    return true;
+}
+
+bool Tour::WritePicture(const std::filesystem::path& path) {
+    std::optional<engine::FrameImage> frame = m_Renderer->last_frame();
+    const bool same = frame && m_LastPicture && frame->width == m_LastPicture->width &&
+                      frame->height == m_LastPicture->height && frame->rgba == m_LastPicture->rgba;
+    if (same && !m_Pictures.empty()) {
+        const std::string note = path.filename().string() + ": draws nothing new since " +
+                                 m_Pictures.back().filename().string() + ": no picture";
+        m_Notes.push_back(note);
+        std::lock_guard lock(m_LogMutex);
+        m_Log.push_back({false, "tour: " + note, m_Step.load()});
+        return true;
+    }
+    if (!frame) return false;
+    m_Writer.write(path, *frame);
     m_Pictures.push_back(path);
+    m_LastPicture = std::move(frame);
     return true;
 }
 

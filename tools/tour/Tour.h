@@ -132,6 +132,9 @@ private:
     // Where a world object ("plot:N", "house") lies on the screen; null with why.
     std::optional<engine::Vec2> WorldPoint(std::string_view id, std::string* why) const;
     void Frame(double seconds);
+    // Writes the current frame unless it is the last picture over again (then
+    // noted, and no file). False when the file cannot be written.
+    bool WritePicture(const std::filesystem::path& path);
     void WatchPanels();
     void Photograph(PanelSeen& seen, engine::GameObject* panel);
     std::filesystem::path PicturePath(int order, std::string_view name) const;
@@ -157,6 +160,7 @@ private:
     std::vector<PanelSeen> m_Seen;                       // in the order they opened
     std::shared_ptr<const engine::FrameImage> m_Before;  // the frame when the current step began
     std::vector<std::filesystem::path> m_Pictures;
+    std::optional<engine::FrameImage> m_LastPicture;  // what the last written picture shows
     std::vector<std::string> m_Failures;
     std::vector<std::string> m_Notes;
     int m_NextOrder = 0;

@@ -6,6 +6,7 @@
 #include "framework/core/app/Settings.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/ports/MissionPayouts.h"
 
 namespace Morvik {
 
@@ -45,7 +46,7 @@ void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus, Mis
         Log::w("credit mission " + missionId + " not sent: no credit user");
         return;
     }
-    HeldSubmit submit{std::move(callback), NextSubmitReply()};
+    HeldSubmit submit{std::move(callback), NextSubmitReply(missionId)};
     if (submit.reply && submit.reply->code == 0 && submit.reply->data) {
         CreditLocalInfoMgr::S()->SetPtCount(submit.reply->data->current_coin);
         if (isHandleEnd) Log::i("credit balance " + std::to_string(serverCoin()));
@@ -70,13 +71,13 @@ void CreditServerMgr::Answer(HeldSubmit submit) {
     if (submit.callback) submit.callback(submit.reply ? &*submit.reply : nullptr);
 }
 
-std::optional<CreditServerMgr::MissionSubmitReply> CreditServerMgr::NextSubmitReply() {
+std::optional<CreditServerMgr::MissionSubmitReply> CreditServerMgr::NextSubmitReply(const std::string& missionId) {
     if (!m_SubmitScript.empty()) {
         std::optional<MissionSubmitReply> reply = std::move(m_SubmitScript.front());
         m_SubmitScript.pop_front();
         return reply;
     }
-    const std::string setting = Settings::Get("credit_stub_mission_reply", "0:150");
+    const std::string setting = Settings::Get("credit_stub_mission_reply", "0");
     if (setting == "none") return std::nullopt;
     const auto colon = setting.find(':');
     const std::string codeText = setting.substr(0, colon);
@@ -88,6 +89,10 @@ std::optional<CreditServerMgr::MissionSubmitReply> CreditServerMgr::NextSubmitRe
     }
     if (reply.code == 0) {
         MissionSubmitData data;
+        // Without an amount of its own the reply pays what the mission promises.
+        if (colon == std::string::npos)
+            if (std::shared_ptr<IMissionPayouts> payouts = MissionPayoutsSlot::Get())
+                data.coin_delta = payouts->Payout(missionId).value_or(0);
         if (colon != std::string::npos) {
             const std::string delta = setting.substr(colon + 1);
             const auto d = std::from_chars(delta.data(), delta.data() + delta.size(), data.coin_delta);

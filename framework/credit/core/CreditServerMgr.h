@@ -85,7 +85,8 @@ public:
 
     // Replies for the next submissions, in order; nullopt is no reply.
     // Without one the setting "credit_stub_mission_reply" answers: "CODE" or
-    // "CODE:COIN_DELTA" (default "0:150"), or "none".
+    // "CODE:COIN_DELTA", or "none". The default "0" pays what the mission's
+    // payout (the MissionPayoutsSlot) names, nothing when none is filled.
     void ScriptSubmitReply(std::optional<MissionSubmitReply> reply) { m_SubmitScript.push_back(std::move(reply)); }
     // Held submissions wait for ReleaseSubmit(); otherwise they are answered at once.
     void set_holdSubmits(bool hold) { m_HoldSubmits = hold; }
@@ -103,7 +104,7 @@ private:
         MissionSubmitCallback callback;
         std::optional<MissionSubmitReply> reply;
     };
-    std::optional<MissionSubmitReply> NextSubmitReply();
+    std::optional<MissionSubmitReply> NextSubmitReply(const std::string& missionId);
     void Answer(HeldSubmit submit);
 
     std::deque<std::optional<MissionSubmitReply>> m_SubmitScript;

@@ -16,8 +16,8 @@ engine::Vec2 ScreenSize() {
     return {static_cast<float>(std::max(1, app.screen_width())), static_cast<float>(std::max(1, app.screen_height()))};
 }
 
-// Bands the hole's curved edge is cut into.
-constexpr int kCurveBands = 48;
+// Heights at which a pixel row samples the hole's curved edge.
+constexpr int kEdgeSamples = 4;
 
 }  // namespace
 
@@ -89,20 +89,64 @@ void HighlightMaskImage::draw(engine::UiPainter& painter) const {
         fill(holeRight, holeBottom, right, holeTop);
         return;
     }
-    // The curved sides are cut band by band; a rounded square has corners of "_Radium".
+    // The curved sides are drawn pixel row by pixel row; where the edge crosses a
+    // pixel the dim covers it in part, so every corner is equally smooth. A
+    // rounded square has corners of "_Radium".
     const float radius = circle ? halfWidth : std::min(m_Material->GetFloat("_Radium") * screen.x, std::min(hw, hh));
-    const float band = (holeTop - holeBottom) / kCurveBands;
-    for (int i = 0; i < kCurveBands; ++i) {
-        const float y0 = holeBottom + band * static_cast<float>(i), y1 = y0 + band;
-        const float y = (y0 + y1) * 0.5f;
+    // Where the dim ends on the left at height y (the right side mirrors it).
+    auto edgeAt = [&](float y) {
         const float fromEdge = std::min(y - (cy - halfHeight), (cy + halfHeight) - y);
         float inset = 0;
         if (fromEdge < radius) {
             const float dy = radius - fromEdge;
             inset = radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy));
         }
-        fill(left, y0, std::max(holeLeft, cx - halfWidth + inset), y1);
-        fill(std::min(holeRight, cx + halfWidth - inset), y0, right, y1);
+        return inset;
+    };
+    auto part = [&](float x0, float y0, float x1, float y1, float coverage) {
+        if (coverage <= 0.002f) return;
+        engine::Color c = color;
+        c.a *= std::min(coverage, 1.0f);
+        x0 = std::max(x0, left), x1 = std::min(x1, right), y0 = std::max(y0, bottom), y1 = std::min(y1, top);
+        if (x1 <= x0 || y1 <= y0) return;
+        painter.fill({painter.to_pixels({x0, y0, 0}), painter.to_pixels({x1, y0, 0}), painter.to_pixels({x1, y1, 0}),
+                      painter.to_pixels({x0, y1, 0})},
+                     c);
+    };
+    const float rowsBottom = std::round(holeBottom), rowsTop = std::round(holeTop);
+    // Between the corners the sides are straight: one band for all those rows.
+    const float straightBottom = std::ceil(cy - halfHeight + radius),
+                straightTop = std::floor(cy + halfHeight - radius);
+    for (float y0 = rowsBottom, y1 = y0; y0 < rowsTop; y0 = y1) {
+        y1 = std::min(y0 >= straightBottom && y0 + 1 < straightTop ? straightTop : y0 + 1, rowsTop);
+        float insets[kEdgeSamples];
+        float least = radius, most = 0;
+        for (int k = 0; k < kEdgeSamples; ++k) {
+            insets[k] = edgeAt(y0 + (y1 - y0) * (static_cast<float>(k) + 0.5f) / kEdgeSamples);
+            least = std::min(least, insets[k]), most = std::max(most, insets[k]);
+        }
+        for (const int side : {-1, 1}) {
+            auto edgeX = [&](float inset) {
+                return side < 0 ? std::max(holeLeft, cx - halfWidth + inset)
+                                : std::min(holeRight, cx + halfWidth - inset);
+            };
+            const float solid = side < 0 ? std::floor(edgeX(least)) : std::ceil(edgeX(least));
+            const float reach = side < 0 ? std::ceil(edgeX(most)) : std::floor(edgeX(most));
+            if (side < 0)
+                fill(left, y0, solid, y1);
+            else
+                fill(solid, y0, right, y1);
+            // The pixels the edge crosses in this row, each dimmed by its share.
+            const float from = std::min(solid, reach), to = std::max(solid, reach);
+            for (float x = from; x < to; x += 1) {
+                float covered = 0;
+                for (int k = 0; k < kEdgeSamples; ++k) {
+                    const float e = edgeX(insets[k]);
+                    covered += side < 0 ? std::clamp(e - x, 0.0f, 1.0f) : std::clamp(x + 1 - e, 0.0f, 1.0f);
+                }
+                part(x, y0, x + 1, y1, covered / kEdgeSamples);
+            }
+        }
     }
 }
 

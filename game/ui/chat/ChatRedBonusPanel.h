@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/panels/AbstractAnimPanel.h"
 #include "framework/ui/widgets/IUListView.h"
+#include "game/ui/widgets/AnimPopPanels.h"
 
 namespace Tallowin::Game {
 
@@ -43,6 +44,7 @@ public:
     static engine::FieldTable Fields();
 
 protected:
+    Morvik::BackKeyCodeResult OnBackKeyDown() override { return PressOnBackKey(m_BtnClose.get()); }
     void OnUIInit() override;
     void OnPanelOpen(const Morvik::EventParams& args) override;
 };

@@ -67,6 +67,7 @@ public:
     static engine::FieldTable Fields();
 
 protected:
+    Morvik::BackKeyCodeResult OnBackKeyDown() override { return PressOnBackKey(m_BtnClose.get()); }
     void OnUIInit() override;
     void OnPanelOpen(const Morvik::EventParams& args) override;
 

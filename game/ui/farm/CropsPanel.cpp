@@ -206,16 +206,19 @@ void WareHousePanel::RefreshUIShow() {
         Morvik::Log::e("WareHousePanel: " + std::to_string(slots) + " slots for " + std::to_string(rows.size()) +
                        " crops");
     const std::size_t filled = std::min(slots, rows.size());
+    bool any = false;
     for (std::size_t i = 0; i < slots; ++i) {
         WareHouseItem* item = m_ArrHouseItem[i].get();
         if (!item) continue;
         CropData* crop = i < filled ? FarmDataMgr::GetCropByKey(rows[i]->id()) : nullptr;
         const bool shown = crop && crop->reapSum > 0;
         item->game_object()->set_active(shown);
+        any = any || shown;
         if (!shown) continue;
         if (engine::Text* sum = item->TxtSum()) sum->set_text(std::to_string(crop->surplusReapSum));
         SpriteHandler::S()->SetImageSprite(item->Icon(), kCropsAtlas, "sc_00" + std::to_string(rows[i]->id()), true);
     }
+    if (engine::GameObject* empty = m_ObjEmpty.get()) empty->set_active(!any);
 }
 
 void WareHousePanel::CloseSelf() { HideSelfWithAnim(); }
@@ -235,6 +238,7 @@ engine::FieldTable WareHousePanel::Fields() {
     fields.push_back(engine::field("m_BtnClose", &WareHousePanel::m_BtnClose));
     fields.push_back(engine::field("m_BtnClose2", &WareHousePanel::m_BtnClose2));
     fields.push_back(engine::field("m_ArrHouseItem", &WareHousePanel::m_ArrHouseItem));
+    fields.push_back(engine::field("m_ObjEmpty", &WareHousePanel::m_ObjEmpty));
     return fields;
 }
 

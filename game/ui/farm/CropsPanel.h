@@ -81,6 +81,8 @@ class WareHousePanel : public Morvik::AbstractAnimPanel {
 public:
     engine::Ref<engine::Button> m_BtnClose, m_BtnClose2;
     std::vector<engine::Ref<WareHouseItem>> m_ArrHouseItem;
+    // Says the warehouse is empty and how to fill it; shown while no crop is.
+    engine::Ref<engine::GameObject> m_ObjEmpty;
 
     void RefreshUIShow();
     void CloseSelf();

@@ -14,6 +14,7 @@
 #include "game/core/base/UIID.h"
 #include "game/effects/EffCtrl.h"
 #include "game/ui/farm/LandCtrl.h"
+#include "game/ui/widgets/MainScreenFocus.h"
 
 namespace Tallowin::Game {
 
@@ -268,8 +269,12 @@ void FarmMgr::Update() {
     const engine::Vec3 p = first->transform().local_position();
     m_NewPos = {p.x, p.y + m_DeltaHeight * 0.0014f, p.z};
     m_RunningTime += dt * 1.2f;
+    const bool held = !MainScreenOnTop();
     for (LandCtrl* ctrl : m_CropCtrls)
-        if (LandBtnTips* tips = ctrl->landBtnTips()) tips->transform().set_local_position(m_NewPos);
+        if (LandBtnTips* tips = ctrl->landBtnTips()) {
+            tips->transform().set_local_position(m_NewPos);
+            tips->SetFingerHeld(held);
+        }
 }
 
 engine::FieldTable FarmMgr::Fields() {

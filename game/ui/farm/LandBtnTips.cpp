@@ -21,7 +21,8 @@ void LandBtnTips::SetTipsActiveType(eLandBtnTipsType type, bool isShow) {
     show(m_ObjNormal, type == eLandBtnTipsType::Normal);
     show(m_ObjBoost, type == eLandBtnTipsType::Boost);
     show(m_ObjRipe, type == eLandBtnTipsType::Ripe);
-    show(m_ObjFinger, type == eLandBtnTipsType::Finger && isShow);
+    m_FingerWanted = type == eLandBtnTipsType::Finger && isShow;
+    ShowFinger();
     if (engine::SpriteRenderer* background = m_ThisSprite.get())
         background->set_enabled(type != eLandBtnTipsType::Ripe);
 }
@@ -40,9 +41,17 @@ bool LandBtnTips::activeSelf() const {
     return b && b->active_self();
 }
 
-bool LandBtnTips::fingerShown() const {
+void LandBtnTips::SetFingerHeld(bool held) {
+    if (held == m_FingerHeld) return;
+    m_FingerHeld = held;
+    ShowFinger();
+}
+
+void LandBtnTips::ShowFinger() { show(m_ObjFinger, m_FingerWanted && !m_FingerHeld); }
+
+bool LandBtnTips::fingerOnScreen() const {
     engine::GameObject* finger = m_ObjFinger.get();
-    return finger && finger->active_self();
+    return finger && finger->active_in_hierarchy();
 }
 
 engine::FieldTable LandBtnTips::Fields() {

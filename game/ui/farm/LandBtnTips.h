@@ -26,12 +26,21 @@ public:
     void SetNormalSprite(const std::string& atlasName, const std::string& spriteName);
     // Whether the bubble is shown.
     bool activeSelf() const;
-    bool fingerShown() const;
+    // Whether the finger marks this plot (it may be held back from the screen meanwhile).
+    bool fingerShown() const { return m_FingerWanted; }
+    // Keeps the finger off the screen while something else points the player
+    // somewhere (a guide step, a panel or a tip); it comes back when released.
+    void SetFingerHeld(bool held);
+    bool fingerOnScreen() const;
 
     static engine::FieldTable Fields();
 
 private:
     engine::GameObject* bubble() const;
+    void ShowFinger();
+
+    bool m_FingerWanted = false;
+    bool m_FingerHeld = false;
 };
 
 }  // namespace Tallowin::Game

@@ -6,6 +6,7 @@
 #include "game/core/base/EventID.h"
 #include "game/orders/ChatData.h"
 #include "game/orders/OrdersData.h"
+#include "game/ui/widgets/MainScreenFocus.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -53,9 +54,17 @@ void MainChatCtrl::OnOrderStateChange(int /*key*/, const Morvik::EventParams& /*
     const ChatOrderDate* chat = ChatDataMgr::GetChatOrderDate();
     const bool accepted = chat && chat->IsHasOrder();
     const bool complete = orders && orders->IsCompleteCurOrder();
-    SetShown(m_ObjFinger, !accepted || complete);
+    m_FingerWanted = !accepted || complete;
+    SetShown(m_ObjFinger, m_FingerWanted && MainScreenOnTop());
     SetShown(m_ObjTips0, !accepted);
     SetShown(m_ObjTips1, accepted && complete);
+}
+
+void MainChatCtrl::Update() {
+    // The finger waits while something over the main screen points elsewhere.
+    const bool shown = m_FingerWanted && MainScreenOnTop();
+    if (engine::GameObject* finger = m_ObjFinger.get(); finger && finger->active_self() != shown)
+        finger->set_active(shown);
 }
 
 engine::FieldTable MainChatCtrl::Fields() {

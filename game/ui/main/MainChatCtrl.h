@@ -28,9 +28,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     bool m_Listening = false;
+    bool m_FingerWanted = false;
 };
 
 }  // namespace Tallowin::Game

@@ -1,8 +1,12 @@
 #include "game/ui/rewards/WinningTips.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/TextFormat.h"
 #include "game/core/tables/TableModule.h"
@@ -63,9 +67,26 @@ void WinningTips::Start() {
 
 void WinningTips::Update() {
     const double now = Now();
-    if (now - m_lastTime <= m_IntervalTime) return;
-    m_lastTime = now;
-    PreMove();
+    if (now - m_lastTime > m_IntervalTime) {
+        m_lastTime = now;
+        PreMove();
+    }
+    ShowBgWhileWordsShow();
+}
+
+void WinningTips::ShowBgWhileWordsShow() {
+    engine::Image* bg = m_bg.get();
+    WinningTipsItem* line = m_MoveItem.empty() ? nullptr : m_MoveItem.front();
+    if (!bg || !line) return;
+    bool shown = false;
+    if (m_Moving && line->game_object()->active_in_hierarchy()) {
+        const engine::Text* words = line->TxtDesc();
+        const float halfWords = words ? std::min(words->preferred_width(), line->transform().rect().width) / 2 : 0;
+        const engine::Transform* mask = line->transform().parent();
+        const float halfMask = mask ? mask->rect().width / 2 : 0;
+        shown = halfWords > 0 && std::abs(line->transform().local_position().x) < halfMask + halfWords;
+    }
+    if (bg->game_object()->active_self() != shown) bg->game_object()->set_active(shown);
 }
 
 void WinningTips::RandomIntervalTime() { m_IntervalTime = Morvik::RandomHelper::Range(30.0f, 60.0f); }
@@ -75,7 +96,7 @@ void WinningTips::PreMove() {
     if (TDFloatRewardTable::dataList().empty() || m_Item.empty()) return;
     for (const auto& ref : m_Item)
         if (!ref.get()) return;
-    if (engine::Image* bg = m_bg.get()) bg->game_object()->set_active(true);
+    m_Moving = true;
     RandomIntervalTime();
     const std::size_t n = m_Item.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -98,6 +119,7 @@ void WinningTips::Move() {
             WinningTipsItem* next = m_MoveItem[1 % m_MoveItem.size()];
             if (const engine::GameObject* bottom = m_BottomTrans.get())
                 next->transform().set_local_position(bottom->transform().local_position());
+            m_Moving = false;
             if (engine::Image* bg = m_bg.get()) bg->game_object()->set_active(false);
         });
 }

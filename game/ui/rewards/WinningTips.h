@@ -68,7 +68,12 @@ protected:
     void Update() override;
 
 private:
+    // The background shows while a line scrolls and some of its words are
+    // inside the mask: never an empty pill.
+    void ShowBgWhileWordsShow();
+
     std::vector<WinningTipsItem*> m_MoveItem;
+    bool m_Moving = false;
     float m_IntervalTime = 30;
     int m_CurIndex = 0;
     double m_lastTime = 0;

@@ -1,9 +1,18 @@
 #include "game/ui/widgets/AnimPopPanels.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "framework/core/log/Log.h"
 
 namespace Tallowin::Game {
+
+Morvik::BackKeyCodeResult PressOnBackKey(engine::Button* close) {
+    if (close && close->game_object()->active_in_hierarchy() && close->interactable()) {
+        close->on_click().invoke();
+        return Morvik::BackKeyCodeResult::PROCESS_AND_BLOCK;
+    }
+    return Morvik::BackKeyCodeResult::BLOCK;
+}
 
 using Morvik::Log;
 

@@ -13,7 +13,16 @@
 #include "engine/scene/Fields.h"
 #include "framework/ui/panels/AbstractPanel.h"
 
+namespace engine {
+class Button;
+}
+
 namespace Tallowin::Game {
+
+// The back key on a panel that floats over others: it does what the close
+// button does, and never reaches the panels below it, even while that button
+// cannot be pressed.
+Morvik::BackKeyCodeResult PressOnBackKey(engine::Button* close);
 
 class AbstractAnimPanelFather : public Morvik::AbstractPanel {
 public:

@@ -35,6 +35,7 @@ public:
     std::string m_GetSound;
 
 protected:
+    Morvik::BackKeyCodeResult OnBackKeyDown() override { return PressOnBackKey(m_BtnClose.get()); }
     void OnUIInit() override;
     void OnOpen() override;
 

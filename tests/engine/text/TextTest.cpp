@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/text/HexColor.h"
+#include "engine/text/LineBreak.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Utf8.h"
 
@@ -60,6 +61,26 @@ TEST(Utf8Test, FirstInvalidFindsTheByteBehindLongValidRuns) {
     EXPECT_EQ(engine::first_invalid_utf8(broken), text.size());
     std::string ill_cjk = text + "\xE9\x41\x41";  // a three-byte lead without continuations
     EXPECT_EQ(engine::first_invalid_utf8(ill_cjk), text.size());
+}
+
+TEST(LineBreakTest, ClosingMarksNeverStartALineOpeningOnesNeverEndOne) {
+    struct Case {
+        char32_t before, after;
+        bool may_break;
+    };
+    const Case cases[] = {
+        {U'你', U'好', true},  {U'好', U'。', false},    {U'好', U'，', false},     {U'好', U'！', false},
+        {U'好', U'？', false}, {U'好', U'、', false},    {U'好', U'」', false},     {U'好', U'）', false},
+        {U'好', U'…', false},  {U'…', U'…', false},      {U'。', U'你', true},      {U'」', U'你', true},
+        {U'你', U'「', true},  {U'「', U'你', false},    {U'（', U'你', false},     {U'《', U'书', false},
+        {U'“', U'你', false},  {U'你', U'”', false},     {U'a', U'b', false},       {U' ', U'b', true},
+        {U'a', U' ', false},   {U'a', U'你', true},      {U'你', U'a', true},       {U'a', U',', false},
+        {U'a', U'(', false},   {U' ', U'(', true},       {U'(', U'a', false},       {U' ', U'。', false},
+        {U'元', U'%', false},  {U'\u3000', U'你', true}, {U'你', U'\u3000', false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::can_break_between(c.before, c.after), c.may_break)
+            << std::hex << static_cast<std::uint32_t>(c.before) << " | " << static_cast<std::uint32_t>(c.after);
 }
 
 TEST(NumberTextTest, WholeTextInTheInvariantFormOnly) {

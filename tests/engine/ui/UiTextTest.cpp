@@ -91,7 +91,7 @@ TEST_F(UiTextTest, PreferredWidthGrowsWithTheTextAndIgnoresWrapping) {
     EXPECT_FLOAT_EQ(text->preferred_width(), plain);
 }
 
-TEST_F(UiTextTest, WrapsAtSpacesBetweenWideCharactersOrInsideLongWords) {
+TEST_F(UiTextTest, WrapsAtSpacesBesideWideCharactersOrInsideLongWordsNeverBeforeClosingMarks) {
     // Line widths in characters of the same kind, so the expectation does not depend on the font.
     engine::Text* probe = make_text("aaaa", Rect(0, 0, 500, 50));
     const float narrow4 = probe->preferred_width();
@@ -108,6 +108,18 @@ TEST_F(UiTextTest, WrapsAtSpacesBetweenWideCharactersOrInsideLongWords) {
         {"你你你你你你你", wide3 + 1, {"你你你", "你你你", "你"}},
         {"aaaaaaaa", narrow4 + 1, {"aaaa", "aaaa"}},
         {"a\n\nb", 500, {"a\n", "\n", "b"}},
+        // CJK punctuation keeps to its side: the character before a closing mark goes down with it.
+        {"你你你。", wide3 + 1, {"你你", "你。"}},
+        {"你你你！？", wide3 + 1, {"你你", "你！？"}},
+        {"你你你…", wide3 + 1, {"你你", "你…"}},
+        {"你你「你你」", wide3 + 1, {"你你", "「你", "你」"}},
+        {"你（你）你你", wide3 + 1, {"你", "（你）", "你你"}},
+        // Latin words stay whole beside CJK text.
+        {"你你aaaa", wide3 + 1, {"你你", "aaaa"}},
+        {"aaaa你你", narrow4 + 1, {"aaaa", "你你"}},
+        {"aaaa aaaa你", narrow4 * 2 + 1, {"aaaa ", "aaaa你"}},
+        // A word longer than the line still keeps a closing mark off the next line's start.
+        {"aaaa.", narrow4 + 1, {"aaa", "a."}},
     };
     for (const Case& c : cases) {
         engine::Text* text = make_text(c.text, Rect(0, 0, c.width, 500));

@@ -126,8 +126,10 @@ TEST_F(MailMgrTest, FeedbackGoesOverStartTlsWithTheBodyAndTheAttachment) {
     EXPECT_EQ(mail.password, "pw-9!secret");
     EXPECT_EQ(mail.from, "FROM:<farm@example.org>");
     EXPECT_EQ(mail.to, (std::vector<std::string>{"TO:<ops@example.org>", "TO:<lead@example.org>"}));
-    EXPECT_NE(mail.data.find("From: \"Feedback from Tallowin Farm\" <farm@example.org>\r\n"), std::string::npos);
-    EXPECT_NE(mail.data.find("Subject: Feedback from Tallowin Farm\r\n"), std::string::npos);
+    // The product name is Chinese: the name and subject go as encoded words ("Feedback from 晴禾小筑").
+    const std::string words = "=?UTF-8?B?RmVlZGJhY2sgZnJvbSDmmbTnpr7lsI/nrZE=?=";
+    EXPECT_NE(mail.data.find("From: " + words + " <farm@example.org>\r\n"), std::string::npos) << mail.data;
+    EXPECT_NE(mail.data.find("Subject: " + words + "\r\n"), std::string::npos);
     EXPECT_NE(mail.data.find("To: ops@example.org, lead@example.org\r\n"), std::string::npos);
     // The line breaks of the name and address are gone: no header can be added through them.
     EXPECT_EQ(mail.data.find("\r\nBcc:"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "game/core/base/EventID.h"
+#include "game/orders/OrderMissionPayouts.h"
 #include "tests/game/orders/OrdersFixture.h"
 
 using namespace Tallowin::Game;
@@ -25,6 +26,26 @@ TEST_F(OrdersDataTest, ANewPlayerStartsAtLevelOneWithItsLines) {
     EXPECT_EQ(hub->events.size(), 1u) << "no milestone for the first step";
     EXPECT_TRUE(OrdersDataMgr::autoSave());
     EXPECT_EQ(OrdersDataMgr::TargetOrderLevel(), 1);
+}
+
+TEST_F(OrdersDataTest, AnOrderMissionPaysTheRewardItsLevelShows) {
+    const OrderMissionPayouts payouts;
+    struct Case {
+        const char* mission;
+        std::optional<int> paid;  // hundredths of a yuan
+    };
+    for (const Case c : {Case{"order1", 100}, Case{"order2", 200}, Case{"order3", 200}, Case{"order4", std::nullopt},
+                         Case{"order", std::nullopt}, Case{"order2x", std::nullopt}, Case{"order-1", std::nullopt},
+                         Case{"wheel1", std::nullopt}}) {
+        EXPECT_EQ(payouts.Payout(c.mission), c.paid) << c.mission;
+    }
+    // The shipped table: every level's payout is its shown reward.
+    std::ifstream in(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "config/Order.txt", std::ios::binary);
+    Morvik::TableBytes shipped{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(TDOrderTable::Parse(&shipped).ok);
+    ASSERT_FALSE(TDOrderTable::dataList().empty());
+    for (const auto& row : TDOrderTable::dataList())
+        EXPECT_EQ(payouts.Payout("order" + std::to_string(row->id())), row->reward() * 100) << row->id();
 }
 
 TEST_F(OrdersDataTest, LevelMilestonesAreSentOncePerInstall) {

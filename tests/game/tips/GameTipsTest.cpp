@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "framework/core/input/KeyCodeTracker.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/time/DateTime.h"
 #include "game/core/base/EventID.h"
@@ -98,6 +99,24 @@ TEST_F(GameTipsTest, ClosingTheBoostTipAsksForTheCloseInterstitial) {
     TipsHooks::playBoostCloseInter = nullptr;
     EXPECT_EQ(inters, 1);
     EXPECT_TRUE(Showing().empty());
+}
+
+TEST_F(GameTipsTest, TheBackKeyPressesTheCloseButtonOfTheTipOnTopOnly) {
+    int inters = 0;
+    TipsHooks::playBoostCloseInter = [&] { ++inters; };
+    Morvik::KeyCodeTracker keys;
+    Show({TipsType::Boost});
+    Show({TipsType::DiamondGet});
+    ASSERT_EQ(Kinds(), (std::vector<TipsType>{TipsType::Boost, TipsType::DiamondGet}));
+    keys.ProcessKeyDown();
+    Settle();
+    EXPECT_EQ(Kinds(), std::vector<TipsType>{TipsType::Boost}) << "the free-diamond tip on top closes first";
+    EXPECT_EQ(inters, 0);
+    keys.ProcessKeyDown();
+    Settle();
+    TipsHooks::playBoostCloseInter = nullptr;
+    EXPECT_TRUE(Showing().empty());
+    EXPECT_EQ(inters, 1) << "the key does what the boost tip's close button does";
 }
 
 // ---- Free diamonds and the diamond reward ----

@@ -39,7 +39,7 @@ TEST_F(TutorialScreenshotTest, MaskHandAndWordsOverTheFarm) {
     ASSERT_NE(words, nullptr);
     const std::string typed = words->m_TmpDesc->text();
     EXPECT_FALSE(typed.empty());
-    EXPECT_LT(typed.size(), std::string("欢迎来到塔洛温农场！点一下这块空地，种下第一颗种子吧~").size())
+    EXPECT_LT(typed.size(), std::string("欢迎来到晴禾小筑！点一下这块空地，种下第一颗种子吧~").size())
         << "half way through the typing";
     ASSERT_TRUE(target->save_png(PathOf("_mask")));
     auto frame = target->last_frame();

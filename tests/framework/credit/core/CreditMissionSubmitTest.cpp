@@ -9,6 +9,7 @@
 
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/ports/MissionPayouts.h"
 
 namespace {
 
@@ -76,23 +77,40 @@ TEST_F(CreditMissionSubmitTest, HeldSubmissionsAreAnsweredInOrderWhenReleased) {
     EXPECT_EQ(heard.replies, (std::vector<std::string>{"-7", "none"}));
 }
 
-TEST_F(CreditMissionSubmitTest, WithoutAScriptTheSettingAnswers) {
+// The missions' payouts as a game would fill them: order1 pays 3.00元, nothing else is known.
+class OrderOnePays300 final : public Morvik::IMissionPayouts {
+public:
+    std::optional<int> Payout(const std::string& missionId) const override {
+        return missionId == "order1" ? std::optional<int>(300) : std::nullopt;
+    }
+};
+
+TEST_F(CreditMissionSubmitTest, WithoutAScriptTheSettingAnswersAndPaysWhatTheMissionPromises) {
     credit->set_userId("u1");
     struct Case {
         const char* setting;  // null: not set
+        const char* mission;
+        bool payouts;  // the payouts slot is filled
         const char* heard;
     };
-    for (const Case c : {Case{nullptr, "0:150"}, Case{"0:275", "0:275"}, Case{"-8", "-8"}, Case{"0", "0:0"},
-                         Case{"none", "none"}, Case{"-4x", "none"}, Case{"0:abc", "none"}}) {
-        SCOPED_TRACE(c.setting ? c.setting : "unset");
+    for (const Case c : {Case{nullptr, "order1", true, "0:300"}, Case{"0", "order1", true, "0:300"},
+                         Case{nullptr, "order2", true, "0:0"}, Case{nullptr, "order1", false, "0:0"},
+                         Case{"0:275", "order1", true, "0:275"}, Case{"-8", "order1", true, "-8"},
+                         Case{"none", "order1", true, "none"}, Case{"-4x", "order1", true, "none"},
+                         Case{"0:abc", "order1", true, "none"}}) {
+        SCOPED_TRACE(std::string(c.setting ? c.setting : "unset") + " " + c.mission + (c.payouts ? "" : " no payouts"));
         if (c.setting)
             setenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY", c.setting, 1);
         else
             unsetenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY");
+        auto payouts = std::make_shared<OrderOnePays300>();
+        if (c.payouts) Morvik::MissionPayoutsSlot::Install(payouts);
         heard.replies.clear();
-        credit->MissionSubmit("order1", 0, heard.Callback(), false);
+        credit->MissionSubmit(c.mission, 0, heard.Callback(), false);
+        Morvik::MissionPayoutsSlot::Uninstall(payouts.get());
         EXPECT_EQ(heard.replies, std::vector<std::string>{c.heard});
     }
+    unsetenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY");
 }
 
 TEST(CreditLocalInfoMgrTest, ServerCoinsAreWrittenAsYuanWithTwoDecimalsAndGroups) {

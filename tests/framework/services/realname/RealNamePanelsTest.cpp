@@ -62,7 +62,7 @@ TEST_F(RealNamePanelsTest, SkippingStartsGuestModeWithItsNotice) {
 TEST_F(RealNamePanelsTest, TheCommitPanelRefusesMissingAndInvalidEntries) {
     OpenCommit();
     EXPECT_TRUE(IsOpen(EngineUI::MaskPanel));  // dims what lies below
-    EXPECT_NE(TextOf(EngineUI::RealNameCommitPanel, "Window/Content").find("Tallowin Farm"), std::string::npos);
+    EXPECT_NE(TextOf(EngineUI::RealNameCommitPanel, "Window/Content").find("晴禾小筑"), std::string::npos);
 
     Commit("李小花", "");
     EXPECT_EQ(m_Recorder->Count("toast:请填写身份信息"), 1);

@@ -1,7 +1,9 @@
 // The order chat panel: the script moves on only while the panel is open,
 // the order is accepted by being shown, its completion brings the red
 // packet, the guide's hooks, and the panel registry.
+#include "framework/core/input/KeyCodeTracker.h"
 #include "framework/ui/panels/UIDataTable.h"
+#include "game/ui/chat/ChatRedPacketPanel.h"
 #include "tests/game/ui/chat/ChatTestSupport.h"
 
 namespace {
@@ -127,6 +129,23 @@ TEST_F(OrderGroupPanelTest, TheCompletedOrderBringsTheRedPacketAndStops) {
     Click(pack->m_BtnPack.get());
     EXPECT_EQ(hub->Count("story_red", "0"), 1);
     EXPECT_EQ(opened.count, 1);
+}
+
+TEST_F(OrderGroupPanelTest, TheBackKeyClosesTheRedPacketOverTheChatFirstThenTheChat) {
+    Tallowin::Game::RegisterChatRedPacketComponents();
+    ASSERT_NE(Open(), nullptr);
+    Morvik::UIMgr::S()->OpenTopPanel(ChatUIID::RedPacket, {}, Morvik::EventParams{1});
+    advance(0.5);
+    auto open = [](ChatUIID id) { return Morvik::UIMgr::S()->FindPanel(id) != nullptr; };
+    ASSERT_TRUE(open(ChatUIID::RedPacket));
+    Morvik::KeyCodeTracker keys;
+    keys.ProcessKeyDown();
+    advance(1);
+    EXPECT_FALSE(open(ChatUIID::RedPacket));
+    EXPECT_TRUE(open(ChatUIID::MainPanel)) << "the chat under the packet stays";
+    keys.ProcessKeyDown();
+    advance(1);
+    EXPECT_FALSE(open(ChatUIID::MainPanel));
 }
 
 TEST_F(OrderGroupPanelTest, TheAcceptedOrdersButtonClosesTheChat) {

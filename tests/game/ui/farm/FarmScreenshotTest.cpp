@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Text.h"
 #include "tests/game/ui/farm/FarmTestSupport.h"
 
 namespace {
@@ -55,11 +56,27 @@ TEST_F(FarmScreenshotTest, EveryPlotStateOnOneScreen) {
     ASSERT_TRUE(target->save_png(std::filesystem::path(path).replace_extension("").string() + "_crops.png"));
     Click(OpenCropsPanel()->m_BtnClose.get());
     advance(0.5);
-    TapPlot(2);
+    // Before the first harvest the warehouse says it is empty and how to fill it.
     TapWorld(farm->HousePos());
     advance(0.6);
     auto* house = dynamic_cast<WareHousePanel*>(Morvik::UIMgr::S()->FindPanel(UIID::WareHousePanel));
     ASSERT_NE(house, nullptr);
+    ASSERT_NE(house->m_ObjEmpty.get(), nullptr);
+    EXPECT_TRUE(house->m_ObjEmpty->active_in_hierarchy());
+    const engine::Text* empty = house->m_ObjEmpty->get_component<engine::Text>();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_NE(empty->text().find("仓库还是空的"), std::string::npos);
+    ASSERT_TRUE(target->save_png(std::filesystem::path(path).replace_extension("").string() + "_warehouse_empty.png"));
+    Click(house->m_BtnClose.get());
+    advance(1);
+    ASSERT_EQ(Morvik::UIMgr::S()->FindPanel(UIID::WareHousePanel), nullptr);
+
+    TapPlot(2);
+    TapWorld(farm->HousePos());
+    advance(0.6);
+    house = dynamic_cast<WareHousePanel*>(Morvik::UIMgr::S()->FindPanel(UIID::WareHousePanel));
+    ASSERT_NE(house, nullptr);
+    EXPECT_FALSE(house->m_ObjEmpty->active_in_hierarchy()) << "a crop is in store";
     EXPECT_TRUE(house->m_ArrHouseItem[3]->game_object()->active_self()) << "the tomato is in store";
     EXPECT_FALSE(house->m_ArrHouseItem[0]->game_object()->active_self());
     ASSERT_TRUE(target->save_png(std::filesystem::path(path).replace_extension("").string() + "_warehouse.png"));

@@ -40,15 +40,17 @@ TEST_F(WinningTipsTest, TheShippedTableAndTemplateFitTogether) {
     EXPECT_EQ(marquee->m_Item.size(), 2u);
     EXPECT_EQ(marquee->m_MoveTime, 8);
     EXPECT_GT(BottomX(), TopX()) << "scrolls right to left";
+    advance(2);
     EXPECT_TRUE(BgShown());
     const std::string text = marquee->m_Item[0]->TxtDesc()->text();
     EXPECT_EQ(text.rfind("<color=#FFFF00>恭喜玩家</color><color=#FF0000>", 0), 0u) << text;
     EXPECT_NE(text.find("</color><color=#FFFF00>成功提现</color><color=#FF0000>"), std::string::npos);
 }
 
-// One scroll as soon as it starts, 8 s long, the background only while it
-// runs; the next after the drawn 30-60 s pause, the lines taking turns, each
-// put back at the start mark when the other's scroll ends.
+// One scroll as soon as it starts, 8 s long, the background only while its
+// words are inside the mask, never an empty pill; the next after the drawn
+// 30-60 s pause, the lines taking turns, each put back at the start mark when
+// the other's scroll ends.
 TEST_F(WinningTipsTest, ScrollTimingAndTurns) {
     ParseRows("1\t甲\t1元\n2\t乙\t2元\n");
     Start();
@@ -57,14 +59,15 @@ TEST_F(WinningTipsTest, ScrollTimingAndTurns) {
     EXPECT_TRUE(line0->active_self());
     EXPECT_FALSE(line1->active_self());
     EXPECT_EQ(X(1), BottomX());
-    EXPECT_TRUE(BgShown());
+    EXPECT_FALSE(BgShown()) << "the words have not come into the mask yet";
     EXPECT_FALSE(Shown(0).empty());
     advance(4);
     EXPECT_LT(X(0), (TopX() + BottomX()) / 2) << "mid-scroll, past the middle with the default ease";
     EXPECT_GT(X(0), TopX());
+    EXPECT_TRUE(BgShown());
     advance(3.9);
     EXPECT_GT(X(0), TopX());
-    EXPECT_TRUE(BgShown());
+    EXPECT_FALSE(BgShown()) << "the words have left the mask: no empty pill";
     advance(0.2);
     EXPECT_EQ(X(0), TopX());
     EXPECT_FALSE(BgShown());
@@ -82,10 +85,11 @@ TEST_F(WinningTipsTest, ScrollTimingAndTurns) {
         EXPECT_EQ(X(moving), BottomX());
         EXPECT_EQ(X(1 - moving), TopX()) << "the last line stays at the end mark";
         advance(0.1);
-        EXPECT_TRUE(BgShown());
         EXPECT_TRUE(marquee->m_Item[static_cast<std::size_t>(moving)]->game_object()->active_self());
         EXPECT_EQ(marquee->moveItems()[0], marquee->m_Item[static_cast<std::size_t>(moving)].get());
-        advance(8.1);
+        advance(4);
+        EXPECT_TRUE(BgShown());
+        advance(4.1);
         EXPECT_EQ(X(moving), TopX());
         EXPECT_EQ(X(1 - moving), BottomX()) << "back to the start mark for its next turn";
         EXPECT_EQ(marquee->curIndex(), scroll + 1);

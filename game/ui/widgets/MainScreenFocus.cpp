@@ -1,0 +1,23 @@
+#include "game/ui/widgets/MainScreenFocus.h"
+
+#include <vector>
+
+#include "framework/ui/panels/EngineUI.h"
+#include "framework/ui/panels/UIMgr.h"
+#include "game/core/base/UIID.h"
+#include "game/tips/TipsPanel.h"
+
+namespace Tallowin::Game {
+
+bool MainScreenOnTop() {
+    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+    if (!ui) return true;
+    // The hosts that stay open over the main screen count only by what they show.
+    const std::vector<int> hosts{static_cast<int>(UIID::WorldUIPanel), static_cast<int>(UIID::TipsPanel),
+                                 static_cast<int>(Morvik::EngineUI::FloatMessagePanel)};
+    if (ui->FindTopPanel(hosts, false) != static_cast<int>(UIID::MainPanel)) return false;
+    const auto* tips = dynamic_cast<const TipsPanel*>(ui->FindPanel(UIID::TipsPanel));
+    return !tips || tips->showing().empty();
+}
+
+}  // namespace Tallowin::Game
