@@ -114,7 +114,7 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
         "a template or resource failed to load: Failed to Load Resources:Resources/Probe (in step 6)",
     };
     EXPECT_EQ(failures, expected) << text;
-    EXPECT_NE(text.find("allowed error: Failed to Load Resources:Resources/Known (in step 5): a known gap"),
+    EXPECT_NE(text.find("allowed error: Failed to Load Resources:Resources/Known (in step 6): a known gap"),
               std::string::npos)
         << text;
 }
