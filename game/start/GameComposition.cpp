@@ -78,6 +78,7 @@
 #include "game/start/GameplayMgr.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
+#include "game/start/PortAdapters.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -246,31 +247,14 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     GameStartSteps::createTipsMgr = [] { TipsMgr::S(); };
     GameStartSteps::showTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowTipsMsg(args); };
     GameStartSteps::showSingleTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowSingleTipsMsg(args); };
-    GameStartSteps::initEffects = [] {
-        EffCtrl* effects = EffCtrl::S();
-        effects->set_ServerCoinPos([](Morvik::AbstractPanel& panel) -> std::optional<engine::Vec3> {
-            if (auto* main = dynamic_cast<MainPanel*>(&panel)) return main->ServerCoinPos();
-            return std::nullopt;
-        });
-        effects->set_OnCropsArrive([](engine::Vec3) {
-            if (FarmMgr* farm = FarmMgr::S()) farm->PlayCollectEff();
-        });
-        effects->set_SpriteProvider([](const std::string& atlas, const std::string& name) {
-            return SpriteHandler::S()->GetSprite(atlas, name);
-        });
-        effects->InitEffCtrl();
-    };
+    GameStartSteps::initEffects = [] { EffCtrl::S()->InitEffCtrl(); };
     GameStartSteps::initFarm = [] {
         if (LoadFarmScene()) FarmMgr::S()->Init();
         // The image server's local pictures load through the gameplay loader.
         if (GameplayMgr* gameplay = GameplayMgr::S()) CdnImageMgr::S()->SetResLoader(gameplay->ResLoader());
     };
-    // Buttons that hide while the player is steered (the tutorial's control).
-    ControlHide::SetControlQuery([] {
-        GameplayMgr* gameplay = GameplayMgr::S();
-        return gameplay && gameplay->IsControl();
-    });
-    undo.push_back([] { ControlHide::SetControlQuery(nullptr); });
+    Fill<IEffectsScene>(undo, std::make_shared<GameEffectsScene>());
+    Fill<IGameplayControl>(undo, std::make_shared<GameplayManagerControl>());
     GameStartSteps::addGuideModule = [](Morvik::AbstractModuleMgr& game) { game.AddCom<GuideModule>(); };
     GameStartSteps::startGuide = [] {
         if (GameMgr* game = GameMgr::S())

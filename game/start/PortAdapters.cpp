@@ -1,0 +1,31 @@
+#include "game/start/PortAdapters.h"
+
+#include "game/start/GameplayMgr.h"
+#include "game/ui/farm/FarmMgr.h"
+#include "game/ui/main/MainPanel.h"
+#include "game/ui/widgets/SpriteHandler.h"
+
+namespace Tallowin::Game {
+
+std::optional<engine::Vec3> GameEffectsScene::ServerCoinPos(Morvik::AbstractPanel& mainPanel) {
+    if (auto* main = dynamic_cast<MainPanel*>(&mainPanel)) return main->ServerCoinPos();
+    return std::nullopt;
+}
+
+bool GameEffectsScene::PlayCropsArrive(engine::Vec3 /*target*/) {
+    // The house plays its own burst; without a farm nothing plays, as before.
+    if (FarmMgr* farm = FarmMgr::S()) farm->PlayCollectEff();
+    return true;
+}
+
+std::shared_ptr<engine::Sprite> GameEffectsScene::GetSprite(const std::string& atlasName,
+                                                            const std::string& spriteName) {
+    return SpriteHandler::S()->GetSprite(atlasName, spriteName);
+}
+
+bool GameplayManagerControl::IsControl() {
+    GameplayMgr* gameplay = GameplayMgr::S();
+    return gameplay && gameplay->IsControl();
+}
+
+}  // namespace Tallowin::Game
