@@ -74,7 +74,6 @@
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GameMgr.h"
-#include "game/start/GameStartSteps.h"
 #include "game/start/GameplayMgr.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
@@ -243,25 +242,9 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
         runtime.application().quit();
     };
     undo.push_back([] { Morvik::TGCenterMgr::endProcess = nullptr; });
-    // The modules built beside the start-up join through their named steps.
-    GameStartSteps::createTipsMgr = [] { TipsMgr::S(); };
-    GameStartSteps::showTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowTipsMsg(args); };
-    GameStartSteps::showSingleTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowSingleTipsMsg(args); };
-    GameStartSteps::initEffects = [] { EffCtrl::S()->InitEffCtrl(); };
-    GameStartSteps::initFarm = [] {
-        if (LoadFarmScene()) FarmMgr::S()->Init();
-        // The image server's local pictures load through the gameplay loader.
-        if (GameplayMgr* gameplay = GameplayMgr::S()) CdnImageMgr::S()->SetResLoader(gameplay->ResLoader());
-    };
+    // The flying effects and the buttons that hide while the player is steered.
     Fill<IEffectsScene>(undo, std::make_shared<GameEffectsScene>());
     Fill<IGameplayControl>(undo, std::make_shared<GameplayManagerControl>());
-    GameStartSteps::addGuideModule = [](Morvik::AbstractModuleMgr& game) { game.AddCom<GuideModule>(); };
-    GameStartSteps::startGuide = [] {
-        if (GameMgr* game = GameMgr::S())
-            if (auto* guide = game->GetModule<GuideModule>()) guide->StartGuide();
-    };
-    GameStartSteps::registerRealNamePanels = [] { Morvik::RealNameMgr::S()->RegisterPanels(); };
-    undo.push_back([] { GameStartSteps::Clear(); });
 
     // 3. Start steps.
     Morvik::LoadLanguageNow();  // before the start-up, which picks the language

@@ -8,14 +8,10 @@
 #include "framework/core/log/Log.h"
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/ui/dialogs/FloatMessage.h"
-#include "game/start/GameStartSteps.h"
+#include "game/core/base/TipsType.h"
 
 namespace Tallowin::Game {
 namespace {
-
-constexpr int TIPS_CASH = 7;
-constexpr int TIPS_COMMON = 8;
-constexpr int TIPS_WITHDRAW_WARNING = 11;
 
 template <typename T>
 const T* Arg(const Morvik::EventParams& args) {
@@ -65,13 +61,10 @@ void GlobalListener::HandleEvent(int key, const Morvik::EventParams& args) {
                 case -202:
                 case -201:
                 case -8:
-                case -7:
-                    GameStartSteps::Run(GameStartSteps::showTipsMsg, Morvik::EventParams{TIPS_WITHDRAW_WARNING});
-                    break;
+                case -7: GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::WithdrawWarning}); break;
                 case 0:
-                    GameStartSteps::Run(
-                        GameStartSteps::showTipsMsg,
-                        Morvik::EventParams{TIPS_COMMON, std::string("恭喜"), std::string("提现成功，请在微信查收~")});
+                    GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::Common, std::string("恭喜"),
+                                                              std::string("提现成功，请在微信查收~")});
                     if (auto* hub = Morvik::DataAnalysisMgr::S())
                         hub->CustomEvent("withdraw_success",
                                          Morvik::AnalyticsValue(ShortestText(reply->data.coin_delta)));
@@ -82,18 +75,20 @@ void GlobalListener::HandleEvent(int key, const Morvik::EventParams& args) {
             }
             return;
         }
-        case CreditReplyEvent::OnAddWithdrawProgressed: GameStartSteps::Run(GameStartSteps::getWithdrawInfos); return;
+        // The withdrawal list is asked again by the credit client, once it lands.
+        case CreditReplyEvent::OnAddWithdrawProgressed: return;
         case CreditReplyEvent::OnCreditMissionVerified: {
             const MissionVerifiedData* data = Arg<MissionVerifiedData>(args);
             if (data && data->coin_delta >= 1)
-                GameStartSteps::Run(GameStartSteps::showTipsMsg, Morvik::EventParams{TIPS_CASH, data->coin_delta});
+                GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::Cash, data->coin_delta});
             return;
         }
     }
 }
 
-std::vector<std::string> GlobalListener::GetPlayerTimes() const {
-    const std::string rule = GameStartSteps::clickCountRule ? GameStartSteps::clickCountRule() : std::string("0");
+std::vector<std::string> GlobalListener::GetPlayerTimes() const { return SplitTapRule(ClickCountRule()); }
+
+std::vector<std::string> GlobalListener::SplitTapRule(const std::string& rule) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
@@ -105,9 +100,13 @@ std::vector<std::string> GlobalListener::GetPlayerTimes() const {
     return parts;
 }
 
-void GlobalListener::AddTrikTimes(int times) {
+std::string GlobalListener::ClickCountRule() { return "0"; }
+
+void GlobalListener::AddTrikTimes(int times) { AddTrikTimes(times, ClickCountRule()); }
+
+void GlobalListener::AddTrikTimes(int times, const std::string& tapRule) {
     m_TriggerCount += times;
-    const std::vector<std::string> rule = GetPlayerTimes();
+    const std::vector<std::string> rule = SplitTapRule(tapRule);
     if (rule.size() == 1) {
         const int every = RulePart(rule[0]);
         if (every == 0) {

@@ -39,8 +39,13 @@ public:
     void HandleEvent(int key, const Morvik::EventParams& args);
 
     void AddTrikTimes(int times);
+    // Counts under the given rule: "N" (every N taps), "F|S" (at F, then every S more), "0" (never).
+    void AddTrikTimes(int times, const std::string& tapRule);
     // The tap rule of the current order level, split at '|'.
     std::vector<std::string> GetPlayerTimes() const;
+    static std::vector<std::string> SplitTapRule(const std::string& rule);
+    // The ad layer's click-count rule; "0" (no pacing) until that layer lands.
+    static std::string ClickCountRule();
     void PlayInterPicture();
 
     int triggerCount() const { return m_TriggerCount; }

@@ -1,11 +1,11 @@
 #include "game/start/UIDataModule.h"
 
 #include "framework/services/events/SDKEventID.h"
+#include "framework/services/realname/RealNameMgr.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "game/core/base/UIID.h"
 #include "game/start/CreditGate.h"
-#include "game/start/GameStartSteps.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -65,7 +65,7 @@ void UIDataModule::RegisterAllPanel() {
 void UIDataModule::OnComAwake() {
     InitUIPath();
     RegisterAllPanel();
-    GameStartSteps::Run(GameStartSteps::registerRealNamePanels);
+    Morvik::RealNameMgr::S()->RegisterPanels();
 }
 
 }  // namespace Tallowin::Game

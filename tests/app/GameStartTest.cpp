@@ -26,7 +26,6 @@
 #include "game/start/CreditGate.h"
 #include "game/start/GameComposition.h"
 #include "game/start/GameMgr.h"
-#include "game/start/GameStartSteps.h"
 #include "game/start/GameplayMgr.h"
 #include "game/start/LogoPanel.h"
 #include "tests/support/TestSupport.h"
@@ -48,14 +47,9 @@ protected:
         TableModule::ClearReaders();
         Morvik::AppConfig::RequestDebugMode(false);
     }
-    // The farm's own start runs too, counted.
-    void Start() {
-        composition = compose(runtime(), Tallowin::App::platform_services(desktop));
-        GameStartSteps::initFarm = [this, farm = GameStartSteps::initFarm] {
-            ++farmStarts;
-            if (farm) farm();
-        };
-    }
+    void Start() { composition = compose(runtime(), Tallowin::App::platform_services(desktop)); }
+    // How often the farm's own start ran.
+    int FarmStarts() { return m_log.count("Init[FarmMgr]"); }
     bool PanelOpen(UIID id) {
         Morvik::UIMgr* ui = Morvik::UIMgr::Live();
         return ui && ui->FindPanel(id) != nullptr;
@@ -69,7 +63,6 @@ protected:
 
     bridges::DesktopBridges desktop;
     Composition composition;
-    int farmStarts = 0;
 };
 
 TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
@@ -91,7 +84,7 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
                                                "AdsMgr.PreloadAllAd", "AdsMgr.RequestSplashAD"};
     EXPECT_EQ(ServiceCalls(), expected);
     // The guest road: the login continuation, then the farm in the same step as the panels.
-    EXPECT_EQ(farmStarts, 1);
+    EXPECT_EQ(FarmStarts(), 1);
     EXPECT_EQ(m_log.count("wechatCode none"), 1);
     EXPECT_EQ(engine::Preferences::get_string(LocalCreditGate::USER_ID_KEY), "guest");
     // The credit facade claims for that guest, who is shown by a number.
@@ -106,7 +99,7 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
 TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirst) {
     engine::Preferences::set_string(LocalCreditGate::USER_ID_KEY, "u-1");
     Start();
-    ASSERT_TRUE(pump_until([&] { return farmStarts == 1; }, 20, 1.0 / 30));
+    ASSERT_TRUE(pump_until([&] { return FarmStarts() == 1; }, 20, 1.0 / 30));
     EXPECT_TRUE(PanelOpen(UIID::LogoPanel)) << "the logo stays 0.8 s of real time";
     EXPECT_FALSE(PanelOpen(UIID::MainPanel));
     ASSERT_TRUE(ReachMainScreen());
