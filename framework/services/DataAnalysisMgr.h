@@ -130,6 +130,9 @@ public:
     void CustomEventWithDate(const std::string& eventID, const std::string& label = "", bool max = false);
     // Once per install day (marker: the stored day count under eventID + label).
     void CustomEventDailySingle(const std::string& eventID, const std::string& label = "", bool max = false);
+    void CustomEventDaily(const std::string& eventID, const std::string& label) override {
+        CustomEventDailySingle(eventID, label);
+    }
     void EmbedCustomEventDic(const std::string& key, const AnalyticsParams& param);
     void EmbedCustomEventDicLifeCircleSingle(const std::string& key, const AnalyticsParams& param,
                                              const std::string& singleKey);

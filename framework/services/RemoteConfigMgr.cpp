@@ -21,6 +21,7 @@
 #include "framework/resources/tables/TableMgr.h"
 #include "framework/services/SDKConfig.h"
 #include "framework/services/TDRemoteConfig.h"
+#include "framework/services/ports/RemoteConfigClients.h"
 
 namespace Morvik {
 
@@ -93,7 +94,7 @@ void RemoteConfigMgr::StartChecker(Run<> listener) {
         m_Listener = Run<>();
         if (taken) taken();
     }
-    if (s_Hooks.checkRemoteConfig) s_Hooks.checkRemoteConfig();
+    if (auto clients = RemoteConfigClientsSlot::Get()) clients->CheckRemoteConfig();
 }
 
 void RemoteConfigMgr::OnStepFinish() {
@@ -106,7 +107,7 @@ void RemoteConfigMgr::OnStepFinish() {
     m_Listener = Run<>();
     if (taken) taken();
     Log::i("Config Update Finish.");
-    if (s_Hooks.checkRemoteConfig) s_Hooks.checkRemoteConfig();
+    if (auto clients = RemoteConfigClientsSlot::Get()) clients->CheckRemoteConfig();
 }
 
 bool RemoteConfigMgr::AddExtendConfig(const std::string& name) {
@@ -202,8 +203,9 @@ void RemoteConfigMgr::OnConfigDownloadFinish() {
     if (m_IsDownloadRemoteSuccess) {
         engine::Preferences::set_string(KEY_LAST_UPDATE_TIME, std::to_string(NowTicks()));
         std::vector<TDTableMetaData> tables{TDRemoteConfigTable::metaData()};
-        if (s_Hooks.adConfigTable)
-            tables.push_back(*s_Hooks.adConfigTable);
+        auto clients = RemoteConfigClientsSlot::Get();
+        if (std::optional<TDTableMetaData> ads = clients ? clients->AdConfigTable() : std::nullopt)
+            tables.push_back(std::move(*ads));
         else
             Log::w("remote config: no ad_config reader to reload");
         if (ResMgr* mgr = ResMgr::S())
@@ -214,24 +216,17 @@ void RemoteConfigMgr::OnConfigDownloadFinish() {
 }
 
 void RemoteConfigMgr::OnTableReloadFinish() {
-    if (s_Hooks.reInitAllAdData) s_Hooks.reInitAllAdData();
+    if (auto clients = RemoteConfigClientsSlot::Get()) clients->ReInitAllAdData();
 }
 
 void RemoteConfigMgr::OpenAppDownloadUrl(const std::optional<TDAppConfigTable::ConfigHandler>& data) {
     if (!data) return;
-    // The hooks stand in for the address opener and the market page in tests.
     const std::string url = data->download_url();
     if (!url.empty()) {
-        if (s_Hooks.openUrl)
-            s_Hooks.openUrl(url);
-        else
-            ExternalUrl::Open(url);
+        ExternalUrl::Open(url);
         return;
     }
-    if (s_Hooks.openMarketDownloadPage)
-        s_Hooks.openMarketDownloadPage(data->identifier());
-    else if (SocialMgr* social = SocialMgr::S())
-        social->OpenMarketDownloadPage(data->identifier());
+    if (SocialMgr* social = SocialMgr::S()) social->OpenMarketDownloadPage(data->identifier());
 }
 
 bool RemoteConfigMgr::CheckAppHasNewVersion() {

@@ -8,6 +8,7 @@
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/services/SDKConfig.h"
 #include "framework/services/events/SDKEventID.h"
+#include "framework/services/ports/RunEnd.h"
 
 namespace Morvik {
 namespace {
@@ -58,8 +59,8 @@ void TGCenterMgr::DealDialogAgreeResult(bool agree) {
         return;
     }
     Log::i("TGCenterMgr: privacy policy refused, ending");
-    if (endProcess) {
-        endProcess();
+    if (auto end = RunEndSlot::Get()) {
+        end->EndWithoutQuitWork();
         return;
     }
     if (engine::Runtime* runtime = engine::Runtime::current()) runtime->application().quit();

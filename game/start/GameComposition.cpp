@@ -218,30 +218,14 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
         if (auto empty = fill()) undo.push_back(std::move(empty));
     Fill<Morvik::IPurchaseAnalytics>(undo, std::make_shared<HubPurchaseAnalytics>());
     TipsMgr::Install();
-    Morvik::RemoteConfigMgr::SetHooks({
-        .checkRemoteConfig = Morvik::Run<>([] { Morvik::DataAnalysisMgr::S()->CheckRemoteConfig(); }),
-        .adConfigTable = std::nullopt,  // the ad layer's reader, once it lands
-        .reInitAllAdData = {},
-        .openUrl = {},  // empty: the real address opener and market page
-        .openMarketDownloadPage = {},
-    });
-    undo.push_back([] { Morvik::RemoteConfigMgr::SetHooks({}); });
-    Morvik::PlatformLoginMgr::dailyEvent = [](const std::string& id, const std::string& label) {
-        Morvik::DataAnalysisMgr::S()->CustomEventDailySingle(id, label);
-    };
-    undo.push_back([] { Morvik::PlatformLoginMgr::dailyEvent = nullptr; });
+    Fill<Morvik::IRemoteConfigClients>(undo, std::make_shared<GameRemoteConfigClients>());
     // The game: the toolkit button counts its taps into the global listener;
     // the credit layer is a local stand-in until it lands (CreditMgr).
     Fill<Tobrik::IGlobalListener>(undo, std::make_shared<GlobalListenerTaps>());
     Fill<ICreditGate>(undo, std::make_shared<LocalCreditGate>());
     // Refusing the privacy policy ends the run at once, without the quit work.
-    std::shared_ptr<bool> ended = made.m_EndedWithoutQuitWork;
-    Morvik::TGCenterMgr::endProcess = [ended, &runtime] {
-        *ended = true;
-        engine::Preferences::discard_unsaved();
-        runtime.application().quit();
-    };
-    undo.push_back([] { Morvik::TGCenterMgr::endProcess = nullptr; });
+    Fill<Morvik::IRunEnd>(undo, std::make_shared<RefusalRunEnd>(runtime, made.m_EndedWithoutQuitWork));
+    Fill<IOrderLevel>(undo, std::make_shared<OrdersLevel>());
     // The flying effects and the buttons that hide while the player is steered.
     Fill<IEffectsScene>(undo, std::make_shared<GameEffectsScene>());
     Fill<IGameplayControl>(undo, std::make_shared<GameplayManagerControl>());

@@ -40,7 +40,6 @@ void GameMgr::OnActorAwake() {
 
 void GameMgr::ShowLogoPanel() {
     UIDataModule::RegisterStaticPanel();
-    GameDataModule::S()->InitModule();
     TipsMgr::S();
     if (Morvik::UIMgr* ui = Morvik::UIMgr::S())
         ui->OpenTopPanel(UIID::LogoPanel, {}, {Morvik::Run<>(this, &GameMgr::OnLogoPanelFinish)});

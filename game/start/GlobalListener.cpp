@@ -130,8 +130,7 @@ void GlobalListener::AddTrikTimes(int times, const std::string& tapRule) {
 }
 
 void GlobalListener::PlayInterPicture() {
-    Morvik::CustomExtensions::PlayAd("full_ads_texture", Morvik::Run<bool>(), Morvik::Run<>(), "inter_picture",
-                                     "MainInter1");
+    Morvik::CustomExtensions::PlayInter("full_ads_texture", "inter_picture", "MainInter1");
 }
 
 void GlobalListenerTaps::AddTrikTimes(int times) {

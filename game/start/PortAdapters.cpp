@@ -1,5 +1,9 @@
 #include "game/start/PortAdapters.h"
 
+#include "engine/scene/Preferences.h"
+#include "engine/scene/Runtime.h"
+#include "framework/services/DataAnalysisMgr.h"
+#include "game/orders/OrdersData.h"
 #include "game/start/GameplayMgr.h"
 #include "game/ui/farm/FarmMgr.h"
 #include "game/ui/main/MainPanel.h"
@@ -26,6 +30,16 @@ std::shared_ptr<engine::Sprite> GameEffectsScene::GetSprite(const std::string& a
 bool GameplayManagerControl::IsControl() {
     GameplayMgr* gameplay = GameplayMgr::S();
     return gameplay && gameplay->IsControl();
+}
+
+int OrdersLevel::TargetOrderLevel() { return OrdersDataMgr::TargetOrderLevel(); }
+
+void GameRemoteConfigClients::CheckRemoteConfig() { Morvik::DataAnalysisMgr::S()->CheckRemoteConfig(); }
+
+void RefusalRunEnd::EndWithoutQuitWork() {
+    *m_Ended = true;
+    engine::Preferences::discard_unsaved();
+    m_Runtime.application().quit();
 }
 
 }  // namespace Tallowin::Game

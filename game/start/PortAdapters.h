@@ -3,8 +3,17 @@
 // composition root to fill in. Each forwards to the module that owns the
 // answer, looked up on every call, so the slot can be filled before that
 // module exists.
+#include <memory>
+
+#include "framework/services/ports/RemoteConfigClients.h"
+#include "framework/services/ports/RunEnd.h"
 #include "game/core/ports/EffectsScene.h"
 #include "game/core/ports/GameplayControl.h"
+#include "game/core/ports/OrderLevel.h"
+
+namespace engine {
+class Runtime;
+}
 
 namespace Tallowin::Game {
 
@@ -20,6 +29,33 @@ public:
 class GameplayManagerControl final : public IGameplayControl {
 public:
     bool IsControl() override;
+};
+
+// The order record's level.
+class OrdersLevel final : public IOrderLevel {
+public:
+    int TargetOrderLevel() override;
+};
+
+// The analytics adapters' checks; the ad layer's table and data once it lands.
+class GameRemoteConfigClients final : public Morvik::IRemoteConfigClients {
+public:
+    void CheckRemoteConfig() override;
+    std::optional<Morvik::TDTableMetaData> AdConfigTable() override { return std::nullopt; }
+    void ReInitAllAdData() override {}
+};
+
+// Drops what is not saved, asks the engine to quit, and marks the run as
+// ended without its quit work.
+class RefusalRunEnd final : public Morvik::IRunEnd {
+public:
+    RefusalRunEnd(engine::Runtime& runtime, std::shared_ptr<bool> ended)
+        : m_Runtime(runtime), m_Ended(std::move(ended)) {}
+    void EndWithoutQuitWork() override;
+
+private:
+    engine::Runtime& m_Runtime;
+    std::shared_ptr<bool> m_Ended;
 };
 
 }  // namespace Tallowin::Game

@@ -24,13 +24,4 @@ std::optional<std::string> Text(const Morvik::EventParams& msg, std::size_t i);
 
 }  // namespace tips_args
 
-// The ad layer's interstitials that the boost and ripe-packet tips ask for
-// when they close; empty until that layer's remote configuration is set up.
-struct TipsHooks {
-    // AdsInterHandler::PlayBoostCloseInter().
-    static inline std::function<void()> playBoostCloseInter;
-    // AdsInterHandler::PlayPackCloseInter().
-    static inline std::function<void()> playPackCloseInter;
-};
-
 }  // namespace Tallowin::Game

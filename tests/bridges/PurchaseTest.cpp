@@ -78,6 +78,7 @@ public:
     }
     void CustomEvent(const std::string& id, const AnalyticsParams&) override { events.emplace_back(id, ""); }
     void CorvaneEvt_ADReward(const std::string&) override {}
+    void CustomEventDaily(const std::string& id, const std::string& label) override { events.emplace_back(id, label); }
     std::vector<std::pair<std::string, std::string>> events;
 };
 

@@ -280,6 +280,8 @@ public:
     // callBack gets (clicked, transaction id).
     static void PlayAd(const std::string& tag, Run<bool, std::string> callBack, Run<> failCallback,
                        const std::string& inter, const std::string& pId);
+    // An interstitial through the ad display (no reward, no result); nothing without one.
+    static void PlayInter(const std::string& tag, const std::string& inter, const std::string& pId);
 
     static bool IsPermissionGranted(const std::string& permission);
     // Nothing when already held; else one request whose answer calls one of

@@ -80,6 +80,10 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool> callBack, Run<> 
     AdDisplayService::Get()->Show(std::move(request), tag);
 }
 
+void CustomExtensions::PlayInter(const std::string& tag, const std::string& inter, const std::string& pId) {
+    if (auto display = AdDisplayService::Get()) display->PlayInter(tag, inter, pId);
+}
+
 void CustomExtensions::PlayAd(const std::string& tag, Run<bool, std::string> callBack, Run<> failCallback,
                               const std::string& inter, const std::string& pId) {
     if (!IsAdReady(inter)) {

@@ -25,6 +25,8 @@ public:
     virtual void CustomEvent(const std::string& eventId, const AnalyticsParams& params) = 0;
     // "w_ad_reward" with "item_id" = tag, after a paid-out rewarded video.
     virtual void CorvaneEvt_ADReward(const std::string& tag) = 0;
+    // An event with one label, sent at most once a day.
+    virtual void CustomEventDaily(const std::string& eventId, const std::string& label) = 0;
 };
 
 class AnalyticsHub {
@@ -35,6 +37,7 @@ public:
     }
     static void CustomEvent(const std::string& eventId, const AnalyticsParams& params);
     static void CorvaneEvt_ADReward(const std::string& tag);
+    static void CustomEventDaily(const std::string& eventId, const std::string& label);
 
     static std::shared_ptr<IAnalyticsHub> Get();
     static void Install(std::shared_ptr<IAnalyticsHub> hub);

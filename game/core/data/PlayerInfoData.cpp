@@ -6,6 +6,7 @@
 #include "framework/core/persistence/DataRecord.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/time/DateTime.h"
+#include "game/core/ports/OrderLevel.h"
 
 namespace Tallowin::Game {
 
@@ -160,7 +161,8 @@ void PlayerInfoData::SetUserState() {
 }
 
 int PlayerInfoData::GetCurrentLinkLvl() const {
-    const int level = (targetOrderLevel ? targetOrderLevel() : 1) - 1;
+    std::shared_ptr<IOrderLevel> orders = OrderLevelSlot::Get();
+    const int level = (orders ? orders->TargetOrderLevel() : 1) - 1;
     return level < 1 ? 0 : level;
 }
 

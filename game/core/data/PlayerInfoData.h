@@ -62,9 +62,6 @@ public:
     // The first eCPM values of the install (the advert tracker's reports).
     void OnAdEcpm(double ecpm);
 
-    // The order record's target level; the order layer fills it in.
-    static inline std::function<int()> targetOrderLevel;
-
     static const Morvik::FieldTable<PlayerInfoData>& Fields();
 
 private:

@@ -72,7 +72,6 @@ std::vector<TDTableMetaData> TableModule::BuildPreLoadList() {
         else
             Morvik::Log::w("TableModule: no reader for table {0}, not loaded", name);
     }
-    if (combineMetaData) combineMetaData(list);
     return list;
 }
 
@@ -81,9 +80,6 @@ void TableModule::InitPreLoadTableMetaData() {
     Morvik::TableConfig::delayLoadTableArray.clear();
 }
 
-void TableModule::OnTableLoadFinish() {
-    Morvik::TDConstTable::InitArrays<ConstType>();
-    if (onTableLoaded) onTableLoaded();
-}
+void TableModule::OnTableLoadFinish() { Morvik::TDConstTable::InitArrays<ConstType>(); }
 
 }  // namespace Tallowin::Game

@@ -14,7 +14,7 @@
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/farm/FarmData.h"
-#include "game/ui/main/MainPanelPorts.h"
+#include "game/core/ports/FeaturePorts.h"
 
 namespace Tallowin::Game {
 namespace {

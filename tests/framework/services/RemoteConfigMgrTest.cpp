@@ -13,6 +13,7 @@
 #include "framework/resources/downloads/ResDownloader.h"
 #include "framework/services/SDKConfig.h"
 #include "framework/services/TDRemoteConfig.h"
+#include "framework/services/ports/RemoteConfigClients.h"
 #include "tests/framework/resources/ResTestSupport.h"
 #include "tests/framework/resources/downloads/DownloadTestSupport.h"
 
@@ -46,14 +47,11 @@ protected:
         Serve("app_config.txt", "ID\tValue\nstring\tstring\nId\tValue\ncom.tallowin.farm\tAndroid\n");
         Serve("remote_config.txt", kRemoteTable);
         Serve("ad_config.txt", "ID\tName\nint\tstring\nId\tName\n1\treward\n");
-        RemoteConfigMgr::Hooks hooks;
-        hooks.checkRemoteConfig = Morvik::Run<>([this] { ++m_Checks; });
-        hooks.reInitAllAdData = Morvik::Run<>([this] { ++m_AdReInits; });
-        RemoteConfigMgr::SetHooks(std::move(hooks));
+        Morvik::RemoteConfigClientsSlot::Install(m_Clients);
     }
     ~RemoteConfigMgrTest() override {
         RemoteConfigMgr::S()->Reset();
-        RemoteConfigMgr::SetHooks({});
+        Morvik::RemoteConfigClientsSlot::Uninstall(m_Clients.get());
         Morvik::ResDownloader::S()->Reset();
         TDRemoteConfigTable::Clear();
         Morvik::AppConfig::Reset();
@@ -79,8 +77,17 @@ protected:
     void Later(std::int64_t ms) { clock().set_utc_now_ms(clock().utc_now_ms() + ms); }
 
     testing_support::LoopbackServer m_Server;
-    int m_Checks = 0;
-    int m_AdReInits = 0;
+    // Counts the checks and the ad reloads; no ad table.
+    struct Clients final : Morvik::IRemoteConfigClients {
+        void CheckRemoteConfig() override { ++checks; }
+        std::optional<Morvik::TDTableMetaData> AdConfigTable() override { return std::nullopt; }
+        void ReInitAllAdData() override { ++adReInits; }
+        int checks = 0;
+        int adReInits = 0;
+    };
+    std::shared_ptr<Clients> m_Clients = std::make_shared<Clients>();
+    int& m_Checks = m_Clients->checks;
+    int& m_AdReInits = m_Clients->adReInits;
 };
 
 TEST_F(RemoteConfigMgrTest, AFullRunFetchesTheThreeFilesStampsAndReloadsTheTable) {

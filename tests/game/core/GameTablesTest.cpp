@@ -113,10 +113,7 @@ TEST_F(GameTablesTest, RandomNotificationOfAnEmptyTableIsNull) {
 
 class TableModuleListTest : public ::testing::Test {
 protected:
-    ~TableModuleListTest() override {
-        TableModule::ClearReaders();
-        TableModule::combineMetaData = nullptr;
-    }
+    ~TableModuleListTest() override { TableModule::ClearReaders(); }
     static std::vector<std::string> Names() {
         std::vector<std::string> names;
         for (const auto& meta : TableModule::BuildPreLoadList()) names.push_back(meta.tableName());
@@ -132,20 +129,16 @@ TEST_F(TableModuleListTest, ListsOwnTablesInOrderAndSkipsThoseWithoutAReader) {
     EXPECT_EQ(m_log.count(LogKind::Warning, "no reader for table language"), 1);  // no language service here
 }
 
-TEST_F(TableModuleListTest, RegisteredReadersTakeTheirPlaceAndTheCreditLayerAppends) {
+TEST_F(TableModuleListTest, RegisteredReadersTakeTheirPlace) {
     Morvik::TDTableMetaData crops([](const TableBytes*) { return Morvik::TableParseResult::Success(); }, "Crops");
     ASSERT_TRUE(TableModule::RegisterReader(crops));
     EXPECT_FALSE(TableModule::RegisterReader(crops));  // twice
     EXPECT_FALSE(TableModule::RegisterReader(
         Morvik::TDTableMetaData([](const TableBytes*) { return Morvik::TableParseResult::Success(); }, "Crop")));
-    TableModule::combineMetaData = [](std::vector<Morvik::TDTableMetaData>& list) {
-        list.emplace_back([](const TableBytes*) { return Morvik::TableParseResult::Success(); }, "credit_task");
-    };
     std::vector<std::string> names = Names();
-    ASSERT_EQ(names.size(), 10u);
+    ASSERT_EQ(names.size(), 9u);
     EXPECT_EQ(names[7], "PartTimeActivity");
     EXPECT_EQ(names[8], "Crops");
-    EXPECT_EQ(names[9], "credit_task");
     EXPECT_EQ(m_log.count(LogKind::Error, "Crop is not a start-up table"), 1);
 }
 

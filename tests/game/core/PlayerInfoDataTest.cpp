@@ -11,6 +11,7 @@
 #include "framework/core/persistence/SerializeHelper.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "game/core/data/GameDataMgr.h"
+#include "game/core/ports/OrderLevel.h"
 #include "tests/game/GameTestFakes.h"
 #include "tests/support/TestSupport.h"
 
@@ -51,7 +52,6 @@ protected:
         Morvik::AnalyticsHub::Install(m_Hub);
         PlayerInfoMgr::Unload();
         LmmortalsDataMgr::Unload();
-        PlayerInfoData::targetOrderLevel = nullptr;
     }
     ~PlayerInfoTest() override {
         PlayerInfoMgr::Unload();
@@ -261,11 +261,18 @@ TEST_F(PlayerInfoTest, FirstEcpmValuesReportAHighAverage) {
 
 TEST_F(PlayerInfoTest, LinkLevelFollowsTheOrderLevel) {
     PlayerInfoMgr::Load();
+    EXPECT_EQ(PlayerInfoMgr::data()->GetCurrentLinkLvl(), 0) << "no orders: level 1";
+    struct Orders final : IOrderLevel {
+        int level = 0;
+        int TargetOrderLevel() override { return level; }
+    };
+    auto orders = std::make_shared<Orders>();
+    OrderLevelSlot::Install(orders);
     for (auto [order, link] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{0, 0}, std::pair{3, 2}}) {
-        PlayerInfoData::targetOrderLevel = [order = order] { return order; };
+        orders->level = order;
         EXPECT_EQ(PlayerInfoMgr::data()->GetCurrentLinkLvl(), link) << order;
     }
-    PlayerInfoData::targetOrderLevel = nullptr;
+    OrderLevelSlot::Uninstall(orders.get());
 }
 
 TEST_F(PlayerInfoTest, LmmortalsRefillsAtTheNextLocalMidnight) {

@@ -14,15 +14,16 @@ namespace {
 
 using namespace Tallowin::Game;
 
-// Every interstitial asked for is a show request of placement "MainInter1".
+// Every interstitial asked for, of placement "MainInter1".
 class CountingAds final : public Morvik::IAdDisplayService {
 public:
     bool IsAdReady(const std::string&) override { return true; }
     bool HasPlacement(const std::string&) override { return true; }
     bool IsTimeShowAble(const std::string&) override { return true; }
     bool IsPlacementAdReady(const std::string&, int) override { return true; }
-    void Show(Morvik::AdDisplayRequest request, const std::string&) override {
-        if (request.placementId == "MainInter1") ++shows;
+    void Show(Morvik::AdDisplayRequest, const std::string&) override {}
+    void PlayInter(const std::string& tag, const std::string& inter, const std::string& placement) override {
+        if (tag == "full_ads_texture" && inter == "inter_picture" && placement == "MainInter1") ++shows;
     }
     std::string GetChannel() override { return {}; }
     int shows = 0;

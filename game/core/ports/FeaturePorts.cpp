@@ -1,4 +1,4 @@
-#include "game/ui/main/MainPanelPorts.h"
+#include "game/core/ports/FeaturePorts.h"
 
 #include "framework/core/log/Log.h"
 
