@@ -226,6 +226,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     // Refusing the privacy policy ends the run at once, without the quit work.
     Fill<Morvik::IRunEnd>(undo, std::make_shared<RefusalRunEnd>(runtime, made.m_EndedWithoutQuitWork));
     Fill<IOrderLevel>(undo, std::make_shared<OrdersLevel>());
+    Fill<Morvik::IAdRewardListener>(undo, std::make_shared<PlayerAdCount>());
     // The flying effects and the buttons that hide while the player is steered.
     Fill<IEffectsScene>(undo, std::make_shared<GameEffectsScene>());
     Fill<IGameplayControl>(undo, std::make_shared<GameplayManagerControl>());

@@ -3,6 +3,7 @@
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "framework/services/DataAnalysisMgr.h"
+#include "game/core/data/PlayerInfoData.h"
 #include "game/orders/OrdersData.h"
 #include "game/start/GameplayMgr.h"
 #include "game/ui/farm/FarmMgr.h"
@@ -30,6 +31,10 @@ std::shared_ptr<engine::Sprite> GameEffectsScene::GetSprite(const std::string& a
 bool GameplayManagerControl::IsControl() {
     GameplayMgr* gameplay = GameplayMgr::S();
     return gameplay && gameplay->IsControl();
+}
+
+void PlayerAdCount::OnAdRewarded() {
+    if (PlayerInfoData* data = PlayerInfoMgr::data()) data->AddPlayAdCount();
 }
 
 int OrdersLevel::TargetOrderLevel() { return OrdersDataMgr::TargetOrderLevel(); }

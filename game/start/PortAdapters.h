@@ -5,6 +5,7 @@
 // module exists.
 #include <memory>
 
+#include "framework/core/ports/AdRewardListener.h"
 #include "framework/services/ports/RemoteConfigClients.h"
 #include "framework/services/ports/RunEnd.h"
 #include "game/core/ports/EffectsScene.h"
@@ -29,6 +30,12 @@ public:
 class GameplayManagerControl final : public IGameplayControl {
 public:
     bool IsControl() override;
+};
+
+// The player record counts the rewarded videos seen.
+class PlayerAdCount final : public Morvik::IAdRewardListener {
+public:
+    void OnAdRewarded() override;
 };
 
 // The order record's level.

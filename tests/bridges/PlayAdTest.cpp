@@ -6,6 +6,7 @@
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/services/DataAnalysisMgr.h"
+#include "framework/core/ports/AdRewardListener.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,10 +33,10 @@ protected:
         m_Ads->AddPlacement("MainReward", "Reward0");
         m_Ads->AddPlacement("ShopReward", "Reward0");
         m_Ads->AddPlacement("Broken", "");
-        CustomExtensions::SetAdCommonCallback([this] { ++m_CommonCalls; });
+        Morvik::AdRewardListenerSlot::Install(m_Rewarded);
     }
     ~PlayAdTest() override {
-        CustomExtensions::SetAdCommonCallback(nullptr);
+        Morvik::AdRewardListenerSlot::Uninstall(m_Rewarded.get());
         Morvik::AdDisplayService::Uninstall(m_Ads.get());
         Morvik::ToastService::Uninstall(m_Toasts.get());
     }
@@ -71,7 +72,13 @@ protected:
     std::shared_ptr<RecordingToasts> m_Toasts = std::make_shared<RecordingToasts>();
     std::shared_ptr<Morvik::RecordingAnalyticsAdapter> m_Analytics =
         std::make_shared<Morvik::RecordingAnalyticsAdapter>();
-    int m_CommonCalls = 0;
+    // Counts the paid-out videos it is told of.
+    struct Rewarded final : Morvik::IAdRewardListener {
+        void OnAdRewarded() override { ++calls; }
+        int calls = 0;
+    };
+    std::shared_ptr<Rewarded> m_Rewarded = std::make_shared<Rewarded>();
+    int& m_CommonCalls = m_Rewarded->calls;
 };
 
 TEST_F(PlayAdTest, ARewardedVideoPaysOutWhenItsDisplayCloses) {

@@ -12,17 +12,13 @@
 #include <vector>
 
 #include "framework/core/singletons/MonoSingleton.h"
+#include "framework/core/ports/MemoryReadings.h"
 
 namespace Morvik {
 
 class MemoryMgr : public TMonoSingleton<MemoryMgr> {
 public:
-    struct Readings {
-        std::int64_t reserved = 0;  // bytes
-        std::int64_t allocated = 0;
-        std::int64_t heapSize = 0;
-        std::int64_t heapUsed = 0;
-    };
+    using Readings = MemoryReadings;
     struct ResCounts {
         int loaders = 0;
         int resources = 0;
@@ -44,8 +40,7 @@ public:
     // The three lines of the screen pass (none when m_DisplayOnGUI is off).
     std::vector<std::string> ScreenLines() const;
 
-    // An empty function restores the default source.
-    static void set_readings(std::function<Readings()> source);
+    // From MemoryReadingsSlot; the process's own without one.
     static Readings CurrentReadings();
     // From ServiceSlot<IResCounter> (the resource layer); zeros without one.
     static ResCounts CurrentResCounts();

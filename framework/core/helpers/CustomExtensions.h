@@ -268,8 +268,6 @@ public:
     static bool IsAdReady(const std::string& adInterface);
     // (no such placement, or its interval passed) and its first interface has an advert ready.
     static bool IsMixViewAdReady(const std::string& adPlacement);
-    // Run after every paid-out rewarded video; the last one set wins.
-    static void SetAdCommonCallback(Run<> callback);
     // A forced rewarded video for placement pId on interface inter. Paid out:
     // callBack(clicked), the common callback, the reward event; otherwise
     // failCallback. This form also reports "ads_show_ylhm_<inter>" with
@@ -326,7 +324,6 @@ private:
     static unsigned ShuffleSeed();
     static std::unique_ptr<ICustomHandler> CreateHandlerObject(std::string_view className);
 
-    static inline Run<> m_AdShowCommonCallback;
     // The one sprite set FindSprite looked in last; held weakly, so it does
     // not keep the atlas loaded past its loader.
     static inline std::weak_ptr<engine::SpriteAtlas> m_GlobalSprHandler;

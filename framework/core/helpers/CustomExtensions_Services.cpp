@@ -16,6 +16,7 @@
 #include "framework/core/app/Settings.h"
 #include "framework/core/ports/SplitAppHandler.h"
 #include "framework/core/ports/ToastService.h"
+#include "framework/core/ports/AdRewardListener.h"
 
 namespace Morvik {
 namespace {
@@ -54,8 +55,6 @@ bool CustomExtensions::IsMixViewAdReady(const std::string& adPlacement) {
     return timeOk && ads->IsPlacementAdReady(adPlacement, 0);
 }
 
-void CustomExtensions::SetAdCommonCallback(Run<> callback) { m_AdShowCommonCallback = std::move(callback); }
-
 void CustomExtensions::PlayAd(const std::string& tag, Run<bool> callBack, Run<> failCallback, const std::string& inter,
                               const std::string& pId) {
     AnalyticsHub::CustomEvent(Format("ads_show_ylhm_{0}", inter), IsAdReady(inter) ? "success" : "defeat");
@@ -74,7 +73,7 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool> callBack, Run<> 
             return;
         }
         if (callBack) callBack(clicked);
-        RunIfSet(m_AdShowCommonCallback);
+        if (auto listener = AdRewardListenerSlot::Get()) listener->OnAdRewarded();
         AnalyticsHub::CorvaneEvt_ADReward(tag);
     };
     AdDisplayService::Get()->Show(std::move(request), tag);
@@ -101,7 +100,7 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool, std::string> cal
             return;
         }
         if (callBack) callBack(clicked, transactionId);
-        RunIfSet(m_AdShowCommonCallback);
+        if (auto listener = AdRewardListenerSlot::Get()) listener->OnAdRewarded();
         AnalyticsHub::CorvaneEvt_ADReward(tag);
     };
     AdDisplayService::Get()->Show(std::move(request), tag);

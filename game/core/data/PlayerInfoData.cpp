@@ -110,9 +110,6 @@ void PlayerInfoData::OnDataLoadFinish() {
                                              static_cast<Morvik::DataDirtyHandler*>(addressData.get()),
                                              static_cast<Morvik::DataDirtyHandler*>(diamondData.get())})
         record->SetDirtyRecorder(&PlayerInfoMgr::dataDirtyRecorder);
-    Morvik::CustomExtensions::SetAdCommonCallback(Morvik::Run<>([] {
-        if (PlayerInfoData* data = PlayerInfoMgr::data()) data->AddPlayAdCount();
-    }));
     if (strFirstStartTime.empty()) strFirstStartTime = DateTime::LocalNow().ToDateText();
     ResetDailyData();
     SetDataDirty();

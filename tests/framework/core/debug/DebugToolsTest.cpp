@@ -28,7 +28,7 @@ protected:
     }
     ~DebugToolsTest() override {
         Morvik::AppConfig::Reset();
-        Morvik::MemoryMgr::set_readings({});
+        Morvik::MemoryReadingsSlot::Install(nullptr);
     }
     std::vector<std::string> FileLines(const std::filesystem::path& path) {
         std::ifstream in(path);
@@ -123,8 +123,13 @@ TEST_F(DebugToolsTest, TimeDebuggerClosesInnerSectionsFirst) {
 }
 
 TEST_F(DebugToolsTest, MemoryWarningsOncePerExcursion) {
-    Morvik::MemoryMgr::Readings now;
-    Morvik::MemoryMgr::set_readings([&now] { return now; });
+    struct Source final : Morvik::IMemoryReadings {
+        Morvik::MemoryReadings now;
+        Morvik::MemoryReadings Read() override { return now; }
+    };
+    auto source = std::make_shared<Source>();
+    Morvik::MemoryReadingsSlot::Install(source);
+    Morvik::MemoryMgr::Readings& now = source->now;
     Morvik::MemoryMgr* memory = Morvik::MemoryMgr::S();
     constexpr std::int64_t MB = 1048576;
     struct Phase {
