@@ -46,15 +46,15 @@ void GlobalListener::Init() {
     m_IsInit = true;
     Morvik::EventSystem* bus = Morvik::EventSystem::S();
     const Morvik::OnEvent handler(this, &GlobalListener::HandleEvent);
-    bus->Register(CreditReplyEvent::OnCreditMissionVerified, handler);
-    bus->Register(CreditReplyEvent::OnCreditWXWithdrawJSCallBack, handler);
-    bus->Register(CreditReplyEvent::OnAddWithdrawProgressed, handler);
+    bus->Register(Morvik::CreditEventID::OnCreditMissionVerified, handler);
+    bus->Register(Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack, handler);
+    bus->Register(Morvik::CreditEventID::OnAddWithdrawProgressed, handler);
 }
 
 void GlobalListener::HandleEvent(int key, const Morvik::EventParams& args) {
-    switch (static_cast<CreditReplyEvent>(key)) {
-        case CreditReplyEvent::OnCreditWXWithdrawJSCallBack: {
-            const WithdrawReply* reply = Arg<WithdrawReply>(args);
+    switch (static_cast<Morvik::CreditEventID>(key)) {
+        case Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack: {
+            const Morvik::WithdrawReply* reply = Arg<Morvik::WithdrawReply>(args);
             if (!reply) return;
             switch (reply->code) {
                 case -203:
@@ -76,13 +76,14 @@ void GlobalListener::HandleEvent(int key, const Morvik::EventParams& args) {
             return;
         }
         // The withdrawal list is asked again by the credit client, once it lands.
-        case CreditReplyEvent::OnAddWithdrawProgressed: return;
-        case CreditReplyEvent::OnCreditMissionVerified: {
-            const MissionVerifiedData* data = Arg<MissionVerifiedData>(args);
+        case Morvik::CreditEventID::OnAddWithdrawProgressed: return;
+        case Morvik::CreditEventID::OnCreditMissionVerified: {
+            const Morvik::MissionVerifiedData* data = Arg<Morvik::MissionVerifiedData>(args);
             if (data && data->coin_delta >= 1)
                 GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::Cash, data->coin_delta});
             return;
         }
+        default: return;  // the listener registers for the three keys above only
     }
 }
 

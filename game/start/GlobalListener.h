@@ -6,31 +6,11 @@
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/MonoSingleton.h"
+#include "framework/credit/core/CreditEventID.h"
+#include "framework/credit/core/CreditReplies.h"
 #include "framework/ui/tobrik/GlobalListener.h"
 
 namespace Tallowin::Game {
-
-// The credit layer's event keys this listener hears.
-enum class CreditReplyEvent {
-    OnCreditMissionVerified = 4000016,
-    OnAddWithdrawProgressed = 4000019,
-    OnCreditWXWithdrawJSCallBack = 4000021,
-};
-
-// What the credit layer sends with those keys (args[0]).
-struct WithdrawReply {
-    int code = 0;
-    std::string msg;
-    struct Data {
-        double coin_delta = 0;
-        double cash_delta = 0;
-        double current_coin = 0;
-        double current_cash = 0;
-    } data;
-};
-struct MissionVerifiedData {
-    int coin_delta = 0;
-};
 
 class GlobalListener : public Morvik::TMonoSingleton<GlobalListener> {
 public:

@@ -82,11 +82,11 @@ TEST_F(GlobalListenerTest, TapRules) {
 TEST_F(GlobalListenerTest, WithdrawalRepliesBecomeTipsOrToasts) {
     listener->Init();
     auto send = [](int code, double coin) {
-        WithdrawReply reply;
+        Morvik::WithdrawReply reply;
         reply.code = code;
         reply.msg.assign("服务器繁忙");
         reply.data.coin_delta = coin;
-        Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditWXWithdrawJSCallBack, reply);
+        Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack, reply);
     };
     send(-8, 0);
     ASSERT_EQ(tips.size(), 1u);
@@ -98,12 +98,12 @@ TEST_F(GlobalListenerTest, WithdrawalRepliesBecomeTipsOrToasts) {
     send(-5, 0);
     EXPECT_EQ(tips.size(), 2u) << "another failure is a toast of the server's message";
     // A missing reply is ignored.
-    Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditWXWithdrawJSCallBack);
+    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack);
     EXPECT_EQ(tips.size(), 2u);
 
-    Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditMissionVerified, MissionVerifiedData{0});
+    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditMissionVerified, Morvik::MissionVerifiedData{0});
     EXPECT_EQ(tips.size(), 2u);
-    Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditMissionVerified, MissionVerifiedData{30});
+    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditMissionVerified, Morvik::MissionVerifiedData{30});
     ASSERT_EQ(tips.size(), 3u);
     EXPECT_EQ(std::any_cast<TipsType>(tips[2][0]), TipsType::Cash);
     EXPECT_EQ(std::any_cast<int>(tips[2][1]), 30);
