@@ -82,14 +82,6 @@
 namespace Tallowin::Game {
 namespace {
 
-template <typename I>
-void Fill(std::vector<std::function<void()>>& undo, std::shared_ptr<I> service) {
-    if (!service) return;
-    const I* filled = service.get();
-    Morvik::ServiceSlot<I>::Install(std::move(service));
-    undo.push_back([filled] { Morvik::ServiceSlot<I>::Uninstall(filled); });
-}
-
 // Purchases report to the analytics hub.
 class HubPurchaseAnalytics final : public Morvik::IPurchaseAnalytics {
 public:
@@ -116,11 +108,6 @@ private:
 
 }  // namespace
 
-void Composition::Undo() {
-    for (auto it = m_Undo.rbegin(); it != m_Undo.rend(); ++it) (*it)();
-    m_Undo.clear();
-}
-
 void BuildGameFirstScene(engine::Runtime& /*runtime*/) {
     Morvik::ResLoader* loader = Morvik::ResLoader::Allocate("FirstScene");
     auto scene = loader ? loader->LoadSync<engine::TemplateAsset>(FIRST_SCENE) : nullptr;
@@ -137,7 +124,7 @@ void BuildGameFirstScene(engine::Runtime& /*runtime*/) {
 Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
                     std::function<void(engine::Runtime&)> firstScene) {
     Composition made;
-    std::vector<std::function<void()>>& undo = made.m_Undo;
+    Morvik::SlotFills& fills = made.m_Fills;
 
     // 1. Types made by name, lowest layer first.
     engine::register_engine_components();
@@ -179,59 +166,44 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     OrdersDataMgr::RegisterRecord();
     ChatDataMgr::RegisterRecord();  // after the orders, whose record the chat reads
     ChatModuleMgr::S()->Init();
-    undo.push_back([] {
+    fills.OnUndo([] {
         TableModule::ClearReaders();
         GameDataMgr::ResetInstance();
     });
 
     // 2. The slots lower layers offer, filled by higher ones.
     // The core's configuration assets and relative reads go through the resource layer.
-    Fill<Morvik::IAssetLoaderFactory>(undo, std::make_shared<Morvik::ResLoaderFactory>());
-    Fill<Morvik::IRelativeFileReader>(undo, std::make_shared<Morvik::FileMgrReader>());
-    Fill<Morvik::IResCounter>(undo, std::make_shared<Morvik::ResMgrCounter>());  // the memory monitor's counts
-    // The phone's services. The ad display stays a bridge until the ad layer has a display of its own.
-    Fill<Morvik::IAndroidPermissionHelper>(undo, platform.permissions);
-    Fill<Morvik::IChannelReader>(undo, platform.channel);
-    Fill<Morvik::IVibrator>(undo, platform.vibrator);
-    Fill<Morvik::INativeToast>(undo, platform.toast);
-    Fill<Morvik::IAdDisplayService>(undo, platform.adDisplay);
-    Fill<Morvik::IHostActivity>(undo, platform.host);
-    Fill<Morvik::ICrashReporter>(undo, platform.crash);
-    Fill<Morvik::IUpdateSdk>(undo, platform.update);
-    Fill<Morvik::IDeviceInfo>(undo, platform.device);
-    Fill<Morvik::IPolicySdk>(undo, platform.policy);
+    fills.Fill<Morvik::IAssetLoaderFactory>(std::make_shared<Morvik::ResLoaderFactory>());
+    fills.Fill<Morvik::IRelativeFileReader>(std::make_shared<Morvik::FileMgrReader>());
+    fills.Fill<Morvik::IResCounter>(std::make_shared<Morvik::ResMgrCounter>());  // the memory monitor's counts
     // The UI layer: the language, its texts and table, and the toasts.
-    Fill<Morvik::ILanguageMgr>(undo, Morvik::LocalisationLanguageMgr());
-    Fill<Morvik::ILanguageTexts>(undo, Morvik::MakeLocalisationTexts());
-    Fill<Morvik::ITableLanguage>(undo, Morvik::MakeLocalisationTableLanguage());
-    Fill<Morvik::IToastService>(undo, std::make_shared<Morvik::FloatMessageToasts>());
-    // The services the SDK start-up starts: their managers, and stand-ins
-    // for the ad manager and the cash-reward SDK until the ad layer lands.
-    Fill<Morvik::INotificationService>(undo, platform.notifications);
-    Fill<Morvik::IPushService>(undo, platform.push);
-    Fill<Morvik::ISocialService>(undo, platform.social);
-    Fill<Morvik::ICustomerService>(undo, platform.customerService);
-    Fill<Morvik::IAdService>(undo, platform.ads);
-    Fill<Morvik::IRewardSdkService>(undo, platform.rewardSdk);
-    // The device, analytics and store services' own stand-ins.
-    for (const auto& fill : platform.slotFills)
-        if (auto empty = fill()) undo.push_back(std::move(empty));
-    Fill<Morvik::IPurchaseAnalytics>(undo, std::make_shared<HubPurchaseAnalytics>());
-    TipsMgr::Install();
-    Fill<Morvik::IRemoteConfigClients>(undo, std::make_shared<GameRemoteConfigClients>());
+    fills.Fill<Morvik::ILanguageMgr>(Morvik::LocalisationLanguageMgr());
+    fills.Fill<Morvik::ILanguageTexts>(Morvik::MakeLocalisationTexts());
+    fills.Fill<Morvik::ITableLanguage>(Morvik::MakeLocalisationTableLanguage());
+    fills.Fill<Morvik::IToastService>(std::make_shared<Morvik::FloatMessageToasts>());
+    fills.Fill<Morvik::IPurchaseAnalytics>(std::make_shared<HubPurchaseAnalytics>());
+    fills.Fill<ITipsService>(TipsMgr::Service());
+    fills.Fill<Morvik::IRemoteConfigClients>(std::make_shared<GameRemoteConfigClients>());
     // The game: the toolkit button counts its taps into the global listener;
     // the credit layer is a local stand-in until it lands (CreditMgr).
-    Fill<Tobrik::IGlobalListener>(undo, std::make_shared<GlobalListenerTaps>());
-    Fill<ICreditGate>(undo, std::make_shared<LocalCreditGate>());
+    fills.Fill<Tobrik::IGlobalListener>(std::make_shared<GlobalListenerTaps>());
+    fills.Fill<ICreditGate>(std::make_shared<LocalCreditGate>());
     // Refusing the privacy policy ends the run at once, without the quit work.
-    Fill<Morvik::IRunEnd>(undo, std::make_shared<RefusalRunEnd>(runtime, made.m_EndedWithoutQuitWork));
-    Fill<IOrderLevel>(undo, std::make_shared<OrdersLevel>());
-    Fill<Morvik::IAdRewardListener>(undo, std::make_shared<PlayerAdCount>());
+    fills.Fill<Morvik::IRunEnd>(std::make_shared<RefusalRunEnd>(runtime, made.m_EndedWithoutQuitWork));
+    fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
+    fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
     // The flying effects and the buttons that hide while the player is steered.
-    Fill<IEffectsScene>(undo, std::make_shared<GameEffectsScene>());
-    Fill<IGameplayControl>(undo, std::make_shared<GameplayManagerControl>());
+    fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
+    fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
 
-    // 3. Start steps.
+    // The platform's services and stand-ins, from the caller.
+    for (const Morvik::SlotFill& fill : platform) fills.Fill(fill);
+
+    // 3. Start steps: the language, then the first scene, whose loader object
+    // starts the application manager; its start process runs the start nodes
+    // (environment, tables, modules, login), then the game manager opens the
+    // logo, asks for the privacy consent and the permissions, and starts the
+    // gameplay: the credit gate, the farm, the main screen and the tutorial.
     Morvik::LoadLanguageNow();  // before the start-up, which picks the language
     if (firstScene)
         firstScene(runtime);
