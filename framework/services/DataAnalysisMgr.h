@@ -5,6 +5,7 @@
 // application start, InitSupplement (the adapters of the configuration)
 // after consent; events sent before that reach no adapter and are lost.
 // Reports no failure to its callers. Main thread only.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -57,8 +58,12 @@ public:
     // ("Morvik.GASdkAdapter"); filled with the system's adapters on first use.
     static engine::ClassRegistry<IDataAnalysisAdapter>& AdapterClasses();
 
-    // Becomes the core's hub.
     void OnSingletonInit() override;
+    // The core's hub and the panels' page-view logger, for the composition
+    // root to fill in: they forward to the manager while it lives (the
+    // logger once Init ran) and drop what comes before or after.
+    static std::shared_ptr<IAnalyticsHub> HubPort();
+    static std::shared_ptr<IPanelEventLogger> PanelLoggerPort();
 
     // Start step 1: the page-view logger and the install day count.
     void Init();
@@ -216,6 +221,7 @@ private:
     std::string m_InstallDaysStringMax = "0";
     bool m_IsAdapterInited = false;
     bool m_IsPanelLogger = false;
+    static inline std::atomic<DataAnalysisMgr*> s_Live{nullptr};
 };
 
 }  // namespace Morvik

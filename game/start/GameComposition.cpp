@@ -37,6 +37,7 @@
 #include "framework/services/realname/RealNamePanels.h"
 #include "framework/services/PolicySdk.h"
 #include "framework/services/StartupServices.h"
+#include "framework/services/TDRemoteConfig.h"
 #include "framework/services/TGCenterMgr.h"
 #include "framework/ui/dialogs/DialogPanels.h"
 #include "framework/ui/effects/ShaderEffects.h"
@@ -181,8 +182,12 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::ILanguageTexts>(Morvik::MakeLocalisationTexts());
     fills.Fill<Morvik::ITableLanguage>(Morvik::MakeLocalisationTableLanguage());
     fills.Fill<Morvik::IToastService>(std::make_shared<Morvik::FloatMessageToasts>());
+    // The analytics hub and the page-view logger: the data-analysis manager while it lives.
+    fills.Fill<Morvik::IAnalyticsHub>(Morvik::DataAnalysisMgr::HubPort());
+    fills.Fill<Morvik::IPanelEventLogger>(Morvik::DataAnalysisMgr::PanelLoggerPort());
     fills.Fill<Morvik::IPurchaseAnalytics>(std::make_shared<HubPurchaseAnalytics>());
     fills.Fill<ITipsService>(TipsMgr::Service());
+    fills.Fill<Morvik::IRemoteConfigTable>(std::make_shared<Morvik::TDRemoteConfigView>());
     fills.Fill<Morvik::IRemoteConfigClients>(std::make_shared<GameRemoteConfigClients>());
     // The game: the toolkit button counts its taps into the global listener;
     // the credit layer is a local stand-in until it lands (CreditMgr).

@@ -8,6 +8,7 @@
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/core/ports/AdRewardListener.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
+#include "tests/support/AnalyticsHubFill.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -23,6 +24,9 @@ public:
 };
 
 class PlayAdTest : public testing_support::RuntimeTest {
+private:
+    testing_support::AnalyticsHubFill m_HubFill;  // the hub as the composition root fills it
+
 protected:
     PlayAdTest() {
         Morvik::MainThreadHandler::Loop().OnceLoop();  // leftovers of earlier tests

@@ -14,6 +14,7 @@
 #include "framework/services/SDKConfig.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
+#include "tests/support/AnalyticsHubFill.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -49,6 +50,9 @@ struct StartingAdapter : Morvik::AbstractSDKAdapter, Morvik::IDataAnalysisAdapte
 };
 
 class DataAnalysisMgrTest : public testing_support::RuntimeTest {
+private:
+    testing_support::AnalyticsHubFill m_HubFill;  // the hub as the composition root fills it
+
 protected:
     DataAnalysisMgrTest() {
         Morvik::SDKConfig::Reset();
