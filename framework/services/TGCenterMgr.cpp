@@ -42,7 +42,6 @@ void TGCenterMgr::Init() {
 }
 
 void TGCenterMgr::ShowPolicyDialog(const OnEvent& privacyAccept) {
-    // The caller registered the same handler; the bus keeps it once.
     EventSystem::S()->Register(SDKEventID::OnPrivacyAccept, privacyAccept);
     auto sdk = PolicySdkSlot::Get();
     if (!sdk) {

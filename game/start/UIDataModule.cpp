@@ -13,7 +13,9 @@ namespace {
 using Morvik::EngineUI;
 using Morvik::UIDataTable;
 
+// A panel its own module registered at start (with its type) stays as it is.
 void Add(UIID id) {
+    if (UIDataTable::Get(id)) return;
     const UIIDPanel& panel = UIIDPanelOf(id);
     UIDataTable::AddPanelData(id, std::nullopt, std::string(panel.path), panel.singleton, panel.cacheCount);
 }

@@ -96,6 +96,22 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     EXPECT_TRUE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
 }
 
+// A new install's start to the main screen (the debug log: every line) says
+// nothing is wrong: no panel registered twice, no duplicate listener, the
+// tables still to come and an empty analytics address as one info line each.
+TEST_F(GameStartTest, ANewInstallStartsWithoutAWarningOrAnError) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    step(60);
+    std::vector<std::string> bad;
+    for (const testing_support::LogRecord& line : m_log.records())
+        if (line.kind != engine::LogKind::Info && line.text.find("Music_Bg") == std::string::npos)
+            bad.push_back(line.text);  // the background music is authored elsewhere
+    EXPECT_EQ(bad, std::vector<std::string>{});
+    EXPECT_EQ(m_log.count(engine::LogKind::Info, "TableModule: no reader yet, not loaded:"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Info, "DataAnalysis云配地址为空"), 1);
+}
+
 TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirst) {
     engine::Preferences::set_string(LocalCreditGate::USER_ID_KEY, "u-1");
     Start();

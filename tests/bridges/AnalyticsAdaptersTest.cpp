@@ -253,7 +253,8 @@ TEST_F(AnalyticsAdaptersTest, RemoteParametersThatAreNotJsonKeepTheEarlierOnes) 
     // Without an address nothing is fetched.
     SDKConfig::S()->remoteConfUrl.clear();
     remote->Init();
-    EXPECT_EQ(m_log.count(engine::LogKind::Error, "DataAnalysis云配地址为空"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Info, "DataAnalysis云配地址为空"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Error, "DataAnalysis云配地址为空"), 0) << "an empty setting is no fault";
     EXPECT_EQ(remote->headers().at("Content-Encoding"), "gzip");
 }
 

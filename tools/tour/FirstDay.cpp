@@ -400,7 +400,6 @@ std::vector<TourStep> FirstDaySteps() {
 std::vector<Allowance> FirstDayKnownErrors() {
     return {
         {"Not Find ResCreate For Res:Music_Bg", "the background music is not among the assets yet"},
-        {"DataAnalysis云配地址为空", "the analytics' remote configuration address is a setting, empty by default"},
     };
 }
 

@@ -59,6 +59,7 @@ std::optional<TDTableMetaData> OwnMeta(std::string_view name) {
 
 std::vector<TDTableMetaData> TableModule::BuildPreLoadList() {
     std::vector<TDTableMetaData> list;
+    std::string missing;
     for (std::string_view name : PRELOAD_TABLES) {
         if (std::optional<TDTableMetaData> own = OwnMeta(name)) {
             list.push_back(std::move(*own));
@@ -70,8 +71,10 @@ std::vector<TDTableMetaData> TableModule::BuildPreLoadList() {
         if (it != readers.end())
             list.push_back(*it);
         else
-            Morvik::Log::w("TableModule: no reader for table {0}, not loaded", name);
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
     }
+    // The tables of the layers still to come (the ads, the features): one line.
+    if (!missing.empty()) Morvik::Log::i("TableModule: no reader yet, not loaded: {0}", missing);
     return list;
 }
 

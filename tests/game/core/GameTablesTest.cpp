@@ -125,8 +125,10 @@ protected:
 TEST_F(TableModuleListTest, ListsOwnTablesInOrderAndSkipsThoseWithoutAReader) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"const", "guide", "guide_step", "app_config", "notificator", "unit",
                                                  "ox_scene", "PartTimeActivity"}));
-    EXPECT_EQ(m_log.count(LogKind::Warning, "no reader for table Crops, not loaded"), 1);
-    EXPECT_EQ(m_log.count(LogKind::Warning, "no reader for table language"), 1);  // no language service here
+    // One line names every table left out, the language among them (no language service here).
+    EXPECT_EQ(m_log.count(LogKind::Warning, "TableModule"), 0);
+    EXPECT_EQ(m_log.count(LogKind::Info, "TableModule: no reader yet, not loaded: language, ad_config,"), 1);
+    EXPECT_EQ(m_log.count(LogKind::Info, ", Crops,"), 1);
 }
 
 TEST_F(TableModuleListTest, RegisteredReadersTakeTheirPlace) {
