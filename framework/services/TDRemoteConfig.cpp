@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/text/Numbers.h"
-#include "framework/core/remote/RemoteConfigTable.h"
+#include "framework/core/ports/RemoteConfigTable.h"
 
 namespace Morvik {
 

@@ -8,7 +8,7 @@
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/TSingleton.h"
-#include "framework/services/PolicySdk.h"
+#include "framework/services/ports/PolicySdk.h"
 
 namespace engine {
 class Sprite;

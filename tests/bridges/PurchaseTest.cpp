@@ -14,7 +14,7 @@
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/threads/ThreadMgr.h"
-#include "framework/services/purchase/IPurchaseAnalytics.h"
+#include "framework/services/ports/IPurchaseAnalytics.h"
 #include "framework/services/purchase/PurchaseHandler.h"
 #include "framework/services/purchase/PurchaseMgr.h"
 #include "tests/support/TestSupport.h"

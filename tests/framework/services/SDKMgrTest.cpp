@@ -13,7 +13,7 @@
 #include "framework/core/ports/AndroidPermissionsManager.h"
 #include "framework/core/ports/SplitAppHandler.h"
 #include "framework/core/threads/MainThreadHandler.h"
-#include "framework/services/HostBridges.h"
+#include "framework/services/ports/HostBridges.h"
 #include "framework/services/SDKConfig.h"
 #include "framework/services/events/SDKEventID.h"
 #include "framework/services/SDKMgr.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/helpers/ConfigMgr.h"
-#include "framework/core/remote/RemoteConfigTable.h"
+#include "framework/core/ports/RemoteConfigTable.h"
 #include "framework/resources/tables/TDAppConfig.h"
 #include "framework/services/RemoteConfigMgr.h"
 #include "framework/core/ports/SlotFills.h"
