@@ -4,7 +4,7 @@
 // fourth harvest), and the remote switches of the seven-day and phone-fee
 // activities (the "ads_inter" remote setting). The feature layer's modules
 // fill both slots in the composition root; while one is empty a pop-up
-// request is logged and dropped and both switches read off, as before any
+// request is dropped with an info line and both switches read off, as before any
 // remote value.
 #include <memory>
 
