@@ -9,7 +9,7 @@
 #include "framework/core/time/TimeHelper.h"
 #include "game/core/base/Define.h"
 #include "game/core/base/EventID.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 #include "game/core/data/GameDataMgr.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/core/ports/FeaturePorts.h"

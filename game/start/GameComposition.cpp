@@ -6,7 +6,7 @@
 #include "engine/resources/Asset.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
-#include "framework/core/app/AssetLoader.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/debug/SceneComponents.h"
 #include "framework/core/ports/AdDisplayService.h"
 #include "framework/core/ports/AndroidPermissionsManager.h"

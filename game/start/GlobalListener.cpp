@@ -8,7 +8,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/ui/dialogs/FloatMessage.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 
 namespace Tallowin::Game {
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 
 namespace Tallowin::Game {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/core/events/EventSystem.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 
 namespace Tallowin::Game {
 

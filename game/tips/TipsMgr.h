@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/core/singletons/TSingleton.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 
 namespace engine {
 class GameObject;

@@ -16,7 +16,7 @@
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/resources/tables/TDTableMetaData.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 #include "tests/support/TestSupport.h"
 
 namespace game_test {

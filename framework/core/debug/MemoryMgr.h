@@ -19,11 +19,7 @@ namespace Morvik {
 class MemoryMgr : public TMonoSingleton<MemoryMgr> {
 public:
     using Readings = MemoryReadings;
-    struct ResCounts {
-        int loaders = 0;
-        int resources = 0;
-        int bundles = 0;
-    };
+    using ResCounts = MemoryResCounts;
 
     int m_MaxMemoryUse = 170;     // MB
     int m_MaxHeapMemoryUse = 50;  // MB
@@ -44,12 +40,6 @@ public:
     static Readings CurrentReadings();
     // From ServiceSlot<IResCounter> (the resource layer); zeros without one.
     static ResCounts CurrentResCounts();
-};
-
-class IResCounter {
-public:
-    virtual ~IResCounter() = default;
-    virtual MemoryMgr::ResCounts CountRes() = 0;
 };
 
 }  // namespace Morvik

@@ -25,7 +25,7 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Transform.h"
 #include "engine/net/WebRequest.h"
-#include "framework/core/app/AssetLoader.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/time/DateTime.h"
 #include "framework/core/events/EnumNames.h"
 #include "framework/core/log/Log.h"

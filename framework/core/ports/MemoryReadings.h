@@ -1,6 +1,8 @@
 #pragma once
-// Where the memory monitor's readings come from. Empty: the process's own
-// (its resident size and the allocator's heap); a test fills it with its own.
+// Where the memory monitor's readings come from. Readings, empty: the
+// process's own (its resident size and the allocator's heap), and a test
+// fills it with its own. Resource counts: the resource layer's, zeros
+// without one.
 #include <cstdint>
 
 #include "framework/core/ports/ServiceSlot.h"
@@ -21,5 +23,17 @@ public:
 };
 
 using MemoryReadingsSlot = ServiceSlot<IMemoryReadings>;
+
+struct MemoryResCounts {
+    int loaders = 0;
+    int resources = 0;
+    int bundles = 0;
+};
+
+class IResCounter {
+public:
+    virtual ~IResCounter() = default;
+    virtual MemoryResCounts CountRes() = 0;
+};
 
 }  // namespace Morvik

@@ -10,7 +10,7 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/ChatUIID.h"
 #include "game/core/base/EventID.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/farm/FarmData.h"

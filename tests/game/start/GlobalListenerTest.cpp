@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/ports/AdDisplayService.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 #include "game/start/GlobalListener.h"
 #include "tests/support/TestSupport.h"
 
