@@ -9,7 +9,7 @@
 #include "framework/core/ports/ServiceSlot.h"
 #include "framework/core/time/DateTime.h"
 #include "framework/core/time/Timer.h"
-#include "framework/services/AnalyticsSdks.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 #include "framework/services/DataAnalysisAdapterClasses.h"
 #include "framework/services/DataAnalysisAdapters.h"
 #include "framework/services/SDKConfig.h"

@@ -12,6 +12,8 @@ namespace Morvik {
 
 using AnalyticsValue = std::variant<std::string, std::int64_t, double, bool>;
 using AnalyticsParams = std::map<std::string, AnalyticsValue>;
+// The all-text form the SDKs take.
+using AnalyticsTextMap = std::map<std::string, std::string>;
 
 // The text form of a value ("." as decimal point; true/false).
 std::string AnalyticsValueText(const AnalyticsValue& value);
