@@ -2,21 +2,13 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Preferences.h"
 #include "engine/resources/Asset.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AssetLoader.h"
 #include "framework/core/debug/SceneComponents.h"
-#include "framework/core/ports/AdDisplayService.h"
-#include "framework/core/ports/AndroidPermissionsManager.h"
-#include "framework/core/ports/CustomVibration.h"
 #include "framework/core/ports/LanguageTexts.h"
-#include "framework/core/ports/NativeToast.h"
 #include "framework/core/ports/RelativeFileReader.h"
-#include "framework/core/ports/ServiceSlot.h"
-#include "framework/core/ports/SplitAppHandler.h"
-#include "framework/core/ports/ToastService.h"
 #include "framework/core/debug/MemoryMgr.h"
 #include "framework/guide/panels/GuidePanels.h"
 #include "framework/resources/downloads/DownloadRes.h"
@@ -27,18 +19,11 @@
 #include "framework/resources/tables/TableLanguage.h"
 #include "framework/services/CrossExtension.h"
 #include "framework/services/DataAnalysisMgr.h"
-#include "framework/services/ports/HostBridges.h"
-#include "framework/services/RemoteConfigMgr.h"
 #include "framework/services/device/QRCodeDemos.h"
-#include "framework/services/login/PlatformLoginMgr.h"
 #include "framework/services/ports/IPurchaseAnalytics.h"
 #include "framework/services/purchase/PurchaseHandler.h"
-#include "framework/services/realname/RealNameMgr.h"
 #include "framework/services/realname/RealNamePanels.h"
-#include "framework/services/ports/PolicySdk.h"
-#include "framework/services/StartupServices.h"
 #include "framework/services/TDRemoteConfig.h"
-#include "framework/services/TGCenterMgr.h"
 #include "framework/ui/dialogs/DialogPanels.h"
 #include "framework/ui/effects/ShaderEffects.h"
 #include "framework/ui/panels/EngineUI.h"
@@ -52,8 +37,6 @@
 #include "framework/ui/tobrik/GlobalListener.h"
 #include "game/core/data/GameDataMgr.h"
 #include "game/core/tables/TableModule.h"
-#include "game/effects/EffCtrl.h"
-#include "game/net/CdnImageMgr.h"
 #include "game/farm/CropTables.h"
 #include "game/farm/FarmData.h"
 #include "game/orders/ChatData.h"
@@ -63,19 +46,12 @@
 #include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/farm/FarmComponents.h"
 #include "game/ui/main/MainComponents.h"
-#include "game/ui/main/MainPanel.h"
-#include "game/tutorial/GuideModule.h"
 #include "game/tutorial/TutorialPanels.h"
 #include "game/ui/rewards/FloatRewardTable.h"
 #include "game/ui/rewards/RewardComponents.h"
-#include "game/ui/widgets/SpriteHandler.h"
-#include "game/ui/widgets/ButtonWidgets.h"
 #include "game/ui/widgets/GameUIComponents.h"
-#include "game/ui/farm/FarmMgr.h"
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
-#include "game/start/GameMgr.h"
-#include "game/start/GameplayMgr.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
 #include "game/start/PortAdapters.h"
@@ -182,22 +158,24 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::ILanguageTexts>(Morvik::MakeLocalisationTexts());
     fills.Fill<Morvik::ITableLanguage>(Morvik::MakeLocalisationTableLanguage());
     fills.Fill<Morvik::IToastService>(std::make_shared<Morvik::FloatMessageToasts>());
-    // The analytics hub and the page-view logger: the data-analysis manager while it lives.
+    // The services: the analytics hub and the page-view logger (the data-analysis
+    // manager while it lives), the purchases' reports to it, the remote
+    // configuration, and the end of a run whose privacy policy was refused.
     fills.Fill<Morvik::IAnalyticsHub>(Morvik::DataAnalysisMgr::HubPort());
     fills.Fill<Morvik::IPanelEventLogger>(Morvik::DataAnalysisMgr::PanelLoggerPort());
     fills.Fill<Morvik::IPurchaseAnalytics>(std::make_shared<HubPurchaseAnalytics>());
-    fills.Fill<ITipsService>(TipsMgr::Service());
     fills.Fill<Morvik::IRemoteConfigTable>(std::make_shared<Morvik::TDRemoteConfigView>());
     fills.Fill<Morvik::IRemoteConfigClients>(std::make_shared<GameRemoteConfigClients>());
-    // The game: the toolkit button counts its taps into the global listener;
-    // the credit layer is a local stand-in until it lands (CreditMgr).
+    fills.Fill<Morvik::IRunEnd>(std::make_shared<RefusalRunEnd>(runtime, made.m_EndedWithoutQuitWork));
+    // The game: the tips, the toolkit button's taps counted by the global
+    // listener, the credit layer's local stand-in (until CreditMgr lands), the
+    // order level, the rewarded videos counted, the flying effects' screens
+    // and the buttons that hide while the player is steered.
+    fills.Fill<ITipsService>(TipsMgr::Service());
     fills.Fill<Tobrik::IGlobalListener>(std::make_shared<GlobalListenerTaps>());
     fills.Fill<ICreditGate>(std::make_shared<LocalCreditGate>());
-    // Refusing the privacy policy ends the run at once, without the quit work.
-    fills.Fill<Morvik::IRunEnd>(std::make_shared<RefusalRunEnd>(runtime, made.m_EndedWithoutQuitWork));
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
-    // The flying effects and the buttons that hide while the player is steered.
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
 
