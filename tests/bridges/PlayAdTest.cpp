@@ -130,6 +130,23 @@ TEST_F(PlayAdTest, NotReadyToastsOnlyForTheMainPlacementAndFails) {
     EXPECT_EQ(m_CommonCalls, 0);
 }
 
+TEST_F(PlayAdTest, AnInterstitialPlaysOnlyWhenItsInterfaceIsReadyAndPaysNothing) {
+    for (bool ready : {false, true}) {
+        m_Ads->SetInterfaceReady("inter_picture", ready);
+        CustomExtensions::PlayInter("full_ads_texture", "inter_picture", "MainInter1");
+    }
+    ASSERT_EQ(m_Ads->Inters().size(), 1u);
+    EXPECT_EQ(m_Ads->Inters()[0].placementId, "MainInter1");
+    EXPECT_EQ(m_Ads->Inters()[0].tag, "full_ads_texture");
+    EXPECT_TRUE(m_Ads->Shows().empty()) << "not the rewarded road";
+    ASSERT_EQ(m_Analytics->Count("ads_show_ylhm_inter_picture"), 2);
+    EXPECT_EQ(Morvik::AnalyticsValueText(*m_Analytics->events()[0].label), "defeat");
+    EXPECT_EQ(Morvik::AnalyticsValueText(*m_Analytics->events()[1].label), "success");
+    step();
+    EXPECT_EQ(m_CommonCalls, 0);
+    EXPECT_TRUE(m_Toasts->shown.empty());
+}
+
 TEST_F(PlayAdTest, AVideoClosedBeforeTheRewardFails) {
     m_Ads->SetInterfaceReady("Reward0", true);
     m_Ads->SetAutoClose(false);

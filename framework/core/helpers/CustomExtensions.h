@@ -278,7 +278,8 @@ public:
     // callBack gets (clicked, transaction id).
     static void PlayAd(const std::string& tag, Run<bool, std::string> callBack, Run<> failCallback,
                        const std::string& inter, const std::string& pId);
-    // An interstitial through the ad display (no reward, no result); nothing without one.
+    // An interstitial through the ad display (no reward, no result), when
+    // interface inter has one ready; reports "ads_show_ylhm_<inter>" as PlayAd does.
     static void PlayInter(const std::string& tag, const std::string& inter, const std::string& pId);
 
     static bool IsPermissionGranted(const std::string& permission);

@@ -80,6 +80,9 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool> callBack, Run<> 
 }
 
 void CustomExtensions::PlayInter(const std::string& tag, const std::string& inter, const std::string& pId) {
+    const bool ready = IsAdReady(inter);
+    AnalyticsHub::CustomEvent(Format("ads_show_ylhm_{0}", inter), ready ? "success" : "defeat");
+    if (!ready) return;
     if (auto display = AdDisplayService::Get()) display->PlayInter(tag, inter, pId);
 }
 
