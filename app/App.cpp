@@ -42,7 +42,7 @@
 #include "bridges/store/DesktopOppoHelper.h"
 #include "bridges/telephony/DesktopTelephony.h"
 #include "bridges/udesk/DesktopUdeskHelper.h"
-#include "framework/core/ports/ServiceSlot.h"
+#include "framework/core/ports/SlotFills.h"
 #include "framework/services/StartupServiceAdapters.h"
 #include "game/start/GameComposition.h"
 
@@ -205,65 +205,55 @@ std::unique_ptr<engine::Clock> clock_for(const AppOptions& options) {
     return std::make_unique<engine::ManualClock>(engine::SystemClock().utc_now_ms());
 }
 
-namespace {
-
-// A slot fill for the root: installs the stand-in and answers how to take it out.
-template <typename I, typename T>
-void AddFill(Game::PlatformServices& platform, std::shared_ptr<T> standIn) {
-    platform.slotFills.push_back([standIn]() -> std::function<void()> {
-        const I* filled = standIn.get();
-        Morvik::ServiceSlot<I>::Install(standIn);
-        return [filled] { Morvik::ServiceSlot<I>::Uninstall(filled); };
-    });
-}
-
-}  // namespace
-
 Game::PlatformServices platform_services(const bridges::DesktopBridges& desktop) {
-    Game::PlatformServices platform;
-    platform.permissions = desktop.permissions;
-    platform.channel = desktop.channel;
-    platform.vibrator = desktop.vibrator;
-    platform.toast = desktop.toast;
-    platform.adDisplay = desktop.ads;
-    platform.host = desktop.host;
-    platform.crash = desktop.crash;
-    platform.update = desktop.update;
-    platform.device = desktop.device;
-    platform.policy = desktop.policy;
-    platform.notifications = Morvik::MakeNotificationService();
-    platform.push = Morvik::MakePushService();
-    platform.social = Morvik::MakeSocialService();
-    platform.customerService = Morvik::MakeCustomerService();
-    platform.ads = desktop.adService;
-    platform.rewardSdk = desktop.rewardSdk;
-    // Device services.
-    AddFill<Morvik::ILocalNotificationCenter>(platform, desktop.notifications);
-    AddFill<Morvik::IPushSdk>(platform, desktop.push);
-    AddFill<Morvik::IAndroidShare>(platform, desktop.share);
-    AddFill<Morvik::IClipboardPlugin>(platform, desktop.clipboard);
-    AddFill<Morvik::ITressaHelper>(platform, desktop.tressa);
-    AddFill<Morvik::IDeepLinkSdk>(platform, desktop.deepLink);
-    AddFill<Morvik::ICameraDevice>(platform, desktop.camera);
-    AddFill<Morvik::IQRCodeReader>(platform, desktop.qrReader);
-    // Analytics SDKs.
+    using Morvik::SlotFill;
     const bridges::AnalyticsBridges analytics = bridges::MakeAnalyticsBridges();
-    AddFill<Morvik::IAppsFlyerSdk>(platform, analytics.appsflyer);
-    AddFill<Morvik::IEmbedSdkClient>(platform, analytics.embed);
-    AddFill<Morvik::IGASdk>(platform, analytics.gasdk);
-    AddFill<Morvik::ITalkingDataSdk>(platform, analytics.talkingdata);
-    AddFill<Morvik::IUmengSdk>(platform, analytics.umeng);
-    AddFill<Morvik::IGDTActionInstance>(platform, analytics.gdtAction);
-    AddFill<Morvik::IGDTAdSdkInstance>(platform, analytics.gdtAdSdk);
-    AddFill<Morvik::IRangersClient>(platform, analytics.rangers);
-    // Store, telephony, customer service and the channel login.
-    AddFill<Morvik::IIapPlugin>(platform, std::make_shared<bridges::DesktopIapPlugin>());
-    AddFill<Morvik::ITelephony>(platform, std::make_shared<bridges::DesktopTelephony>());
-    AddFill<Morvik::IUdeskHelper>(platform, std::make_shared<bridges::DesktopUdeskHelper>());
-    AddFill<Morvik::IOppoHelperFactory>(platform, std::make_shared<bridges::DesktopOppoHelperFactory>());
-    AddFill<Morvik::IPrivacyHelperClasses>(platform, std::make_shared<bridges::DesktopPrivacyHelperClasses>());
-    AddFill<Morvik::IChannelLoginSdk>(platform, std::make_shared<bridges::DesktopChannelLoginSdk>());
-    return platform;
+    return {
+        // The phone's services. The ad display stays a bridge until the ad layer has a display of its own.
+        SlotFill::Of<Morvik::IAndroidPermissionHelper>(desktop.permissions),
+        SlotFill::Of<Morvik::IChannelReader>(desktop.channel),
+        SlotFill::Of<Morvik::IVibrator>(desktop.vibrator),
+        SlotFill::Of<Morvik::INativeToast>(desktop.toast),
+        SlotFill::Of<Morvik::IAdDisplayService>(desktop.ads),
+        SlotFill::Of<Morvik::IHostActivity>(desktop.host),
+        SlotFill::Of<Morvik::ICrashReporter>(desktop.crash),
+        SlotFill::Of<Morvik::IUpdateSdk>(desktop.update),
+        SlotFill::Of<Morvik::IDeviceInfo>(desktop.device),
+        SlotFill::Of<Morvik::IPolicySdk>(desktop.policy),
+        // The services the SDK start-up starts: their managers, and stand-ins
+        // for the ad manager and the cash-reward SDK until the ad layer lands.
+        SlotFill::Of<Morvik::INotificationService>(Morvik::MakeNotificationService()),
+        SlotFill::Of<Morvik::IPushService>(Morvik::MakePushService()),
+        SlotFill::Of<Morvik::ISocialService>(Morvik::MakeSocialService()),
+        SlotFill::Of<Morvik::ICustomerService>(Morvik::MakeCustomerService()),
+        SlotFill::Of<Morvik::IAdService>(desktop.adService),
+        SlotFill::Of<Morvik::IRewardSdkService>(desktop.rewardSdk),
+        // Device services.
+        SlotFill::Of<Morvik::ILocalNotificationCenter>(desktop.notifications),
+        SlotFill::Of<Morvik::IPushSdk>(desktop.push),
+        SlotFill::Of<Morvik::IAndroidShare>(desktop.share),
+        SlotFill::Of<Morvik::IClipboardPlugin>(desktop.clipboard),
+        SlotFill::Of<Morvik::ITressaHelper>(desktop.tressa),
+        SlotFill::Of<Morvik::IDeepLinkSdk>(desktop.deepLink),
+        SlotFill::Of<Morvik::ICameraDevice>(desktop.camera),
+        SlotFill::Of<Morvik::IQRCodeReader>(desktop.qrReader),
+        // Analytics SDKs.
+        SlotFill::Of<Morvik::IAppsFlyerSdk>(analytics.appsflyer),
+        SlotFill::Of<Morvik::IEmbedSdkClient>(analytics.embed),
+        SlotFill::Of<Morvik::IGASdk>(analytics.gasdk),
+        SlotFill::Of<Morvik::ITalkingDataSdk>(analytics.talkingdata),
+        SlotFill::Of<Morvik::IUmengSdk>(analytics.umeng),
+        SlotFill::Of<Morvik::IGDTActionInstance>(analytics.gdtAction),
+        SlotFill::Of<Morvik::IGDTAdSdkInstance>(analytics.gdtAdSdk),
+        SlotFill::Of<Morvik::IRangersClient>(analytics.rangers),
+        // Store, telephony, customer service and the channel login.
+        SlotFill::Of<Morvik::IIapPlugin>(std::make_shared<bridges::DesktopIapPlugin>()),
+        SlotFill::Of<Morvik::ITelephony>(std::make_shared<bridges::DesktopTelephony>()),
+        SlotFill::Of<Morvik::IUdeskHelper>(std::make_shared<bridges::DesktopUdeskHelper>()),
+        SlotFill::Of<Morvik::IOppoHelperFactory>(std::make_shared<bridges::DesktopOppoHelperFactory>()),
+        SlotFill::Of<Morvik::IPrivacyHelperClasses>(std::make_shared<bridges::DesktopPrivacyHelperClasses>()),
+        SlotFill::Of<Morvik::IChannelLoginSdk>(std::make_shared<bridges::DesktopChannelLoginSdk>()),
+    };
 }
 
 void build_first_scene(engine::Runtime& runtime) {

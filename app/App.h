@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/start/GameComposition.h"
+
 namespace engine {
 class Clock;
 class Runtime;
@@ -12,9 +14,6 @@ class Runtime;
 
 namespace bridges {
 struct DesktopBridges;
-}
-namespace Tallowin::Game {
-struct PlatformServices;
 }
 
 namespace Tallowin::App {

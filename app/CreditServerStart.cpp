@@ -164,11 +164,7 @@ EmbeddedCreditServer::~EmbeddedCreditServer() {
 }
 
 void EmbeddedCreditServer::AddTo(Game::PlatformServices& platform) const {
-    std::shared_ptr<Endpoint> endpoint = m_Endpoint;
-    platform.slotFills.push_back([endpoint]() -> std::function<void()> {
-        Morvik::CreditServerEndpointSlot::Install(endpoint);
-        return [filled = endpoint.get()] { Morvik::CreditServerEndpointSlot::Uninstall(filled); };
-    });
+    platform.push_back(Morvik::SlotFill::Of<Morvik::ICreditServerEndpoint>(m_Endpoint));
 }
 
 int run_credit_server_only(const AppOptions& options, const std::filesystem::path& assetsDir, std::ostream& out,

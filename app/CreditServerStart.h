@@ -13,16 +13,14 @@
 #include <ostream>
 #include <string>
 
+#include "game/start/GameComposition.h"
+
 namespace engine {
 class Runtime;
 }
 namespace servers {
 class CreditServer;
 }
-namespace Tallowin::Game {
-struct PlatformServices;
-}
-
 namespace Tallowin::App {
 
 struct AppOptions;

@@ -9,7 +9,7 @@
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
-#include "framework/services/AnalyticsSdks.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/services/SDKConfig.h"
 

@@ -9,6 +9,12 @@ of a lower one. Files under tests/ may include anything of the layer their
 path mirrors, and below. Includes that name no layer (tests/, system headers
 in quotes) are not checked, except that layer code may not include tests/,
 bench/ or tools/.
+
+The one way up is a ServiceSlot port in a ports/ folder, so outside ports/
+layer code may not hold a static std::function member nor a static setter
+of a callable (a hook that a higher floor fills). Project headers are
+included by their path from the root, in quotes: never in angle brackets,
+never with "../". Every file that layers.txt names exists.
 """
 import argparse
 import os
@@ -22,6 +28,15 @@ EXCEPTIONS = set()
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")
 NOT_FOR_LAYERS = ("tests/", "bench/", "tools/", "fuzz/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+ANGLE_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>')
+# A static member of a callable type, or a static function that takes one
+# and is named as a setter (Set..., set_..., Install...).
+CALLABLE = r'(?:std::function\s*<|Run\s*<)'
+STATIC_CALLABLE_MEMBER = re.compile(
+    r'^\s*static\s+(?:inline\s+)?(?:const\s+)?(?:std::function|(?:Morvik::)?Run)\s*<.*>\s*\w+\s*[;={]')
+STATIC_CALLABLE_SETTER = re.compile(
+    r'^\s*static\s+[\w:<>,\s*&]*?\b(?:Set\w*|set_\w+|Install\w*)\s*\(\s*(?:const\s+)?' + CALLABLE)
+NAMED_FILE = re.compile(r'(?<![\w/.-])((?:[\w-]+/)*[\w-]+\.(?:cmake|txt|py|md|sh))(?![\w/])')
 
 
 class Layers:
@@ -76,11 +91,45 @@ def files_under(root, top):
                 yield os.path.relpath(os.path.join(base, name), root)
 
 
+def is_port(path):
+    return "/ports/" in path
+
+
+def hook_findings(path, number, line):
+    """A hook a higher floor would fill, outside ports/."""
+    if STATIC_CALLABLE_MEMBER.match(line):
+        return [f"{path}:{number}: a static callable member outside ports/ (use a ServiceSlot port)"]
+    if STATIC_CALLABLE_SETTER.match(line):
+        return [f"{path}:{number}: a static setter of a callable outside ports/ (use a ServiceSlot port)"]
+    return []
+
+
+def include_form_findings(path, number, line, tops):
+    m = ANGLE_INCLUDE.match(line)
+    if m and m.group(1).split("/")[0] in tops:
+        return [f"{path}:{number}: includes the project header <{m.group(1)}> in angle brackets (use quotes)"]
+    m = INCLUDE.match(line)
+    if m and "../" in m.group(1):
+        return [f"{path}:{number}: includes \"{m.group(1)}\" by a relative path (name it from the root)"]
+    return []
+
+
+def named_file_findings(root, layers_path):
+    findings = []
+    with open(layers_path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            for name in NAMED_FILE.findall(line.split("#", 1)[1] if "#" in line else ""):
+                if not os.path.exists(os.path.join(root, name)):
+                    findings.append(f"layers.txt:{number}: names {name}, which does not exist")
+    return findings
+
+
 def check(root, layers):
     findings = []
     tops = sorted({folder.split("/")[0] for folder, _, _ in layers.folders})
     sources = [p for top in tops + ["tests"] if os.path.isdir(os.path.join(root, top))
                for p in files_under(root, top)]
+    project_tops = set(tops) | {"tests", "bench", "tools", "fuzz"}
     used_exceptions = set()
     for path in sources:
         is_test = path.startswith("tests/")
@@ -92,6 +141,9 @@ def check(root, layers):
             continue
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             for number, line in enumerate(f, 1):
+                findings += include_form_findings(path, number, line, project_tops)
+                if not is_test and not is_port(path):
+                    findings += hook_findings(path, number, line)
                 m = INCLUDE.match(line)
                 if not m:
                     continue
@@ -126,12 +178,13 @@ def main():
     root = os.path.abspath(args.root)
     layers = Layers(os.path.join(root, "layers.txt"))
     findings, count = check(root, layers)
+    findings += named_file_findings(root, os.path.join(root, "layers.txt"))
     for finding in findings:
         print(finding)
     if findings:
         print(f"layers: {len(findings)} finding(s) in {count} files")
         return 1
-    print(f"layers: {count} files, no include goes up or sideways")
+    print(f"layers: {count} files, no include goes up or sideways, no hook outside ports/")
     return 0
 
 

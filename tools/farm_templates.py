@@ -117,7 +117,8 @@ def farm_scene():
     }], [
         node("CameraRig", [0, 0, 0], [{"type": "GameCamMgr", "m_GamingCam": "CameraRig/FarmCamera"}], [
             node("FarmCamera", [0, 0, -10], [{"type": "Camera", "orthographicSize": 5,
-                                              "backgroundColor": "#9BE15D"}], tag="MainCamera"),
+                                              "backgroundColor": "#9BE15D"},
+                                             {"type": "CameraShaker"}], tag="MainCamera"),
         ]),
         node("Root", [0, 0, 0], None, [
             node("Background", [0, 0, 1], [sprite("Resources/Farm/farm_bg.svg", -100)]),

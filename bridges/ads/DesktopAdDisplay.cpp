@@ -64,6 +64,12 @@ void DesktopAdDisplay::Show(Morvik::AdDisplayRequest request, const std::string&
     }
 }
 
+void DesktopAdDisplay::PlayInter(const std::string& tag, const std::string& inter, const std::string& placementId) {
+    if (!IsAdReady(inter)) return;
+    m_Inters.push_back({placementId, tag, false});
+    m_SceneIds[inter] = tag;
+}
+
 bool DesktopAdDisplay::CloseNext() {
     if (m_Open.empty()) return false;
     OpenShow show = std::move(m_Open.front());

@@ -43,6 +43,7 @@ public:
     bool IsTimeShowAble(const std::string& placementId) override;
     bool IsPlacementAdReady(const std::string& placementId, int index) override;
     void Show(Morvik::AdDisplayRequest request, const std::string& tag) override;
+    void PlayInter(const std::string& tag, const std::string& inter, const std::string& placementId) override;
     std::string GetChannel() override { return m_Channel; }
     void BindMixView(std::uint64_t viewId, const std::string& placementId) override;
     void ShowMixView(std::uint64_t viewId, int x, int y) override;
@@ -62,6 +63,8 @@ public:
     bool CloseNext();
 
     const std::vector<AdShowRecord>& Shows() const { return m_Shows; }
+    // The interstitials played, in order (an interface without an advert plays none).
+    const std::vector<AdShowRecord>& Inters() const { return m_Inters; }
     int OpenCount() const { return static_cast<int>(m_Open.size()); }
     // The tag of the last show on that interface (its ad scene id).
     std::string SceneId(const std::string& adInterface) const;
@@ -96,6 +99,7 @@ private:
     std::deque<AdOutcome> m_Script;
     std::deque<OpenShow> m_Open;
     std::vector<AdShowRecord> m_Shows;
+    std::vector<AdShowRecord> m_Inters;
     std::set<std::string> m_DeliveredTransactions;
     std::map<std::uint64_t, MixViewState> m_MixViews;
     std::string m_Channel = "desktop";

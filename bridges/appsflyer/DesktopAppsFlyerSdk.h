@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bridges/record/SdkCallLog.h"
-#include "framework/services/AnalyticsSdks.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 
 namespace bridges {
 

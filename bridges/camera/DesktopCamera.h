@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "framework/services/device/CameraDevice.h"
+#include "framework/services/ports/CameraDevice.h"
 
 namespace bridges {
 

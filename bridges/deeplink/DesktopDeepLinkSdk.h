@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bridges/thread/BridgeThread.h"
-#include "framework/services/deeplink/DeepLinkSdk.h"
+#include "framework/services/ports/DeepLinkSdk.h"
 
 namespace bridges {
 

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "framework/services/HostBridges.h"
+#include "framework/services/ports/HostBridges.h"
 
 namespace bridges {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bridges/record/SdkCallLog.h"
-#include "framework/services/AnalyticsSdks.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 
 namespace bridges {
 

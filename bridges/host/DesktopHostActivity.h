@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bridges/thread/BridgeThread.h"
-#include "framework/services/HostBridges.h"
+#include "framework/services/ports/HostBridges.h"
 
 namespace bridges {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bridges/thread/BridgeThread.h"
-#include "framework/services/login/ChannelLoginSdk.h"
+#include "framework/services/ports/ChannelLoginSdk.h"
 
 namespace bridges {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/services/notifications/LocalNotifications.h"
+#include "framework/services/ports/LocalNotifications.h"
 
 namespace bridges {
 

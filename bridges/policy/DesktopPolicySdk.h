@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bridges/thread/BridgeThread.h"
-#include "framework/services/PolicySdk.h"
+#include "framework/services/ports/PolicySdk.h"
 
 namespace bridges {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bridges/thread/BridgeThread.h"
-#include "framework/services/purchase/IapPlugin.h"
+#include "framework/services/ports/IapPlugin.h"
 
 namespace bridges {
 

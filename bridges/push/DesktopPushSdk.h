@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bridges/thread/BridgeThread.h"
-#include "framework/services/PushSdk.h"
+#include "framework/services/ports/PushSdk.h"
 
 namespace bridges {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/services/device/CameraDevice.h"
+#include "framework/services/ports/CameraDevice.h"
 
 namespace bridges {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/services/AndroidShare.h"
+#include "framework/services/ports/AndroidShare.h"
 
 namespace bridges {
 

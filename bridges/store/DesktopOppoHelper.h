@@ -3,7 +3,7 @@
 // object, as the Android side does; the factory counts what they showed.
 #include <memory>
 
-#include "framework/services/SupportBridges.h"
+#include "framework/services/ports/SupportBridges.h"
 
 namespace bridges {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/services/SupportBridges.h"
+#include "framework/services/ports/SupportBridges.h"
 
 namespace bridges {
 

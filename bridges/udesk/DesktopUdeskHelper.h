@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/services/SupportBridges.h"
+#include "framework/services/ports/SupportBridges.h"
 
 namespace bridges {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bridges/thread/BridgeThread.h"
-#include "framework/services/TressaHelper.h"
+#include "framework/services/ports/TressaHelper.h"
 
 namespace bridges {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/log/Log.h"
-#include "framework/services/SupportBridges.h"
+#include "framework/services/ports/SupportBridges.h"
 
 namespace Morvik {
 

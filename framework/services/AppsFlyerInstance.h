@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/core/singletons/MonoSingleton.h"
-#include "framework/services/AnalyticsSdks.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 
 namespace Morvik {
 

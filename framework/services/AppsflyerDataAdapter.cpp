@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "framework/core/log/TextFormat.h"
-#include "framework/services/AnalyticsSdks.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 #include "framework/services/AppsFlyerInstance.h"
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/services/DataAnalysisRemoteConfMgr.h"

@@ -10,7 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/singletons/TSingleton.h"
-#include "framework/services/AnalyticsSdks.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 #include "framework/services/IDataAnalysisAdapter.h"
 
 namespace Morvik {

@@ -9,7 +9,7 @@
 #include "framework/core/ports/ServiceSlot.h"
 #include "framework/core/time/DateTime.h"
 #include "framework/core/time/Timer.h"
-#include "framework/services/AnalyticsSdks.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 #include "framework/services/DataAnalysisAdapterClasses.h"
 #include "framework/services/DataAnalysisAdapters.h"
 #include "framework/services/SDKConfig.h"
@@ -80,22 +80,67 @@ engine::ClassRegistry<IDataAnalysisAdapter>& DataAnalysisMgr::AdapterClasses() {
     return *registry;
 }
 
-void DataAnalysisMgr::OnSingletonInit() {
-    // The component owns itself; the slot only points at it until OnDestroy.
-    AnalyticsHub::Install(std::shared_ptr<IAnalyticsHub>(static_cast<IAnalyticsHub*>(this), [](IAnalyticsHub*) {}));
+void DataAnalysisMgr::OnSingletonInit() { s_Live.store(this); }
+
+namespace {
+
+class LiveHub final : public IAnalyticsHub {
+public:
+    explicit LiveHub(std::atomic<DataAnalysisMgr*>& live) : m_Live(live) {}
+    void CustomEvent(const std::string& eventId, const AnalyticsValue& label) override {
+        if (auto* hub = m_Live.load()) hub->CustomEvent(eventId, label);
+    }
+    void CustomEvent(const std::string& eventId, const AnalyticsParams& params) override {
+        if (auto* hub = m_Live.load()) hub->CustomEvent(eventId, params);
+    }
+    void CorvaneEvt_ADReward(const std::string& tag) override {
+        if (auto* hub = m_Live.load()) hub->CorvaneEvt_ADReward(tag);
+    }
+    void CustomEventDaily(const std::string& eventId, const std::string& label) override {
+        if (auto* hub = m_Live.load()) hub->CustomEventDaily(eventId, label);
+    }
+
+private:
+    std::atomic<DataAnalysisMgr*>& m_Live;
+};
+
+class LivePanelLogger final : public IPanelEventLogger {
+public:
+    LivePanelLogger(std::atomic<DataAnalysisMgr*>& live, bool DataAnalysisMgr::*ready) : m_Live(live), m_Ready(ready) {}
+    void LogPanelOpen(const std::string& name, PanelEventLogType eventType) override {
+        if (auto* hub = Ready()) hub->LogPanelOpen(name, eventType);
+    }
+    void LogPanelClose(const std::string& name, PanelEventLogType eventType) override {
+        if (auto* hub = Ready()) hub->LogPanelClose(name, eventType);
+    }
+
+private:
+    DataAnalysisMgr* Ready() const {
+        DataAnalysisMgr* hub = m_Live.load();
+        return hub && hub->*m_Ready ? hub : nullptr;
+    }
+    std::atomic<DataAnalysisMgr*>& m_Live;
+    bool DataAnalysisMgr::*m_Ready;
+};
+
+}  // namespace
+
+std::shared_ptr<IAnalyticsHub> DataAnalysisMgr::HubPort() { return std::make_shared<LiveHub>(s_Live); }
+
+std::shared_ptr<IPanelEventLogger> DataAnalysisMgr::PanelLoggerPort() {
+    return std::make_shared<LivePanelLogger>(s_Live, &DataAnalysisMgr::m_IsPanelLogger);
 }
 
 void DataAnalysisMgr::OnDestroy() {
-    AnalyticsHub::Uninstall(this);
-    if (m_IsPanelLogger) ServiceSlot<IPanelEventLogger>::Uninstall(this);
+    DataAnalysisMgr* self = this;
+    s_Live.compare_exchange_strong(self, nullptr);
+    m_IsPanelLogger = false;
     // The tick's handler holds nothing of the hub, and asking for the timer
     // here could make a new one while the runtime ends: it is left to go with it.
 }
 
 void DataAnalysisMgr::Init() {
-    ServiceSlot<IPanelEventLogger>::Install(
-        std::shared_ptr<IPanelEventLogger>(static_cast<IPanelEventLogger*>(this), [](IPanelEventLogger*) {}));
-    m_IsPanelLogger = true;
+    m_IsPanelLogger = true;  // the page-view logger forwards from now on
     ComputeInstallDays();
     Log::i("Init[DataAnalysisMgr]");
 }

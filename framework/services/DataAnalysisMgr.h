@@ -5,6 +5,7 @@
 // application start, InitSupplement (the adapters of the configuration)
 // after consent; events sent before that reach no adapter and are lost.
 // Reports no failure to its callers. Main thread only.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -58,8 +59,12 @@ public:
     // ("Morvik.GASdkAdapter"); filled with the system's adapters on first use.
     static engine::ClassRegistry<IDataAnalysisAdapter>& AdapterClasses();
 
-    // Becomes the core's hub.
     void OnSingletonInit() override;
+    // The core's hub and the panels' page-view logger, for the composition
+    // root to fill in: they forward to the manager while it lives (the
+    // logger once Init ran) and drop what comes before or after.
+    static std::shared_ptr<IAnalyticsHub> HubPort();
+    static std::shared_ptr<IPanelEventLogger> PanelLoggerPort();
 
     // Start step 1: the page-view logger and the install day count.
     void Init();
@@ -134,6 +139,9 @@ public:
     void CustomEventWithDate(const std::string& eventID, const std::string& label = "", bool max = false);
     // Once per install day (marker: the stored day count under eventID + label).
     void CustomEventDailySingle(const std::string& eventID, const std::string& label = "", bool max = false);
+    void CustomEventDaily(const std::string& eventID, const std::string& label) override {
+        CustomEventDailySingle(eventID, label);
+    }
     void EmbedCustomEventDic(const std::string& key, const AnalyticsParams& param);
     void EmbedCustomEventDicLifeCircleSingle(const std::string& key, const AnalyticsParams& param,
                                              const std::string& singleKey);
@@ -217,6 +225,7 @@ private:
     std::string m_InstallDaysStringMax = "0";
     bool m_IsAdapterInited = false;
     bool m_IsPanelLogger = false;
+    static inline std::atomic<DataAnalysisMgr*> s_Live{nullptr};
 };
 
 }  // namespace Morvik

@@ -13,7 +13,8 @@ void DataAnalysisRemoteConfMgr::Init() {
     m_Headers["Content-Encoding"] = "gzip";
     const SDKConfig* config = SDKConfig::S();
     if (config->remoteConfAppName.empty() || config->remoteConfUrl.empty()) {
-        Log::e(">>> DataAnalysis云配地址为空,详见SDKConfig文件里的DataAnalysisConfig");
+        // Empty is the shipped setting (the service stays off), not a fault.
+        Log::i(">>> DataAnalysis云配地址为空,详见SDKConfig文件里的DataAnalysisConfig");
         return;
     }
     CustomExtensions::FetchRemoteConfParams(

@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "framework/core/log/Log.h"
-#include "framework/services/AndroidShare.h"
+#include "framework/services/ports/AndroidShare.h"
 
 namespace Morvik {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/core/singletons/TSingleton.h"
-#include "framework/services/AnalyticsSdks.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 
 namespace Morvik {
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
-#include "framework/services/HostBridges.h"
+#include "framework/services/ports/HostBridges.h"
 
 namespace Morvik {
 namespace {

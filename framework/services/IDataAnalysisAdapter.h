@@ -14,8 +14,6 @@
 
 namespace Morvik {
 
-using AnalyticsTextMap = std::map<std::string, std::string>;
-
 // Adapters take their start from AbstractSDKAdapter (the base is virtual).
 class IDataAnalysisAdapter : public virtual ISDKAdapter {
 public:

@@ -5,7 +5,7 @@
 #include "engine/platform/LogSink.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
-#include "framework/services/PushSdk.h"
+#include "framework/services/ports/PushSdk.h"
 #include "framework/services/SDKConfig.h"
 
 namespace Morvik {

@@ -10,7 +10,7 @@
 #include "engine/resources/Asset.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/app/ApplicationPaths.h"
-#include "framework/core/app/AssetLoader.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"

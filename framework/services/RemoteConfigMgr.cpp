@@ -22,6 +22,7 @@
 #include "framework/services/SDKConfig.h"
 #include "framework/services/TDRemoteConfig.h"
 #include "framework/services/ports/RemoteAdData.h"
+#include "framework/services/ports/RemoteConfigClients.h"
 
 namespace Morvik {
 
@@ -94,7 +95,7 @@ void RemoteConfigMgr::StartChecker(Run<> listener) {
         m_Listener = Run<>();
         if (taken) taken();
     }
-    if (s_Hooks.checkRemoteConfig) s_Hooks.checkRemoteConfig();
+    if (auto clients = RemoteConfigClientsSlot::Get()) clients->CheckRemoteConfig();
 }
 
 void RemoteConfigMgr::OnStepFinish() {
@@ -107,7 +108,7 @@ void RemoteConfigMgr::OnStepFinish() {
     m_Listener = Run<>();
     if (taken) taken();
     Log::i("Config Update Finish.");
-    if (s_Hooks.checkRemoteConfig) s_Hooks.checkRemoteConfig();
+    if (auto clients = RemoteConfigClientsSlot::Get()) clients->CheckRemoteConfig();
 }
 
 bool RemoteConfigMgr::AddExtendConfig(const std::string& name) {
@@ -215,19 +216,12 @@ void RemoteConfigMgr::OnTableReloadFinish() { RemoteAdData::ReInitAllAdData(); }
 
 void RemoteConfigMgr::OpenAppDownloadUrl(const std::optional<TDAppConfigTable::ConfigHandler>& data) {
     if (!data) return;
-    // The hooks stand in for the address opener and the market page in tests.
     const std::string url = data->download_url();
     if (!url.empty()) {
-        if (s_Hooks.openUrl)
-            s_Hooks.openUrl(url);
-        else
-            ExternalUrl::Open(url);
+        ExternalUrl::Open(url);
         return;
     }
-    if (s_Hooks.openMarketDownloadPage)
-        s_Hooks.openMarketDownloadPage(data->identifier());
-    else if (SocialMgr* social = SocialMgr::S())
-        social->OpenMarketDownloadPage(data->identifier());
+    if (SocialMgr* social = SocialMgr::S()) social->OpenMarketDownloadPage(data->identifier());
 }
 
 bool RemoteConfigMgr::CheckAppHasNewVersion() {

@@ -33,13 +33,6 @@ public:
     static constexpr const char* SERVER_SETTING = "remote_config_file_url";
     static constexpr int NOMINAL_FILE_SIZE = 1000;
 
-    struct Hooks {
-        Run<> checkRemoteConfig;  // every analytics adapter checks its own remote configuration
-        std::function<void(const std::string& url)> openUrl;
-        std::function<void(const std::string& identifier)> openMarketDownloadPage;
-    };
-    static void SetHooks(Hooks hooks) { s_Hooks = std::move(hooks); }
-
     RemoteConfigMgr() = default;
     void OnSingletonInit() override {}
 
@@ -86,8 +79,6 @@ private:
     std::vector<std::string> m_ExtendConfigs;
     bool m_HasInit = false;
     bool m_IsDownloadRemoteSuccess = true;
-
-    static inline Hooks s_Hooks;
 };
 
 }  // namespace Morvik

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/resources/Asset.h"
-#include "framework/core/app/AssetLoader.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/log/Log.h"
 

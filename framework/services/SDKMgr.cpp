@@ -50,12 +50,13 @@ void SDKMgr::Init() {
 }
 
 void SDKMgr::CheckPrivacy(const OnEvent& privacyAccept) {
-    EventSystem::S()->Register(SDKEventID::OnPrivacyAccept, privacyAccept);
     auto sdk = PolicySdkSlot::Get();
     if (sdk && sdk->HasAgreedPolicy()) {
+        EventSystem::S()->Register(SDKEventID::OnPrivacyAccept, privacyAccept);
         EventSystem::S()->Send(SDKEventID::OnPrivacyAccept);
         return;
     }
+    // The dialog registers the handler itself, once.
     TGCenterMgr::S()->ShowPolicyDialog(privacyAccept);
 }
 

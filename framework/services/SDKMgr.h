@@ -10,7 +10,7 @@
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/MonoSingleton.h"
-#include "framework/services/PolicySdk.h"
+#include "framework/services/ports/PolicySdk.h"
 
 namespace Morvik {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/core/log/Log.h"
-#include "framework/services/AndroidShare.h"
+#include "framework/services/ports/AndroidShare.h"
 #include "framework/services/ExternalUrl.h"
 #include "framework/services/SDKConfig.h"
 #include "framework/services/SocialMgr.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/text/Numbers.h"
-#include "framework/core/remote/RemoteConfigTable.h"
+#include "framework/core/ports/RemoteConfigTable.h"
 
 namespace Morvik {
 
@@ -27,15 +27,6 @@ std::vector<N> ReadList(std::string_view text) {
     }
     return list;
 }
-
-class CoreView final : public IRemoteConfigTable {
-public:
-    std::optional<RemoteConfigRow> GetData(std::string_view key) override {
-        auto row = TDRemoteConfigTable::GetData(key);
-        if (!row) return std::nullopt;
-        return RemoteConfigRow{row->id(), row->value()};
-    }
-};
 
 }  // namespace
 
@@ -66,9 +57,10 @@ std::optional<std::vector<float>> TDRemoteConfigTable::QueryFloatList(std::strin
     return row ? std::optional(ReadList<float>(row->value())) : defaultValue;
 }
 
-void TDRemoteConfigTable::OnRowsInstalled() {
-    static const auto view = std::make_shared<CoreView>();
-    RemoteConfigTable::Install(view);
+std::optional<RemoteConfigRow> TDRemoteConfigView::GetData(std::string_view key) {
+    auto row = TDRemoteConfigTable::GetData(key);
+    if (!row) return std::nullopt;
+    return RemoteConfigRow{row->id(), row->value()};
 }
 
 }  // namespace Morvik

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/ports/RemoteConfigTable.h"
 #include "framework/resources/tables/TDTable.h"
 
 namespace Morvik {
@@ -44,9 +45,13 @@ public:
                                                         std::optional<std::vector<int>> defaultValue);
     static std::optional<std::vector<float>> QueryFloatList(std::string_view type,
                                                             std::optional<std::vector<float>> defaultValue);
+};
 
-    // Puts the table behind the core's lookups.
-    static void OnRowsInstalled();
+// The table behind the core's lookups (RemoteConfigTable); the composition
+// root fills the core's slot with it. Before the table loads every key misses.
+class TDRemoteConfigView final : public IRemoteConfigTable {
+public:
+    std::optional<RemoteConfigRow> GetData(std::string_view key) override;
 };
 
 }  // namespace Morvik

@@ -8,6 +8,7 @@
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/services/SDKConfig.h"
 #include "framework/services/events/SDKEventID.h"
+#include "framework/services/ports/RunEnd.h"
 
 namespace Morvik {
 namespace {
@@ -41,7 +42,6 @@ void TGCenterMgr::Init() {
 }
 
 void TGCenterMgr::ShowPolicyDialog(const OnEvent& privacyAccept) {
-    // The caller registered the same handler; the bus keeps it once.
     EventSystem::S()->Register(SDKEventID::OnPrivacyAccept, privacyAccept);
     auto sdk = PolicySdkSlot::Get();
     if (!sdk) {
@@ -58,8 +58,8 @@ void TGCenterMgr::DealDialogAgreeResult(bool agree) {
         return;
     }
     Log::i("TGCenterMgr: privacy policy refused, ending");
-    if (endProcess) {
-        endProcess();
+    if (auto end = RunEndSlot::Get()) {
+        end->EndWithoutQuitWork();
         return;
     }
     if (engine::Runtime* runtime = engine::Runtime::current()) runtime->application().quit();

@@ -8,7 +8,7 @@
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/TSingleton.h"
-#include "framework/services/PolicySdk.h"
+#include "framework/services/ports/PolicySdk.h"
 
 namespace engine {
 class Sprite;
@@ -36,10 +36,6 @@ public:
     // The SDK's icon over its whole texture, pivot (0, 0); the sizes asked for do not matter.
     std::shared_ptr<engine::Sprite> GetAgeTipsSprite(int height, int width);
     void ShowAgeTips(std::shared_ptr<IPolicyPageCallback> ageTipCallback);
-
-    // Ends the process without the quit work (no saves, no reminders). The
-    // composition root sets it; unset, the engine is asked to quit.
-    static inline std::function<void()> endProcess;
 };
 
 }  // namespace Morvik

@@ -18,7 +18,7 @@
 #include "framework/services/DefineUA.h"
 #include "framework/services/IPManager.h"
 #include "framework/services/SDKConfig.h"
-#include "framework/services/SupportBridges.h"
+#include "framework/services/ports/SupportBridges.h"
 
 namespace Morvik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/LogSink.h"
 #include "framework/core/log/Log.h"
-#include "framework/services/SupportBridges.h"
+#include "framework/services/ports/SupportBridges.h"
 
 namespace Morvik {
 namespace {

@@ -15,7 +15,7 @@
 #include "framework/core/events/EnumNames.h"
 #include "framework/core/events/Run.h"
 #include "framework/core/singletons/TSingleton.h"
-#include "framework/services/TressaHelper.h"
+#include "framework/services/ports/TressaHelper.h"
 
 namespace engine {
 class Texture;

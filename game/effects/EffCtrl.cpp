@@ -26,6 +26,7 @@
 #include "framework/ui/panels/UIRoot.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
+#include "game/core/ports/EffectsScene.h"
 
 namespace Tallowin::Game {
 
@@ -325,15 +326,16 @@ void EffCtrl::PlayRipeRedpacketEff(engine::Vec3 position) {
 }
 
 void EffCtrl::PlayCropsArrive(engine::Vec3 target) {
-    if (m_OnCropsArrive) {
-        m_OnCropsArrive(target);
-        return;
-    }
+    if (auto scene = EffectsSceneSlot::Get(); scene && scene->PlayCropsArrive(target)) return;
     PlayPosEffect(&transform(), target, "CollectionRespose", false);
 }
 
 std::shared_ptr<engine::Sprite> EffCtrl::GetSprite(const std::string& atlasName, const std::string& spriteName) {
-    if (m_SpriteProvider) return m_SpriteProvider(atlasName, spriteName);
+    if (auto scene = EffectsSceneSlot::Get()) return scene->GetSprite(atlasName, spriteName);
+    return ReadAtlasSprite(atlasName, spriteName);
+}
+
+std::shared_ptr<engine::Sprite> EffCtrl::ReadAtlasSprite(const std::string& atlasName, const std::string& spriteName) {
     if (!m_ResLoader) m_ResLoader = Morvik::ResLoader::Allocate("effpool");
     auto atlas = m_ResLoader ? m_ResLoader->LoadSync<engine::SpriteAtlas>("Resources/Atlas/" + atlasName) : nullptr;
     if (!atlas) {
@@ -344,8 +346,8 @@ std::shared_ptr<engine::Sprite> EffCtrl::GetSprite(const std::string& atlasName,
 }
 
 engine::Vec3 EffCtrl::ServerCoinPos(Morvik::AbstractPanel& mainPanel) const {
-    if (m_ServerCoinPos)
-        if (std::optional<engine::Vec3> pos = m_ServerCoinPos(mainPanel)) return *pos;
+    if (auto scene = EffectsSceneSlot::Get())
+        if (std::optional<engine::Vec3> pos = scene->ServerCoinPos(mainPanel)) return *pos;
     // The top centre of the panel, a little inside its edge.
     const auto corners = mainPanel.transform().world_corners();
     const engine::Vec3 topLeft = corners[1], topRight = corners[2];

@@ -156,20 +156,10 @@ public:
     };
     static const std::vector<PoolInfo>& Pools();
 
-    // The main panel's cash counter in world units, asked of the open main panel.
-    using ServerCoinPosProvider = std::function<std::optional<engine::Vec3>(Morvik::AbstractPanel& mainPanel)>;
-    // A sprite of an atlas; null when there is none.
-    using SpriteProvider =
-        std::function<std::shared_ptr<engine::Sprite>(const std::string& atlasName, const std::string& spriteName)>;
-
-    // Without a provider (or when it answers nothing) the pieces fly to the
-    // top centre of the main panel, where the counters are.
-    void set_ServerCoinPos(ServerCoinPosProvider provider) { m_ServerCoinPos = std::move(provider); }
-    // Played when the first crop icon of a flight reaches the farm house;
-    // without one the house burst plays at the flight's target.
-    void set_OnCropsArrive(std::function<void(engine::Vec3 target)> play) { m_OnCropsArrive = std::move(play); }
-    // Without one the atlas "Resources/Atlas/<name>" is read through the effect loader.
-    void set_SpriteProvider(SpriteProvider provider) { m_SpriteProvider = std::move(provider); }
+    // The counter's position, the house burst and the sprites come through
+    // EffectsSceneSlot; without it the pieces fly to the top centre of the
+    // main panel, the burst plays at the flight's target and the atlas
+    // "Resources/Atlas/<name>" is read through the effect loader.
 
     // Makes the effect loader and the pools; once.
     void InitEffCtrl();
@@ -192,14 +182,13 @@ public:
     // What the moving effects call back.
     void PlayCropsArrive(engine::Vec3 target);
     std::shared_ptr<engine::Sprite> GetSprite(const std::string& atlasName, const std::string& spriteName);
+    // The sprite read from "Resources/Atlas/<atlasName>" through the effect loader.
+    std::shared_ptr<engine::Sprite> ReadAtlasSprite(const std::string& atlasName, const std::string& spriteName);
     engine::Vec3 ServerCoinPos(Morvik::AbstractPanel& mainPanel) const;
 
 private:
     Morvik::ResLoader* m_ResLoader = nullptr;
     bool m_IsInit = false;
-    ServerCoinPosProvider m_ServerCoinPos;
-    std::function<void(engine::Vec3)> m_OnCropsArrive;
-    SpriteProvider m_SpriteProvider;
 };
 
 // A world position as the main camera sees it, in the units of the canvas

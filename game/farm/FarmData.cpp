@@ -9,9 +9,10 @@
 #include "framework/core/time/TimeHelper.h"
 #include "game/core/base/Define.h"
 #include "game/core/base/EventID.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 #include "game/core/data/GameDataMgr.h"
 #include "game/core/data/PlayerInfoData.h"
+#include "game/core/ports/FeaturePorts.h"
 
 namespace Tallowin::Game {
 
@@ -246,7 +247,7 @@ void CropsData::AddReapSum(int key, int sum) {
     if (m_RipeAddSum % 10 == 0) GameTips::ShowTipsMsg({TipsType::RipePack});
     if (m_RipeAddSum == 40)
         game_analytics::CustomEventLifeCircleSingle("w_key_behavior7", std::to_string(m_RipeAddSum));
-    if (m_RipeAddSum == 4 && popDailyTaskSignPanel) popDailyTaskSignPanel();
+    if (m_RipeAddSum == 4) SignPopups::PopDailyTaskSignPanel();
 }
 
 const FieldTable<CropsData>& CropsData::Fields() {

@@ -106,9 +106,6 @@ public:
     void NewDay() {}
     void GetDicItemData();
 
-    // The daily sign-in pop-up of the 4th harvest; the feature layer fills it in.
-    static inline std::function<void()> popDailyTaskSignPanel;
-
     static const Morvik::FieldTable<CropsData>& Fields();
 
 private:

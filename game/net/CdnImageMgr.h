@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/ui/Image.h"
-#include "framework/core/app/AssetLoader.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/singletons/TSingleton.h"
 
 namespace Tallowin::Game {

@@ -134,7 +134,6 @@ void OrdersDataMgr::NewDay() {
 }
 
 bool OrdersDataMgr::RegisterRecord() {
-    PlayerInfoData::targetOrderLevel = [] { return TargetOrderLevel(); };
     return GameDataMgr::S()->RegisterRecord("orders", GameRecordSlot{
                                                           [] {
                                                               OrdersDataMgr::Load();

@@ -14,7 +14,7 @@ namespace Tallowin::Game {
 class ICreditGate {
 public:
     virtual ~ICreditGate() = default;
-    // CreditMgr::S()->RegisterPanels() / CombineMetaData / OnTableLoaded live in the table module's hooks.
+    // CreditMgr::S()->RegisterPanels(); its tables join the table module's list once the layer lands.
     virtual void RegisterPanels() = 0;
     // CreditMgr::S()->InitInfo().
     virtual void InitInfo() = 0;

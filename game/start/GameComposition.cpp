@@ -4,22 +4,14 @@
 #include "engine/EngineComponents.h"
 #include "engine/render/ImagePrefetch.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Preferences.h"
 #include "engine/resources/Asset.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/ads/AdServices.h"
-#include "framework/core/app/AssetLoader.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/debug/SceneComponents.h"
-#include "framework/core/ports/AdDisplayService.h"
-#include "framework/core/ports/AndroidPermissionsManager.h"
-#include "framework/core/ports/CustomVibration.h"
 #include "framework/core/ports/LanguageTexts.h"
-#include "framework/core/ports/NativeToast.h"
 #include "framework/core/ports/RelativeFileReader.h"
-#include "framework/core/ports/ServiceSlot.h"
-#include "framework/core/ports/SplitAppHandler.h"
-#include "framework/core/ports/ToastService.h"
 #include "framework/core/debug/MemoryMgr.h"
 #include "framework/guide/panels/GuidePanels.h"
 #include "framework/resources/downloads/DownloadRes.h"
@@ -31,17 +23,11 @@
 #include "framework/services/CrossExtension.h"
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/services/GuideAnalyticsAdapter.h"
-#include "framework/services/HostBridges.h"
-#include "framework/services/RemoteConfigMgr.h"
 #include "framework/services/device/QRCodeDemos.h"
-#include "framework/services/login/PlatformLoginMgr.h"
-#include "framework/services/purchase/IPurchaseAnalytics.h"
+#include "framework/services/ports/IPurchaseAnalytics.h"
 #include "framework/services/purchase/PurchaseHandler.h"
-#include "framework/services/realname/RealNameMgr.h"
 #include "framework/services/realname/RealNamePanels.h"
-#include "framework/services/PolicySdk.h"
-#include "framework/services/StartupServices.h"
-#include "framework/services/TGCenterMgr.h"
+#include "framework/services/TDRemoteConfig.h"
 #include "framework/ui/dialogs/DialogPanels.h"
 #include "framework/ui/effects/ShaderEffects.h"
 #include "framework/ui/panels/EngineUI.h"
@@ -55,8 +41,6 @@
 #include "framework/ui/tobrik/GlobalListener.h"
 #include "game/core/data/GameDataMgr.h"
 #include "game/core/tables/TableModule.h"
-#include "game/effects/EffCtrl.h"
-#include "game/net/CdnImageMgr.h"
 #include "game/farm/CropTables.h"
 #include "game/farm/FarmData.h"
 #include "game/orders/ChatData.h"
@@ -66,33 +50,18 @@
 #include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/farm/FarmComponents.h"
 #include "game/ui/main/MainComponents.h"
-#include "game/ui/main/MainPanel.h"
-#include "game/tutorial/GuideModule.h"
 #include "game/tutorial/TutorialPanels.h"
 #include "game/ui/rewards/FloatRewardTable.h"
 #include "game/ui/rewards/RewardComponents.h"
-#include "game/ui/widgets/SpriteHandler.h"
-#include "game/ui/widgets/ButtonWidgets.h"
 #include "game/ui/widgets/GameUIComponents.h"
-#include "game/ui/farm/FarmMgr.h"
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
-#include "game/start/GameMgr.h"
-#include "game/start/GameStartSteps.h"
-#include "game/start/GameplayMgr.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
+#include "game/start/PortAdapters.h"
 
 namespace Tallowin::Game {
 namespace {
-
-template <typename I>
-void Fill(std::vector<std::function<void()>>& undo, std::shared_ptr<I> service) {
-    if (!service) return;
-    const I* filled = service.get();
-    Morvik::ServiceSlot<I>::Install(std::move(service));
-    undo.push_back([filled] { Morvik::ServiceSlot<I>::Uninstall(filled); });
-}
 
 // Purchases report to the analytics hub.
 class HubPurchaseAnalytics final : public Morvik::IPurchaseAnalytics {
@@ -120,11 +89,6 @@ private:
 
 }  // namespace
 
-void Composition::Undo() {
-    for (auto it = m_Undo.rbegin(); it != m_Undo.rend(); ++it) (*it)();
-    m_Undo.clear();
-}
-
 void BuildGameFirstScene(engine::Runtime& /*runtime*/) {
     Morvik::ResLoader* loader = Morvik::ResLoader::Allocate("FirstScene");
     auto scene = loader ? loader->LoadSync<engine::TemplateAsset>(FIRST_SCENE) : nullptr;
@@ -141,7 +105,7 @@ void BuildGameFirstScene(engine::Runtime& /*runtime*/) {
 Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
                     std::function<void(engine::Runtime&)> firstScene) {
     Composition made;
-    std::vector<std::function<void()>>& undo = made.m_Undo;
+    Morvik::SlotFills& fills = made.m_Fills;
     engine::image_prefetch::start(runtime.application().package_path() / "Resources",
                                   engine::image_prefetch::default_cache_folder());
 
@@ -185,109 +149,54 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     OrdersDataMgr::RegisterRecord();
     ChatDataMgr::RegisterRecord();  // after the orders, whose record the chat reads
     ChatModuleMgr::S()->Init();
-    undo.push_back([] {
+    fills.OnUndo([] {
         TableModule::ClearReaders();
         GameDataMgr::ResetInstance();
     });
 
     // 2. The slots lower layers offer, filled by higher ones.
     // The core's configuration assets and relative reads go through the resource layer.
-    Fill<Morvik::IAssetLoaderFactory>(undo, std::make_shared<Morvik::ResLoaderFactory>());
-    Fill<Morvik::IRelativeFileReader>(undo, std::make_shared<Morvik::FileMgrReader>());
-    Fill<Morvik::IResCounter>(undo, std::make_shared<Morvik::ResMgrCounter>());  // the memory monitor's counts
-    // The phone's services. The ad display stays a bridge until the ad layer has a display of its own.
-    Fill<Morvik::IAndroidPermissionHelper>(undo, platform.permissions);
-    Fill<Morvik::IChannelReader>(undo, platform.channel);
-    Fill<Morvik::IVibrator>(undo, platform.vibrator);
-    Fill<Morvik::INativeToast>(undo, platform.toast);
-    Fill<Morvik::IAdDisplayService>(undo, platform.adDisplay);
-    Fill<Morvik::IHostActivity>(undo, platform.host);
-    Fill<Morvik::ICrashReporter>(undo, platform.crash);
-    Fill<Morvik::IUpdateSdk>(undo, platform.update);
-    Fill<Morvik::IDeviceInfo>(undo, platform.device);
-    Fill<Morvik::IPolicySdk>(undo, platform.policy);
+    fills.Fill<Morvik::IAssetLoaderFactory>(std::make_shared<Morvik::ResLoaderFactory>());
+    fills.Fill<Morvik::IRelativeFileReader>(std::make_shared<Morvik::FileMgrReader>());
+    fills.Fill<Morvik::IResCounter>(std::make_shared<Morvik::ResMgrCounter>());  // the memory monitor's counts
     // The UI layer: the language, its texts and table, and the toasts.
-    Fill<Morvik::ILanguageMgr>(undo, Morvik::LocalisationLanguageMgr());
-    Fill<Morvik::ILanguageTexts>(undo, Morvik::MakeLocalisationTexts());
-    Fill<Morvik::ITableLanguage>(undo, Morvik::MakeLocalisationTableLanguage());
-    Fill<Morvik::IToastService>(undo, std::make_shared<Morvik::FloatMessageToasts>());
-    // The services the SDK start-up starts: their managers, and stand-ins
-    // for the ad manager and the cash-reward SDK until the ad layer lands.
-    Fill<Morvik::INotificationService>(undo, platform.notifications);
-    Fill<Morvik::IPushService>(undo, platform.push);
-    Fill<Morvik::ISocialService>(undo, platform.social);
-    Fill<Morvik::ICustomerService>(undo, platform.customerService);
-    Fill<Morvik::IAdService>(undo, platform.ads);
-    Fill<Morvik::IRewardSdkService>(undo, platform.rewardSdk);
-    // The device, analytics and store services' own stand-ins.
-    for (const auto& fill : platform.slotFills)
-        if (auto empty = fill()) undo.push_back(std::move(empty));
-    Fill<Morvik::IPurchaseAnalytics>(undo, std::make_shared<HubPurchaseAnalytics>());
-    Fill<Morvik::IGuideAnalytics>(undo, std::make_shared<Morvik::GuideAnalyticsAdapter>());
-    TipsMgr::Install();
-    Fill<Morvik::IRemoteAdData>(undo, std::make_shared<Morvik::AdRemoteData>());         // "ad_config" and its re-setup
-    Fill<Morvik::IAdRewardRecorder>(undo, std::make_shared<Morvik::AdRewardCounter>());  // rewards per ad interface
-    Morvik::RemoteConfigMgr::SetHooks({
-        .checkRemoteConfig = Morvik::Run<>([] { Morvik::DataAnalysisMgr::S()->CheckRemoteConfig(); }),
-        .openUrl = {},  // empty: the real address opener and market page
-        .openMarketDownloadPage = {},
-    });
-    undo.push_back([] { Morvik::RemoteConfigMgr::SetHooks({}); });
-    Morvik::PlatformLoginMgr::dailyEvent = [](const std::string& id, const std::string& label) {
-        Morvik::DataAnalysisMgr::S()->CustomEventDailySingle(id, label);
-    };
-    undo.push_back([] { Morvik::PlatformLoginMgr::dailyEvent = nullptr; });
-    // The game: the toolkit button counts its taps into the global listener;
-    // the credit layer is a local stand-in until it lands (CreditMgr).
-    Fill<Tobrik::IGlobalListener>(undo, std::make_shared<GlobalListenerTaps>());
-    Fill<ICreditGate>(undo, std::make_shared<LocalCreditGate>());
-    Fill<Morvik::IMissionPayouts>(undo, std::make_shared<OrderMissionPayouts>());  // the stand-in pays what orders show
-    // Refusing the privacy policy ends the run at once, without the quit work.
-    std::shared_ptr<bool> ended = made.m_EndedWithoutQuitWork;
-    Morvik::TGCenterMgr::endProcess = [ended, &runtime] {
-        *ended = true;
-        engine::Preferences::discard_unsaved();
-        runtime.application().quit();
-    };
-    undo.push_back([] { Morvik::TGCenterMgr::endProcess = nullptr; });
-    // The modules built beside the start-up join through their named steps.
-    GameStartSteps::createTipsMgr = [] { TipsMgr::S(); };
-    GameStartSteps::showTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowTipsMsg(args); };
-    GameStartSteps::showSingleTipsMsg = [](const Morvik::EventParams& args) { TipsMgr::S()->ShowSingleTipsMsg(args); };
-    GameStartSteps::initEffects = [] {
-        EffCtrl* effects = EffCtrl::S();
-        effects->set_ServerCoinPos([](Morvik::AbstractPanel& panel) -> std::optional<engine::Vec3> {
-            if (auto* main = dynamic_cast<MainPanel*>(&panel)) return main->ServerCoinPos();
-            return std::nullopt;
-        });
-        effects->set_OnCropsArrive([](engine::Vec3) {
-            if (FarmMgr* farm = FarmMgr::S()) farm->PlayCollectEff();
-        });
-        effects->set_SpriteProvider([](const std::string& atlas, const std::string& name) {
-            return SpriteHandler::S()->GetSprite(atlas, name);
-        });
-        effects->InitEffCtrl();
-    };
-    GameStartSteps::initFarm = [] {
-        if (LoadFarmScene()) FarmMgr::S()->Init();
-        // The image server's local pictures load through the gameplay loader.
-        if (GameplayMgr* gameplay = GameplayMgr::S()) CdnImageMgr::S()->SetResLoader(gameplay->ResLoader());
-    };
-    // Buttons that hide while the player is steered (the tutorial's control).
-    ControlHide::SetControlQuery([] {
-        GameplayMgr* gameplay = GameplayMgr::S();
-        return gameplay && gameplay->IsControl();
-    });
-    undo.push_back([] { ControlHide::SetControlQuery(nullptr); });
-    GameStartSteps::addGuideModule = [](Morvik::AbstractModuleMgr& game) { game.AddCom<GuideModule>(); };
-    GameStartSteps::startGuide = [] {
-        if (GameMgr* game = GameMgr::S())
-            if (auto* guide = game->GetModule<GuideModule>()) guide->StartGuide();
-    };
-    GameStartSteps::registerRealNamePanels = [] { Morvik::RealNameMgr::S()->RegisterPanels(); };
-    undo.push_back([] { GameStartSteps::Clear(); });
+    fills.Fill<Morvik::ILanguageMgr>(Morvik::LocalisationLanguageMgr());
+    fills.Fill<Morvik::ILanguageTexts>(Morvik::MakeLocalisationTexts());
+    fills.Fill<Morvik::ITableLanguage>(Morvik::MakeLocalisationTableLanguage());
+    fills.Fill<Morvik::IToastService>(std::make_shared<Morvik::FloatMessageToasts>());
+    // The services: the analytics hub and the page-view logger (the data-analysis
+    // manager while it lives), the purchases' reports to it, the remote
+    // configuration, and the end of a run whose privacy policy was refused.
+    fills.Fill<Morvik::IAnalyticsHub>(Morvik::DataAnalysisMgr::HubPort());
+    fills.Fill<Morvik::IPanelEventLogger>(Morvik::DataAnalysisMgr::PanelLoggerPort());
+    fills.Fill<Morvik::IPurchaseAnalytics>(std::make_shared<HubPurchaseAnalytics>());
+    fills.Fill<Morvik::IGuideAnalytics>(std::make_shared<Morvik::GuideAnalyticsAdapter>());
+    fills.Fill<Morvik::IRemoteConfigTable>(std::make_shared<Morvik::TDRemoteConfigView>());
+    fills.Fill<Morvik::IRemoteConfigClients>(std::make_shared<GameRemoteConfigClients>());
+    fills.Fill<Morvik::IRemoteAdData>(std::make_shared<Morvik::AdRemoteData>());         // "ad_config" and its re-setup
+    fills.Fill<Morvik::IAdRewardRecorder>(std::make_shared<Morvik::AdRewardCounter>());  // rewards per ad interface
+    fills.Fill<Morvik::IRunEnd>(std::make_shared<RefusalRunEnd>(runtime, made.m_EndedWithoutQuitWork));
+    // The game: the tips, the toolkit button's taps counted by the global
+    // listener, the credit layer's local stand-in (until CreditMgr lands), the
+    // order level, the rewarded videos counted, the flying effects' screens
+    // and the buttons that hide while the player is steered.
+    fills.Fill<ITipsService>(TipsMgr::Service());
+    fills.Fill<Tobrik::IGlobalListener>(std::make_shared<GlobalListenerTaps>());
+    fills.Fill<ICreditGate>(std::make_shared<LocalCreditGate>());
+    fills.Fill<Morvik::IMissionPayouts>(std::make_shared<OrderMissionPayouts>());  // the stand-in pays what orders show
+    fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
+    fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
+    fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
+    fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
 
-    // 3. Start steps.
+    // The platform's services and stand-ins, from the caller.
+    for (const Morvik::SlotFill& fill : platform) fills.Fill(fill);
+
+    // 3. Start steps: the language, then the first scene, whose loader object
+    // starts the application manager; its start process runs the start nodes
+    // (environment, tables, modules, login), then the game manager opens the
+    // logo, asks for the privacy consent and the permissions, and starts the
+    // gameplay: the credit gate, the farm, the main screen and the tutorial.
     Morvik::LoadLanguageNow();  // before the start-up, which picks the language
     if (firstScene)
         firstScene(runtime);

@@ -7,56 +7,18 @@
 #include <memory>
 #include <vector>
 
+#include "framework/core/ports/SlotFills.h"
+
 namespace engine {
 class Runtime;
 }
 
-namespace Morvik {
-class IAndroidPermissionHelper;
-class IChannelReader;
-class IVibrator;
-class INativeToast;
-class IAdDisplayService;
-class IHostActivity;
-class ICrashReporter;
-class IUpdateSdk;
-class IDeviceInfo;
-class IPolicySdk;
-class INotificationService;
-class IPushService;
-class ISocialService;
-class ICustomerService;
-class IAdService;
-class IRewardSdkService;
-}  // namespace Morvik
-
 namespace Tallowin::Game {
 
-class ICreditGate;
-
-struct PlatformServices {
-    std::shared_ptr<Morvik::IAndroidPermissionHelper> permissions;
-    std::shared_ptr<Morvik::IChannelReader> channel;
-    std::shared_ptr<Morvik::IVibrator> vibrator;
-    std::shared_ptr<Morvik::INativeToast> toast;
-    std::shared_ptr<Morvik::IAdDisplayService> adDisplay;
-    std::shared_ptr<Morvik::IHostActivity> host;
-    std::shared_ptr<Morvik::ICrashReporter> crash;
-    std::shared_ptr<Morvik::IUpdateSdk> update;
-    std::shared_ptr<Morvik::IDeviceInfo> device;
-    std::shared_ptr<Morvik::IPolicySdk> policy;
-    // Services whose own layers come later.
-    std::shared_ptr<Morvik::INotificationService> notifications;
-    std::shared_ptr<Morvik::IPushService> push;
-    std::shared_ptr<Morvik::ISocialService> social;
-    std::shared_ptr<Morvik::ICustomerService> customerService;
-    std::shared_ptr<Morvik::IAdService> ads;
-    std::shared_ptr<Morvik::IRewardSdkService> rewardSdk;
-    // The device, analytics and store services' own stand-ins, each filling
-    // one slot and answering how to empty it again; run in order after the
-    // slots above.
-    std::vector<std::function<std::function<void()>()>> slotFills;
-};
+// The platform's services (the phone's, the device, analytics and store
+// SDKs, and the stand-ins of the layers still to come), one fill each; the
+// composition root makes them in order, after the game's own.
+using PlatformServices = std::vector<Morvik::SlotFill>;
 
 // What compose() filled, so it can be emptied again in reverse order.
 class Composition {
@@ -66,17 +28,17 @@ public:
     Composition& operator=(const Composition&) = delete;
     Composition(Composition&&) = default;
     Composition& operator=(Composition&&) = default;
-    ~Composition() { Undo(); }
+    ~Composition() = default;
 
     // Empties the slots that still hold what compose() put there.
-    void Undo();
+    void Undo() { m_Fills.Undo(); }
     // The player refused the privacy policy: the run ends without its quit work.
     bool endedWithoutQuitWork() const { return *m_EndedWithoutQuitWork; }
 
 private:
     friend Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
                                std::function<void(engine::Runtime&)> firstScene);
-    std::vector<std::function<void()>> m_Undo;
+    Morvik::SlotFills m_Fills;
     std::shared_ptr<bool> m_EndedWithoutQuitWork = std::make_shared<bool>(false);
 };
 

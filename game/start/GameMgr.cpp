@@ -14,7 +14,9 @@
 #include "game/core/base/UIID.h"
 #include "game/core/data/GameDataMgr.h"
 #include "game/core/tables/GameTables.h"
-#include "game/start/GameStartSteps.h"
+#include "game/effects/EffCtrl.h"
+#include "game/tips/TipsMgr.h"
+#include "game/tutorial/GuideModule.h"
 #include "game/start/GameplayMgr.h"
 #include "game/start/StartNodes.h"
 #include "game/start/UIDataModule.h"
@@ -38,8 +40,7 @@ void GameMgr::OnActorAwake() {
 
 void GameMgr::ShowLogoPanel() {
     UIDataModule::RegisterStaticPanel();
-    GameDataModule::S()->InitModule();
-    GameStartSteps::Run(GameStartSteps::createTipsMgr);
+    TipsMgr::S();
     if (Morvik::UIMgr* ui = Morvik::UIMgr::S())
         ui->OpenTopPanel(UIID::LogoPanel, {}, {Morvik::Run<>(this, &GameMgr::OnLogoPanelFinish)});
 }
@@ -58,7 +59,7 @@ void GameMgr::OnStartProcessFinish() {
     ++m_GameplayInitSchedule;
     GameDataMgr::S()->Init();
     GameDataModule::S()->InitData();
-    GameStartSteps::Run(GameStartSteps::initEffects);
+    EffCtrl::S()->InitEffCtrl();
     TryStartGameplay();
 }
 
@@ -91,7 +92,7 @@ void GameMgr::StartGameplayOnMainThread() {
                                                    [](Morvik::IAdService& ads) { ads.RequestSplashAD(); });
     Morvik::BuglyInitHandler::Init();
     if (GameplayMgr* gameplay = GameplayMgr::S()) gameplay->InitGameplay();
-    GameStartSteps::Run(GameStartSteps::startGuide);
+    if (auto* guide = GetModule<GuideModule>()) guide->StartGuide();
     if (auto* hub = Morvik::DataAnalysisMgr::S())
         hub->CustomEvent("channel", Morvik::AnalyticsParams{{"channel", Morvik::CustomExtensions::GetSDKChannel()}});
 }

@@ -13,9 +13,11 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/GameDataMgr.h"
+#include "game/net/CdnImageMgr.h"
 #include "game/start/CreditGate.h"
-#include "game/start/GameStartSteps.h"
 #include "game/start/GlobalListener.h"
+#include "game/ui/farm/FarmComponents.h"
+#include "game/ui/farm/FarmMgr.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -92,7 +94,6 @@ void GameplayMgr::StartGame(bool isLogin) {
     Morvik::HostActivityMgr::S()->reportGdtPoint("game_start_app");
     Report("click_enter_game", "0");
     CheckTime();
-    GameStartSteps::Run(GameStartSteps::startOnlineCountdown);
     if (isLogin) {
         if (auto credit = CreditGateSlot::Get()) credit->CloseLoginPanel();
         OpenPanel();
@@ -127,10 +128,13 @@ void GameplayMgr::OpenPanel() {
                               CloseLogoPanel();
                       }));
     }
-    GameStartSteps::Run(GameStartSteps::popSign);
 }
 
-void GameplayMgr::InitFarm() { GameStartSteps::Run(GameStartSteps::initFarm); }
+void GameplayMgr::InitFarm() {
+    if (LoadFarmScene()) FarmMgr::S()->Init();
+    // The image server's local pictures load through the gameplay loader.
+    CdnImageMgr::S()->SetResLoader(m_Loader);
+}
 
 void GameplayMgr::CloseLogoPanel() {
     if (Morvik::UIMgr* ui = Morvik::UIMgr::S())

@@ -8,14 +8,10 @@
 #include "framework/core/log/Log.h"
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/ui/dialogs/FloatMessage.h"
-#include "game/start/GameStartSteps.h"
+#include "game/core/ports/TipsService.h"
 
 namespace Tallowin::Game {
 namespace {
-
-constexpr int TIPS_CASH = 7;
-constexpr int TIPS_COMMON = 8;
-constexpr int TIPS_WITHDRAW_WARNING = 11;
 
 template <typename T>
 const T* Arg(const Morvik::EventParams& args) {
@@ -50,28 +46,25 @@ void GlobalListener::Init() {
     m_IsInit = true;
     Morvik::EventSystem* bus = Morvik::EventSystem::S();
     const Morvik::OnEvent handler(this, &GlobalListener::HandleEvent);
-    bus->Register(CreditReplyEvent::OnCreditMissionVerified, handler);
-    bus->Register(CreditReplyEvent::OnCreditWXWithdrawJSCallBack, handler);
-    bus->Register(CreditReplyEvent::OnAddWithdrawProgressed, handler);
+    bus->Register(Morvik::CreditEventID::OnCreditMissionVerified, handler);
+    bus->Register(Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack, handler);
+    bus->Register(Morvik::CreditEventID::OnAddWithdrawProgressed, handler);
 }
 
 void GlobalListener::HandleEvent(int key, const Morvik::EventParams& args) {
-    switch (static_cast<CreditReplyEvent>(key)) {
-        case CreditReplyEvent::OnCreditWXWithdrawJSCallBack: {
-            const WithdrawReply* reply = Arg<WithdrawReply>(args);
+    switch (static_cast<Morvik::CreditEventID>(key)) {
+        case Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack: {
+            const Morvik::WithdrawReply* reply = Arg<Morvik::WithdrawReply>(args);
             if (!reply) return;
             switch (reply->code) {
                 case -203:
                 case -202:
                 case -201:
                 case -8:
-                case -7:
-                    GameStartSteps::Run(GameStartSteps::showTipsMsg, Morvik::EventParams{TIPS_WITHDRAW_WARNING});
-                    break;
+                case -7: GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::WithdrawWarning}); break;
                 case 0:
-                    GameStartSteps::Run(
-                        GameStartSteps::showTipsMsg,
-                        Morvik::EventParams{TIPS_COMMON, std::string("恭喜"), std::string("提现成功，请在微信查收~")});
+                    GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::Common, std::string("恭喜"),
+                                                              std::string("提现成功，请在微信查收~")});
                     if (auto* hub = Morvik::DataAnalysisMgr::S())
                         hub->CustomEvent("withdraw_success",
                                          Morvik::AnalyticsValue(ShortestText(reply->data.coin_delta)));
@@ -82,18 +75,21 @@ void GlobalListener::HandleEvent(int key, const Morvik::EventParams& args) {
             }
             return;
         }
-        case CreditReplyEvent::OnAddWithdrawProgressed: GameStartSteps::Run(GameStartSteps::getWithdrawInfos); return;
-        case CreditReplyEvent::OnCreditMissionVerified: {
-            const MissionVerifiedData* data = Arg<MissionVerifiedData>(args);
+        // The withdrawal list is asked again by the credit client, once it lands.
+        case Morvik::CreditEventID::OnAddWithdrawProgressed: return;
+        case Morvik::CreditEventID::OnCreditMissionVerified: {
+            const Morvik::MissionVerifiedData* data = Arg<Morvik::MissionVerifiedData>(args);
             if (data && data->coin_delta >= 1)
-                GameStartSteps::Run(GameStartSteps::showTipsMsg, Morvik::EventParams{TIPS_CASH, data->coin_delta});
+                GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::Cash, data->coin_delta});
             return;
         }
+        default: return;  // the listener registers for the three keys above only
     }
 }
 
-std::vector<std::string> GlobalListener::GetPlayerTimes() const {
-    const std::string rule = GameStartSteps::clickCountRule ? GameStartSteps::clickCountRule() : std::string("0");
+std::vector<std::string> GlobalListener::GetPlayerTimes() const { return SplitTapRule(ClickCountRule()); }
+
+std::vector<std::string> GlobalListener::SplitTapRule(const std::string& rule) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
@@ -105,9 +101,13 @@ std::vector<std::string> GlobalListener::GetPlayerTimes() const {
     return parts;
 }
 
-void GlobalListener::AddTrikTimes(int times) {
+std::string GlobalListener::ClickCountRule() { return "0"; }
+
+void GlobalListener::AddTrikTimes(int times) { AddTrikTimes(times, ClickCountRule()); }
+
+void GlobalListener::AddTrikTimes(int times, const std::string& tapRule) {
     m_TriggerCount += times;
-    const std::vector<std::string> rule = GetPlayerTimes();
+    const std::vector<std::string> rule = SplitTapRule(tapRule);
     if (rule.size() == 1) {
         const int every = RulePart(rule[0]);
         if (every == 0) {
@@ -131,8 +131,7 @@ void GlobalListener::AddTrikTimes(int times) {
 }
 
 void GlobalListener::PlayInterPicture() {
-    Morvik::CustomExtensions::PlayAd("full_ads_texture", Morvik::Run<bool>(), Morvik::Run<>(), "inter_picture",
-                                     "MainInter1");
+    Morvik::CustomExtensions::PlayInter("full_ads_texture", "inter_picture", "MainInter1");
 }
 
 void GlobalListenerTaps::AddTrikTimes(int times) {

@@ -6,31 +6,11 @@
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/MonoSingleton.h"
+#include "framework/credit/core/CreditEventID.h"
+#include "framework/credit/core/CreditReplies.h"
 #include "framework/ui/tobrik/GlobalListener.h"
 
 namespace Tallowin::Game {
-
-// The credit layer's event keys this listener hears.
-enum class CreditReplyEvent {
-    OnCreditMissionVerified = 4000016,
-    OnAddWithdrawProgressed = 4000019,
-    OnCreditWXWithdrawJSCallBack = 4000021,
-};
-
-// What the credit layer sends with those keys (args[0]).
-struct WithdrawReply {
-    int code = 0;
-    std::string msg;
-    struct Data {
-        double coin_delta = 0;
-        double cash_delta = 0;
-        double current_coin = 0;
-        double current_cash = 0;
-    } data;
-};
-struct MissionVerifiedData {
-    int coin_delta = 0;
-};
 
 class GlobalListener : public Morvik::TMonoSingleton<GlobalListener> {
 public:
@@ -39,8 +19,13 @@ public:
     void HandleEvent(int key, const Morvik::EventParams& args);
 
     void AddTrikTimes(int times);
+    // Counts under the given rule: "N" (every N taps), "F|S" (at F, then every S more), "0" (never).
+    void AddTrikTimes(int times, const std::string& tapRule);
     // The tap rule of the current order level, split at '|'.
     std::vector<std::string> GetPlayerTimes() const;
+    static std::vector<std::string> SplitTapRule(const std::string& rule);
+    // The ad layer's click-count rule; "0" (no pacing) until that layer lands.
+    static std::string ClickCountRule();
     void PlayInterPicture();
 
     int triggerCount() const { return m_TriggerCount; }

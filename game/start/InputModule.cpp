@@ -3,48 +3,33 @@
 #include <string>
 
 #include "framework/core/app/AppConfig.h"
-#include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
-#include "game/start/GameStartSteps.h"
+#include "game/core/ports/TipsService.h"
 
 namespace Tallowin::Game {
 namespace {
 
 constexpr int ONLINE_MAIN_PANEL = 673750;  // OnlineUIID.MainPanel
-constexpr int TIPS_DIAMOND_REWARD = 5;
-constexpr int TIPS_COMMON = 8;
 
 void OpenGiftRedeem() {
     if (auto* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(UIID::GiftRedeemPanel);
 }
 
 void OpenOnlinePanel() {
-    GameStartSteps::Run(GameStartSteps::startOnlineCountdown);
     if (auto* ui = Morvik::UIMgr::S()) ui->OpenPanel(ONLINE_MAIN_PANEL);
 }
 
-void DiamondTip() { GameStartSteps::Run(GameStartSteps::showTipsMsg, Morvik::EventParams{TIPS_DIAMOND_REWARD, 13}); }
+void DiamondTip() { GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::DiamondReward, 13}); }
 
 void WithdrawTip() {
-    GameStartSteps::Run(
-        GameStartSteps::showSingleTipsMsg,
-        Morvik::EventParams{TIPS_COMMON, std::string("提现成功"), std::string("恭喜您！提现成功\n可到微信钱包中查看")});
+    GameTips::ShowSingleTipsMsg(Morvik::EventParams{TipsType::Common, std::string("提现成功"),
+                                                    std::string("恭喜您！提现成功\n可到微信钱包中查看")});
 }
 
 void OpenRedPacket() {
-    auto* ui = Morvik::UIMgr::S();
-    if (!ui) return;
-    ui->OpenTopPanel(UIID::RedPacketPanel, Morvik::PanelOpenCallback([](Morvik::AbstractPanel* panel) {
-                         GameStartSteps::Run(GameStartSteps::setRedPacketCloseCallback, panel, [] {
-                             Morvik::CustomExtensions::PlayAd(
-                                 "wheel_redpacket", Morvik::Run<bool>([](bool) {
-                                     GameStartSteps::Run(GameStartSteps::serverCoinTaskSubmit);
-                                 }),
-                                 Morvik::Run<>(), "Reward0", "MainReward");
-                         });
-                     }));
+    if (auto* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(UIID::RedPacketPanel);
 }
 
 }  // namespace

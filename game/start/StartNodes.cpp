@@ -8,9 +8,9 @@
 #include "framework/resources/model/ResMgr.h"
 #include "game/core/tables/TableModule.h"
 #include "game/start/GameMgr.h"
-#include "game/start/GameStartSteps.h"
 #include "game/start/InputModule.h"
 #include "game/start/UIDataModule.h"
+#include "game/tutorial/GuideModule.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -50,9 +50,8 @@ void InitModuleNode::OnBegin() {
     if (GameMgr* game = GameMgr::S()) {
         game->AddCom<UIDataModule>();
         game->AddCom<InputModule>();
-        GameStartSteps::Run(GameStartSteps::addGuideModule, *game);
+        game->AddCom<GuideModule>();
     }
-    GameStartSteps::Run(GameStartSteps::initSignSystem);
     set_progress(1);
     set_isFinish(true);
 }

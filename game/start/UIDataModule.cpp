@@ -1,11 +1,11 @@
 #include "game/start/UIDataModule.h"
 
 #include "framework/services/events/SDKEventID.h"
+#include "framework/services/realname/RealNameMgr.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "game/core/base/UIID.h"
 #include "game/start/CreditGate.h"
-#include "game/start/GameStartSteps.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -13,7 +13,9 @@ namespace {
 using Morvik::EngineUI;
 using Morvik::UIDataTable;
 
+// A panel its own module registered at start (with its type) stays as it is.
 void Add(UIID id) {
+    if (UIDataTable::Get(id)) return;
     const UIIDPanel& panel = UIIDPanelOf(id);
     UIDataTable::AddPanelData(id, std::nullopt, std::string(panel.path), panel.singleton, panel.cacheCount);
 }
@@ -65,7 +67,7 @@ void UIDataModule::RegisterAllPanel() {
 void UIDataModule::OnComAwake() {
     InitUIPath();
     RegisterAllPanel();
-    GameStartSteps::Run(GameStartSteps::registerRealNamePanels);
+    Morvik::RealNameMgr::S()->RegisterPanels();
 }
 
 }  // namespace Tallowin::Game

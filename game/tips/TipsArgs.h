@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/core/events/EventSystem.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 
 namespace Tallowin::Game {
 
@@ -23,14 +23,5 @@ std::optional<int> Int(const Morvik::EventParams& msg, std::size_t i);
 std::optional<std::string> Text(const Morvik::EventParams& msg, std::size_t i);
 
 }  // namespace tips_args
-
-// The ad layer's interstitials that the boost and ripe-packet tips ask for
-// when they close; empty until that layer's remote configuration is set up.
-struct TipsHooks {
-    // AdsInterHandler::PlayBoostCloseInter().
-    static inline std::function<void()> playBoostCloseInter;
-    // AdsInterHandler::PlayPackCloseInter().
-    static inline std::function<void()> playPackCloseInter;
-};
 
 }  // namespace Tallowin::Game

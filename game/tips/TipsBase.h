@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/UiEvent.h"
 #include "framework/core/events/EventSystem.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 
 namespace engine {
 class Animator;

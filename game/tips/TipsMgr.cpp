@@ -37,7 +37,7 @@ public:
     void Recycle(TipsType type) override { TipsMgr::S()->Recycle(type); }
 };
 
-std::shared_ptr<TipsService>& Service() {
+std::shared_ptr<TipsService>& TheService() {
     static auto* service = new std::shared_ptr<TipsService>();
     return *service;
 }
@@ -139,13 +139,15 @@ void TipsMgr::RegisterPanel() {
         Morvik::UIDataTable::AddPanelData(TIPS_PANEL_ID, std::nullopt, TIPS_PANEL_PATH, true, 1);
 }
 
-void TipsMgr::Install() {
-    if (!Service()) Service() = std::make_shared<TipsService>();
-    GameTips::Install(Service());
+std::shared_ptr<ITipsService> TipsMgr::Service() {
+    if (!TheService()) TheService() = std::make_shared<TipsService>();
+    return TheService();
 }
 
+void TipsMgr::Install() { GameTips::Install(Service()); }
+
 void TipsMgr::Uninstall() {
-    if (Service()) GameTips::Uninstall(Service().get());
+    if (TheService()) GameTips::Uninstall(TheService().get());
 }
 
 }  // namespace Tallowin::Game

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/core/singletons/TSingleton.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 
 namespace engine {
 class GameObject;
@@ -42,6 +42,8 @@ public:
     // tips through GameTips.
     static void RegisterComponents();
     static void RegisterPanel();
+    // The one tip service, for GameTips's slot.
+    static std::shared_ptr<ITipsService> Service();
     static void Install();
     static void Uninstall();
 

@@ -54,10 +54,7 @@ void TipsBoost::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     Morvik::AnalyticsHub::CustomEvent("panel_open", "speed_all");
 }
 
-void TipsBoost::OnClickClose() {
-    RecycleSelf();
-    if (TipsHooks::playBoostCloseInter) TipsHooks::playBoostCloseInter();
-}
+void TipsBoost::OnClickClose() { RecycleSelf(); }
 
 void TipsBoost::OnClickSpeed() {
     if (BoostsLeft() < 1) {
@@ -216,10 +213,7 @@ engine::FieldTable TipsRandomRward::Fields() {
 
 void TipsRipePack::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAnimBase::Init(host, parm);
-    Wire(m_BtnClose.get(), [this] {
-        RecycleSelf();
-        if (TipsHooks::playPackCloseInter) TipsHooks::playPackCloseInter();
-    });
+    Wire(m_BtnClose.get(), [this] { RecycleSelf(); });
     Wire(m_BtnAds.get(), [this] {
         PlayVideo("ripe_redpacket", [](TipsBase* self) {
             if (self) self->RecycleSelf();

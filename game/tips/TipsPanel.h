@@ -6,7 +6,7 @@
 
 #include "engine/scene/Fields.h"
 #include "framework/ui/panels/AbstractPanel.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 
 namespace Tallowin::Game {
 

@@ -63,8 +63,8 @@ TEST_F(CreditServerStartTest, StartsInAPrivateFolderKeepsItsKeyAndServesTheClien
     // The client finds the server through the slot the composition fills.
     Tallowin::Game::PlatformServices platform;
     credit->AddTo(platform);
-    ASSERT_EQ(platform.slotFills.size(), 1u);
-    std::function<void()> undo = platform.slotFills[0]();
+    ASSERT_EQ(platform.size(), 1u);
+    std::function<void()> undo = platform[0].Install();
     Morvik::CreditHttpConfig* config = Morvik::CreditHttpConfig::S();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->baseUrl(), credit->server().url());

@@ -32,7 +32,6 @@
 #include "game/start/CreditGate.h"
 #include "game/start/GameComposition.h"
 #include "game/start/GameMgr.h"
-#include "game/start/GameStartSteps.h"
 #include "game/start/GameplayMgr.h"
 #include "game/start/LogoPanel.h"
 #include "game/tutorial/TutorialPanels.h"
@@ -61,14 +60,9 @@ protected:
         TableModule::ClearReaders();
         Morvik::AppConfig::RequestDebugMode(false);
     }
-    // The farm's own start runs too, counted.
-    void Start() {
-        composition = compose(runtime(), Tallowin::App::platform_services(desktop));
-        GameStartSteps::initFarm = [this, farm = GameStartSteps::initFarm] {
-            ++farmStarts;
-            if (farm) farm();
-        };
-    }
+    void Start() { composition = compose(runtime(), Tallowin::App::platform_services(desktop)); }
+    // How often the farm's own start ran.
+    int FarmStarts() { return m_log.count("Init[FarmMgr]"); }
     bool PanelOpen(UIID id) {
         Morvik::UIMgr* ui = Morvik::UIMgr::Live();
         return ui && ui->FindPanel(id) != nullptr;
@@ -82,7 +76,6 @@ protected:
 
     bridges::DesktopBridges desktop;
     Composition composition;
-    int farmStarts = 0;
 };
 
 TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
@@ -110,7 +103,7 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
                                                "AdsMgr.PreloadAllAd", "AdsMgr.RequestSplashAD"};
     EXPECT_EQ(ServiceCalls(), expected);
     // The guest road: the login continuation, then the farm in the same step as the panels.
-    EXPECT_EQ(farmStarts, 1);
+    EXPECT_EQ(FarmStarts(), 1);
     EXPECT_EQ(m_log.count("wechatCode none"), 1);
     EXPECT_EQ(engine::Preferences::get_string(LocalCreditGate::USER_ID_KEY), "guest");
     // The credit facade claims for that guest, a farmer with a number.
@@ -149,10 +142,25 @@ TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
     EXPECT_TRUE(chat->m_ObjFinger->active_self()) << "an order waits in the chat";
 }
 
+// A new install's start to the main screen (the debug log: every line) says
+// nothing is wrong: no panel registered twice, no duplicate listener, the
+// tables still to come and an empty analytics address as one info line each.
+TEST_F(GameStartTest, ANewInstallStartsWithoutAWarningOrAnError) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    step(60);
+    std::vector<std::string> bad;
+    for (const testing_support::LogRecord& line : m_log.records())
+        if (line.kind != engine::LogKind::Info) bad.push_back(line.text);
+    EXPECT_EQ(bad, std::vector<std::string>{});
+    EXPECT_EQ(m_log.count(engine::LogKind::Info, "TableModule: no reader yet, not loaded:"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Info, "DataAnalysis云配地址为空"), 1);
+}
+
 TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirst) {
     engine::Preferences::set_string(LocalCreditGate::USER_ID_KEY, "u-1");
     Start();
-    ASSERT_TRUE(pump_until([&] { return farmStarts == 1; }, 20, 1.0 / 30));
+    ASSERT_TRUE(pump_until([&] { return FarmStarts() == 1; }, 20, 1.0 / 30));
     EXPECT_TRUE(PanelOpen(UIID::LogoPanel)) << "the logo stays 0.8 s of real time";
     EXPECT_FALSE(PanelOpen(UIID::MainPanel));
     ASSERT_TRUE(ReachMainScreen());

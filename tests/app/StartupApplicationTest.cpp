@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/app/AppConfig.h"
-#include "framework/core/app/AssetLoader.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/debug/DebugLogger.h"
 #include "framework/resources/model/ResLoader.h"
 #include "app/App.h"

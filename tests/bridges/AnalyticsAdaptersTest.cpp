@@ -23,6 +23,7 @@
 #include "framework/services/GDTAction.h"
 #include "framework/services/SDKConfig.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/AnalyticsHubFill.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -38,6 +39,9 @@ int s_Fetched = 0;
 void OnFetched(int, const Morvik::EventParams&) { ++s_Fetched; }
 
 class AnalyticsAdaptersTest : public testing_support::RuntimeTest {
+private:
+    testing_support::AnalyticsHubFill m_HubFill;  // the hub as the composition root fills it
+
 protected:
     AnalyticsAdaptersTest() {
         Morvik::MainThreadHandler::Loop().OnceLoop();  // leftovers of earlier tests
@@ -249,7 +253,8 @@ TEST_F(AnalyticsAdaptersTest, RemoteParametersThatAreNotJsonKeepTheEarlierOnes) 
     // Without an address nothing is fetched.
     SDKConfig::S()->remoteConfUrl.clear();
     remote->Init();
-    EXPECT_EQ(m_log.count(engine::LogKind::Error, "DataAnalysis云配地址为空"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Info, "DataAnalysis云配地址为空"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Error, "DataAnalysis云配地址为空"), 0) << "an empty setting is no fault";
     EXPECT_EQ(remote->headers().at("Content-Encoding"), "gzip");
 }
 

@@ -6,7 +6,9 @@
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/services/DataAnalysisMgr.h"
+#include "framework/core/ports/AdRewardListener.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
+#include "tests/support/AnalyticsHubFill.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -22,6 +24,9 @@ public:
 };
 
 class PlayAdTest : public testing_support::RuntimeTest {
+private:
+    testing_support::AnalyticsHubFill m_HubFill;  // the hub as the composition root fills it
+
 protected:
     PlayAdTest() {
         Morvik::MainThreadHandler::Loop().OnceLoop();  // leftovers of earlier tests
@@ -32,10 +37,10 @@ protected:
         m_Ads->AddPlacement("MainReward", "Reward0");
         m_Ads->AddPlacement("ShopReward", "Reward0");
         m_Ads->AddPlacement("Broken", "");
-        CustomExtensions::SetAdCommonCallback([this] { ++m_CommonCalls; });
+        Morvik::AdRewardListenerSlot::Install(m_Rewarded);
     }
     ~PlayAdTest() override {
-        CustomExtensions::SetAdCommonCallback(nullptr);
+        Morvik::AdRewardListenerSlot::Uninstall(m_Rewarded.get());
         Morvik::AdDisplayService::Uninstall(m_Ads.get());
         Morvik::ToastService::Uninstall(m_Toasts.get());
     }
@@ -71,7 +76,13 @@ protected:
     std::shared_ptr<RecordingToasts> m_Toasts = std::make_shared<RecordingToasts>();
     std::shared_ptr<Morvik::RecordingAnalyticsAdapter> m_Analytics =
         std::make_shared<Morvik::RecordingAnalyticsAdapter>();
-    int m_CommonCalls = 0;
+    // Counts the paid-out videos it is told of.
+    struct Rewarded final : Morvik::IAdRewardListener {
+        void OnAdRewarded() override { ++calls; }
+        int calls = 0;
+    };
+    std::shared_ptr<Rewarded> m_Rewarded = std::make_shared<Rewarded>();
+    int& m_CommonCalls = m_Rewarded->calls;
 };
 
 TEST_F(PlayAdTest, ARewardedVideoPaysOutWhenItsDisplayCloses) {
@@ -117,6 +128,23 @@ TEST_F(PlayAdTest, NotReadyToastsOnlyForTheMainPlacementAndFails) {
     step();
     EXPECT_EQ(main.success + shop.success, 0);
     EXPECT_EQ(m_CommonCalls, 0);
+}
+
+TEST_F(PlayAdTest, AnInterstitialPlaysOnlyWhenItsInterfaceIsReadyAndPaysNothing) {
+    for (bool ready : {false, true}) {
+        m_Ads->SetInterfaceReady("inter_picture", ready);
+        CustomExtensions::PlayInter("full_ads_texture", "inter_picture", "MainInter1");
+    }
+    ASSERT_EQ(m_Ads->Inters().size(), 1u);
+    EXPECT_EQ(m_Ads->Inters()[0].placementId, "MainInter1");
+    EXPECT_EQ(m_Ads->Inters()[0].tag, "full_ads_texture");
+    EXPECT_TRUE(m_Ads->Shows().empty()) << "not the rewarded road";
+    ASSERT_EQ(m_Analytics->Count("ads_show_ylhm_inter_picture"), 2);
+    EXPECT_EQ(Morvik::AnalyticsValueText(*m_Analytics->events()[0].label), "defeat");
+    EXPECT_EQ(Morvik::AnalyticsValueText(*m_Analytics->events()[1].label), "success");
+    step();
+    EXPECT_EQ(m_CommonCalls, 0);
+    EXPECT_TRUE(m_Toasts->shown.empty());
 }
 
 TEST_F(PlayAdTest, AVideoClosedBeforeTheRewardFails) {

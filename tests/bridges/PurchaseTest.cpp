@@ -14,7 +14,7 @@
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/threads/ThreadMgr.h"
-#include "framework/services/purchase/IPurchaseAnalytics.h"
+#include "framework/services/ports/IPurchaseAnalytics.h"
 #include "framework/services/purchase/PurchaseHandler.h"
 #include "framework/services/purchase/PurchaseMgr.h"
 #include "tests/support/TestSupport.h"
@@ -77,6 +77,7 @@ public:
     }
     void CustomEvent(const std::string& id, const AnalyticsParams&) override { events.emplace_back(id, ""); }
     void CorvaneEvt_ADReward(const std::string&) override {}
+    void CustomEventDaily(const std::string& id, const std::string& label) override { events.emplace_back(id, label); }
     std::vector<std::pair<std::string, std::string>> events;
 };
 

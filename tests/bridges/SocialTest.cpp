@@ -15,6 +15,7 @@
 #include "framework/services/events/SDKEventID.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
+#include "tests/support/AnalyticsHubFill.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -23,6 +24,9 @@ using Morvik::SocialMgr;
 using Request = bridges::DesktopShareSheet::Request;
 
 class SocialTest : public testing_support::RuntimeTest {
+private:
+    testing_support::AnalyticsHubFill m_HubFill;  // the hub as the composition root fills it
+
 protected:
     SocialTest() : m_Sheet(std::make_shared<bridges::DesktopShareSheet>()) {
         Morvik::SDKConfig::Reset();

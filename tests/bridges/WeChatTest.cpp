@@ -11,6 +11,7 @@
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/services/WeShareMgr.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
+#include "tests/support/AnalyticsHubFill.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -23,6 +24,9 @@ using Outcome = DesktopTressaHelper::Outcome;
 constexpr const char* kCode = "081Zx0Ga1secretCode";
 
 class WeChatTest : public testing_support::RuntimeTest {
+private:
+    testing_support::AnalyticsHubFill m_HubFill;  // the hub as the composition root fills it
+
 protected:
     WeChatTest() : m_Helper(std::make_shared<DesktopTressaHelper>()) {
         Morvik::TressaHelperSlot::Install(m_Helper);

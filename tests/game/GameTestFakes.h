@@ -16,7 +16,7 @@
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/resources/tables/TDTableMetaData.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 #include "tests/support/TestSupport.h"
 
 namespace game_test {
@@ -43,6 +43,9 @@ private:
 
 class RecordingHub final : public Morvik::IAnalyticsHub {
 public:
+    void CustomEventDaily(const std::string& eventId, const std::string& label) override {
+        events.push_back({eventId, label});
+    }
     struct Sent {
         std::string id, label;
     };
@@ -96,6 +99,9 @@ public:
         shows.push_back({request.placementId, tag});
         open.push_back(std::move(request));
     }
+    void PlayInter(const std::string& tag, const std::string&, const std::string& placementId) override {
+        inters.push_back({placementId, tag});
+    }
     std::string GetChannel() override { return "test"; }
     void BindMixView(std::uint64_t id, const std::string& placement) override { mixViews[id] = placement; }
     void ShowMixView(std::uint64_t id, int, int) override { shownMixViews[id] = true; }
@@ -114,7 +120,8 @@ public:
         return tags;
     }
     bool ready = true;
-    std::vector<std::pair<std::string, std::string>> shows;  // (placement, tag)
+    std::vector<std::pair<std::string, std::string>> shows;   // (placement, tag)
+    std::vector<std::pair<std::string, std::string>> inters;  // (placement, tag)
     std::vector<Morvik::AdDisplayRequest> open;
     std::map<std::uint64_t, std::string> mixViews;  // view id -> placement
     std::map<std::uint64_t, bool> shownMixViews;

@@ -10,7 +10,7 @@
 
 #include "framework/core/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 #include "game/ui/rewards/FlotageCtrl.h"
 #include "tests/support/TestSupport.h"
 #include "tools/tour/Tour.h"

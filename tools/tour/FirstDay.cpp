@@ -399,7 +399,6 @@ std::vector<TourStep> FirstDaySteps() {
 
 std::vector<Allowance> FirstDayKnownErrors() {
     return {
-        {"DataAnalysis云配地址为空", "the analytics' remote configuration address is a setting, empty by default"},
     };
 }
 

@@ -1,6 +1,6 @@
 #include "framework/core/app/AbstractApplicationMgr.h"
 
-#include "framework/core/app/ApplicationLanguage.h"
+#include "framework/core/ports/ApplicationLanguage.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/threads/MainThreadHandler.h"

@@ -32,18 +32,11 @@ MemoryMgr::Readings ProcessReadings() {
     return readings;
 }
 
-std::function<MemoryMgr::Readings()>& ReadingsSource() {
-    static auto* source = new std::function<MemoryMgr::Readings()>();
-    return *source;
-}
-
 }  // namespace
 
-void MemoryMgr::set_readings(std::function<Readings()> source) { ReadingsSource() = std::move(source); }
-
 MemoryMgr::Readings MemoryMgr::CurrentReadings() {
-    const auto& source = ReadingsSource();
-    return source ? source() : ProcessReadings();
+    if (auto source = MemoryReadingsSlot::Get()) return source->Read();
+    return ProcessReadings();
 }
 
 MemoryMgr::ResCounts MemoryMgr::CurrentResCounts() {

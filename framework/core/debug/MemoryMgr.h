@@ -14,22 +14,14 @@
 #include <vector>
 
 #include "framework/core/singletons/MonoSingleton.h"
+#include "framework/core/ports/MemoryReadings.h"
 
 namespace Morvik {
 
 class MemoryMgr : public TMonoSingleton<MemoryMgr> {
 public:
-    struct Readings {
-        std::int64_t reserved = 0;  // bytes
-        std::int64_t allocated = 0;
-        std::int64_t heapSize = 0;
-        std::int64_t heapUsed = 0;
-    };
-    struct ResCounts {
-        int loaders = 0;
-        int resources = 0;
-        int bundles = 0;
-    };
+    using Readings = MemoryReadings;
+    using ResCounts = MemoryResCounts;
 
     int m_MaxMemoryUse = 170;     // MB
     int m_MaxHeapMemoryUse = 50;  // MB
@@ -46,8 +38,7 @@ public:
     // The three lines of the screen pass (none when m_DisplayOnGUI is off).
     std::vector<std::string> ScreenLines() const;
 
-    // An empty function restores the default source.
-    static void set_readings(std::function<Readings()> source);
+    // From MemoryReadingsSlot; the process's own without one.
     static Readings CurrentReadings();
     // From ServiceSlot<IResCounter> (the resource layer); zeros without one.
     static ResCounts CurrentResCounts();
@@ -58,12 +49,6 @@ protected:
 
 private:
     int m_ScreenPass = 0;
-};
-
-class IResCounter {
-public:
-    virtual ~IResCounter() = default;
-    virtual MemoryMgr::ResCounts CountRes() = 0;
 };
 
 }  // namespace Morvik

@@ -7,7 +7,7 @@
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
-#include "framework/core/remote/RemoteConfigTable.h"
+#include "framework/core/ports/RemoteConfigTable.h"
 
 namespace Morvik {
 namespace {

@@ -26,7 +26,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/net/WebRequest.h"
 #include "engine/physics/RigidBody2D.h"
-#include "framework/core/app/AssetLoader.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/time/DateTime.h"
 #include "framework/core/events/EnumNames.h"
 #include "framework/core/log/Log.h"
@@ -281,8 +281,6 @@ public:
     static bool IsAdReady(const std::string& adInterface);
     // (no such placement, or its interval passed) and its first interface has an advert ready.
     static bool IsMixViewAdReady(const std::string& adPlacement);
-    // Run after every paid-out rewarded video; the last one set wins.
-    static void SetAdCommonCallback(Run<> callback);
     // A forced rewarded video for placement pId on interface inter. Paid out:
     // callBack(clicked), the common callback, the reward event, and one reward
     // counted for inter; otherwise failCallback. This form also reports
@@ -294,6 +292,9 @@ public:
     // callBack gets (clicked, transaction id).
     static void PlayAd(const std::string& tag, Run<bool, std::string> callBack, Run<> failCallback,
                        const std::string& inter, const std::string& pId);
+    // An interstitial through the ad display (no reward, no result), when
+    // interface inter has one ready; reports "ads_show_ylhm_<inter>" as PlayAd does.
+    static void PlayInter(const std::string& tag, const std::string& inter, const std::string& pId);
 
     static bool IsPermissionGranted(const std::string& permission);
     // Nothing when already held; else one request whose answer calls one of
@@ -338,7 +339,6 @@ private:
     static unsigned ShuffleSeed();
     static std::unique_ptr<ICustomHandler> CreateHandlerObject(std::string_view className);
 
-    static inline Run<> m_AdShowCommonCallback;
     // The one sprite set FindSprite looked in last; held weakly, so it does
     // not keep the atlas loaded past its loader.
     static inline std::weak_ptr<engine::SpriteAtlas> m_GlobalSprHandler;

@@ -17,6 +17,7 @@
 #include "framework/core/app/Settings.h"
 #include "framework/core/ports/SplitAppHandler.h"
 #include "framework/core/ports/ToastService.h"
+#include "framework/core/ports/AdRewardListener.h"
 
 namespace Morvik {
 namespace {
@@ -55,8 +56,6 @@ bool CustomExtensions::IsMixViewAdReady(const std::string& adPlacement) {
     return timeOk && ads->IsPlacementAdReady(adPlacement, 0);
 }
 
-void CustomExtensions::SetAdCommonCallback(Run<> callback) { m_AdShowCommonCallback = std::move(callback); }
-
 void CustomExtensions::PlayAd(const std::string& tag, Run<bool> callBack, Run<> failCallback, const std::string& inter,
                               const std::string& pId) {
     AnalyticsHub::CustomEvent(Format("ads_show_ylhm_{0}", inter), IsAdReady(inter) ? "success" : "defeat");
@@ -75,11 +74,18 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool> callBack, Run<> 
             return;
         }
         if (callBack) callBack(clicked);
-        RunIfSet(m_AdShowCommonCallback);
+        if (auto listener = AdRewardListenerSlot::Get()) listener->OnAdRewarded();
         AnalyticsHub::CorvaneEvt_ADReward(tag);
         AdRewardRecorder::RecordAdReward(inter);
     };
     AdDisplayService::Get()->Show(std::move(request), tag);
+}
+
+void CustomExtensions::PlayInter(const std::string& tag, const std::string& inter, const std::string& pId) {
+    const bool ready = IsAdReady(inter);
+    AnalyticsHub::CustomEvent(Format("ads_show_ylhm_{0}", inter), ready ? "success" : "defeat");
+    if (!ready) return;
+    if (auto display = AdDisplayService::Get()) display->PlayInter(tag, inter, pId);
 }
 
 void CustomExtensions::PlayAd(const std::string& tag, Run<bool, std::string> callBack, Run<> failCallback,
@@ -99,7 +105,7 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool, std::string> cal
             return;
         }
         if (callBack) callBack(clicked, transactionId);
-        RunIfSet(m_AdShowCommonCallback);
+        if (auto listener = AdRewardListenerSlot::Get()) listener->OnAdRewarded();
         AnalyticsHub::CorvaneEvt_ADReward(tag);
         AdRewardRecorder::RecordAdReward(inter);
     };

@@ -1,6 +1,6 @@
 #pragma once
-// What the core asks of the ad subsystem: whether adverts are ready, and
-// showing a rewarded video by placement. The ad manager installs itself
+// What the core asks of the ad subsystem: whether adverts are ready,
+// showing a rewarded video by placement, and playing an interstitial. The ad manager installs itself
 // here; with nothing installed no advert is ever ready.
 #include <cstdint>
 #include <memory>
@@ -35,6 +35,10 @@ public:
     // Refuses (with the error "Invalid First AD PlacementID.", and no
     // callback) a placement without data or without a first interface.
     virtual void Show(AdDisplayRequest request, const std::string& tag) = 0;
+    // An interstitial on ad interface `inter` at the placement, shown with
+    // the analytics tag; no reward and no result. Nothing plays when the
+    // interface has no advert ready.
+    virtual void PlayInter(const std::string& tag, const std::string& inter, const std::string& placementId) = 0;
     // The channel configured in the ad-mediation SDK.
     virtual std::string GetChannel() = 0;
 

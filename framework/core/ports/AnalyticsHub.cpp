@@ -27,6 +27,10 @@ void AnalyticsHub::CorvaneEvt_ADReward(const std::string& tag) {
     if (auto hub = Get()) hub->CorvaneEvt_ADReward(tag);
 }
 
+void AnalyticsHub::CustomEventDaily(const std::string& eventId, const std::string& label) {
+    if (auto hub = Get()) hub->CustomEventDaily(eventId, label);
+}
+
 std::shared_ptr<IAnalyticsHub> AnalyticsHub::Get() { return ServiceSlot<IAnalyticsHub>::Get(); }
 
 void AnalyticsHub::Install(std::shared_ptr<IAnalyticsHub> hub) { ServiceSlot<IAnalyticsHub>::Install(std::move(hub)); }

@@ -12,6 +12,8 @@ namespace Morvik {
 
 using AnalyticsValue = std::variant<std::string, std::int64_t, double, bool>;
 using AnalyticsParams = std::map<std::string, AnalyticsValue>;
+// The all-text form the SDKs take.
+using AnalyticsTextMap = std::map<std::string, std::string>;
 
 // The text form of a value ("." as decimal point; true/false).
 std::string AnalyticsValueText(const AnalyticsValue& value);
@@ -25,6 +27,8 @@ public:
     virtual void CustomEvent(const std::string& eventId, const AnalyticsParams& params) = 0;
     // "w_ad_reward" with "item_id" = tag, after a paid-out rewarded video.
     virtual void CorvaneEvt_ADReward(const std::string& tag) = 0;
+    // An event with one label, sent at most once a day.
+    virtual void CustomEventDaily(const std::string& eventId, const std::string& label) = 0;
 };
 
 class AnalyticsHub {
@@ -35,6 +39,7 @@ public:
     }
     static void CustomEvent(const std::string& eventId, const AnalyticsParams& params);
     static void CorvaneEvt_ADReward(const std::string& tag);
+    static void CustomEventDaily(const std::string& eventId, const std::string& label);
 
     static std::shared_ptr<IAnalyticsHub> Get();
     static void Install(std::shared_ptr<IAnalyticsHub> hub);

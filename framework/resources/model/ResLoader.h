@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/app/AssetLoader.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/actor/DisposableObject.h"
 #include "framework/resources/model/IRes.h"
 #include "framework/resources/model/ResLoaderStrategy.h"

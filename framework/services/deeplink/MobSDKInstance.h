@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/core/singletons/MonoSingleton.h"
-#include "framework/services/deeplink/DeepLinkSdk.h"
+#include "framework/services/ports/DeepLinkSdk.h"
 
 namespace Morvik {
 

@@ -5,18 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/ports/ServiceSlot.h"
+#include "framework/services/ports/ClipboardPlugin.h"
 
 namespace Morvik {
-
-// The clipboard plug-in's static methods "setText" and "getText".
-class IClipboardPlugin {
-public:
-    virtual ~IClipboardPlugin() = default;
-    virtual void setText(const std::string& text) = 0;
-    virtual std::string getText() = 0;
-};
-using ClipboardPluginSlot = ServiceSlot<IClipboardPlugin>;
 
 class IClipBoard {
 public:

@@ -8,15 +8,9 @@
 #include <memory>
 
 #include "framework/core/ports/ServiceSlot.h"
+#include "framework/services/ports/ProcessControl.h"
 
 namespace Morvik {
-
-class IProcessControl {
-public:
-    virtual ~IProcessControl() = default;
-    virtual void RequestEngineQuit() = 0;
-    virtual void EndProcess(int exitCode) = 0;
-};
 
 class AppExit {
 public:

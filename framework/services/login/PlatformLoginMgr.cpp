@@ -73,12 +73,7 @@ engine::GameObject* PlatformLoginMgr::panelRoot() const {
     return root ? root->panelRoot() : nullptr;
 }
 
-void PlatformLoginMgr::DailyEvent(const std::string& label) {
-    if (dailyEvent)
-        dailyEvent("InitPlatform", label);
-    else
-        AnalyticsHub::CustomEvent("InitPlatform", label);
-}
+void PlatformLoginMgr::DailyEvent(const std::string& label) { AnalyticsHub::CustomEventDaily("InitPlatform", label); }
 
 void PlatformLoginMgr::InitPlatformLogin(Run<> callback) {
     RegisterComponents();

@@ -42,9 +42,6 @@ public:
     static constexpr std::array<std::string_view, 7> SKIP_LOGIN_CHANNELS = {
         "taptap", "toutiao", "bytedance", "xiaomi", "kuaishou", "uc", "wifi"};
 
-    // The once-a-day analytics event; with none set, a plain event.
-    static inline std::function<void(const std::string& eventId, const std::string& label)> dailyEvent;
-
     void InitPlatformLogin(Run<> callback);
 
     engine::GameObject* panelRoot() const;

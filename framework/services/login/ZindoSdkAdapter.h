@@ -10,7 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "framework/core/singletons/MonoSingleton.h"
-#include "framework/services/login/ChannelLoginSdk.h"
+#include "framework/services/ports/ChannelLoginSdk.h"
 
 namespace Morvik {
 

@@ -10,7 +10,7 @@
 
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/time/DateTime.h"
-#include "framework/services/notifications/LocalNotifications.h"
+#include "framework/services/ports/LocalNotifications.h"
 
 namespace Morvik {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
-#include "framework/services/purchase/IapPlugin.h"
+#include "framework/services/ports/IapPlugin.h"
 
 namespace Morvik {
 

@@ -10,7 +10,7 @@
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/core/time/Timer.h"
-#include "framework/services/purchase/IPurchaseAnalytics.h"
+#include "framework/services/ports/IPurchaseAnalytics.h"
 
 namespace Morvik {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/threads/ThreadTask.h"
-#include "framework/services/purchase/IapPlugin.h"
+#include "framework/services/ports/IapPlugin.h"
 #include "framework/services/purchase/PurchaseAdapter.h"
 #include "framework/services/purchase/TDPurchase.h"
 

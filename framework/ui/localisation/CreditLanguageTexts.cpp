@@ -2,18 +2,13 @@
 
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
+#include "framework/ui/ports/CreditLanguageRows.h"
 
 namespace Morvik {
-namespace {
-CreditLanguageTexts::RowLookup& Lookup() {
-    static auto* lookup = new CreditLanguageTexts::RowLookup();
-    return *lookup;
-}
-}  // namespace
-
 std::string CreditLanguageTexts::GetFormat(std::string_view key, const std::vector<FormatArg>* args) {
     if (!Helper::IsConfigStringValid(key)) return "";
-    std::optional<std::string> row = Lookup() ? Lookup()(key) : std::nullopt;
+    std::shared_ptr<ICreditLanguageRows> rows = CreditLanguageRowsSlot::Get();
+    std::optional<std::string> row = rows ? rows->Row(key) : std::nullopt;
     std::string text;
     if (row) {
         text = std::move(*row);
@@ -23,9 +18,5 @@ std::string CreditLanguageTexts::GetFormat(std::string_view key, const std::vect
     }
     return args ? FormatText(text, *args) : text;
 }
-
-void CreditLanguageTexts::Install(RowLookup lookup) { Lookup() = std::move(lookup); }
-
-void CreditLanguageTexts::Uninstall() { Lookup() = nullptr; }
 
 }  // namespace Morvik

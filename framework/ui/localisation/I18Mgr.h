@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/app/ApplicationLanguage.h"
+#include "framework/core/ports/ApplicationLanguage.h"
 #include "framework/core/singletons/TSingleton.h"
 
 namespace Morvik {

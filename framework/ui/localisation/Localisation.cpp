@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/core/app/ApplicationLanguage.h"
+#include "framework/core/ports/ApplicationLanguage.h"
 #include "framework/core/ports/LanguageTexts.h"
 #include "framework/core/ports/ServiceSlot.h"
 #include "framework/resources/tables/TableLanguage.h"

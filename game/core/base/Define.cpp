@@ -6,6 +6,6 @@ std::string Define::ProductNameFor(std::string_view customMark) {
     return customMark == "rir" ? "芦汀云集社" : "晴禾小筑";
 }
 
-std::string Define::PRODUCT_NAME() { return ProductNameFor(customMarkSource ? customMarkSource() : std::string()); }
+std::string Define::PRODUCT_NAME() { return ProductNameFor({}); }
 
 }  // namespace Tallowin::Game

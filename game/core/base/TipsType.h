@@ -1,12 +1,8 @@
 #pragma once
-// The kinds of the game's tip pop-ups, and the one way every layer asks for
-// a tip. The tip system fills the slot; until it does, a request is logged
-// and dropped.
-//
-// A request is a parameter list whose first element is the TipsType, then
-// the kind's arguments.
+// The kinds of the game's tip pop-ups. A request (game/core/ports/TipsService.h)
+// is a parameter list whose first element is the TipsType, then the kind's
+// arguments.
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -51,26 +47,5 @@ inline constexpr std::array<Morvik::EnumMember<TipsType>, TIPS_TYPE_COUNT> kTips
     {TipsType::ClockRule, "ClockRule"},
 }};
 constexpr std::span<const Morvik::EnumMember<TipsType>> EnumMembers(TipsType) { return kTipsTypeMembers; }
-
-class ITipsService {
-public:
-    virtual ~ITipsService() = default;
-    virtual void ShowTipsMsg(const Morvik::EventParams& msg) = 0;
-    virtual bool ShowSingleTipsMsg(const Morvik::EventParams& msg) = 0;
-    virtual void Recycle(TipsType type) = 0;
-};
-
-// What farm, orders and panels call to open or close a tip.
-class GameTips {
-public:
-    // Always a new tip on top.
-    static void ShowTipsMsg(const Morvik::EventParams& msg);
-    // At most one tip of the kind; true when the host was already open.
-    static bool ShowSingleTipsMsg(const Morvik::EventParams& msg);
-    static void Recycle(TipsType type);
-
-    static void Install(std::shared_ptr<ITipsService> service);
-    static void Uninstall(const ITipsService* service);
-};
 
 }  // namespace Tallowin::Game

@@ -82,10 +82,6 @@ bool GameDataModule::RegisterRecord(std::string_view name, GameRecordSlot slot) 
     return Fill(RECORDS, m_Slots, m_Filled, name, std::move(slot), "GameDataModule");
 }
 
-void GameDataModule::InitModule() {
-    if (initModules) initModules();
-}
-
 void GameDataModule::InitData() { Each(m_Slots, &GameRecordSlot::load); }
 
 void GameDataModule::NewDay() {

@@ -54,13 +54,9 @@ public:
 
     bool RegisterRecord(std::string_view name, GameRecordSlot slot);
     // The feature modules; started before the records load.
-    void InitModule();
     void InitData();
     void NewDay();
     void ResetAsNew();
-
-    // Starts the feature modules, in order; filled by the feature layer.
-    static inline std::function<void()> initModules;
 
     std::unique_ptr<LmmortalsDataMgr> m_LmmortalsDataMgr;
 

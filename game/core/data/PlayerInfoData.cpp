@@ -9,6 +9,7 @@
 #include "framework/services/events/SDKEventID.h"
 #include "game/core/base/Define.h"
 #include "game/core/util/MobrainHelper.h"
+#include "game/core/ports/OrderLevel.h"
 
 namespace Tallowin::Game {
 
@@ -121,9 +122,6 @@ void PlayerInfoData::OnDataLoadFinish() {
                                              static_cast<Morvik::DataDirtyHandler*>(addressData.get()),
                                              static_cast<Morvik::DataDirtyHandler*>(diamondData.get())})
         record->SetDirtyRecorder(&PlayerInfoMgr::dataDirtyRecorder);
-    Morvik::CustomExtensions::SetAdCommonCallback(Morvik::Run<>([] {
-        if (PlayerInfoData* data = PlayerInfoMgr::data()) data->AddPlayAdCount();
-    }));
     if (strFirstStartTime.empty()) strFirstStartTime = DateTime::LocalNow().ToDateText();
     ResetDailyData();
     SetDataDirty();
@@ -172,7 +170,8 @@ void PlayerInfoData::SetUserState() {
 }
 
 int PlayerInfoData::GetCurrentLinkLvl() const {
-    const int level = (targetOrderLevel ? targetOrderLevel() : 1) - 1;
+    std::shared_ptr<IOrderLevel> orders = OrderLevelSlot::Get();
+    const int level = (orders ? orders->TargetOrderLevel() : 1) - 1;
     return level < 1 ? 0 : level;
 }
 

@@ -65,9 +65,6 @@ public:
     void NewDay();
     void ResetDailyData();
 
-    // The order record's target level; the order layer fills it in.
-    static inline std::function<int()> targetOrderLevel;
-
     static const Morvik::FieldTable<PlayerInfoData>& Fields();
 
 private:

@@ -60,7 +60,6 @@ void SpeedUpData::InitWithEmptyData() {
 void SpeedUpData::BoostAll() {
     surplusTimes -= 1;
     SetDataDirty();
-    if (onBoostAll) onBoostAll();
 }
 
 void SpeedUpData::NewDay() {

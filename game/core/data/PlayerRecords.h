@@ -40,9 +40,6 @@ public:
     void BoostAll();
     void NewDay();
 
-    // Daily check-in progress of a boost-all; the check-in feature fills it in.
-    static inline std::function<void()> onBoostAll;
-
     static const Morvik::FieldTable<SpeedUpData>& Fields();
 };
 

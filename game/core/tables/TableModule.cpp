@@ -65,6 +65,7 @@ std::optional<TDTableMetaData> OwnMeta(std::string_view name) {
 
 std::vector<TDTableMetaData> TableModule::BuildPreLoadList() {
     std::vector<TDTableMetaData> list;
+    std::string missing;
     for (std::string_view name : PRELOAD_TABLES) {
         if (std::optional<TDTableMetaData> own = OwnMeta(name)) {
             list.push_back(std::move(*own));
@@ -76,9 +77,10 @@ std::vector<TDTableMetaData> TableModule::BuildPreLoadList() {
         if (it != readers.end())
             list.push_back(*it);
         else
-            Morvik::Log::w("TableModule: no reader for table {0}, not loaded", name);
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
     }
-    if (combineMetaData) combineMetaData(list);
+    // The tables of the layers still to come (the ads, the features): one line.
+    if (!missing.empty()) Morvik::Log::i("TableModule: no reader yet, not loaded: {0}", missing);
     return list;
 }
 
@@ -87,9 +89,6 @@ void TableModule::InitPreLoadTableMetaData() {
     Morvik::TableConfig::delayLoadTableArray.clear();
 }
 
-void TableModule::OnTableLoadFinish() {
-    Morvik::TDConstTable::InitArrays<ConstType>();
-    if (onTableLoaded) onTableLoaded();
-}
+void TableModule::OnTableLoadFinish() { Morvik::TDConstTable::InitArrays<ConstType>(); }
 
 }  // namespace Tallowin::Game

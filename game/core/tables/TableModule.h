@@ -40,11 +40,6 @@ public:
     static bool RegisterReader(Morvik::TDTableMetaData meta);
     static void ClearReaders();
 
-    // Lets the credit layer add its own tables to the start-up list.
-    static inline std::function<void(std::vector<Morvik::TDTableMetaData>&)> combineMetaData;
-    // Run when the start-up tables are read (the credit layer's table hook).
-    static inline std::function<void()> onTableLoaded;
-
     // The start-up list as it will be loaded.
     static std::vector<Morvik::TDTableMetaData> BuildPreLoadList();
 

@@ -141,6 +141,7 @@ engine::Vec3 FarmMgr::HousePos() const {
 }
 
 void FarmMgr::Init() {
+    Morvik::Log::i("Init[FarmMgr]");
     SetFirstIdleFingerShow();
     m_IsInit = true;
 }

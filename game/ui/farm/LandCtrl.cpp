@@ -14,7 +14,7 @@
 #include "game/core/base/Define.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/HttpTime.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/effects/EffCtrl.h"

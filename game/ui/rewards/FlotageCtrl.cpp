@@ -3,7 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/helpers/RandomHelper.h"
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 #include "game/orders/OrdersData.h"
 
 namespace Tallowin::Game {

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "game/core/ports/GameplayControl.h"
 
 namespace Tallowin::Game {
 
@@ -73,16 +74,9 @@ void ButtonToggle::SetIsOn(bool isOn) {
     if (engine::GameObject* close = m_oBjClose.get()) close->set_active(!isOn);
 }
 
-ControlHide::ControlQuery& ControlHide::Query() {
-    static ControlQuery query;
-    return query;
-}
-
-void ControlHide::SetControlQuery(ControlQuery query) { Query() = std::move(query); }
-
 void ControlHide::Start() {
-    const ControlQuery& query = Query();
-    game_object()->set_active(!(query && query()));
+    std::shared_ptr<IGameplayControl> control = GameplayControlSlot::Get();
+    game_object()->set_active(!(control && control->IsControl()));
 }
 
 }  // namespace Tallowin::Game

@@ -73,18 +73,11 @@ private:
     Action m_Action;
 };
 
-// At start, shows its object exactly when the gameplay control flag is off.
+// At start, shows its object exactly when the gameplay control flag
+// (GameplayControlSlot) is off; with the slot empty the flag reads off.
 class ControlHide : public engine::Component {
-public:
-    using ControlQuery = std::function<bool()>;
-    // The gameplay manager's IsControl(); without one the flag reads off.
-    static void SetControlQuery(ControlQuery query);
-
 protected:
     void Start() override;
-
-private:
-    static ControlQuery& Query();
 };
 
 // Kept for templates that carry it; it does nothing.

@@ -156,6 +156,7 @@ public:
     void Show(Morvik::AdDisplayRequest request, const std::string&) override {
         request.onAdShowResult(true, rewarded, false, "", "tid");
     }
+    void PlayInter(const std::string&, const std::string&, const std::string&) override {}
     std::string GetChannel() override { return {}; }
     bool rewarded = true;
 };

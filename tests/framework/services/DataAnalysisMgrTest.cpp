@@ -15,6 +15,7 @@
 #include "framework/services/purchase/TDPurchase.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
+#include "tests/support/AnalyticsHubFill.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -50,6 +51,9 @@ struct StartingAdapter : Morvik::AbstractSDKAdapter, Morvik::IDataAnalysisAdapte
 };
 
 class DataAnalysisMgrTest : public testing_support::RuntimeTest {
+private:
+    testing_support::AnalyticsHubFill m_HubFill;  // the hub as the composition root fills it
+
 protected:
     DataAnalysisMgrTest() {
         Morvik::SDKConfig::Reset();

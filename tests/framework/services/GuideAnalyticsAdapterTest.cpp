@@ -5,11 +5,14 @@
 #include "framework/services/DataAnalysisMgr.h"
 #include "framework/services/GuideAnalyticsAdapter.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
+#include "tests/support/AnalyticsHubFill.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-class GuideAnalyticsAdapterTest : public testing_support::RuntimeTest {};
+class GuideAnalyticsAdapterTest : public testing_support::RuntimeTest {
+    testing_support::AnalyticsHubFill m_HubFill;
+};
 
 TEST_F(GuideAnalyticsAdapterTest, GuideReportsBecomeWGuideEventsWithTheStepAndTheType) {
     auto recorder = std::make_shared<Morvik::RecordingAnalyticsAdapter>();

@@ -15,6 +15,7 @@
 #include "framework/services/SDKConfig.h"
 #include "framework/services/TDRemoteConfig.h"
 #include "framework/services/ports/RemoteAdData.h"
+#include "framework/services/ports/RemoteConfigClients.h"
 #include "tests/framework/resources/ResTestSupport.h"
 #include "tests/framework/resources/downloads/DownloadTestSupport.h"
 
@@ -48,14 +49,12 @@ protected:
         Serve("app_config.txt", "ID\tValue\nstring\tstring\nId\tValue\ncom.tallowin.farm\tAndroid\n");
         Serve("remote_config.txt", kRemoteTable);
         Serve("ad_config.txt", "ID\tName\nint\tstring\nId\tName\n1\treward\n");
-        RemoteConfigMgr::Hooks hooks;
-        hooks.checkRemoteConfig = Morvik::Run<>([this] { ++m_Checks; });
-        RemoteConfigMgr::SetHooks(std::move(hooks));
+        Morvik::RemoteConfigClientsSlot::Install(m_Clients);
         Morvik::RemoteAdData::Install(m_AdData);
     }
     ~RemoteConfigMgrTest() override {
         RemoteConfigMgr::S()->Reset();
-        RemoteConfigMgr::SetHooks({});
+        Morvik::RemoteConfigClientsSlot::Uninstall(m_Clients.get());
         Morvik::RemoteAdData::Uninstall(m_AdData.get());
         Morvik::ResDownloader::S()->Reset();
         TDRemoteConfigTable::Clear();
@@ -82,6 +81,11 @@ protected:
     void Later(std::int64_t ms) { clock().set_utc_now_ms(clock().utc_now_ms() + ms); }
 
     testing_support::LoopbackServer m_Server;
+    // Counts the analytics adapters' checks.
+    struct Clients final : Morvik::IRemoteConfigClients {
+        void CheckRemoteConfig() override { ++checks; }
+        int checks = 0;
+    };
     // The ad layer: counts its "ad_config" parses and its re-setups.
     struct AdData final : Morvik::IRemoteAdData {
         explicit AdData(RemoteConfigMgrTest& test) : m_Test(test) {}
@@ -97,7 +101,8 @@ protected:
         RemoteConfigMgrTest& m_Test;
     };
 
-    int m_Checks = 0;
+    std::shared_ptr<Clients> m_Clients = std::make_shared<Clients>();
+    int& m_Checks = m_Clients->checks;
     int m_AdReInits = 0;
     std::atomic<int> m_AdConfigParses{0};  // parsed on the table thread
     std::shared_ptr<AdData> m_AdData = std::make_shared<AdData>(*this);

@@ -13,12 +13,13 @@
 #include "framework/core/ports/AndroidPermissionsManager.h"
 #include "framework/core/ports/SplitAppHandler.h"
 #include "framework/core/threads/MainThreadHandler.h"
-#include "framework/services/HostBridges.h"
+#include "framework/services/ports/HostBridges.h"
 #include "framework/services/SDKConfig.h"
 #include "framework/services/events/SDKEventID.h"
 #include "framework/services/SDKMgr.h"
 #include "framework/services/StartupServices.h"
 #include "framework/services/TGCenterMgr.h"
+#include "framework/services/ports/RunEnd.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -307,13 +308,18 @@ TEST_F(SDKMgrTest, RealNameAnswerReportsSuccessUnlessAnAdultOfAgeZero) {
 }
 
 TEST_F(SDKMgrTest, RefusingThePolicyEndsTheProcessWithoutTheEvent) {
-    int ended = 0;
-    Morvik::TGCenterMgr::endProcess = [&] { ++ended; };
+    struct CountingEnd final : Morvik::IRunEnd {
+        void EndWithoutQuitWork() override { ++ended; }
+        int ended = 0;
+    };
+    auto end = std::make_shared<CountingEnd>();
+    Morvik::RunEndSlot::Install(end);
+    const int& ended = end->ended;
     sdk->Init();
     sdk->CheckPrivacy(ConsentHandler());
     std::thread([listener = policy->listener] { listener->OnUserDisagree(); }).join();
     step(2);
-    Morvik::TGCenterMgr::endProcess = nullptr;
+    Morvik::RunEndSlot::Uninstall(end.get());
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(consent, 0);
     EXPECT_TRUE(permissions->requests.empty());

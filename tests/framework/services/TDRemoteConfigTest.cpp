@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/helpers/ConfigMgr.h"
-#include "framework/core/remote/RemoteConfigTable.h"
+#include "framework/core/ports/RemoteConfigTable.h"
 #include "framework/resources/tables/TDAppConfig.h"
 #include "framework/services/RemoteConfigMgr.h"
+#include "framework/core/ports/SlotFills.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -61,6 +62,8 @@ TEST_F(TDRemoteConfigTest, TypedQueriesGiveTheValuesAndTheirDefaults) {
 }
 
 TEST_F(TDRemoteConfigTest, ALoadedTableAnswersTheAppStateOfTheCore) {
+    Morvik::SlotFills fills;  // as the composition root fills the core's lookup
+    fills.Fill<Morvik::IRemoteConfigTable>(std::make_shared<Morvik::TDRemoteConfigView>());
     EXPECT_TRUE(Morvik::ConfigMgr::S()->isAppOnline());  // no row: online
     Load<TDRemoteConfigTable>("key_app_state\t Offline \t\n");
     EXPECT_FALSE(Morvik::ConfigMgr::S()->isAppOnline());

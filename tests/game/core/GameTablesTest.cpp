@@ -113,10 +113,7 @@ TEST_F(GameTablesTest, RandomNotificationOfAnEmptyTableIsNull) {
 
 class TableModuleListTest : public ::testing::Test {
 protected:
-    ~TableModuleListTest() override {
-        TableModule::ClearReaders();
-        TableModule::combineMetaData = nullptr;
-    }
+    ~TableModuleListTest() override { TableModule::ClearReaders(); }
     static std::vector<std::string> Names() {
         std::vector<std::string> names;
         for (const auto& meta : TableModule::BuildPreLoadList()) names.push_back(meta.tableName());
@@ -129,24 +126,22 @@ TEST_F(TableModuleListTest, ListsOwnTablesInOrderAndSkipsThoseWithoutAReader) {
     EXPECT_EQ(Names(),
               (std::vector<std::string>{"const", "guide", "guide_step", "ad_config", "ad_placement", "ad_native_view",
                                         "app_config", "notificator", "unit", "ox_scene", "PartTimeActivity"}));
-    EXPECT_EQ(m_log.count(LogKind::Warning, "no reader for table Crops, not loaded"), 1);
-    EXPECT_EQ(m_log.count(LogKind::Warning, "no reader for table language"), 1);  // no language service here
+    // One line names every table left out, the language among them (no language service here).
+    EXPECT_EQ(m_log.count(LogKind::Warning, "TableModule"), 0);
+    EXPECT_EQ(m_log.count(LogKind::Info, "TableModule: no reader yet, not loaded: language,"), 1);
+    EXPECT_EQ(m_log.count(LogKind::Info, ", Crops,"), 1);
 }
 
-TEST_F(TableModuleListTest, RegisteredReadersTakeTheirPlaceAndTheCreditLayerAppends) {
+TEST_F(TableModuleListTest, RegisteredReadersTakeTheirPlace) {
     Morvik::TDTableMetaData crops([](const TableBytes*) { return Morvik::TableParseResult::Success(); }, "Crops");
     ASSERT_TRUE(TableModule::RegisterReader(crops));
     EXPECT_FALSE(TableModule::RegisterReader(crops));  // twice
     EXPECT_FALSE(TableModule::RegisterReader(
         Morvik::TDTableMetaData([](const TableBytes*) { return Morvik::TableParseResult::Success(); }, "Crop")));
-    TableModule::combineMetaData = [](std::vector<Morvik::TDTableMetaData>& list) {
-        list.emplace_back([](const TableBytes*) { return Morvik::TableParseResult::Success(); }, "credit_task");
-    };
     std::vector<std::string> names = Names();
-    ASSERT_EQ(names.size(), 13u);
+    ASSERT_EQ(names.size(), 12u);
     EXPECT_EQ(names[10], "PartTimeActivity");
     EXPECT_EQ(names[11], "Crops");
-    EXPECT_EQ(names[12], "credit_task");
     EXPECT_EQ(m_log.count(LogKind::Error, "Crop is not a start-up table"), 1);
 }
 

@@ -33,11 +33,7 @@ TEST(DefineTest, ProductNameFollowsTheCustomMark) {
     EXPECT_EQ(Define::ProductNameFor("rir"), "芦汀云集社");
     EXPECT_EQ(Define::ProductNameFor("other"), "晴禾小筑");
     EXPECT_EQ(Define::ProductNameFor(""), "晴禾小筑");
-    Define::customMarkSource = nullptr;
     EXPECT_EQ(Define::PRODUCT_NAME(), "晴禾小筑");
-    Define::customMarkSource = [] { return std::string("rir"); };
-    EXPECT_EQ(Define::PRODUCT_NAME(), "芦汀云集社");
-    Define::customMarkSource = nullptr;
 }
 
 class HttpTimeClockTest : public testing_support::RuntimeTest {

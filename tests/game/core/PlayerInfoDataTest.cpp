@@ -14,6 +14,7 @@
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/services/events/SDKEventID.h"
 #include "game/core/data/GameDataMgr.h"
+#include "game/core/ports/OrderLevel.h"
 #include "tests/game/GameTestFakes.h"
 #include "tests/support/TestSupport.h"
 
@@ -54,7 +55,6 @@ protected:
         Morvik::AnalyticsHub::Install(m_Hub);
         PlayerInfoMgr::Unload();
         LmmortalsDataMgr::Unload();
-        PlayerInfoData::targetOrderLevel = nullptr;
     }
     ~PlayerInfoTest() override {
         PlayerInfoMgr::Unload();
@@ -353,11 +353,18 @@ TEST_F(PlayerInfoTest, FirstEcpmValuesFromTheAdTrackerReportAHighAverage) {
 
 TEST_F(PlayerInfoTest, LinkLevelFollowsTheOrderLevel) {
     PlayerInfoMgr::Load();
+    EXPECT_EQ(PlayerInfoMgr::data()->GetCurrentLinkLvl(), 0) << "no orders: level 1";
+    struct Orders final : IOrderLevel {
+        int level = 0;
+        int TargetOrderLevel() override { return level; }
+    };
+    auto orders = std::make_shared<Orders>();
+    OrderLevelSlot::Install(orders);
     for (auto [order, link] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{0, 0}, std::pair{3, 2}}) {
-        PlayerInfoData::targetOrderLevel = [order = order] { return order; };
+        orders->level = order;
         EXPECT_EQ(PlayerInfoMgr::data()->GetCurrentLinkLvl(), link) << order;
     }
-    PlayerInfoData::targetOrderLevel = nullptr;
+    OrderLevelSlot::Uninstall(orders.get());
 }
 
 TEST_F(PlayerInfoTest, LmmortalsRefillsAtTheNextLocalMidnight) {

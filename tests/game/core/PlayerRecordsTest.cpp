@@ -73,12 +73,8 @@ TEST_F(PlayerRecordsTest, EmptyWalletAndDailyRefills) {
 
     SpeedUpData boosts;
     boosts.InitWithEmptyData();
-    int checkIns = 0;
-    SpeedUpData::onBoostAll = [&] { ++checkIns; };
     boosts.BoostAll();
-    SpeedUpData::onBoostAll = nullptr;
     EXPECT_EQ(boosts.surplusTimes, 14);
-    EXPECT_EQ(checkIns, 1);
     boosts.NewDay();
     EXPECT_EQ(boosts.surplusTimes, 15);
 }

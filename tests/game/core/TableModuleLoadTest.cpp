@@ -21,7 +21,6 @@ protected:
         Morvik::FileMgr::ResetInstance();
     }
     ~TableModuleLoadTest() override {
-        TableModule::onTableLoaded = nullptr;
         Morvik::TableConfig::preLoadTableArray.clear();
         TDNotificatorTable::Clear();
         TDUnitTable::Clear();
@@ -31,14 +30,11 @@ protected:
 };
 
 TEST_F(TableModuleLoadTest, ShippedStartUpTablesLoadAndSignalTheEnd) {
-    int loaded = 0;
-    TableModule::onTableLoaded = [&] { ++loaded; };
     auto* gameMgr = engine::GameObject::create("GameMgr")->add_component<Morvik::AbstractModuleMgr>();
     auto* module = gameMgr->AddCom<TableModule>();
     EXPECT_TRUE(Morvik::TableConfig::delayLoadTableArray.empty());
     // Real time, not a frame count: the table thread may be slow on a loaded machine.
     ASSERT_TRUE(pump_until([&] { return module->isTableLoadFinish(); }, 30));
-    EXPECT_EQ(loaded, 1);
     EXPECT_EQ(TDNotificatorTable::count(), 5);
     EXPECT_EQ(TDUnitTable::count(), 7);
     EXPECT_EQ(TDOxSceneTable::count(), 3);

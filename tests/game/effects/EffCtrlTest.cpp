@@ -67,7 +67,7 @@ TEST_F(EffCtrlTest, APoolKeepsAtMostItsCountOfReturnedCopies) {
 
 TEST_F(EffCtrlTest, CropIconsStartAfterZeroPointOneAndPointThreeSecondsAndTheFirstArrivalPlaysTheHouseBurst) {
     std::vector<engine::Vec3> bursts;
-    EffCtrl::S()->set_OnCropsArrive([&](engine::Vec3 at) { bursts.push_back(at); });
+    scene->cropsArrive = [&](engine::Vec3 at) { bursts.push_back(at); };
     engine::GameObject* obj = EffCtrl::S()->GetObjByName("eff_crop_ripe_move");
     ASSERT_NE(obj, nullptr);
     auto* crops = obj->get_component<EffCropsCtrl>();
@@ -124,7 +124,7 @@ TEST_F(EffCtrlTest, CropIconsStartAfterZeroPointOneAndPointThreeSecondsAndTheFir
 
 TEST_F(EffCtrlTest, TwoHarvestsAPointTwoSecondsApartFlyApartWithABurstEach) {
     int bursts = 0;
-    EffCtrl::S()->set_OnCropsArrive([&](engine::Vec3) { ++bursts; });
+    scene->cropsArrive = [&](engine::Vec3) { ++bursts; };
     auto fly = [&] {
         engine::GameObject* obj = EffCtrl::S()->GetObjByName("eff_crop_ripe_move");
         obj->set_active(true);
@@ -212,8 +212,8 @@ TEST_F(EffCtrlTest, RedPacketsBurstThenFlyWithTheirDelaysAndRaiseOneCollectEvent
     for (const auto& piece : packets->m_ArrTrs) EXPECT_NEAR(piece->transform().local_scale().x, 1.0f, 0.01);
 }
 
-TEST_F(EffCtrlTest, WithoutACounterProviderThePiecesFlyToTheTopOfTheMainPanel) {
-    EffCtrl::S()->set_ServerCoinPos({});
+TEST_F(EffCtrlTest, WithoutACounterFromTheScreensThePiecesFlyToTheTopOfTheMainPanel) {
+    scene->serverCoinPos = nullptr;
     game_test::EventProbe collected(EventID::OnCollectRedPacket);
     Morvik::AbstractPanel* panel = OpenMainPanel();
     ASSERT_NE(panel, nullptr);
@@ -283,12 +283,12 @@ TEST_F(EffCtrlTest, TheRisingTipsClimbFromPointThreeToOnePointThreeSevenInASecon
     EXPECT_EQ(harvest->m_SpriteRender->sprite()->name(), "sc_007");
 }
 
-TEST_F(EffCtrlTest, TheSpriteProviderIsAskedForTheCropIcons) {
+TEST_F(EffCtrlTest, TheScreensAreAskedForTheCropIcons) {
     std::vector<std::string> asked;
-    EffCtrl::S()->set_SpriteProvider([&](const std::string& atlas, const std::string& name) {
+    scene->sprite = [&](const std::string& atlas, const std::string& name) {
         asked.push_back(atlas + "/" + name);
         return std::shared_ptr<engine::Sprite>();
-    });
+    };
     EffCtrl::S()->PlayRipeResultEff(&Plot(3)->transform(), 9);
     EXPECT_EQ(asked, std::vector<std::string>{"sprite_atlas_crops/sc_009"});
 }

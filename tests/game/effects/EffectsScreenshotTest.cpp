@@ -20,9 +20,9 @@ protected:
         auto renderer = engine::SdlRenderer::create_headless(720, 1280);
         target = renderer.get();
         runtime().set_renderer(std::move(renderer));
-        EffCtrl::S()->set_OnCropsArrive([](engine::Vec3) {
+        scene->cropsArrive = [](engine::Vec3) {
             if (FarmMgr* farm = FarmMgr::S()) farm->PlayCollectEff();
-        });
+        };
         const char* env = std::getenv("TALLOWIN_EFFECTS_SCREENSHOT");
         base = std::filesystem::path(env && *env ? env : "effects.png").replace_extension("").string();
     }

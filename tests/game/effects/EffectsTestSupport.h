@@ -2,7 +2,7 @@
 // The farm with a stand-in main panel: a full-screen panel under the main
 // panel's id with a cash counter at the top left, loaded from a package that
 // is the shipped assets plus that one template. The effects take the counter's
-// position through their provider, as the composition root hands it over.
+// position through their port, as the composition root fills it.
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +10,7 @@
 #include "framework/core/pools/SceneObjectPoolMgr.h"
 #include "framework/ui/panels/AbstractPanel.h"
 #include "framework/ui/panels/UIDataTable.h"
+#include "game/core/ports/EffectsScene.h"
 #include "tests/game/ui/farm/FarmTestSupport.h"
 
 namespace effects_test {
@@ -17,6 +18,26 @@ namespace effects_test {
 using namespace farm_test;
 
 class StandInMainPanel : public Morvik::AbstractPanel {};
+
+// The screens' answers to the effects, as a test sets them; unset, the
+// counter is none, nothing plays on arrival and the atlas is read.
+struct SceneStandIn final : IEffectsScene {
+    std::function<std::optional<engine::Vec3>(Morvik::AbstractPanel&)> serverCoinPos;
+    std::function<void(engine::Vec3)> cropsArrive;
+    std::function<std::shared_ptr<engine::Sprite>(const std::string&, const std::string&)> sprite;
+
+    std::optional<engine::Vec3> ServerCoinPos(Morvik::AbstractPanel& panel) override {
+        return serverCoinPos ? serverCoinPos(panel) : std::nullopt;
+    }
+    bool PlayCropsArrive(engine::Vec3 target) override {
+        if (!cropsArrive) return false;
+        cropsArrive(target);
+        return true;
+    }
+    std::shared_ptr<engine::Sprite> GetSprite(const std::string& atlas, const std::string& name) override {
+        return sprite ? sprite(atlas, name) : EffCtrl::S()->ReadAtlasSprite(atlas, name);
+    }
+};
 
 inline constexpr const char* kMainPanelJson = R"({"name": "MainPanel", "ui": true, "layer": 5,
   "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -47,12 +68,16 @@ protected:
         (void)registered;
         MakePackage();
         runtime().application().set_package_path(m_Package.path());
-        EffCtrl::S()->set_ServerCoinPos([](Morvik::AbstractPanel& panel) -> std::optional<engine::Vec3> {
+        scene->serverCoinPos = [](Morvik::AbstractPanel& panel) -> std::optional<engine::Vec3> {
             engine::GameObject* coin = panel.game_object()->find_child("CashBar/Coin");
             if (!coin) return std::nullopt;
             return coin->transform().position();
-        });
+        };
+        EffectsSceneSlot::Install(scene);
     }
+    ~EffectsTest() override { EffectsSceneSlot::Uninstall(scene.get()); }
+
+    std::shared_ptr<SceneStandIn> scene = std::make_shared<SceneStandIn>();
 
     Morvik::AbstractPanel* OpenMainPanel() {
         Morvik::UIMgr::S()->OpenPanel(UIID::MainPanel);

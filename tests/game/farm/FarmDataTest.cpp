@@ -5,6 +5,7 @@
 #include "framework/core/persistence/SerializeHelper.h"
 #include "game/core/base/EventID.h"
 #include "game/core/data/GameDataMgr.h"
+#include "game/core/ports/FeaturePorts.h"
 #include "game/farm/FarmData.h"
 #include "tests/game/GameTestFakes.h"
 
@@ -22,10 +23,7 @@ protected:
         // The scene asks for its nine plots in index order.
         for (int i = 0; i < 9; ++i) FarmDataMgr::GetLandByIndex(i);
     }
-    ~FarmDataTest() override {
-        FarmDataMgr::Unload();
-        CropsData::popDailyTaskSignPanel = nullptr;
-    }
+    ~FarmDataTest() override { FarmDataMgr::Unload(); }
     static LandData* Land(int i) { return FarmDataMgr::GetLandByIndex(i); }
     static LandsData* Lands() { return FarmDataMgr::GetLandsData(); }
     static CropsData* Crops() { return FarmDataMgr::GetCropsData(); }
@@ -167,11 +165,17 @@ TEST_F(FarmDataTest, SpendingNeverGoesBelowTheUnspentHarvest) {
 }
 
 TEST_F(FarmDataTest, HarvestMilestones) {
-    int signPanels = 0;
-    CropsData::popDailyTaskSignPanel = [&] { ++signPanels; };
+    struct SignPanels final : ISignPopups {
+        void PopPhoneFeeSignPanel() override {}
+        void PopDailyTaskSignPanel() override { ++daily; }
+        int daily = 0;
+    };
+    auto sign = std::make_shared<SignPanels>();
+    SignPopupsSlot::Install(sign);
     for (int i = 1; i <= 50; ++i) Crops()->AddReapSum(1 + i % 9, 1);
+    SignPopupsSlot::Uninstall(sign.get());
     EXPECT_EQ(Crops()->m_RipeAddSum, 50);
-    EXPECT_EQ(signPanels, 1);
+    EXPECT_EQ(sign->daily, 1) << "at the fourth harvest";
     EXPECT_EQ(tips->shown, std::vector<TipsType>(5, TipsType::RipePack));
     EXPECT_EQ(hub->Count("w_key_behavior7", "40"), 1);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/ports/AdDisplayService.h"
-#include "game/start/GameStartSteps.h"
+#include "game/core/ports/TipsService.h"
 #include "game/start/GlobalListener.h"
 #include "tests/support/TestSupport.h"
 
@@ -14,15 +14,16 @@ namespace {
 
 using namespace Tallowin::Game;
 
-// Every interstitial asked for is a show request of placement "MainInter1".
+// Every interstitial asked for, of placement "MainInter1".
 class CountingAds final : public Morvik::IAdDisplayService {
 public:
     bool IsAdReady(const std::string&) override { return true; }
     bool HasPlacement(const std::string&) override { return true; }
     bool IsTimeShowAble(const std::string&) override { return true; }
     bool IsPlacementAdReady(const std::string&, int) override { return true; }
-    void Show(Morvik::AdDisplayRequest request, const std::string&) override {
-        if (request.placementId == "MainInter1") ++shows;
+    void Show(Morvik::AdDisplayRequest, const std::string&) override {}
+    void PlayInter(const std::string& tag, const std::string& inter, const std::string& placement) override {
+        if (tag == "full_ads_texture" && inter == "inter_picture" && placement == "MainInter1") ++shows;
     }
     std::string GetChannel() override { return {}; }
     int shows = 0;
@@ -31,18 +32,27 @@ public:
 class GlobalListenerTest : public testing_support::RuntimeTest {
 protected:
     GlobalListenerTest() {
-        GameStartSteps::clickCountRule = [this] { return rule; };
-        GameStartSteps::showTipsMsg = [this](const Morvik::EventParams& args) { tips.push_back(args); };
+        GameTips::Install(tipsSeen);
         Morvik::AdDisplayService::Install(ads);
         listener = GlobalListener::S();
     }
     ~GlobalListenerTest() override {
         Morvik::AdDisplayService::Uninstall(ads.get());
-        GameStartSteps::Clear();
+        GameTips::Uninstall(tipsSeen.get());
     }
 
-    std::string rule = "0";
-    std::vector<Morvik::EventParams> tips;
+    // Every tip asked for, in order.
+    struct TipsSeen final : ITipsService {
+        void ShowTipsMsg(const Morvik::EventParams& msg) override { asked.push_back(msg); }
+        bool ShowSingleTipsMsg(const Morvik::EventParams& msg) override {
+            asked.push_back(msg);
+            return false;
+        }
+        void Recycle(TipsType) override {}
+        std::vector<Morvik::EventParams> asked;
+    };
+    std::shared_ptr<TipsSeen> tipsSeen = std::make_shared<TipsSeen>();
+    std::vector<Morvik::EventParams>& tips = tipsSeen->asked;
     std::shared_ptr<CountingAds> ads = std::make_shared<CountingAds>();
     GlobalListener* listener = nullptr;
 };
@@ -58,13 +68,11 @@ TEST_F(GlobalListenerTest, TapRules) {
         {"10|20", 30, {10, 30}}, {"1|2|3", 6, {}},    {"x", 4, {}},
     };
     for (const Case& c : cases) {
-        rule.assign(1, '0');
-        listener->AddTrikTimes(0);  // a rule of 0 starts the count again
-        rule.assign(c.rule);
+        listener->AddTrikTimes(0, "0");  // a rule of 0 starts the count again
         std::vector<int> shows;
         for (int tap = 1; tap <= c.taps; ++tap) {
             const int before = ads->shows;
-            listener->AddTrikTimes(1);
+            listener->AddTrikTimes(1, c.rule);
             if (ads->shows > before) shows.push_back(tap);
         }
         EXPECT_EQ(shows, c.shows) << c.rule;
@@ -74,30 +82,30 @@ TEST_F(GlobalListenerTest, TapRules) {
 TEST_F(GlobalListenerTest, WithdrawalRepliesBecomeTipsOrToasts) {
     listener->Init();
     auto send = [](int code, double coin) {
-        WithdrawReply reply;
+        Morvik::WithdrawReply reply;
         reply.code = code;
         reply.msg.assign("服务器繁忙");
         reply.data.coin_delta = coin;
-        Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditWXWithdrawJSCallBack, reply);
+        Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack, reply);
     };
     send(-8, 0);
     ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(tips[0][0]), 11);
+    EXPECT_EQ(std::any_cast<TipsType>(tips[0][0]), TipsType::WithdrawWarning);
     send(0, 0.3);
     ASSERT_EQ(tips.size(), 2u);
-    EXPECT_EQ(std::any_cast<int>(tips[1][0]), 8);
+    EXPECT_EQ(std::any_cast<TipsType>(tips[1][0]), TipsType::Common);
     EXPECT_EQ(std::any_cast<std::string>(tips[1][2]), "提现成功，请在微信查收~");
     send(-5, 0);
     EXPECT_EQ(tips.size(), 2u) << "another failure is a toast of the server's message";
     // A missing reply is ignored.
-    Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditWXWithdrawJSCallBack);
+    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack);
     EXPECT_EQ(tips.size(), 2u);
 
-    Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditMissionVerified, MissionVerifiedData{0});
+    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditMissionVerified, Morvik::MissionVerifiedData{0});
     EXPECT_EQ(tips.size(), 2u);
-    Morvik::EventSystem::S()->Send(CreditReplyEvent::OnCreditMissionVerified, MissionVerifiedData{30});
+    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditMissionVerified, Morvik::MissionVerifiedData{30});
     ASSERT_EQ(tips.size(), 3u);
-    EXPECT_EQ(std::any_cast<int>(tips[2][0]), 7);
+    EXPECT_EQ(std::any_cast<TipsType>(tips[2][0]), TipsType::Cash);
     EXPECT_EQ(std::any_cast<int>(tips[2][1]), 30);
 }
 

@@ -90,20 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         BoostCase{"NoVideoReady", 500, 15, true, false, 500, 15, false, {}, "正在加载视频，请稍后再试"}),
     [](const testing::TestParamInfo<BoostCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GameTipsTest, ClosingTheBoostTipAsksForTheCloseInterstitial) {
-    int inters = 0;
-    TipsHooks::playBoostCloseInter = [&] { ++inters; };
+TEST_F(GameTipsTest, ClosingTheBoostTipClosesIt) {
     Show({TipsType::Boost});
     Click(Last<TipsBoost>()->m_BtnClose);
     Settle();
-    TipsHooks::playBoostCloseInter = nullptr;
-    EXPECT_EQ(inters, 1);
     EXPECT_TRUE(Showing().empty());
 }
 
 TEST_F(GameTipsTest, TheBackKeyPressesTheCloseButtonOfTheTipOnTopOnly) {
-    int inters = 0;
-    TipsHooks::playBoostCloseInter = [&] { ++inters; };
     Morvik::KeyCodeTracker keys;
     Show({TipsType::Boost});
     Show({TipsType::DiamondGet});
@@ -111,12 +105,9 @@ TEST_F(GameTipsTest, TheBackKeyPressesTheCloseButtonOfTheTipOnTopOnly) {
     keys.ProcessKeyDown();
     Settle();
     EXPECT_EQ(Kinds(), std::vector<TipsType>{TipsType::Boost}) << "the free-diamond tip on top closes first";
-    EXPECT_EQ(inters, 0);
     keys.ProcessKeyDown();
     Settle();
-    TipsHooks::playBoostCloseInter = nullptr;
-    EXPECT_TRUE(Showing().empty());
-    EXPECT_EQ(inters, 1) << "the key does what the boost tip's close button does";
+    EXPECT_TRUE(Showing().empty()) << "the key does what the boost tip's close button does";
 }
 
 // ---- Free diamonds and the diamond reward ----
@@ -253,9 +244,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, WormTest,
 
 TEST_F(GameTipsTest, TheRipePacketSubmitsTheCashStepAfterItsVideo) {
     credit->SetCashStep({"Red_7", 40, 40, "0.5"});
-    int inters = 0;
-    TipsHooks::playPackCloseInter = [&] { ++inters; };
-
     Show({TipsType::RipePack});
     Click(Last<TipsRipePack>()->m_BtnAds);
     EXPECT_TRUE(credit->Calls().empty());
@@ -267,13 +255,10 @@ TEST_F(GameTipsTest, TheRipePacketSubmitsTheCashStepAfterItsVideo) {
     EXPECT_EQ(credit->Calls()[0].bonus, 20) << "40 times 0.5";
     EXPECT_EQ(credit->Calls()[0].multiple, 1);
     EXPECT_TRUE(credit->Calls()[0].sent);
-    EXPECT_EQ(inters, 0);
 
     Show({TipsType::RipePack});
     Click(Last<TipsRipePack>()->m_BtnClose);
     Settle();
-    TipsHooks::playPackCloseInter = nullptr;
-    EXPECT_EQ(inters, 1);
     EXPECT_EQ(credit->Calls().size(), 1u) << "closing pays nothing";
 
     // Without a credit user nothing goes out.

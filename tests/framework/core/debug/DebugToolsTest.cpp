@@ -36,7 +36,7 @@ protected:
     }
     ~DebugToolsTest() override {
         Morvik::AppConfig::Reset();
-        Morvik::MemoryMgr::set_readings({});
+        Morvik::MemoryReadingsSlot::Install(nullptr);
     }
     std::vector<std::string> FileLines(const std::filesystem::path& path) {
         std::ifstream in(path);
@@ -103,10 +103,13 @@ TEST_F(DebugToolsTest, WithoutAStackTheWarningKeepsOneLine) {
 }
 
 TEST_F(DebugToolsTest, TheScreenPassShowsTheLogLinesAndTheMemoryLinesOnlyInDebugMode) {
-    Morvik::MemoryMgr::set_readings([] {
-        constexpr std::int64_t MB = 1048576;
-        return Morvik::MemoryMgr::Readings{150 * MB, 120 * MB, 40 * MB, 30 * MB};
-    });
+    struct Fixed final : Morvik::IMemoryReadings {
+        Morvik::MemoryReadings Read() override {
+            constexpr std::int64_t MB = 1048576;
+            return Morvik::MemoryReadings{150 * MB, 120 * MB, 40 * MB, 30 * MB};
+        }
+    };
+    Morvik::MemoryReadingsSlot::Install(std::make_shared<Fixed>());
     auto texts = [] {
         std::vector<std::string> out;
         if (auto* pass = runtime_pass())
@@ -188,8 +191,13 @@ TEST_F(DebugToolsTest, TimeDebuggerClosesInnerSectionsFirst) {
 }
 
 TEST_F(DebugToolsTest, MemoryWarningsOncePerExcursion) {
-    Morvik::MemoryMgr::Readings now;
-    Morvik::MemoryMgr::set_readings([&now] { return now; });
+    struct Source final : Morvik::IMemoryReadings {
+        Morvik::MemoryReadings now;
+        Morvik::MemoryReadings Read() override { return now; }
+    };
+    auto source = std::make_shared<Source>();
+    Morvik::MemoryReadingsSlot::Install(source);
+    Morvik::MemoryMgr::Readings& now = source->now;
     Morvik::MemoryMgr* memory = Morvik::MemoryMgr::S();
     constexpr std::int64_t MB = 1048576;
     struct Phase {

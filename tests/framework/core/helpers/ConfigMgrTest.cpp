@@ -6,7 +6,7 @@
 #include "framework/core/helpers/ConfigMgr.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/remote/RemoteConfResponse.h"
-#include "framework/core/remote/RemoteConfigTable.h"
+#include "framework/core/ports/RemoteConfigTable.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

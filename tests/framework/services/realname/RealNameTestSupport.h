@@ -29,6 +29,9 @@ struct Recorder final : Morvik::IAnalyticsHub, Morvik::IToastService, Morvik::IP
     }
     void CustomEvent(const std::string& id, const Morvik::AnalyticsParams&) override { lines.push_back("event:" + id); }
     void CorvaneEvt_ADReward(const std::string&) override {}
+    void CustomEventDaily(const std::string& id, const std::string& label) override {
+        lines.push_back("event:" + id + ":" + label);
+    }
     void ShowToast(const std::string& text) override { lines.push_back("toast:" + text); }
     void RequestEngineQuit() override { lines.push_back("engine-quit"); }
     void EndProcess(int code) override { lines.push_back("end-process:" + std::to_string(code)); }

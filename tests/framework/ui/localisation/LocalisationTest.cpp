@@ -15,6 +15,7 @@
 #include "framework/ui/localisation/I18Mgr.h"
 #include "framework/ui/localisation/Localisation.h"
 #include "framework/ui/localisation/TDLanguageTable.h"
+#include "framework/ui/ports/CreditLanguageRows.h"
 #include "tests/framework/ui/PanelTestSupport.h"
 
 namespace {
@@ -254,18 +255,22 @@ TEST_F(LocalisationTest, ALabelWithoutTextLogsAndTheCreditLabelReadsTheCreditTex
     label->SetKey("spin_unit");
     EXPECT_EQ(text->text(), "spin_unit");
     EXPECT_EQ(m_log.count(LogKind::Warning, "Can't find key spin_unit in TDLanguage"), 1);
-    Morvik::CreditLanguageTexts::Install([](std::string_view key) -> std::optional<std::string> {
-        if (key == "spin_unit") return "元";
-        if (key == "goal") return "目标 {0}";
-        return std::nullopt;
-    });
+    struct Rows final : Morvik::ICreditLanguageRows {
+        std::optional<std::string> Row(std::string_view key) override {
+            if (key == "spin_unit") return "元";
+            if (key == "goal") return "目标 {0}";
+            return std::nullopt;
+        }
+    };
+    auto rows = std::make_shared<Rows>();
+    Morvik::CreditLanguageRowsSlot::Install(rows);
     label->SetKey("spin_unit");
     EXPECT_EQ(text->text(), "元");
     label->SetKeyValue("goal", {3});
     EXPECT_EQ(text->text(), "目标 3");
     label->SetKey("null");
     EXPECT_EQ(text->text(), "");
-    Morvik::CreditLanguageTexts::Uninstall();
+    Morvik::CreditLanguageRowsSlot::Uninstall(rows.get());
 }
 
 }  // namespace

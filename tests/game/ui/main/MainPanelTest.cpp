@@ -119,7 +119,7 @@ TEST_F(MainPanelTest, ActivityButtonsFollowTheRemoteSwitches) {
     EXPECT_FALSE(main->m_BtnSeven->game_object()->active_self());
     EXPECT_FALSE(main->m_BtnPhone->game_object()->active_self());
     Click(main->m_BtnSeven.get());
-    EXPECT_EQ(m_log.count(engine::LogKind::Warning, "no sign-in system"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Info, "no sign-in system"), 1);
 
     SignPopupsSlot::Install(sign);
     ActivitySwitchesSlot::Install(switches);

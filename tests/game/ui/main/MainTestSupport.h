@@ -19,7 +19,7 @@
 #include "game/ui/main/MainChatCtrl.h"
 #include "game/ui/main/MainComponents.h"
 #include "game/ui/main/MainPanel.h"
-#include "game/ui/main/MainPanelPorts.h"
+#include "game/core/ports/FeaturePorts.h"
 #include "game/ui/main/OrderInfoPanel.h"
 #include "game/ui/main/OrderWidgets.h"
 #include "tests/game/ui/farm/FarmTestSupport.h"

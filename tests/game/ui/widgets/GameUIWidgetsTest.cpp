@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/core/pools/SceneObjectPoolMgr.h"
+#include "game/core/ports/GameplayControl.h"
 #include "game/ui/widgets/Anim.h"
 #include "game/ui/widgets/ButtonWidgets.h"
 #include "game/ui/widgets/FrameAnims.h"
@@ -135,14 +136,24 @@ TEST_F(WidgetsTest, RedPacketEntryShowsItselfAndAgainAfterAMinute) {
 }
 
 TEST_F(WidgetsTest, ControlHideShowsItsObjectOnlyWithoutControl) {
+    struct Steered final : IGameplayControl {
+        bool control = false;
+        bool IsControl() override { return control; }
+    };
+    auto steered = std::make_shared<Steered>();
+    GameplayControlSlot::Install(steered);
     for (bool control : {false, true}) {
-        ControlHide::SetControlQuery([control] { return control; });
+        steered->control = control;
         engine::GameObject* o = Ui("Hint");
         o->add_component<ControlHide>();
         step();
         EXPECT_EQ(o->active_self(), !control);
     }
-    ControlHide::SetControlQuery(nullptr);
+    GameplayControlSlot::Uninstall(steered.get());
+    engine::GameObject* o = Ui("Hint");
+    o->add_component<ControlHide>();
+    step();
+    EXPECT_TRUE(o->active_self()) << "with the slot empty the flag reads off";
 }
 
 TEST_F(WidgetsTest, ImagesAnimCyclesTheWheelSpritesOverTheImages) {

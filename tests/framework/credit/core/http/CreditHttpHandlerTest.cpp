@@ -15,7 +15,7 @@
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
-#include "framework/services/HostBridges.h"
+#include "framework/services/ports/HostBridges.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSupport.h"
 

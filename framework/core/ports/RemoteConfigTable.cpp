@@ -1,4 +1,4 @@
-#include "framework/core/remote/RemoteConfigTable.h"
+#include "framework/core/ports/RemoteConfigTable.h"
 
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/ServiceSlot.h"

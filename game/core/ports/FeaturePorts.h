@@ -1,9 +1,11 @@
 #pragma once
-// What the main screen reaches in layers above it or not built yet: the
-// sign-in pop-ups of the feature layer, and the remote switches of the
-// seven-day and phone-fee activities (the "ads_inter" remote setting). The
-// composition root fills both slots; while one is empty a pop-up request is
-// logged and dropped and both switches read off, as before any remote value.
+// What the main screen and the farm reach in the feature layer above them:
+// the sign-in pop-ups (the phone-fee one, and the daily-task one of the
+// fourth harvest), and the remote switches of the seven-day and phone-fee
+// activities (the "ads_inter" remote setting). The feature layer's modules
+// fill both slots in the composition root; while one is empty a pop-up
+// request is dropped with an info line and both switches read off, as before any
+// remote value.
 #include <memory>
 
 #include "framework/core/ports/ServiceSlot.h"

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "framework/core/ports/ServiceSlot.h"
-#include "framework/services/purchase/TDPurchase.h"
 
 namespace Morvik {
+
+class TDPurchase;
 
 class IPurchaseAnalytics {
 public:

@@ -1,4 +1,4 @@
-#include "game/core/base/TipsType.h"
+#include "game/core/ports/TipsService.h"
 
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/ServiceSlot.h"

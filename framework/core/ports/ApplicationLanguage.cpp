@@ -1,4 +1,4 @@
-#include "framework/core/app/ApplicationLanguage.h"
+#include "framework/core/ports/ApplicationLanguage.h"
 
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/ServiceSlot.h"

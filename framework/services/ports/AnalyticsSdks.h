@@ -8,7 +8,6 @@
 
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ServiceSlot.h"
-#include "framework/services/IDataAnalysisAdapter.h"
 
 namespace Morvik {
 

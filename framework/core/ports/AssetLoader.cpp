@@ -1,4 +1,4 @@
-#include "framework/core/app/AssetLoader.h"
+#include "framework/core/ports/AssetLoader.h"
 
 #include "engine/resources/Resources.h"
 #include "framework/core/ports/ServiceSlot.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/core/ports/ServiceSlot.h"
-#include "framework/services/HostBridges.h"
+#include "framework/services/ports/HostBridges.h"
 
 namespace Morvik {
 

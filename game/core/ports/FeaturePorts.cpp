@@ -1,4 +1,4 @@
-#include "game/ui/main/MainPanelPorts.h"
+#include "game/core/ports/FeaturePorts.h"
 
 #include "framework/core/log/Log.h"
 
@@ -8,7 +8,8 @@ namespace {
 
 std::shared_ptr<ISignPopups> Sign(const char* what) {
     std::shared_ptr<ISignPopups> sign = SignPopupsSlot::Get();
-    if (!sign) Morvik::Log::w(std::string("SignPopups: no sign-in system, dropped ") + what);
+    // The sign-in system is the feature layer's, not built yet: no fault.
+    if (!sign) Morvik::Log::i(std::string("SignPopups: no sign-in system, dropped ") + what);
     return sign;
 }
 
