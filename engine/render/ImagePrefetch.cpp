@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -163,7 +164,11 @@ public:
         }
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         const std::size_t threads = std::min<std::size_t>(3, cores - 1);
-        while (m_threads.size() < threads) m_threads.emplace_back([this] { work(); });
+        // SDL keeps an error buffer per thread that touched it; threads it did not make must free theirs.
+        while (m_threads.size() < threads) m_threads.emplace_back([this] {
+            work();
+            SDL_TLSCleanup();
+        });
         m_wake.notify_all();
     }
 

@@ -128,6 +128,9 @@ protected:
                                              Morvik::OnEvent(this, &PrivacyMgrTest::OnAccept));
         Morvik::PrivacyHelperClassesSlot::Uninstall(m_Classes.get());
         Morvik::PrivacyMgr::ResetInstance();
+        // The helper is its own policy helper: the alias would keep it alive for ever.
+        m_Helper->policy.reset();
+        m_Helper->listener.reset();
     }
     void OnAccept(int, const Morvik::EventParams&) { ++accepted; }
     void Init() {

@@ -86,26 +86,28 @@ protected:
         void CheckRemoteConfig() override { ++checks; }
         int checks = 0;
     };
-    // The ad layer: counts its "ad_config" parses and its re-setups.
+    // The ad layer: counts its "ad_config" parses and its re-setups. The parse
+    // runs on the table thread, which may still be reading when a test ends,
+    // so the parser holds its own counter.
     struct AdData final : Morvik::IRemoteAdData {
-        explicit AdData(RemoteConfigMgrTest& test) : m_Test(test) {}
         Morvik::TDTableMetaData AdConfigTable() override {
             return Morvik::TDTableMetaData(
-                [this](const Morvik::TableBytes*) {
-                    ++m_Test.m_AdConfigParses;
+                [parses = parses](const Morvik::TableBytes*) {
+                    ++*parses;
                     return Morvik::TableParseResult::Success();
                 },
                 "ad_config");
         }
-        void ReInitAllAdData() override { ++m_Test.m_AdReInits; }
-        RemoteConfigMgrTest& m_Test;
+        void ReInitAllAdData() override { ++reInits; }
+        std::shared_ptr<std::atomic<int>> parses = std::make_shared<std::atomic<int>>(0);
+        int reInits = 0;
     };
 
     std::shared_ptr<Clients> m_Clients = std::make_shared<Clients>();
     int& m_Checks = m_Clients->checks;
-    int m_AdReInits = 0;
-    std::atomic<int> m_AdConfigParses{0};  // parsed on the table thread
-    std::shared_ptr<AdData> m_AdData = std::make_shared<AdData>(*this);
+    std::shared_ptr<AdData> m_AdData = std::make_shared<AdData>();
+    int& m_AdReInits = m_AdData->reInits;
+    std::atomic<int>& m_AdConfigParses = *m_AdData->parses;
 };
 
 TEST_F(RemoteConfigMgrTest, AFullRunFetchesTheThreeFilesStampsAndReloadsTheTable) {
