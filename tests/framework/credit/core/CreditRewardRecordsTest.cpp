@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/scene/Preferences.h"
 #include "framework/credit/core/CreditUtils.h"
+#include "framework/credit/core/ports/CreditGameDataPort.h"
+#include "framework/services/exit/AppExit.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -175,6 +181,41 @@ TEST(CreditUtilsTest, OriginMissionIdsDropTheirStage) {
     EXPECT_EQ(CreditUtils::GetOriginMissionId("stage3_daily_popcoin"), "daily_popcoin");
     EXPECT_EQ(CreditUtils::GetOriginMissionId("daily_popcoin"), "daily_popcoin");
     EXPECT_EQ(CreditUtils::GetStagedMissionId("work_1"), "work_1");
+}
+
+}  // namespace
+
+namespace {
+
+struct Quits : Morvik::IProcessControl {
+    std::vector<std::string> calls;
+    void RequestEngineQuit() override { calls.push_back("quit"); }
+    void EndProcess(int code) override { calls.push_back("end " + std::to_string(code)); }
+};
+struct GameData : Morvik::ICreditGameData {
+    int resets = 0;
+    void ResetAsNew() override { ++resets; }
+};
+
+class CreditClearUserInfoTest : public testing_support::RuntimeTest {};
+
+TEST_F(CreditClearUserInfoTest, ClearingThePlayerWipesEverythingThenQuitsThroughTheProcessControl) {
+    auto quits = std::make_shared<Quits>();
+    auto game = std::make_shared<GameData>();
+    Morvik::AppExit::Install(quits);
+    Morvik::CreditGameDataSlot::Install(game);
+    engine::Preferences::set_string("kept", "value");
+    const auto cache = runtime().application().persistent_data_path() / "cache";
+    std::filesystem::create_directories(cache / "inner");
+    std::ofstream(cache / "inner" / "file") << "x";
+
+    Morvik::CreditUtils::ClearUserInfo();
+    EXPECT_EQ(engine::Preferences::get_string("kept"), "");
+    EXPECT_EQ(game->resets, 1);
+    EXPECT_FALSE(std::filesystem::exists(cache));
+    EXPECT_EQ(quits->calls, (std::vector<std::string>{"quit", "end 0"}));
+    Morvik::AppExit::Uninstall(quits.get());
+    Morvik::CreditGameDataSlot::Uninstall(game.get());
 }
 
 }  // namespace
