@@ -8,6 +8,7 @@
 #include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/core/http/CreditResponseDataCode.h"
 #include "servers/credit/account/AccountEndpoints.h"
+#include "servers/credit/mission/MissionEndpoints.h"
 #include "servers/credit/store/SqliteCreditStore.h"
 
 namespace servers {
@@ -40,6 +41,7 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     server->m_SignKey = options.signKey;
     server->m_Store = std::move(store);
     RegisterAccountEndpoints(server->m_Table);
+    RegisterMissionEndpoints(server->m_Table);
     return server;
 }
 

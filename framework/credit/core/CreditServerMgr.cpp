@@ -20,7 +20,7 @@ CreditServerMgr::MissionAnswer CreditServerMgr::NextAnswer() {
 }
 
 void CreditServerMgr::MissionSingleSubmit(const std::string& missionId, bool /*isSingle*/) {
-    const bool sent = !m_UserId.empty();
+    const bool sent = !userId().empty();
     m_Calls.push_back({missionId, 5, 0, 1, sent});
     if (!sent) return;
     const MissionAnswer answer = NextAnswer();
@@ -31,7 +31,7 @@ void CreditServerMgr::MissionSingleSubmit(const std::string& missionId, bool /*i
 }
 
 void CreditServerMgr::MissionSingleSubmit(const std::string& missionId) {
-    const bool sent = !m_UserId.empty();
+    const bool sent = !userId().empty();
     m_Calls.push_back({missionId, 0, 0, 0, sent});
     if (sent) NextAnswer();
 }
@@ -40,7 +40,7 @@ void CreditServerMgr::MissionSingleSubmit(const std::string& missionId) {
 
 void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus, MissionSubmitCallback callback,
                                     bool isHandleEnd) {
-    const bool sent = !m_UserId.empty();
+    const bool sent = !userId().empty();
     m_Calls.push_back({missionId, bonus, 0, 1, sent});
     if (!sent) {
         Log::w("credit mission " + missionId + " not sent: no credit user");

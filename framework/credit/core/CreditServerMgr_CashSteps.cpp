@@ -20,7 +20,7 @@ void CreditServerMgr::OtherHBSubmit() {
     }
     const float scaled = static_cast<float>(mul) * static_cast<float>(base);
     const int amount = static_cast<int>(std::clamp(scaled, -2147483648.0f, 2147483520.0f));
-    const bool sent = !m_UserId.empty();
+    const bool sent = !userId().empty();
     m_Calls.push_back({step.missionID, amount, 0, 1, sent});
     if (!sent) return;
     const MissionAnswer answer = NextAnswer();

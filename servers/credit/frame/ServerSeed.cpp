@@ -19,6 +19,63 @@ std::string ServerSeed::Text(const std::string& name) const {
     return it == texts.end() ? std::string() : it->second;
 }
 
+const SeedMission* ServerSeed::Mission(const std::string& id) const {
+    for (const SeedMission& mission : missions)
+        if (mission.id == id) return &mission;
+    return nullptr;
+}
+
+namespace {
+
+// A mission of the seed; none (with why) when a member is missing or of the wrong kind.
+std::optional<SeedMission> ReadMission(const nlohmann::json& json, std::string& why) {
+    if (!json.is_object()) {
+        why = "a mission is not an object";
+        return std::nullopt;
+    }
+    SeedMission m;
+    auto text = [&](const char* key, std::string& out, bool required) {
+        auto it = json.find(key);
+        if (it == json.end()) return !required;
+        if (!it->is_string()) return false;
+        out = it->get<std::string>();
+        return !required || !out.empty();
+    };
+    auto integer = [&](const char* key, auto& out) {
+        auto it = json.find(key);
+        if (it == json.end()) return true;
+        if (!it->is_number_integer() || it->template get<std::int64_t>() < 0) return false;
+        out = it->template get<std::remove_reference_t<decltype(out)>>();
+        return true;
+    };
+    auto flag = [&](const char* key, bool& out) {
+        auto it = json.find(key);
+        if (it == json.end()) return true;
+        if (!it->is_boolean()) return false;
+        out = it->get<bool>();
+        return true;
+    };
+    bool ok = text("id", m.id, true) && text("name", m.name, false) && text("limit_type", m.limit_type, true) &&
+              integer("limit", m.limit) && text("bonus_type", m.bonus_type, false) && integer("bonus", m.bonus) &&
+              integer("bonus_max", m.bonus_max) && text("cost_type", m.cost_type, false) && integer("cost", m.cost) &&
+              flag("support_multiply", m.support_multiply) &&
+              flag("support_client_control", m.support_client_control) && integer("max_multiply", m.max_multiply) &&
+              integer("interval_minutes", m.interval_minutes);
+    if (auto daily = json.find("daily_bonus_limit"); ok && daily != json.end() && !daily->is_null()) {
+        std::int64_t value = 0;
+        ok = integer("daily_bonus_limit", value);
+        m.daily_bonus_limit = value;
+    }
+    if (ok && m.limit_type != "daily" && m.limit_type != "global") ok = false;
+    if (!ok) {
+        why = "mission " + (m.id.empty() ? std::string("without an id") : m.id);
+        return std::nullopt;
+    }
+    return m;
+}
+
+}  // namespace
+
 std::filesystem::path ServerSeed::DefaultFile() {
     return std::filesystem::path(TALLOWIN_ASSETS_DIR) / "credit_server" / "seed.json";
 }
@@ -53,6 +110,16 @@ std::optional<ServerSeed> ServerSeed::Load(const std::filesystem::path& file, st
     if (const auto avatars = json.find("avatars"); avatars != json.end() && avatars->is_array())
         for (const auto& avatar : *avatars)
             if (avatar.is_string()) seed.avatars.push_back(avatar.get<std::string>());
+    if (const auto missions = json.find("missions"); missions != json.end()) {
+        if (!missions->is_array()) return bad("missions is not a list");
+        for (const auto& item : *missions) {
+            std::string why;
+            std::optional<SeedMission> mission = ReadMission(item, why);
+            if (!mission) return bad(why);
+            if (seed.Mission(mission->id)) return bad("mission " + mission->id + " twice");
+            seed.missions.push_back(std::move(*mission));
+        }
+    }
     return seed;
 }
 

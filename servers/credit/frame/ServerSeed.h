@@ -2,6 +2,7 @@
 // What the credit server starts from: its messages for every result code,
 // the other texts of its answers, and how it names a new account. Read from
 // "credit_server/seed.json" in the assets.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -10,8 +11,27 @@
 
 namespace servers {
 
+// One mission the server pays for. Amounts are in hundredths of a yuan.
+struct SeedMission {
+    std::string id;
+    std::string name;
+    std::string limit_type;  // "daily" or "global"
+    int limit = 0;           // completions allowed; 0: any number
+    std::string bonus_type = "coin";
+    std::int64_t bonus = 0;
+    std::int64_t bonus_max = 0;
+    std::optional<std::int64_t> daily_bonus_limit;
+    std::string cost_type = "coin";
+    std::int64_t cost = 0;
+    bool support_multiply = false;
+    bool support_client_control = false;  // the request names bonus and cost
+    int max_multiply = 1;
+    int interval_minutes = 0;  // the least time between two completions
+};
+
 struct ServerSeed {
     std::map<int, std::string> messages;
+    std::vector<SeedMission> missions;
     std::map<std::string, std::string> texts;
     std::string guestNamePrefix;
     std::vector<std::string> avatars;
@@ -19,6 +39,7 @@ struct ServerSeed {
     // The message of a code; "" for one the seed does not name.
     std::string Message(int code) const;
     std::string Text(const std::string& name) const;
+    const SeedMission* Mission(const std::string& id) const;
 
     // None, with one line in error, when the file cannot be read as a seed.
     static std::optional<ServerSeed> Load(const std::filesystem::path& file, std::string& error);

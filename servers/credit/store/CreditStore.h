@@ -40,6 +40,20 @@ struct UserRow {
     std::int64_t created_ms = 0;
 };
 
+// One completion of a mission.
+struct MissionRecordRow {
+    std::int64_t id = 0;
+    std::int64_t user_id = 0;
+    std::string mission_id;
+    std::string bonus_type;
+    std::int64_t bonus = 0;  // per completion, before multiplying
+    int multiply = 1;
+    std::string cost_type;
+    std::int64_t cost = 0;
+    std::int64_t executed_ms = 0;
+    std::int64_t multiply_ms = 0;  // 0: not multiplied afterwards
+};
+
 class CreditStoreWork {
 public:
     virtual ~CreditStoreWork() = default;
@@ -61,6 +75,19 @@ public:
     virtual std::optional<std::string> GetData(std::int64_t userId, const std::string& key) = 0;
     // True when an earlier value was replaced.
     virtual bool PutData(std::int64_t userId, const std::string& key, const std::string& value) = 0;
+
+    // Stores a completion and answers it with its id.
+    virtual MissionRecordRow AddMissionRecord(MissionRecordRow record) = 0;
+    virtual std::optional<MissionRecordRow> MissionRecordById(std::int64_t id) = 0;
+    virtual void UpdateMissionRecord(const MissionRecordRow& record) = 0;
+    // The completions of a user since a time (0: all), of one mission or of
+    // all when missionId is empty: their number, their bonus (multiplied),
+    // the latest time, and a page of them, newest first.
+    virtual int CountMissionRecords(std::int64_t userId, const std::string& missionId, std::int64_t sinceMs) = 0;
+    virtual std::int64_t SumMissionBonus(std::int64_t userId, const std::string& missionId, std::int64_t sinceMs) = 0;
+    virtual std::int64_t LastMissionRecordMs(std::int64_t userId, const std::string& missionId) = 0;
+    virtual std::vector<MissionRecordRow> MissionRecords(std::int64_t userId, const std::string& missionId,
+                                                         std::int64_t sinceMs, int limit, int offset) = 0;
 
     virtual void Commit() = 0;
 };

@@ -109,6 +109,22 @@ const std::vector<const char*>& SchemaSteps() {
         ) WITHOUT ROWID;
         CREATE INDEX answers_by_time ON answers (at_ms);
         )sql",
+        // 2: mission completions.
+        R"sql(
+        CREATE TABLE mission_records (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            user_id INTEGER NOT NULL REFERENCES users (id),
+            mission_id TEXT NOT NULL,
+            bonus_type TEXT NOT NULL,
+            bonus INTEGER NOT NULL,
+            multiply INTEGER NOT NULL,
+            cost_type TEXT NOT NULL,
+            cost INTEGER NOT NULL,
+            executed_ms INTEGER NOT NULL,
+            multiply_ms INTEGER NOT NULL DEFAULT 0
+        );
+        CREATE INDEX mission_records_by_user ON mission_records (user_id, mission_id, executed_ms);
+        )sql",
     };
     return steps;
 }
@@ -261,6 +277,64 @@ public:
         return existed;
     }
 
+    MissionRecordRow AddMissionRecord(MissionRecordRow r) override {
+        Prepare(
+            "INSERT INTO mission_records (user_id, mission_id, bonus_type, bonus, multiply, cost_type, cost, "
+            "executed_ms, multiply_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .Bind(r.user_id)
+            .Bind(r.mission_id)
+            .Bind(r.bonus_type)
+            .Bind(r.bonus)
+            .Bind(static_cast<std::int64_t>(r.multiply))
+            .Bind(r.cost_type)
+            .Bind(r.cost)
+            .Bind(r.executed_ms)
+            .Bind(r.multiply_ms)
+            .Step();
+        r.id = sqlite3_last_insert_rowid(m_Store.m_Db);
+        return r;
+    }
+
+    std::optional<MissionRecordRow> MissionRecordById(std::int64_t id) override {
+        SqliteStatement& s =
+            Prepare(std::string("SELECT ") + kRecordColumns + " FROM mission_records WHERE id = ?").Bind(id);
+        if (!s.Step()) return std::nullopt;
+        return ReadRecord(s);
+    }
+
+    void UpdateMissionRecord(const MissionRecordRow& r) override {
+        Prepare("UPDATE mission_records SET multiply = ?, multiply_ms = ? WHERE id = ?")
+            .Bind(static_cast<std::int64_t>(r.multiply))
+            .Bind(r.multiply_ms)
+            .Bind(r.id)
+            .Step();
+    }
+
+    int CountMissionRecords(std::int64_t userId, const std::string& missionId, std::int64_t sinceMs) override {
+        SqliteStatement& s = Records("SELECT COUNT(*)", userId, missionId, sinceMs, "");
+        return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+    }
+
+    std::int64_t SumMissionBonus(std::int64_t userId, const std::string& missionId, std::int64_t sinceMs) override {
+        SqliteStatement& s = Records("SELECT COALESCE(SUM(bonus * multiply), 0)", userId, missionId, sinceMs, "");
+        return s.Step() ? s.Int(0) : 0;
+    }
+
+    std::int64_t LastMissionRecordMs(std::int64_t userId, const std::string& missionId) override {
+        SqliteStatement& s = Records("SELECT COALESCE(MAX(executed_ms), 0)", userId, missionId, 0, "");
+        return s.Step() ? s.Int(0) : 0;
+    }
+
+    std::vector<MissionRecordRow> MissionRecords(std::int64_t userId, const std::string& missionId,
+                                                 std::int64_t sinceMs, int limit, int offset) override {
+        SqliteStatement& s = Records(std::string("SELECT ") + kRecordColumns, userId, missionId, sinceMs,
+                                     " ORDER BY executed_ms DESC, id DESC LIMIT ? OFFSET ?");
+        s.Bind(static_cast<std::int64_t>(limit)).Bind(static_cast<std::int64_t>(offset));
+        std::vector<MissionRecordRow> rows;
+        while (s.Step()) rows.push_back(ReadRecord(s));
+        return rows;
+    }
+
     void Commit() override {
         std::string error;
         if (!Exec(m_Store.m_Db, "COMMIT", error)) throw StoreError(error);
@@ -268,6 +342,35 @@ public:
     }
 
 private:
+    static constexpr const char* kRecordColumns =
+        "id, user_id, mission_id, bonus_type, bonus, multiply, cost_type, cost, executed_ms, multiply_ms";
+
+    static MissionRecordRow ReadRecord(const SqliteStatement& s) {
+        MissionRecordRow r;
+        r.id = s.Int(0);
+        r.user_id = s.Int(1);
+        r.mission_id = s.Text(2);
+        r.bonus_type = s.Text(3);
+        r.bonus = s.Int(4);
+        r.multiply = static_cast<int>(s.Int(5));
+        r.cost_type = s.Text(6);
+        r.cost = s.Int(7);
+        r.executed_ms = s.Int(8);
+        r.multiply_ms = s.Int(9);
+        return r;
+    }
+
+    // A statement over one user's records, bound up to its tail's own values.
+    SqliteStatement& Records(const std::string& select, std::int64_t userId, const std::string& missionId,
+                             std::int64_t sinceMs, const char* tail) {
+        std::string sql = select + " FROM mission_records WHERE user_id = ? AND executed_ms >= ?";
+        if (!missionId.empty()) sql += " AND mission_id = ?";
+        sql += tail;
+        SqliteStatement& s = Prepare(sql).Bind(userId).Bind(sinceMs);
+        if (!missionId.empty()) s.Bind(missionId);
+        return s;
+    }
+
     static std::string Select(const char* where) {
         return std::string("SELECT ") + kUserColumns + " FROM users " + where;
     }

@@ -15,6 +15,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "framework/core/ports/AdDisplayService.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
@@ -41,6 +42,7 @@ protected:
         TipsMgr::RegisterPanel();
         Morvik::PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
         Morvik::AdDisplayService::Install(ads);
+        Morvik::CreditLocalInfoMgr::ResetInstance();
         credit = Morvik::CreditServerMgr::ResetInstance();
         credit->set_userId("farmer-1");
         FarmDataMgr::Unload();

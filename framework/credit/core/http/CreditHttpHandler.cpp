@@ -26,16 +26,15 @@ void RefuseOnce(const std::string& reason) {
     Log::e(reason);
 }
 
-// A transport's error text, without anything after a "?" that could be a query.
-std::string WithoutQuery(std::string text) {
+}  // namespace
+
+std::string CreditHttpHandler::WithoutQuery(std::string text) {
     for (std::size_t at = text.find('?'); at != std::string::npos; at = text.find('?', at + 1)) {
         std::size_t end = text.find_first_of(" \t\"'", at);
         text.replace(at, (end == std::string::npos ? text.size() : end) - at, "?…");
     }
     return text;
 }
-
-}  // namespace
 
 void CreditHttpHandler::LogTransportFailure(const std::string& path, const engine::WebResponse& response) {
     Log::e("credit " + path + ": " + std::to_string(response.status) + " >>> " + WithoutQuery(response.error));
@@ -193,5 +192,7 @@ template struct Instantiate<P::User_Cancel::DataReceive>;
 template struct Instantiate<P::Get_User_Basic_Info::DataReceive>;
 template struct Instantiate<P::Store_Data::DataReceive>;
 template struct Instantiate<P::Retrieve_Data::DataReceive>;
+template struct Instantiate<P::Mission_Submit_Multi::DataReceive>;
+template struct Instantiate<P::Mission_Query::DataReceive>;
 
 }  // namespace Morvik

@@ -77,6 +77,28 @@ public:
     // Exactly one of the two runs: the body text on HTTP 200, else callbackFail.
     void HealthCheck(Run<std::string> callback, Run<> callbackFail);
 
+    // ---- Mission endpoints (CreditHttpHandler_Mission.cpp) ----
+    // These call back on every outcome: the answer, or null when none came
+    // (any HTTP failure, a body that does not read, no reply at all).
+    void GetMissioninfo(const std::string& userId, Run<const P::Get_Mission_Info::DataReceive*> callback);
+    // onNoReply hears the transport's text after the callback when no reply came.
+    void MissionSubmit(const std::string& userId, const std::string& missionId,
+                       Run<const P::Mission_Submit::DataReceive*> callback, int bonus, int cost, int multi,
+                       std::function<void(const std::string&)> onNoReply = {});
+    void OnlineMissionSubmit(const std::string& userId, const std::string& missionId,
+                             Run<const P::Mission_Submit::DataReceive*> callback, int bonus, int cost, int multi);
+    // These call back only with an answer.
+    void MissionSubmitMultiple(const std::string& userId, const std::string& missionId, const std::string& recordId,
+                               Run<const P::Mission_Submit_Multi::DataReceive&> callback, int multi);
+    // An empty mission id sends no mission_id key.
+    void QueryMissionRecord(const std::string& userId, Run<const P::Mission_Query::DataReceive&> callback,
+                            const std::string& missionId, int days, int size, int index);
+    // The answer is only logged.
+    void QueryMissionFinishCount(const std::string& userId, const std::string& missionId, int days);
+
+    // Whether a transport failure is a time-out or an unreachable host.
+    static bool IsTimeoutOrHost(const std::string& error);
+
     // Sends a signed GET and resolves its answer into R; the tag names the
     // endpoint in the lines of a failure inside the callback.
     template <typename R>
@@ -92,8 +114,18 @@ public:
     // The error line of an answer that did not arrive whole: the path, the
     // status and the transport's text (anything after a "?" left out).
     static void LogTransportFailure(const std::string& path, const engine::WebResponse& response);
+    // A transport's error text without anything after a "?" that could be a query.
+    static std::string WithoutQuery(std::string text);
 
 private:
+    // Sends a signed GET whose callback hears every outcome; onNoReply runs
+    // after it with the transport's text when no reply came.
+    template <typename R>
+    void SendEvery(const std::string& path, CreditQuery queries, const char* tag, Run<const R*> callback,
+                   std::function<void(const std::string&)> onNoReply);
+    CreditQuery SubmitQuery(const std::string& userId, const std::string& missionId, int bonus, int cost,
+                            int multi) const;
+
     // The queries the two social registrations and the bind and its check share.
     CreditQuery SocialRegistration(const std::string& appId, const std::string& code, const std::string* social) const;
     CreditQuery BindQuery(const std::string& appId, const std::string& userId, const std::string& code,

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/UrlEncode.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
@@ -15,6 +16,14 @@ using P = CreditHttpPortData;
 class Reader {
 public:
     Reader(const Json& json, const char* record) : m_Json(json), m_Record(record) {}
+
+    void operator()(const char* member, std::optional<double>& out) const {
+        auto it = m_Json.find(member);
+        if (it == m_Json.end() || it->is_null()) return;
+        double value = 0;
+        (*this)(member, value);
+        if (it->is_number()) out = value;
+    }
 
     template <typename T>
     void operator()(const char* member, T& out) const {
@@ -49,6 +58,12 @@ public:
     template <typename T>
     void operator()(const char* member, const T& value) const {
         m_Json[member] = value;
+    }
+    void operator()(const char* member, const std::optional<double>& value) const {
+        if (value)
+            m_Json[member] = *value;
+        else
+            m_Json[member] = nullptr;
     }
 
 private:
@@ -97,6 +112,58 @@ void Fields(R& r, const Visit& v) {
     v("value", r.value);
 }
 
+template <typename R, typename Visit>
+requires std::is_same_v<std::remove_const_t<R>, P::Get_Mission_Info::SubDataItem>
+void Fields(R& r, const Visit& v) {
+    v("id", r.id);
+    v("name", r.name);
+    v("limit_type", r.limit_type);
+    v("limit", r.limit);
+    v("bonus_type", r.bonus_type);
+    v("bonus", r.bonus);
+    v("bonus_max", r.bonus_max);
+    v("daily_bonus_limit", r.daily_bonus_limit);
+    v("cost_type", r.cost_type);
+    v("cost", r.cost);
+    v("support_multiply", r.support_multiply);
+    v("support_client_control", r.support_client_control);
+    v("max_multiply", r.max_multiply);
+}
+template <typename R, typename Visit>
+requires std::is_same_v<std::remove_const_t<R>, P::SubmitRecord>
+void Fields(R& r, const Visit& v) {
+    v("id", r.id);
+    v("user_id", r.user_id);
+    v("mission_id", r.mission_id);
+    v("bonus_type", r.bonus_type);
+    v("bonus", r.bonus);
+    v("multiply", r.multiply);
+    v("cost_type", r.cost_type);
+    v("cost", r.cost);
+    v("executed_at", r.executed_at);
+    v("multiply_at", r.multiply_at);
+}
+// The members after the record, shared by the submit and the multiply answers.
+template <typename R, typename Visit>
+void DeltaFields(R& r, const Visit& v) {
+    v("coin_delta", r.coin_delta);
+    v("cash_delta", r.cash_delta);
+    v("current_coin", r.current_coin);
+    v("current_cash", r.current_cash);
+}
+template <typename R, typename Visit>
+requires std::is_same_v<std::remove_const_t<R>, P::Mission_Query::RecordsItem>
+void Fields(R& r, const Visit& v) {
+    v("id", r.id);
+    v("mission_id", r.mission_id);
+    v("bonus_type", r.bonus_type);
+    v("bonus", r.bonus);
+    v("multiply", r.multiply);
+    v("cost_type", r.cost_type);
+    v("cost", r.cost);
+    v("time", r.time);
+}
+
 template <typename Record>
 Record ReadRecord(const Json& json, const char* name) {
     Record record;
@@ -113,6 +180,29 @@ P::Get_User_Basic_Info::SubData ReadBasicInfo(const Json& json) {
         return data;
     }
     for (const Json& item : *items) data.items.push_back(ReadRecord<P::Get_User_Basic_Info::ItemsItem>(item, "items"));
+    return data;
+}
+
+// A list member of records; wrong types read as empty.
+template <typename Item>
+std::vector<Item> ReadList(const Json& json, const char* member) {
+    std::vector<Item> items;
+    auto it = json.find(member);
+    if (it == json.end() || it->is_null()) return items;
+    if (!it->is_array()) {
+        Log::w(std::string("credit answer: ") + member + " has the wrong type; it reads as empty");
+        return items;
+    }
+    for (const Json& item : *it) items.push_back(ReadRecord<Item>(item, member));
+    return items;
+}
+
+template <typename SubData>
+SubData ReadDeltas(const Json& json) {
+    SubData data;
+    if (auto record = json.find("record"); record != json.end())
+        data.record = ReadRecord<P::SubmitRecord>(*record, "record");
+    DeltaFields(data, Reader(json, "data"));
     return data;
 }
 
@@ -154,6 +244,45 @@ void ReadRest(const Json& json, P::Retrieve_Data::DataReceive& out) {
     ReadData(json, out.data, [](const Json& j) { return ReadRecord<P::Retrieve_Data::SubData>(j, "data"); });
 }
 
+template <>
+void ReadRest(const Json& json, P::Get_Mission_Info::DataReceive& out) {
+    auto it = json.find("data");
+    if (it == json.end() || it->is_null()) return;
+    if (!it->is_array()) {
+        Log::w("credit answer: data has the wrong type; it reads as absent");
+        return;
+    }
+    out.data = ReadList<P::Get_Mission_Info::SubDataItem>(json, "data");
+}
+template <>
+void ReadRest(const Json& json, P::Mission_Submit::DataReceive& out) {
+    ReadData(json, out.data, [](const Json& j) {
+        P::Mission_Submit::SubData data = ReadDeltas<P::Mission_Submit::SubData>(j);
+        Reader(j, "data")("rest_count", data.rest_count);
+        return data;
+    });
+}
+template <>
+void ReadRest(const Json& json, P::Mission_Submit_Multi::DataReceive& out) {
+    ReadData(json, out.data, ReadDeltas<P::Mission_Submit_Multi::SubData>);
+}
+template <>
+void ReadRest(const Json& json, P::Mission_Query::DataReceive& out) {
+    ReadData(json, out.data, [](const Json& j) {
+        P::Mission_Query::SubData data;
+        data.records = ReadList<P::Mission_Query::RecordsItem>(j, "records");
+        const Reader read(j, "data");
+        read("total", data.total);
+        read("page_index", data.page_index);
+        read("page_size", data.page_size);
+        read("begin", data.begin);
+        read("end", data.end);
+        return data;
+    });
+}
+template <>
+void ReadRest(const Json&, P::Mission_Count::DataReceive&) {}
+
 template <typename Record>
 OrderedJson WriteRecord(const Record& record) {
     OrderedJson json = OrderedJson::object();
@@ -183,6 +312,8 @@ std::optional<R> ParseAnswer(std::string_view body, std::string& error) {
     Reader reader(json, "answer");
     reader("code", out.code);
     reader("msg", out.msg);
+    // The server escapes its message; it is read back here once ("+" stays "+"), and shown as it reads.
+    if (std::optional<std::string> decoded = engine::percent_decode(out.msg)) out.msg = std::move(*decoded);
     ReadRest(json, out);
     return out;
 }
@@ -193,9 +324,40 @@ template std::optional<P::User_Cancel::DataReceive> ParseAnswer(std::string_view
 template std::optional<P::Get_User_Basic_Info::DataReceive> ParseAnswer(std::string_view, std::string&);
 template std::optional<P::Store_Data::DataReceive> ParseAnswer(std::string_view, std::string&);
 template std::optional<P::Retrieve_Data::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Get_Mission_Info::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Mission_Submit::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Mission_Submit_Multi::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Mission_Query::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Mission_Count::DataReceive> ParseAnswer(std::string_view, std::string&);
 
 OrderedJson ToJson(const P::UserData& data) { return WriteRecord(data); }
 OrderedJson ToJson(const P::Retrieve_Data::SubData& data) { return WriteRecord(data); }
+OrderedJson ToJson(const P::Get_Mission_Info::SubDataItem& data) { return WriteRecord(data); }
+template <typename SubData>
+static OrderedJson WriteDeltas(const SubData& data) {
+    OrderedJson json = OrderedJson::object();
+    json["record"] = WriteRecord(data.record);
+    DeltaFields(data, Writer(json));
+    return json;
+}
+OrderedJson ToJson(const P::Mission_Submit::SubData& data) {
+    OrderedJson json = WriteDeltas(data);
+    json["rest_count"] = data.rest_count;
+    return json;
+}
+OrderedJson ToJson(const P::Mission_Submit_Multi::SubData& data) { return WriteDeltas(data); }
+OrderedJson ToJson(const P::Mission_Query::SubData& data) {
+    OrderedJson records = OrderedJson::array();
+    for (const auto& item : data.records) records.push_back(WriteRecord(item));
+    OrderedJson json = OrderedJson::object();
+    json["records"] = std::move(records);
+    json["total"] = data.total;
+    json["page_index"] = data.page_index;
+    json["page_size"] = data.page_size;
+    json["begin"] = data.begin;
+    json["end"] = data.end;
+    return json;
+}
 OrderedJson ToJson(const P::Get_User_Basic_Info::SubData& data) {
     OrderedJson items = OrderedJson::array();
     for (const auto& item : data.items) items.push_back(WriteRecord(item));

@@ -160,6 +160,119 @@ struct CreditHttpPortData {
         };
         using DataReceive = DataAnswer<SubData>;
     };
+
+    // ---- Missions ----
+    struct Get_Mission_Info {
+        struct DataSend {
+            std::string user_id = "user_id";
+        };
+        struct SubDataItem {
+            std::string id;
+            std::string name;
+            std::string limit_type;
+            int limit = 0;
+            std::string bonus_type;
+            double bonus = 0;
+            double bonus_max = 0;
+            std::optional<double> daily_bonus_limit;  // none: no daily cap
+            std::string cost_type;
+            double cost = 0;
+            bool support_multiply = false;
+            bool support_client_control = false;
+            int max_multiply = 0;
+        };
+        struct DataReceive {
+            int code = 0;
+            std::string msg;
+            std::optional<std::vector<SubDataItem>> data;
+        };
+    };
+    struct SubmitRecord {
+        std::string id;
+        std::string user_id;
+        std::string mission_id;
+        std::string bonus_type;
+        double bonus = 0;
+        int multiply = 0;
+        std::string cost_type;
+        double cost = 0;
+        std::string executed_at;
+        std::string multiply_at;
+    };
+    struct Mission_Submit {
+        struct DataSend {
+            std::string user_id = "user_id";
+            std::string mission_id = "mission_id";
+            std::string multiple = "multiple";
+            std::string cost = "cost";
+            std::string bonus = "bonus";
+            std::string channel = "channel";
+        };
+        struct SubData {
+            SubmitRecord record;
+            int coin_delta = 0;  // hundredths of a yuan
+            int cash_delta = 0;
+            int current_coin = 0;
+            double current_cash = 0;
+            int rest_count = 0;
+        };
+        using DataReceive = DataAnswer<SubData>;
+    };
+    struct Mission_Submit_Multi {
+        struct DataSend {
+            std::string user_id = "user_id";
+            std::string mission_id = "mission_id";
+            std::string multiple = "multiple";
+            std::string record_id = "record_id";
+        };
+        struct SubData {
+            SubmitRecord record;
+            int coin_delta = 0;
+            int cash_delta = 0;
+            int current_coin = 0;
+            double current_cash = 0;
+        };
+        using DataReceive = DataAnswer<SubData>;
+    };
+    struct Mission_Query {
+        struct DataSend {
+            std::string user_id = "user_id";
+            std::string mission_id = "mission_id";
+            std::string days = "days";
+            std::string page_size = "page_size";
+            std::string page_index = "page_index";
+        };
+        struct RecordsItem {
+            std::string id;
+            std::string mission_id;
+            std::string bonus_type;
+            double bonus = 0;
+            int multiply = 0;
+            std::string cost_type;
+            double cost = 0;
+            std::string time;
+        };
+        struct SubData {
+            std::vector<RecordsItem> records;
+            int total = 0;
+            int page_index = 0;
+            int page_size = 0;
+            std::string begin;
+            std::string end;
+        };
+        using DataReceive = DataAnswer<SubData>;
+    };
+    struct Mission_Count {
+        struct DataSend {
+            std::string user_id = "user_id";
+            std::string mission_id = "mission_id";
+            std::string days = "days";
+        };
+        struct DataReceive {
+            int code = 0;
+            std::string msg;
+        };
+    };
 };
 
 // The answer in the body, or none (with why in error) when the body is not
@@ -171,5 +284,9 @@ std::optional<R> ParseAnswer(std::string_view body, std::string& error);
 nlohmann::ordered_json ToJson(const CreditHttpPortData::UserData& data);
 nlohmann::ordered_json ToJson(const CreditHttpPortData::Get_User_Basic_Info::SubData& data);
 nlohmann::ordered_json ToJson(const CreditHttpPortData::Retrieve_Data::SubData& data);
+nlohmann::ordered_json ToJson(const CreditHttpPortData::Get_Mission_Info::SubDataItem& data);
+nlohmann::ordered_json ToJson(const CreditHttpPortData::Mission_Submit::SubData& data);
+nlohmann::ordered_json ToJson(const CreditHttpPortData::Mission_Submit_Multi::SubData& data);
+nlohmann::ordered_json ToJson(const CreditHttpPortData::Mission_Query::SubData& data);
 
 }  // namespace Morvik

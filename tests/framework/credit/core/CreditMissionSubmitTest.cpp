@@ -10,6 +10,7 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/ports/MissionPayouts.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -28,10 +29,16 @@ struct Heard {
     }
 };
 
-class CreditMissionSubmitTest : public ::testing::Test {
+class CreditMissionSubmitTest : public testing_support::RuntimeTest {
 protected:
-    CreditMissionSubmitTest() { unsetenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY"); }
-    ~CreditMissionSubmitTest() override { unsetenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY"); }
+    CreditMissionSubmitTest() {
+        unsetenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY");
+        Morvik::CreditLocalInfoMgr::ResetInstance();
+    }
+    ~CreditMissionSubmitTest() override {
+        unsetenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY");
+        Morvik::CreditLocalInfoMgr::Unload();
+    }
     CreditServerMgr* credit = CreditServerMgr::ResetInstance();
     Heard heard;
 };

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "tests/support/TestSupport.h"
+
 namespace {
 
 using Morvik::CreditServerMgr;
 
-TEST(CreditServerMgrTest, SingleSubmitGoesOutOnlyWithAUserAndStoresAPaidBalance) {
+class CreditServerMgrTest : public testing_support::RuntimeTest {
+protected:
+    CreditServerMgrTest() { Morvik::CreditLocalInfoMgr::ResetInstance(); }
+    ~CreditServerMgrTest() override { Morvik::CreditLocalInfoMgr::Unload(); }
+};
+
+TEST_F(CreditServerMgrTest, SingleSubmitGoesOutOnlyWithAUserAndStoresAPaidBalance) {
     CreditServerMgr* credit = CreditServerMgr::ResetInstance();
     credit->MissionSingleSubmit("shouhuo_red", true);
     ASSERT_EQ(credit->Calls().size(), 1u);

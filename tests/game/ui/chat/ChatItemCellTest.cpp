@@ -185,7 +185,7 @@ TEST_F(ChatItemCellTest, ThePlayersNameIsShownAsTextAndFillsOnlyTheLiteralHole) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        account = {c.wx, c.nick, ""};
+        SetNames(c.wx, c.nick);
         OnlyWord(c.script);
         Open();
         ChatItemCell* cell = Cell(0);

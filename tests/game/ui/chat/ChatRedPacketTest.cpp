@@ -75,9 +75,9 @@ protected:
         record->Init();
         Morvik::DataRecord::SetInstance(std::move(record));
         Morvik::ToastService::Install(toasts);
+        account = Morvik::CreditLocalInfoMgr::ResetInstance();
         credit = CreditServerMgr::ResetInstance();
         credit->set_userId("farmer-1");
-        account = Morvik::CreditLocalInfoMgr::ResetInstance();
         account->localData().nickname = "游客农场主";
         ChatRedPacketClaim::Reset();
 

@@ -27,7 +27,7 @@ TEST_F(ChatScreenshotTest, TheChatWithPortraitsTheOrderAndARedPacket) {
     auto renderer = engine::SdlRenderer::create_headless(720, 1280);
     engine::SdlRenderer* target = renderer.get();
     runtime().set_renderer(std::move(renderer));
-    account = {"小农夫", "", ""};
+    SetNames("小农夫", "");
 
     Open();
     RunUntilCount(4, 5);

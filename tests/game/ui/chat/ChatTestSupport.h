@@ -68,7 +68,7 @@ protected:
         ParseChat(kScript);
         Morvik::TableBytes robots = ShippedTable("RobotInfo");
         EXPECT_TRUE(TDRobotInfoTable::Parse(&robots).ok);
-        account = {"", "游客1024", ""};
+        SetNames("", "游客1024");
         m_Root =
             engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
         SetUtcSeconds(1'800'000'000);
@@ -135,6 +135,12 @@ protected:
         LoadOrdersAndChat();
     }
 
+    // The names the chat shows of the credit account.
+    void SetNames(const std::string& wx, const std::string& nick) {
+        account.wxnickname = wx;
+        account.nickname = nick;
+        account.headImgurl.clear();
+    }
     // The credit account the chat shows, fresh for every test.
     Morvik::CreditLocalData& account = Morvik::CreditLocalInfoMgr::ResetInstance()->localData();
     engine::GameObject* m_Root = nullptr;

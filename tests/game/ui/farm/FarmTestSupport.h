@@ -19,6 +19,7 @@
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/core/time/Timer.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIMgr.h"
@@ -88,6 +89,7 @@ protected:
         GameTips::Install(keptTips);
         Tobrik::GlobalListenerSlot::Install(taps);
         Morvik::AdDisplayService::Install(ads);
+        Morvik::CreditLocalInfoMgr::ResetInstance();
         credit = Morvik::CreditServerMgr::ResetInstance();
         credit->set_userId("farmer-1");
 

@@ -50,7 +50,7 @@ protected:
             Morvik::UIDataTable::AddPanelData(ChatUIID::MainPanel, std::nullopt, "Test/Absent/OrderGroupPanel", true,
                                               1);
         for (const char* table : {"Order", "OrderChatInfo", "RobotInfo"}) ParseShipped(table);
-        account = Morvik::CreditLocalInfoMgr::ResetInstance();
+        account = Morvik::CreditLocalInfoMgr::S();  // made new by the farm test
         UnloadOrders();
         m_Orders = std::make_unique<OrdersDataMgr>();
         m_Chat = std::make_unique<ChatDataMgr>();

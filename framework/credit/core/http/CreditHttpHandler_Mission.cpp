@@ -1,0 +1,133 @@
+// The mission endpoints: the catalogue, submission, multiplying a reward,
+// the completion records and their count.
+#include <algorithm>
+#include <cctype>
+
+#include "framework/core/helpers/CustomExtensions.h"
+#include "framework/core/log/Log.h"
+#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/core/http/CreditHttpHandler.h"
+
+namespace Morvik {
+namespace {
+
+using P = CreditHttpPortData;
+
+}  // namespace
+
+bool CreditHttpHandler::IsTimeoutOrHost(const std::string& error) {
+    std::string lower = error;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    // The transport words a time-out as "timeout" or "timed out".
+    return lower.find("timeout") != std::string::npos || lower.find("timed out") != std::string::npos ||
+           lower.find("host") != std::string::npos;
+}
+
+template <typename R>
+void CreditHttpHandler::SendEvery(const std::string& path, CreditQuery queries, const char* tag, Run<const R*> callback,
+                                  std::function<void(const std::string&)> onNoReply) {
+    // A request that could not go out gets its answer of nothing at once.
+    const bool sent =
+        Send(path, std::move(queries), [path, tag, callback, onNoReply](const engine::WebResponse& response) {
+            try {
+                if (!response.has_reply()) {
+                    if (callback) callback(nullptr);
+                    if (onNoReply) onNoReply(response.error);
+                    return;
+                }
+                if (response.status != 200 || !response.error.empty()) {
+                    if (callback) callback(nullptr);
+                    LogTransportFailure(path, response);
+                    return;
+                }
+                std::string why;
+                std::optional<R> answer = ParseAnswer<R>(response.text(), why);
+                if (!answer) Log::e("credit " + path + ": " + why + tag);
+                if (callback) callback(answer ? &*answer : nullptr);
+            } catch (const std::exception& e) {
+                Log::e(std::string(e.what()) + tag);
+            }
+        });
+    if (!sent && callback) callback(nullptr);
+}
+
+CreditQuery CreditHttpHandler::SubmitQuery(const std::string& userId, const std::string& missionId, int bonus, int cost,
+                                           int multi) const {
+    const P::Mission_Submit::DataSend send;
+    CreditQuery query = GetCommonQueryBody();
+    query.emplace_back(send.user_id, userId);
+    query.emplace_back(send.mission_id, missionId);
+    query.emplace_back(send.multiple, std::to_string(multi));
+    query.emplace_back(send.cost, std::to_string(cost));
+    query.emplace_back(send.bonus, std::to_string(bonus));
+    query.emplace_back(send.channel, CustomExtensions::GetSDKChannel());
+    return query;
+}
+
+void CreditHttpHandler::GetMissioninfo(const std::string& userId,
+                                       Run<const P::Get_Mission_Info::DataReceive*> callback) {
+    const P::Get_Mission_Info::DataSend send;
+    CreditQuery query = GetCommonQueryBody();
+    query.emplace_back(send.user_id, userId);
+    SendEvery<P::Get_Mission_Info::DataReceive>(CreditHttpApiPath::GET_MISSION_INFO, std::move(query),
+                                                " getmissioninfo", std::move(callback),
+                                                [](const std::string& error) { Log::e(WithoutQuery(error)); });
+}
+
+void CreditHttpHandler::MissionSubmit(const std::string& userId, const std::string& missionId,
+                                      Run<const P::Mission_Submit::DataReceive*> callback, int bonus, int cost,
+                                      int multi, std::function<void(const std::string&)> onNoReply) {
+    SendEvery<P::Mission_Submit::DataReceive>(CreditHttpApiPath::MISSION_SUBMIT,
+                                              SubmitQuery(userId, missionId, bonus, cost, multi), " missionsubmit",
+                                              std::move(callback), std::move(onNoReply));
+}
+
+void CreditHttpHandler::OnlineMissionSubmit(const std::string& userId, const std::string& missionId,
+                                            Run<const P::Mission_Submit::DataReceive*> callback, int bonus, int cost,
+                                            int multi) {
+    SendEvery<P::Mission_Submit::DataReceive>(CreditHttpApiPath::MISSION_SUBMIT,
+                                              SubmitQuery(userId, missionId, bonus, cost, multi), " missionsubmit",
+                                              std::move(callback), nullptr);
+}
+
+void CreditHttpHandler::MissionSubmitMultiple(const std::string& userId, const std::string& missionId,
+                                              const std::string& recordId,
+                                              Run<const P::Mission_Submit_Multi::DataReceive&> callback, int multi) {
+    const P::Mission_Submit_Multi::DataSend send;
+    CreditQuery query = GetCommonQueryBody();
+    query.emplace_back(send.user_id, userId);
+    query.emplace_back(send.mission_id, missionId);
+    query.emplace_back(send.multiple, std::to_string(multi));
+    query.emplace_back(send.record_id, recordId);
+    SendGet(CreditHttpApiPath::MISSION_SUBMIT_MULTIPLY, std::move(query), " missionmultiple", std::move(callback));
+}
+
+void CreditHttpHandler::QueryMissionRecord(const std::string& userId,
+                                           Run<const P::Mission_Query::DataReceive&> callback,
+                                           const std::string& missionId, int days, int size, int index) {
+    const P::Mission_Query::DataSend send;
+    CreditQuery query = GetCommonQueryBody();
+    query.emplace_back(send.user_id, userId);
+    if (!missionId.empty()) query.emplace_back(send.mission_id, missionId);
+    query.emplace_back(send.days, std::to_string(days));
+    query.emplace_back(send.page_size, std::to_string(size));
+    query.emplace_back(send.page_index, std::to_string(index));
+    SendGet(CreditHttpApiPath::MISSION_QUERY, std::move(query), " querymission", std::move(callback));
+}
+
+void CreditHttpHandler::QueryMissionFinishCount(const std::string& userId, const std::string& missionId, int days) {
+    const P::Mission_Count::DataSend send;
+    CreditQuery query = GetCommonQueryBody();
+    query.emplace_back(send.user_id, userId);
+    query.emplace_back(send.mission_id, missionId);
+    query.emplace_back(send.days, std::to_string(days));
+    const std::string path = CreditHttpApiPath::MISSION_COUNT;
+    Send(path, std::move(query), [path](const engine::WebResponse& response) {
+        if (response.status == 200 && response.error.empty())
+            Log::e("credit " + path + ": " + response.text());
+        else
+            LogTransportFailure(path, response);
+    });
+}
+
+}  // namespace Morvik
