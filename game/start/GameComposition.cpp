@@ -54,6 +54,7 @@
 #include "game/ui/rewards/FloatRewardTable.h"
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
+#include "game/features/servercoin/ServerCoinStep.h"
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
@@ -188,6 +189,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
+    fills.Fill<IServerCoinSubmits>(MakeServerCoinSubmits());  // the farm's red packets by the server-coin steps
 
     // The platform's services and stand-ins, from the caller.
     for (const Morvik::SlotFill& fill : platform) fills.Fill(fill);
