@@ -43,7 +43,7 @@
 #include "bridges/telephony/DesktopTelephony.h"
 #include "bridges/udesk/DesktopUdeskHelper.h"
 #include "framework/core/ports/SlotFills.h"
-#include "framework/services/StartupServiceAdapters.h"
+#include "framework/services/startup/StartupServiceAdapters.h"
 #include "game/start/GameComposition.h"
 
 namespace Tallowin::App {

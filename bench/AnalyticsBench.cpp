@@ -10,8 +10,8 @@
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/services/ports/AnalyticsSdks.h"
-#include "framework/services/DataAnalysisMgr.h"
-#include "framework/services/SDKConfig.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
+#include "framework/services/config/SDKConfig.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/resources/tables/TDAppConfig.h"
-#include "framework/services/CrossExtension.h"
+#include "framework/services/remote/CrossExtension.h"
 #include "framework/ui/panels/UIMgr.h"
 
 namespace Tallowin::App {

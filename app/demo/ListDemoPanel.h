@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/panels/AbstractPanel.h"
 #include "framework/ui/widgets/SmallControls.h"
 #include "framework/ui/widgets/UListViews.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/ui/panels/AbstractPanel.h"
 
 namespace Tallowin::App {

@@ -8,8 +8,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "framework/ui/panels/AbstractPanel.h"
 #include "framework/ui/tobrik/RedPointSystem.h"
 

@@ -3,9 +3,9 @@
 // Chinese title, an image and two buttons; the water button counts its taps
 // in the status line, the close button (or the back key) closes the panel.
 #include "engine/scene/Object.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/panels/AbstractPanel.h"
 
 namespace Morvik {

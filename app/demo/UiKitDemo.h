@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/ui/panels/AbstractAnimPanel.h"
 
 namespace Tallowin::App {

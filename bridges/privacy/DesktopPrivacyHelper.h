@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bridges/thread/BridgeThread.h"
-#include "framework/services/PrivacyMgr.h"
+#include "framework/services/startup/PrivacyMgr.h"
 
 namespace bridges {
 

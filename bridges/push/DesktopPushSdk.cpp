@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/threads/ThreadMgr.h"
-#include "framework/services/JPushMgr.h"
+#include "framework/services/startup/JPushMgr.h"
 
 namespace bridges {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/services/IDataAnalysisAdapter.h"
+#include "framework/services/analytics/IDataAnalysisAdapter.h"
 
 namespace bridges {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/services/StartupServices.h"
+#include "framework/services/ports/StartupServices.h"
 
 namespace bridges {
 

@@ -15,8 +15,8 @@
 #include "engine/anim/ShowHideElement.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/WaypointFollower.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Graphic.h"
 
 namespace engine {
 namespace {

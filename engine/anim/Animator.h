@@ -26,7 +26,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
 #include "engine/anim/Ease.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/UiEvent.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/anim/EaseField.h"
 #include "engine/anim/TweenShortcuts.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 
 namespace engine {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/platform/Math.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/UiEvent.h"
 
 namespace engine {
 

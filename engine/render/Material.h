@@ -2,7 +2,7 @@
 // A material: a shader name and named properties (floats, vectors, colours,
 // textures) that effects set and the drawing reads. The backends have fixed
 // pipelines, so a shader is a name; the built-in UI effects (see
-// engine/ui/MaterialEffects.h) read the properties of the shader names they
+// engine/ui/paint/MaterialEffects.h) read the properties of the shader names they
 // know, and any other name draws as the default.
 #include <cstdint>
 #include <map>

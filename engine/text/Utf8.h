@@ -23,6 +23,15 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t at, std::siz
 // text.size() when there is none. Fast on ASCII and CJK text.
 std::size_t first_invalid_utf8(std::string_view text);
 
+// The characters a text holds, counted by their lead bytes (what padding to a
+// width in characters needs; ill-formed bytes that are not continuations count one each).
+constexpr std::size_t code_point_count(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 // The code point at text[at] (U+FFFD for an ill-formed subpart); moves at
 // past what it read. at must be inside text.
 char32_t next_code_point(std::string_view text, std::size_t& at);

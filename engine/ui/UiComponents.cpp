@@ -6,37 +6,32 @@
 #include <string>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/MeshEffect.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Shadow.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/text/Case.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/graphics/ContentSizeFitter.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/canvas/UiEventSystem.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/graphics/LayoutGroup.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/MeshEffect.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Scrollbar.h"
+#include "engine/ui/paint/Shadow.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/controls/Toggle.h"
 
 namespace engine {
 namespace {
 
-bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+bool same_name(std::string_view a, std::string_view b) { return equals_ignore_case(a, b); }
 
 // An enumeration given by member name (any case) or by number.
 template <typename C, typename E, std::size_t N>

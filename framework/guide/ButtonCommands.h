@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/EventData.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventData.h"
 #include "framework/core/events/Run.h"
 #include "framework/guide/AbstractGuideCommand.h"
 #include "framework/guide/GuideInterfaces.h"

@@ -2,7 +2,7 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/guide/AbstractGuideCommand.h"
-#include "framework/guide/GuideAnalytics.h"
+#include "framework/guide/ports/GuideAnalytics.h"
 #include "framework/guide/GuideFactory.h"
 #include "framework/guide/Guide.h"
 #include "framework/guide/GuideConfigParamProcess.h"

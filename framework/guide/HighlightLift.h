@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/scene/Object.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
 #include "framework/guide/CommandTimer.h"
 
 namespace Morvik {

@@ -8,7 +8,7 @@
 
 #include "engine/platform/Math.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/guide/AbstractGuideCommand.h"
 #include "framework/guide/HighlightLift.h"
 #include "framework/guide/GuideInterfaces.h"

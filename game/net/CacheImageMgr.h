@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "framework/core/singletons/TSingleton.h"
 #include "game/net/HttpWwwRequest.h"
 

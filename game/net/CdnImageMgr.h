@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/core/ports/AssetLoader.h"
 #include "framework/core/singletons/TSingleton.h"
 

@@ -7,6 +7,8 @@
 #include "engine/net/UrlEncode.h"
 #include "engine/net/WebClient.h"
 #include "engine/scene/Runtime.h"
+#include "engine/text/Case.h"
+#include "engine/text/Numbers.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
@@ -15,12 +17,7 @@ namespace Tallowin::Game {
 
 namespace {
 
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
+std::string Trim(const std::string& text) { return std::string(engine::trim_blanks(text)); }
 
 std::string TextOf(const nlohmann::json& object, const char* key) {
     auto it = object.find(key);
@@ -131,9 +128,7 @@ std::string CoreDataMgr::GetSign(const std::map<std::string, std::string>& map) 
     std::string text = key;
     for (const auto& [name, value] : map) text.append(name).append("=").append(value).append("&");
     if (!map.empty()) text.pop_back();
-    std::string sign = Morvik::EncryptUtil::Md532(text);
-    std::transform(sign.begin(), sign.end(), sign.begin(), [](unsigned char c) { return std::tolower(c); });
-    return sign;
+    return engine::ascii_lower(Morvik::EncryptUtil::Md532(text));
 }
 
 std::string CoreDataMgr::GetAttrInfo(const std::vector<std::pair<std::string, std::string>>& map) {

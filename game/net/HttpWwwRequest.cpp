@@ -10,6 +10,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/RelativePath.h"
 #include "engine/scene/Runtime.h"
+#include "engine/text/Case.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/log/Log.h"
 
@@ -55,11 +56,7 @@ void Send(engine::WebRequest request, std::function<void(const WwwResult&)> done
     });
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string Lower(std::string_view text) { return engine::ascii_lower(text); }
 
 // "scheme://authority" of an http(s) address in lower case; empty when it
 // is not one or names a user.

@@ -4,9 +4,10 @@
 #include <memory>
 #include <optional>
 
+#include "engine/text/Numbers.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
-#include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "game/core/ports/TipsService.h"
 
@@ -24,8 +25,7 @@ const T* Arg(const Morvik::EventParams& args) {
 // A part of the remote rule that is not a decimal integer counts as 0: no pacing.
 int RulePart(const std::string& text) {
     int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (!engine::parse_number(text, value)) {
         Morvik::Log::w("GlobalListener: tap rule part '" + text + "' is not a number");
         return 0;
     }

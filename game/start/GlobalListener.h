@@ -8,7 +8,7 @@
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditReplies.h"
-#include "framework/ui/tobrik/GlobalListener.h"
+#include "framework/ui/ports/GlobalListenerPort.h"
 
 namespace Tallowin::Game {
 

@@ -4,8 +4,8 @@
 // open until gameplay closes it.
 #include "engine/anim/Tween.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/events/Run.h"
 #include "framework/ui/panels/AbstractPanel.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Runtime.h"
-#include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/orders/OrdersData.h"
 #include "game/start/GameplayMgr.h"

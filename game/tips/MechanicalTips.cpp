@@ -5,8 +5,8 @@
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/time/Timer.h"
 
 namespace Tallowin::Game {

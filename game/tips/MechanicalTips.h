@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/tips/TipsBase.h"
 
 namespace engine {

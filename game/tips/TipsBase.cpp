@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/core/events/EngineEventID.h"

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/ui/events/UiEvent.h"
 #include "framework/core/events/EventSystem.h"
 #include "game/core/ports/TipsService.h"
 

@@ -3,8 +3,8 @@
 // crop, free diamonds, chase off a worm, the floating reward and the
 // ripe-crop red packet.
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/events/Run.h"
 #include "game/tips/TipsBase.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/pools/SceneObjectPoolMgr.h"
 #include "framework/core/singletons/MonoSingleton.h"

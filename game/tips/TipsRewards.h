@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/tips/TipsBase.h"
 
 namespace Tallowin::Game {

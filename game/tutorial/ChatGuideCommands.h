@@ -6,7 +6,7 @@
 // slot (the last order or red-packet cell laid out).
 #include "engine/platform/Math.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/guide/AbstractGuideCommand.h"
 #include "framework/guide/HighlightLift.h"

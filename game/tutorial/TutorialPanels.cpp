@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Utf8.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
 #include "framework/guide/panels/GuideHighlightMask.h"

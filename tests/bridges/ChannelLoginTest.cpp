@@ -10,7 +10,7 @@
 #include "bridges/ads/DesktopAdDisplay.h"
 #include "bridges/login/DesktopChannelLoginSdk.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/services/login/PlatformLoginMgr.h"

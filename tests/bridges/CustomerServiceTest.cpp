@@ -8,9 +8,9 @@
 #include "bridges/store/DesktopOppoHelper.h"
 #include "bridges/udesk/DesktopUdeskHelper.h"
 #include "framework/core/app/Settings.h"
-#include "framework/services/AndroidMgr.h"
-#include "framework/services/SDKConfig.h"
-#include "framework/services/UDeskMgr.h"
+#include "framework/services/startup/AndroidMgr.h"
+#include "framework/services/config/SDKConfig.h"
+#include "framework/services/social/UDeskMgr.h"
 #include "tests/engine/resources/ResourceTestHelpers.h"
 #include "tests/support/TestSupport.h"
 

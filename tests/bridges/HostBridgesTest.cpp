@@ -5,7 +5,7 @@
 #include "framework/core/ports/AndroidPermissionsManager.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
-#include "framework/services/HostActivityMgr.h"
+#include "framework/services/startup/HostActivityMgr.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

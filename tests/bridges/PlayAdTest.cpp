@@ -5,7 +5,7 @@
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/core/ports/ToastService.h"
-#include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/core/ports/AdRewardListener.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/AnalyticsHubFill.h"

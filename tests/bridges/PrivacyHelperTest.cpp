@@ -6,7 +6,7 @@
 #include "bridges/privacy/DesktopPrivacyHelper.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/threads/MainThreadHandler.h"
-#include "framework/services/PrivacyMgr.h"
+#include "framework/services/startup/PrivacyMgr.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "bridges/purchase/DesktopIapPlugin.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/ports/AnalyticsHub.h"

@@ -4,8 +4,8 @@
 
 #include "bridges/push/DesktopPushSdk.h"
 #include "framework/core/threads/ThreadMgr.h"
-#include "framework/services/JPushMgr.h"
-#include "framework/services/SDKConfig.h"
+#include "framework/services/startup/JPushMgr.h"
+#include "framework/services/config/SDKConfig.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/TestSupport.h"
 

@@ -5,9 +5,9 @@
 #include "bridges/ads/DesktopAdDisplay.h"
 #include "bridges/share/DesktopShareSheet.h"
 #include "framework/core/ports/AdDisplayService.h"
-#include "framework/services/RateMgr.h"
-#include "framework/services/SDKConfig.h"
-#include "framework/services/SocialMgr.h"
+#include "framework/services/social/RateMgr.h"
+#include "framework/services/config/SDKConfig.h"
+#include "framework/services/social/SocialMgr.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/scene/Preferences.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/time/Timer.h"
-#include "framework/services/DataAnalysisMgr.h"
-#include "framework/services/ExternalUrl.h"
-#include "framework/services/SDKConfig.h"
-#include "framework/services/SocialMgr.h"
-#include "framework/services/TDSocialAdapter.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
+#include "framework/services/social/ExternalUrl.h"
+#include "framework/services/config/SDKConfig.h"
+#include "framework/services/social/SocialMgr.h"
+#include "framework/services/social/TDSocialAdapter.h"
 #include "framework/services/events/SDKEventID.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
@@ -174,10 +174,10 @@ TEST_F(SocialTest, RandomTextsComeFromTheirKeyedGroup) {
 }  // namespace
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/resources/tables/TDAppConfig.h"
-#include "framework/services/CrossExtension.h"
+#include "framework/services/remote/CrossExtension.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/render/ShapeRenderer.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // size they get, for rows, columns and grids, with padding, spacing,
 // alignment, control and expansion; a text that sizes its box; and a pass
 // forced before the frame ends.
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/ContentSizeFitter.h"
+#include "engine/ui/graphics/LayoutGroup.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

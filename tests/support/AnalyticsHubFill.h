@@ -2,7 +2,7 @@
 // The data-analysis manager behind the core's analytics hub and the panels'
 // page-view logger, as the composition root fills them; emptied at the end.
 #include "framework/core/ports/SlotFills.h"
-#include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
 
 namespace testing_support {
 

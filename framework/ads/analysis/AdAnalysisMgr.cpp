@@ -2,7 +2,7 @@
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/log/TextFormat.h"
-#include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
 
 namespace Morvik {
 

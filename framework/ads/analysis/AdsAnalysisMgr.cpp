@@ -5,8 +5,8 @@
 #include "engine/scene/Preferences.h"
 #include "framework/ads/base/AdTime.h"
 #include "framework/core/helpers/RandomHelper.h"
-#include "framework/services/DataAnalysisMgr.h"
-#include "framework/services/TDRemoteConfig.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
+#include "framework/services/remote/TDRemoteConfig.h"
 
 namespace Morvik {
 

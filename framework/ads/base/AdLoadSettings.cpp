@@ -1,6 +1,6 @@
 #include "framework/ads/base/AdLoadSettings.h"
 
-#include "framework/services/TDRemoteConfig.h"
+#include "framework/services/remote/TDRemoteConfig.h"
 
 namespace Morvik {
 

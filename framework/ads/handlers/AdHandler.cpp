@@ -8,7 +8,7 @@
 #include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/threads/MainThreadHandler.h"
-#include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
 
 namespace Morvik {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/Math.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/paint/TextLayout.h"
 
 namespace Morvik {
 

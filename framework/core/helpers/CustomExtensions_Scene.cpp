@@ -10,7 +10,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "framework/core/helpers/CustomExtensions.h"
 
 namespace Morvik {

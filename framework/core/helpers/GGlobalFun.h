@@ -20,7 +20,7 @@
 #include "engine/scene/ClassRegistry.h"
 #include "framework/core/helpers/HelperScene.h"
 #include "framework/core/helpers/Vector2Int.h"
-#include "framework/core/persistence/GGlobalFun.h"
+#include "framework/core/persistence/GGlobalFunPaths.h"
 
 namespace engine {
 class Mesh;

@@ -9,8 +9,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/canvas/UiEventSystem.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
 #include "framework/core/helpers/GGlobalFun.h"
 #include "framework/core/log/Log.h"
 

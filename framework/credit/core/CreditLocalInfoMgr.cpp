@@ -11,7 +11,7 @@
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditDefine.h"
 #include "framework/credit/core/CreditEventID.h"
-#include "framework/services/DataAnalysisMgr.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
 
 namespace Morvik {
 namespace {

@@ -13,7 +13,7 @@
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/http/CreditResponseDataCode.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
-#include "framework/services/HostActivityMgr.h"
+#include "framework/services/startup/HostActivityMgr.h"
 
 namespace Morvik {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiPainter.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/paint/UiPainter.h"
 
 namespace Morvik {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 
 namespace Morvik {
 

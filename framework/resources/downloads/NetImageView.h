@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "framework/core/events/Run.h"
 #include "framework/resources/model/IRes.h"
 

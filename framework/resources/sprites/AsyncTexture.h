@@ -8,7 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "framework/resources/model/IRes.h"
 
 namespace Morvik {

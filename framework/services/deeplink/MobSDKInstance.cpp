@@ -1,6 +1,7 @@
 #include "framework/services/deeplink/MobSDKInstance.h"
 
 #include "engine/scene/Runtime.h"
+#include "engine/text/Numbers.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
@@ -48,11 +49,8 @@ std::any MobSDKInstance::GetRestoreParamValue(const std::string& key) const {
 double MobSDKInstance::FetchTimeoutSeconds() const {
     const std::string text = Settings::Get("mobid_fetch_timeout_seconds", "");
     if (text.empty()) return kDefaultFetchTimeoutSeconds;
-    try {
-        std::size_t used = 0;
-        double value = std::stod(text, &used);
-        if (used == text.size() && value > 0) return value;
-    } catch (...) {}
+    double value = 0;
+    if (engine::parse_number(engine::trim_blanks(text), value) && value > 0) return value;
     Log::w("mobid_fetch_timeout_seconds is no positive number; using 30");
     return kDefaultFetchTimeoutSeconds;
 }

@@ -11,7 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/events/Run.h"
 #include "framework/core/singletons/MonoSingleton.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/services/ports/IapPlugin.h"
 
 namespace Morvik {

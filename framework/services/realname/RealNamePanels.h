@@ -9,9 +9,9 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/panels/AbstractPanel.h"
 
 namespace Morvik {

@@ -8,9 +8,9 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/anim/Tween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace Morvik {
 

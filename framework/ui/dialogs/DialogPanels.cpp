@@ -8,7 +8,7 @@
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "framework/ui/dialogs/MsgBox.h"
-#include "framework/ui/dialogs/TipsPanel.h"
+#include "framework/ui/dialogs/TipsBehaviour.h"
 
 namespace Morvik {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/pools/SceneObjectPool.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/core/singletons/TSingleton.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/scene/Object.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/singletons/TSingleton.h"
 #include "framework/ui/panels/AbstractPanel.h"
 

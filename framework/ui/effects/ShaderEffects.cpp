@@ -12,7 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/core/log/Log.h"
 #include "framework/resources/model/IRes.h"
 #include "framework/resources/model/ResLoader.h"

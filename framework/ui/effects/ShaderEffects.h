@@ -23,7 +23,7 @@
 #include "engine/resources/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 
 namespace Morvik {
 

@@ -1,7 +1,7 @@
 #include "framework/ui/panels/AbstractPanel.h"
 
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/core/events/ERunner.h"
 #include "framework/ui/panels/SortingOrderObserver.h"
 

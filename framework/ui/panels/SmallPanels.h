@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/ui/panels/AbstractPanel.h"
 
 namespace Morvik {

@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/platform/Math.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/ui/panels/UIDefine.h"
 
 namespace Morvik {

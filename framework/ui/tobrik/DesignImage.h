@@ -1,6 +1,6 @@
 #pragma once
 // An image subclass of the toolkit; it adds nothing to the image.
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace Tobrik {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/resources/audio/AudioMgr.h"
-#include "framework/ui/tobrik/GlobalListener.h"
+#include "framework/ui/ports/GlobalListenerPort.h"
 
 namespace Tobrik {
 

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 namespace Tobrik {
 

@@ -13,7 +13,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/ui/panels/AbstractPanel.h"
 #include "framework/ui/panels/EngineUI.h"

@@ -5,9 +5,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/anim/TweenShortcuts.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/canvas/Mask.h"
 
 namespace Morvik {
 

@@ -22,8 +22,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
 #include "engine/anim/Tween.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/controls/ScrollRect.h"
 
 namespace Morvik {
 

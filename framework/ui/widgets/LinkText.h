@@ -12,8 +12,8 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/paint/TextLayout.h"
 
 namespace engine {
 class Image;

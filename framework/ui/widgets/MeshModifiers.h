@@ -1,5 +1,5 @@
 #pragma once
-// Mesh modifiers for UI graphics (see engine/ui/MeshEffect.h): a mirrored
+// Mesh modifiers for UI graphics (see engine/ui/canvas/MeshEffect.h): a mirrored
 // image that needs only half (or a quarter) of its picture in the atlas,
 // letter spacing for texts, a quad stretched over four corner points, a grid
 // test mesh and an invisible hit area.
@@ -10,9 +10,9 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/MeshEffect.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/canvas/MeshEffect.h"
 #include "framework/core/pools/ObjectPool.h"
 
 enum class MirrorType { Horizontal = 0, Vertical = 1, Quarter = 2 };

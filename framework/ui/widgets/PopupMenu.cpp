@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/anim/TweenShortcuts.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/widgets/UIFinder.h"
 
 namespace Morvik {

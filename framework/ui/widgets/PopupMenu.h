@@ -14,8 +14,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace Morvik {
 

@@ -9,8 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/anim/Tween.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "framework/ui/widgets/IUListView.h"
 
 namespace Morvik {

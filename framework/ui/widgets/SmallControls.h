@@ -10,11 +10,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/controls/Toggle.h"
 #include "framework/core/events/Run.h"
 
 namespace Morvik {

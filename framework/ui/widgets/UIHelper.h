@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Math.h"
-#include "engine/ui/EventData.h"
+#include "engine/ui/events/EventData.h"
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #include "framework/ui/widgets/UITools.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
 
 namespace Morvik {
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/persistence/DataClassHandler.h"
 #include "framework/core/persistence/FieldTable.h"
-#include "framework/services/AdTrackerInfo.h"
+#include "framework/services/analytics/AdTrackerInfo.h"
 #include "game/core/data/PlayerFeatureRecords.h"
 #include "game/core/data/PlayerRecords.h"
 

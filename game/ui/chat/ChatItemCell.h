@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/resources/downloads/NetImageView.h"
 #include "framework/ui/widgets/IUListView.h"
 #include "game/orders/ChatData.h"

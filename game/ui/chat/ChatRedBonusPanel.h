@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/LayoutGroup.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/panels/AbstractAnimPanel.h"
 #include "framework/ui/widgets/IUListView.h"
 #include "game/ui/widgets/AnimPopPanels.h"

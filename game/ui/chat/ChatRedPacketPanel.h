@@ -10,10 +10,10 @@
 #include <string>
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/LayoutGroup.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "game/orders/ChatData.h"
 #include "game/ui/widgets/AnimPopPanels.h"

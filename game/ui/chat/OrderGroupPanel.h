@@ -4,8 +4,8 @@
 // moves the script on; closing cancels the pending step and the next opening
 // starts it again. The last Order or Pack cell laid out is the guide's slot.
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/ui/panels/AbstractAnimPanel.h"
 #include "framework/ui/widgets/UListViews.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/guide/AbstractGuideCommand.h"
 #include "framework/ui/panels/AbstractAnimPanel.h"
 #include "framework/ui/panels/AbstractPanel.h"

@@ -7,9 +7,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 #include "framework/ui/panels/UIMgr.h"
-#include "framework/ui/tobrik/GlobalListener.h"
+#include "framework/ui/ports/GlobalListenerPort.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
 #include "game/effects/EffCtrl.h"
@@ -228,8 +229,7 @@ void FarmMgr::OnTouchStart(const engine::TouchGesture& gesture) {
     if (object->tag() == "Land") {
         const std::string& name = object->name();
         int index = -1;
-        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-        if (error != std::errc() || end != name.data() + name.size()) {
+        if (!engine::parse_number(name, index)) {
             Morvik::Log::e("FarmMgr: a plot collider not named by its index: " + name);
             return;
         }

@@ -12,7 +12,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/TouchGestures.h"
+#include "engine/ui/canvas/TouchGestures.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/MonoSingleton.h"
 

@@ -4,7 +4,7 @@
 // which with one of two tips. Past the last scripted order level it hides.
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/events/EventSystem.h"
 
 namespace Tallowin::Game {

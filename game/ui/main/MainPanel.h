@@ -6,9 +6,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/platform/Math.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/controls/Toggle.h"
 #include "framework/ui/panels/AbstractPanel.h"
 
 namespace Tallowin::Game {

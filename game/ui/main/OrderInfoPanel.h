@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/widgets/IUListView.h"
 #include "game/orders/OrdersData.h"
 #include "game/ui/main/OrderWidgets.h"

@@ -6,7 +6,7 @@
 #include "engine/anim/WaypointFollower.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 namespace Tallowin::Game {
 

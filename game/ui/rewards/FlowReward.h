@@ -12,8 +12,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace engine {
 class Transform;

@@ -6,7 +6,7 @@
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/TextFormat.h"
 #include "game/core/tables/TableModule.h"

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/AnimPopPanels.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/log/Log.h"
 
 namespace Tallowin::Game {

@@ -9,8 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventHandlers.h"
 
 namespace Tallowin::Game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/core/pools/SceneObjectPoolMgr.h"
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/time/Timer.h"

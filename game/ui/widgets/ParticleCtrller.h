@@ -19,7 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Mask.h"
+#include "engine/ui/canvas/Mask.h"
 
 namespace Tallowin::Game {
 

@@ -5,7 +5,7 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/panels/AbstractPanel.h"
 
 namespace Tallowin::Game {

@@ -5,8 +5,8 @@
 
 #include "app/demo/TestPanel.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIMgr.h"

@@ -4,7 +4,7 @@
 #include "app/demo/TestPanel.h"
 
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIRoot.h"
 #include "tests/support/TestSupport.h"

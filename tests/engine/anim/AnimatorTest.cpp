@@ -8,7 +8,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenShortcuts.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

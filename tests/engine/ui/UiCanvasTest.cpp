@@ -7,14 +7,14 @@
 #include "engine/ui/UiComponents.h"
 
 #include "engine/render/Texture.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Shadow.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiPainter.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/paint/Shadow.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/paint/UiPainter.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

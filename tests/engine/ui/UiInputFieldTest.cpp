@@ -1,8 +1,8 @@
 // Input fields: focus by click, typed text with a character limit and a
 // content type, backspace, the end of an edit, and what the label shows.
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // pointer-over-UI questions.
 #include <stdexcept>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

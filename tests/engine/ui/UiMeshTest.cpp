@@ -4,9 +4,9 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/ui/MeshEffect.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/MeshEffect.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/scene/Template.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Shadow.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/paint/Shadow.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/UiComponents.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 

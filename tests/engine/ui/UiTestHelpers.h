@@ -15,11 +15,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
+#include "engine/ui/canvas/UiEventSystem.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/graphics/Image.h"
 #include "tests/support/TestSupport.h"
 
 namespace ui_test {

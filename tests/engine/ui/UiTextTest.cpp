@@ -1,7 +1,7 @@
 // UI text layout: one character per code point with line feeds, rich-text
 // tags, wrapping, alignment, truncation, preferred sizes, and coloured
 // drawing.
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "framework/ads/tables/TDAdPlacement.h"
 #include "framework/ads/tables/TDAdSceneConfig.h"
 #include "framework/core/threads/ThreadMgr.h"
-#include "framework/services/DataAnalysisMgr.h"
-#include "framework/services/TDRemoteConfig.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
+#include "framework/services/remote/TDRemoteConfig.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
 

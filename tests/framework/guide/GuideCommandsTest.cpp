@@ -1,8 +1,8 @@
 // The framework's commands inside real steps over the test panel.
 #include "tests/framework/guide/GuideTestSupport.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
 #include "framework/guide/PanelCommands.h"
 #include "framework/guide/WaitCommands.h"
 #include "framework/guide/UINodeFinder.h"

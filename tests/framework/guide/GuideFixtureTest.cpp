@@ -3,7 +3,7 @@
 // progress stored in the key/value record and resumed after a relaunch.
 #include "tests/framework/guide/GuideTestSupport.h"
 
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
 #include "framework/ui/panels/EngineUI.h"
 
 namespace guide_test {

@@ -3,9 +3,9 @@
 #include "tests/framework/guide/GuideTestSupport.h"
 
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "framework/guide/panels/GuideHandPanel.h"
 #include "framework/guide/panels/GuideHighlightMask.h"
 #include "framework/ui/panels/EngineUI.h"

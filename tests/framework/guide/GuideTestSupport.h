@@ -19,7 +19,7 @@
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/persistence/DataRecord.h"
 #include "framework/guide/AbstractGuideCommand.h"
-#include "framework/guide/GuideAnalytics.h"
+#include "framework/guide/ports/GuideAnalytics.h"
 #include "framework/guide/GuideMgr.h"
 #include "framework/guide/GuideNameRegistry.h"
 #include "framework/guide/panels/GuidePanels.h"

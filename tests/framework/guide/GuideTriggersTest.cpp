@@ -3,7 +3,7 @@
 // and the position threshold.
 #include "tests/framework/guide/GuideTestSupport.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/guide/GuideTriggers.h"
 #include "framework/guide/PositionTrigger.h"
 #include "framework/guide/UINodeFinder.h"

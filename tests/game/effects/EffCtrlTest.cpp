@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/ui/panels/UIRoot.h"
 #include "game/core/base/EventID.h"
 #include "tests/game/effects/EffectsTestSupport.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/game/tips/GameTipsTestSupport.h"
 
 namespace {

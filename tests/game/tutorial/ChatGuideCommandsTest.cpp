@@ -4,8 +4,8 @@
 // chat until the red packet shows, and opening it ends the chain.
 #include <cstdlib>
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
 #include "framework/core/persistence/DataRecord.h"
 #include "framework/guide/GuideFactory.h"
 #include "framework/guide/Guide.h"

@@ -11,7 +11,7 @@
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
-#include "framework/services/HostActivityMgr.h"
+#include "framework/services/startup/HostActivityMgr.h"
 
 namespace Morvik {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "tests/support/TestSupport.h"
 

@@ -8,9 +8,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/graphics/Image.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

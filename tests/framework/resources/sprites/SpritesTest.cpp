@@ -5,7 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/resources/sprites/AsyncSpriteRenderer.h"
 #include "framework/resources/sprites/AsyncTexture.h"

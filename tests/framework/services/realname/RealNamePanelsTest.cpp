@@ -4,8 +4,8 @@
 #include "tests/framework/services/realname/RealNameTestSupport.h"
 
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace realname_test {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Preferences.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/core/time/Timer.h"

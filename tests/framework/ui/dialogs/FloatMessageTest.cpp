@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "tests/framework/ui/dialogs/DialogTestSupport.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "tests/framework/ui/dialogs/DialogTestSupport.h"
 

@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "framework/resources/model/ResHolder.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/ui/effects/ShaderEffects.h"

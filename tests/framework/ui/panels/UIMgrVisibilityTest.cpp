@@ -1,5 +1,5 @@
 // Hide masks, custom visibility and the parking of hidden panels.
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
 #include "tests/framework/ui/PanelTestSupport.h"
 
 namespace panel_test {

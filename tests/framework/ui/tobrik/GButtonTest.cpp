@@ -2,7 +2,7 @@
 // while pressed), and the tap count after each click with a sound.
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/tobrik/GButton.h"
-#include "framework/ui/tobrik/GlobalListener.h"
+#include "framework/ui/ports/GlobalListenerPort.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

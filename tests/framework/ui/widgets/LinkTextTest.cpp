@@ -4,9 +4,9 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/EventData.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/events/EventData.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/widgets/LinkText.h"
 #include "tests/support/TestSupport.h"
 

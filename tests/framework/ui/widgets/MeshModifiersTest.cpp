@@ -4,8 +4,8 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/widgets/MeshModifiers.h"
 #include "tests/support/TestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/anim/TweenShortcuts.h"
 #include "framework/ui/panels/UIComponents.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/widgets/PopupMenu.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 

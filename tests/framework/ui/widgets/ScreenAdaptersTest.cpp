@@ -5,7 +5,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/ui/widgets/ScreenAdapters.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // Paging a plain scroll view: the drag tips the choice of cell, next and
 // previous stop at the ends, fewer than two cells page to 0, and the
 // protector pulls an overshoot back inside 0 .. 1.
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "framework/ui/widgets/ScrollRectPaging.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 

@@ -2,7 +2,7 @@
 // (at most the seventh tab, nothing for a negative index), the drop-down's
 // open, close and click notices, the two-state toggle, the sound buttons,
 // the press scale and the multi-step bar.
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "framework/core/time/Timer.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/widgets/SmallControls.h"

@@ -3,11 +3,11 @@
 #include "framework/ui/widgets/UIHelper.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/UiEventSystem.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/widgets/UIFinder.h"
 #include "tests/support/TestSupport.h"
 

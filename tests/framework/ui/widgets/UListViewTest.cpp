@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "framework/ui/widgets/UListViews.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/text/Utf8.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/paint/TextLayout.h"
 #include "game/ui/chat/ChatText.h"
 #include "tests/game/ui/chat/ChatTestSupport.h"
 

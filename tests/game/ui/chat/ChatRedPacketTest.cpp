@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "game/core/base/ChatUIID.h"

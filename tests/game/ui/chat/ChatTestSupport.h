@@ -12,7 +12,7 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/resources/downloads/DownloadRes.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "tests/game/ui/farm/FarmTestSupport.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/ui/panels/UIDataTable.h"

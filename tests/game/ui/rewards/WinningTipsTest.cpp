@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "engine/ui/Text.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/paint/TextLayout.h"
 #include "tests/game/ui/rewards/RewardsTestSupport.h"
 
 namespace {

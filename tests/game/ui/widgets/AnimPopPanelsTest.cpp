@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasRenderer.h"
 #include "game/ui/widgets/ButtonWidgets.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/ui/widgets/RedPacketPanel.h"
