@@ -11,15 +11,12 @@
 #include "engine/platform/LogSink.h"
 #include "engine/platform/WorkerJobs.h"
 #include "engine/scene/Runtime.h"
+#include "engine/text/Case.h"
 
 namespace engine {
 namespace {
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string lower(std::string_view text) { return ascii_lower(text); }
 
 bool has_line_break(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos || text.find('\0') != std::string_view::npos;

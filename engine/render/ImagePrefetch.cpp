@@ -1,4 +1,5 @@
 #include "engine/render/ImagePrefetch.h"
+#include "engine/text/Case.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -107,9 +108,7 @@ std::string content_key(std::span<const std::uint8_t> bytes) {
 }
 
 bool is_svg(const std::string& key) {
-    std::string ext = std::filesystem::path(key).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".svg";
+    return equals_ignore_case(std::filesystem::path(key).extension().string(), ".svg");
 }
 
 // An SVG from the cache when it was rasterised before, else rasterised and
@@ -140,8 +139,7 @@ public:
         std::vector<std::pair<std::uintmax_t, std::string>> found;
         for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
             if (!it->is_regular_file(ec)) continue;
-            std::string ext = it->path().extension().string();
-            std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+            const std::string ext = ascii_lower(it->path().extension().string());
             if (ext == ".svg" || ext == ".png")
                 found.emplace_back(it->file_size(ec), it->path().lexically_normal().string());
         }
@@ -165,10 +163,11 @@ public:
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         const std::size_t threads = std::min<std::size_t>(3, cores - 1);
         // SDL keeps an error buffer per thread that touched it; threads it did not make must free theirs.
-        while (m_threads.size() < threads) m_threads.emplace_back([this] {
-            work();
-            SDL_TLSCleanup();
-        });
+        while (m_threads.size() < threads)
+            m_threads.emplace_back([this] {
+                work();
+                SDL_TLSCleanup();
+            });
         m_wake.notify_all();
     }
 

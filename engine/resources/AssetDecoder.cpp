@@ -13,6 +13,7 @@
 #include "engine/resources/Shader.h"
 #include "engine/resources/SkeletonAsset.h"
 #include "engine/resources/SpriteAtlas.h"
+#include "engine/text/Case.h"
 
 namespace engine {
 namespace {
@@ -137,9 +138,7 @@ std::string AssetDecoder::extension_of(std::string_view file) {
     const auto slash = file.find_last_of('/');
     const auto dot = file.find_last_of('.');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
-    std::string ext(file.substr(dot));
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext;
+    return ascii_lower(file.substr(dot));
 }
 
 std::shared_ptr<Asset> AssetDecoder::decode(const std::string& name, std::string_view file,

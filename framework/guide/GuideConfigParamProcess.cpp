@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 #include "framework/guide/GuideFactory.h"
 #include "framework/guide/GuideInterfaces.h"
@@ -73,10 +74,7 @@ std::optional<EventParams> GuideConfigParamProcess::ProcessParam(std::string_vie
             continue;
         }
         int index = -1;
-        const char* begin = item.data() + 1;
-        const char* end = item.data() + item.size();
-        auto [ptr, ec] = std::from_chars(begin, end, index);
-        if (ec != std::errc() || ptr != end || begin == end || index < 0 ||
+        if (!engine::parse_number(std::string_view(item).substr(1), index) || index < 0 ||
             index >= static_cast<int>(commonParams->size())) {
             Log::w("Invalid Param For Process:" + std::string(paramMsg));
             continue;

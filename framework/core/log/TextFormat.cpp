@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/text/Utf8.h"
+
 namespace Morvik {
 namespace {
 
@@ -495,9 +497,7 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
         } else {
             std::string value = args[index].text(specifier);
             // Pads by characters, not bytes, so Chinese text lines up.
-            std::size_t characters = 0;
-            for (unsigned char ch : value)
-                if ((ch & 0xC0) != 0x80) ++characters;
+            const std::size_t characters = engine::code_point_count(value);
             const std::size_t pad = static_cast<std::size_t>(std::abs(width));
             if (characters < pad) {
                 if (width > 0)

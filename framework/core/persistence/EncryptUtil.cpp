@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/text/Numbers.h"
+#include "engine/text/Utf8.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
@@ -110,9 +111,7 @@ std::string Hmac(const EVP_MD* md, std::string_view value, std::string_view key)
 
 // Pads to a number of characters (code points), then keeps that many bytes.
 Bytes PaddedKey(std::string_view text, std::size_t length) {
-    std::size_t characters = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++characters;
+    const std::size_t characters = engine::code_point_count(text);
     std::string padded(text);
     if (characters < length) padded.append(length - characters, ' ');
     return Bytes(padded.begin(), padded.begin() + static_cast<std::ptrdiff_t>(length));

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {
@@ -10,18 +11,8 @@ namespace Morvik {
 namespace time_text {
 
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    bool plus = false;
-    if (!text.empty() && text.front() == '+') {
-        plus = true;
-        text.remove_prefix(1);
-    }
-    if (text.empty() || (plus && text.front() == '-')) return std::nullopt;
     std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!engine::parse_number(engine::trim_blanks(text), value)) return std::nullopt;
     return value;
 }
 

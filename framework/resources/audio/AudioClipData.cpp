@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/text/Numbers.h"
 #include "framework/core/helpers/RandomHelper.h"
 
 namespace Morvik {
@@ -13,7 +14,9 @@ namespace {
 std::optional<long long> NameNumber(const std::string& name) {
     auto underscore = name.rfind('_');
     if (underscore == std::string::npos) return std::nullopt;
-    return std::strtoll(name.c_str() + underscore + 1, nullptr, 10);
+    long long number = 0;
+    if (!engine::parse_number(std::string_view(name).substr(underscore + 1), number)) return std::nullopt;
+    return number;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/resources/AssetDecoder.h"
+#include "engine/text/Case.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/time/Timer.h"
 #include "framework/resources/files/FilePath.h"
@@ -24,11 +25,7 @@ namespace {
 
 constexpr const char* kLoaderName = "ResPackageHolder";
 
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+bool EqualsIgnoreCase(const std::string& a, const std::string& b) { return engine::equals_ignore_case(a, b); }
 
 // Lists a hot-update resource in the loader and describes its download; null when it cannot.
 HotUpdateRes* AddDownload(ResLoader* loader, const std::string& resName, const ResListener& listener,

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/resources/AssetDecoder.h"
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 #include "framework/resources/files/FilePath.h"
 #include "framework/resources/downloads/DownloadCallbacks.h"
@@ -16,9 +17,7 @@ namespace Morvik {
 namespace {
 template <typename T>
 bool ParseInteger(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && at == end && !text.empty();
+    return engine::parse_number(text, out);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/text/Case.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
@@ -59,8 +60,7 @@ void I18Mgr::SetLang(const std::string& lan) {
     std::string prefix = lan;
     if (std::size_t underscore = prefix.find('_'); underscore != std::string::npos && underscore > 0)
         prefix.resize(underscore);
-    for (char& c : prefix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    m_LanguagePrefix = prefix;
+    m_LanguagePrefix = engine::ascii_lower(prefix);
 }
 
 void I18Mgr::SwitchLanguage(int language) {

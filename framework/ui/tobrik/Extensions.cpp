@@ -7,6 +7,7 @@
 #include <deque>
 #include <limits>
 
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 
 namespace Tobrik {
@@ -88,8 +89,7 @@ std::string DateTimeExtensions::ToTimeStamp(const Morvik::DateTime& date) {
 
 std::optional<Morvik::DateTime> DateTimeExtensions::GetTimeFromTimestamp(std::string_view text) {
     std::int64_t ms = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
+    if (!engine::parse_number(text, ms)) {
         Morvik::Log::w("GetTimeFromTimestamp: not a time stamp: {0}", std::string(text));
         return std::nullopt;
     }

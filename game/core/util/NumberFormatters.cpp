@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Preferences.h"
+#include "engine/text/Numbers.h"
 #include "engine/text/Utf8.h"
 #include "game/core/tables/GameTables.h"
 
@@ -73,12 +74,7 @@ std::string Join(const std::vector<std::string>& chars, std::size_t from, std::s
     return out;
 }
 
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
+std::string Trimmed(std::string_view text) { return std::string(engine::trim_blanks(text)); }
 
 // A float's shortest text, "12.35", "2" (no trailing ".0").
 std::string FloatText(float value) {

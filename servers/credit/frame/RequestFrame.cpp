@@ -23,7 +23,10 @@ bool Keeps(const std::string& value, const KeySpec& wanted) {
         case KeyRule::NonEmpty: return !value.empty();
         case KeyRule::Integer: return IsDecimal(value);
         case KeyRule::Flag: return value == "0" || value == "1";
-        case KeyRule::Id: return IsDecimal(value) && std::stoll(value) > 0;
+        case KeyRule::Id: {
+            long long id = 0;
+            return IsDecimal(value) && engine::parse_number(value, id) && id > 0;
+        }
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/text/Case.h"
 #include "engine/text/HexColor.h"
 #include "engine/text/LineBreak.h"
 #include "engine/text/Numbers.h"
@@ -139,3 +140,18 @@ TEST(HexColorTest, SixOrEightDigitsAndNothingElse) {
 }
 
 }  // namespace
+
+TEST(CaseTextTest, OnlyAsciiLettersChangeCase) {
+    EXPECT_EQ(engine::ascii_lower("PNG.Svg"), "png.svg");
+    EXPECT_EQ(engine::ascii_lower("ÄB晴"), "Äb晴");  // bytes of UTF-8 pass unchanged
+    EXPECT_TRUE(engine::equals_ignore_case("D41D8CD9", "d41d8cd9"));
+    EXPECT_FALSE(engine::equals_ignore_case("abc", "abcd"));
+    EXPECT_FALSE(engine::equals_ignore_case("Ä", "ä"));
+}
+
+TEST(Utf8Test, CharactersAreCountedByTheirLeadBytes) {
+    EXPECT_EQ(engine::code_point_count(""), 0u);
+    EXPECT_EQ(engine::code_point_count("ab"), 2u);
+    EXPECT_EQ(engine::code_point_count("晴禾小筑"), 4u);
+    EXPECT_EQ(engine::code_point_count("a\xE6\x99"), 2u);  // a cut-off character still counts once
+}
