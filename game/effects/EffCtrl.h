@@ -20,6 +20,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 #include "framework/core/singletons/MonoSingleton.h"
+#include "game/core/base/Define.h"
 
 namespace engine {
 class Camera;
@@ -147,7 +148,7 @@ public:
 class EffCtrl : public Morvik::TMonoSingleton<EffCtrl> {
 public:
     static constexpr const char* kEffectFolder = "Resources/Effects/";
-    static constexpr const char* kCropsAtlas = "sprite_atlas_crops";
+    static constexpr const char* kCropsAtlas = Define::CROPS_ATLAS;
     // The pools in the order they are made: name, most kept, made at start.
     struct PoolInfo {
         const char* name;

@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view AD_PLACEMENT_INTER = "Inter";
     static constexpr std::string_view AD_PLACEMENT_MIXVIEW = "MixView";
     static constexpr int LANDS_INIT_UNLOCK_SUM = 4;
+    static constexpr const char* CROPS_ATLAS = "sprite_atlas_crops";  // the crops' icons
     static constexpr float FRAM_CROP_MOVE_TIME = 0.3f;
     static constexpr int DIAMOND_BOOST_SPEND = 100;
     static constexpr int DIAMOND_SINGLE_BOOST_SPEND = 15;

@@ -1,8 +1,7 @@
 #pragma once
 // The crops panel: a bar that slides up with one button per crop; a choice
 // plants into the first idle plot and the panel stays open. The current
-// order's crops come first with a red point. And the warehouse: per crop
-// ever harvested, how many are in store.
+// order's crops come first with a red point.
 #include <vector>
 
 #include "engine/scene/Fields.h"
@@ -66,34 +65,6 @@ private:
     engine::Vec3 localPos2{0, -500, 0};
     std::vector<CropItem*> m_CropsList;
     bool m_Listening = false;
-};
-
-class WareHouseItem : public Morvik::IUListItemView {
-public:
-    engine::Ref<engine::Image> m_Icon;
-    engine::Ref<engine::Text> m_TxtSum;
-    engine::Image* Icon() const { return m_Icon.get(); }
-    engine::Text* TxtSum() const { return m_TxtSum.get(); }
-    static engine::FieldTable Fields();
-};
-
-class WareHousePanel : public Morvik::AbstractAnimPanel {
-public:
-    engine::Ref<engine::Button> m_BtnClose, m_BtnClose2;
-    std::vector<engine::Ref<WareHouseItem>> m_ArrHouseItem;
-    // Says the warehouse is empty and how to fill it; shown while no crop is.
-    engine::Ref<engine::GameObject> m_ObjEmpty;
-
-    void RefreshUIShow();
-    void CloseSelf();
-    static engine::FieldTable Fields();
-
-protected:
-    void OnUIInit() override;
-    void OnOpen() override;
-    void BeforDestroy() override;
-    void OnPanelHideComplete() override;
-    Morvik::BackKeyCodeResult OnBackKeyDown() override;
 };
 
 // Closes the crops panel at the end of a guide step.

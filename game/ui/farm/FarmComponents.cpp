@@ -10,6 +10,7 @@
 #include "game/core/base/UIID.h"
 #include "game/effects/EffCtrl.h"
 #include "game/ui/farm/CropsPanel.h"
+#include "game/ui/farm/WareHousePanel.h"
 #include "game/ui/farm/FarmMgr.h"
 #include "game/ui/farm/LandBtnTips.h"
 #include "game/ui/farm/LandCtrl.h"

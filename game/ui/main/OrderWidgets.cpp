@@ -7,6 +7,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "game/core/base/Define.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
 #include "game/ui/widgets/SpriteHandler.h"
@@ -14,7 +15,7 @@
 namespace Tallowin::Game {
 namespace {
 
-constexpr const char* kCropsAtlas = "sprite_atlas_crops";
+constexpr const char* kCropsAtlas = Define::CROPS_ATLAS;
 
 // The bar and "S/N" of a line showing `shown` of `asked`.
 void ShowProgress(engine::Image* bar, engine::Text* text, int shown, int asked) {

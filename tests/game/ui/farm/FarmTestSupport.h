@@ -30,6 +30,7 @@
 #include "game/farm/CropTables.h"
 #include "game/farm/FarmData.h"
 #include "game/ui/farm/CropsPanel.h"
+#include "game/ui/farm/WareHousePanel.h"
 #include "game/ui/farm/FarmComponents.h"
 #include "game/ui/farm/FarmMgr.h"
 #include "game/ui/farm/LandCtrl.h"
