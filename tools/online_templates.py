@@ -179,7 +179,7 @@ def day_item(i, x, y, width):
             ui("Reward", rect((0, 0), (1, 0), (0, 8), (0, 34), (0.5, 0)),
                [text("+0", 24, RED if i in (1, 6) else "#D9822B")]),
         ]),
-        ui("Right", rect((1, 0), (1, 0), (6, -6), (54, 54), (1, 0)), [image(ART + "check.svg")], active=False),
+        ui("Right", rect((1, 1), (1, 1), (8, 8), (50, 50), (1, 1)), [image(ART + "check.svg")], active=False),
     ])
 
 
@@ -223,11 +223,9 @@ def online_row():
     left = (600 - bar_w) / 2
     xs = [left + bar_w * f - 30 for f in BOX_AT]
     path = "Window/Online/Row"
-    return ui("Online", rect((0.5, 0), (0.5, 0), (0, 130), (600, 250), (0.5, 0)),
+    return ui("Online", rect((0.5, 0), (0.5, 0), (0, 130), (600, 232), (0.5, 0)),
               [{"type": "OnlineReward", "m_OnlineRewardRoot": path}], [
-        ui("Title", rect((0, 1), (1, 1), (0, 0), (0, 44), (0.5, 1)), [text("在线领红包", 30, BROWN)]),
-        ui("Hint", rect((0, 1), (1, 1), (0, -40), (0, 30), (0.5, 1)),
-           [text("在线越久，红包越多", 22, "#B0723A", bold=False)]),
+        ui("Title", rect((0, 1), (1, 1), (0, 0), (0, 44), (0.5, 1)), [text("在线越久，红包越多", 30, BROWN)]),
         ui("Row", rect((0, 0), (1, 0), (0, 0), (0, 170), (0.5, 0)), [
             {"type": "OnlineRewardRoot", "m_ImgPro": f"{path}/Bar",
              "m_ArrOnlineBtnItem": [f"{path}/Box{i}" for i in range(BOXES)]},
@@ -266,7 +264,7 @@ def sign_panel():
             ui("Sub", rect((0, 1), (1, 1), (0, -76), (-40, 40), (0.5, 1)),
                [text("连续签到7天，第2天、第7天领现金", 24, "#B0723A", bold=False)]),
             days(),
-            ui("Today", rect((0.5, 1), (0.5, 1), (0, -500), (420, 96), (0.5, 1)),
+            ui("Today", rect((0.5, 1), (0.5, 1), (0, -492), (420, 84), (0.5, 1)),
                [panel_image("#FFE9A8", border=30), outline("#F2C14E", 2)], [
                 ui("Caption", rect((0, 0.5), (0, 0.5), (24, 0), (140, 44), (0, 0.5)),
                    [text("今日奖励", 28, BROWN, "MiddleLeft")]),
@@ -275,7 +273,7 @@ def sign_panel():
                 ui("Amount", rect((1, 0.5), (1, 0.5), (-20, 0), (170, 50), (1, 0.5)),
                    [text("+6000", 34, RED, "MiddleRight"), outline("#FFFFFF", 2)]),
             ]),
-            ui("Buttons", rect((0.5, 1), (0.5, 1), (0, -612), (600, 96), (0.5, 1)), [], [
+            ui("Buttons", rect((0.5, 1), (0.5, 1), (0, -588), (600, 96), (0.5, 1)), [], [
                 button("BtnGetCoin", rect((0, 0.5), (0, 0.5), (0, 0), (270, 90), (0, 0.5)),
                        ART + "btn_green.svg", "直接签到", edge="#2E7D32"),
                 button("BtnGetThree", rect((1, 0.5), (1, 0.5), (0, 0), (300, 90), (1, 0.5)),
