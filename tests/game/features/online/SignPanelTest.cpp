@@ -340,6 +340,11 @@ TEST_F(SignPanelTest, Screenshot) {
     ASSERT_TRUE(frame.has_value());
     const auto px = frame->pixel(360, 640);
     EXPECT_GT(px[0] + px[1] + px[2], 200) << "the panel's window is drawn";
+    // The ready box's pop-up over the panel.
+    Click(Panel()->m_BtnGetCash);
+    advance(0.5);
+    ASSERT_NE(Packet(), nullptr);
+    ASSERT_TRUE(target->save_png(folder / "sign_panel_red_packet.png"));
     EXPECT_EQ(m_log.errors(), 0);
 }
 
