@@ -27,6 +27,7 @@
 #include "game/ui/widgets/RedPacketPanel.h"
 #include "game/ui/widgets/SpriteHandler.h"
 #include "tests/game/GameTestFakes.h"
+#include "tests/support/CreditLoopback.h"
 
 namespace online_test {
 
@@ -93,7 +94,8 @@ protected:
     std::unique_ptr<OnlineDataMgr> m_Online;
 };
 
-// The shipped sign-in panel over the UI root, with its pop-ups.
+// The shipped sign-in panel over the UI root, with its pop-ups; cash goes to
+// the loopback credit server as a guest's.
 class SignPanelTest : public OnlineDataTest {
 protected:
     SignPanelTest() {
@@ -111,7 +113,8 @@ protected:
         Morvik::AdDisplayService::Install(ads);
         Morvik::CreditLocalInfoMgr::ResetInstance();
         credit = Morvik::CreditServerMgr::ResetInstance();
-        credit->set_userId("farmer-1");
+        userId = loop.NewGuest();
+        EXPECT_FALSE(userId.empty());
         ServerCoinStepMgr::ResetInstance();
         engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
         m_log.clear();
@@ -157,15 +160,23 @@ protected:
         auto* section = dynamic_cast<OnlineSignIn*>(Panel()->m_ArrOnlineBase.at(0).get());
         return section->m_ArrSignInItem.at(static_cast<std::size_t>(i)).get();
     }
-    // The bonus of each mission submit, in order.
-    std::vector<int> Submits() const {
+    // The bonus of each mission submit the server received, in order, once every answer arrived.
+    std::vector<int> Submits() {
+        EXPECT_TRUE(loop.Settle());
         std::vector<int> bonuses;
-        for (const auto& call : credit->Calls()) bonuses.push_back(call.bonus);
+        for (const auto& request : loop.Received(Morvik::CreditHttpApiPath::MISSION_SUBMIT))
+            bonuses.push_back(std::stoi(testing_support::CreditLoopback::Value(request, "bonus").value_or("-1")));
         return bonuses;
     }
+    std::int64_t Balance() {
+        EXPECT_TRUE(loop.Settle());
+        return loop.Balance(userId);
+    }
 
+    testing_support::CreditLoopback loop{runtime(), data_dir()};
     std::shared_ptr<game_test::HeldAdDisplay> ads = std::make_shared<game_test::HeldAdDisplay>();
     Morvik::CreditServerMgr* credit = nullptr;
+    std::string userId;
 };
 
 }  // namespace online_test

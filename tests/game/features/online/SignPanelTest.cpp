@@ -7,6 +7,7 @@
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "framework/credit/core/CreditEventID.h"
 #include "game/core/base/EventID.h"
 #include "game/core/ports/OnlineActivity.h"
 #include "game/features/online/OnlinePanel.h"
@@ -130,7 +131,8 @@ TEST_F(SignPanelTest, SigningMarksTheDayWithItsMaterialAndPaysTheCashDays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OnlineDataMgr::ResetAsNew();
-        credit->ClearCalls();
+        loop.requests().Clear();
+        const std::int64_t before = Balance();
         Sign()->m_SignInTargetIndex = c.day;
         Open();
         EXPECT_EQ(Panel()->m_TextCoin->text(), c.day == 6 ? "最高20元" : c.day == 1 ? "最高10元" : "+6000");
@@ -141,6 +143,9 @@ TEST_F(SignPanelTest, SigningMarksTheDayWithItsMaterialAndPaysTheCashDays) {
             WatchVideo(c.videoPays);
         }
         EXPECT_EQ(Submits(), c.submits);
+        std::int64_t paid = 0;
+        for (int bonus : c.submits) paid += bonus;
+        EXPECT_EQ(Balance() - before, paid) << "the server's balance";
         EXPECT_EQ(Sign()->m_IsSignInToday, c.signed_);
         OnlineSignInItem* today = Day(c.day);
         EXPECT_EQ(Shown(today->m_ObjRight), c.signed_);
@@ -192,6 +197,8 @@ TEST_F(SignPanelTest, AReadyBoxPaysOnceAfterThePopUpAndItsVideo) {
     Sign()->SignSuccess(true);
     Open();
     OnlineProbe refresh(OnlineEventId::RefreshShow);
+    game_test::EventProbe verified(Morvik::CreditEventID::OnCreditMissionVerified);  // the cash tip's cue
+    const std::int64_t before = Balance();
 
     Click(Panel()->m_BtnGetCash);
     advance(0.5);
@@ -212,6 +219,9 @@ TEST_F(SignPanelTest, AReadyBoxPaysOnceAfterThePopUpAndItsVideo) {
     EXPECT_TRUE(Submits().empty()) << "paid only when the video has paid";
     WatchVideo();
     EXPECT_EQ(Submits(), (std::vector<int>{1}));
+    EXPECT_EQ(Balance() - before, 1);
+    EXPECT_EQ(Morvik::CreditLocalInfoMgr::S()->ServerCoin(), Balance()) << "the answer's balance is the account's";
+    EXPECT_EQ(verified.count, 1);
     EXPECT_TRUE(Box(1)->m_IsGetReward);
     EXPECT_EQ(BoxText(1), "已领取");
     EXPECT_EQ(refresh.count, 1);
@@ -270,6 +280,23 @@ TEST_F(SignPanelTest, TheLastBoxPaidTurnsTheCashButtonDone) {
     EXPECT_EQ(Panel()->cashButtonSprite(), "TY_anniu004");
 }
 
+TEST_F(SignPanelTest, ARefusedSubmitMovesNoBalanceAndShowsNoCashTip) {
+    SetState({0, 300, 900, 1800});
+    Open();
+    game_test::EventProbe verified(Morvik::CreditEventID::OnCreditMissionVerified);
+    const std::int64_t before = Balance();
+    loop.faults().Set(Morvik::CreditHttpApiPath::MISSION_SUBMIT,
+                      servers::Fault::Body(R"({"code":-4,"msg":"","data":{"coin_delta":1,"current_coin":0}})", 1));
+    Click(Panel()->m_BtnGetCash);
+    advance(0.5);
+    Click(Packet()->m_BtnGet);
+    WatchVideo();
+    EXPECT_EQ(Submits().size(), 1u);
+    EXPECT_EQ(Balance(), before);
+    EXPECT_EQ(verified.count, 0) << "no cash tip";
+    EXPECT_TRUE(Box(0)->m_IsGetReward) << "the box is claimed all the same";
+}
+
 TEST_F(SignPanelTest, TheBackKeyClosesThePanelAndGoesNoFurther) {
     Open();
     Morvik::AbstractPanel* panel = Panel();
@@ -307,8 +334,7 @@ TEST_F(SignPanelTest, TheKeepTheRedPacketPopUpPaysAfterItsVideoOnly) {
     EXPECT_EQ(ads->Tags(), (std::vector<std::string>{"keep_red"}));
     WatchVideo();
     advance(0.5);
-    ASSERT_EQ(credit->Calls().size(), 1u);
-    EXPECT_EQ(credit->Calls()[0].bonus, 0) << "the default step: 0.5 x 1, truncated";
+    EXPECT_EQ(Submits(), (std::vector<int>{0})) << "the default step: 0.5 x 1, truncated";
     EXPECT_EQ(refreshed.count, 1);
     EXPECT_EQ(Morvik::UIMgr::S()->FindPanel(UIID::OnlinePanel), nullptr);
 
@@ -319,7 +345,7 @@ TEST_F(SignPanelTest, TheKeepTheRedPacketPopUpPaysAfterItsVideoOnly) {
     Click(panel->m_BtnGet);
     advance(0.5);
     EXPECT_EQ(Morvik::UIMgr::S()->FindPanel(UIID::OnlinePanel), nullptr);
-    EXPECT_EQ(credit->Calls().size(), 1u) << "closing pays nothing";
+    EXPECT_EQ(Submits().size(), 1u) << "closing pays nothing";
 }
 
 // A picture of the panel with the row: $TALLOWIN_ONLINE_SCREENSHOTS or the working folder.
