@@ -54,6 +54,7 @@
 #include "game/ui/rewards/FloatRewardTable.h"
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
+#include "game/features/online/OnlineModuleMgr.h"
 #include "game/features/servercoin/ServerCoinStep.h"
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
@@ -138,6 +139,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterMainPanels();
     RegisterTutorialComponents();
     RegisterStartPanelComponents();
+    RegisterOnlineModule();  // the sign-in panel, its red packets' table and record
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
                                           "Framework/ColorFadeTransition", true, 0);
@@ -190,6 +192,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
     fills.Fill<IServerCoinSubmits>(MakeServerCoinSubmits());  // the farm's red packets by the server-coin steps
+    fills.Fill<IOnlineActivity>(MakeOnlineActivity());        // the online button starts the red packets' countdown
 
     // The platform's services and stand-ins, from the caller.
     for (const Morvik::SlotFill& fill : platform) fills.Fill(fill);

@@ -13,6 +13,7 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/GameDataMgr.h"
+#include "game/core/ports/OnlineActivity.h"
 #include "game/net/CdnImageMgr.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
@@ -94,6 +95,7 @@ void GameplayMgr::StartGame(bool isLogin) {
     Morvik::HostActivityMgr::S()->reportGdtPoint("game_start_app");
     Report("click_enter_game", "0");
     CheckTime();
+    if (auto online = OnlineActivitySlot::Get()) online->IsCanOpenActivity();  // the red packets start counting
     if (isLogin) {
         if (auto credit = CreditGateSlot::Get()) credit->CloseLoginPanel();
         OpenPanel();

@@ -5,20 +5,21 @@
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/log/Log.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "game/core/base/OnlineID.h"
 #include "game/core/base/UIID.h"
+#include "game/core/ports/OnlineActivity.h"
 #include "game/core/ports/TipsService.h"
 
 namespace Tallowin::Game {
 namespace {
-
-constexpr int ONLINE_MAIN_PANEL = 673750;  // OnlineUIID.MainPanel
 
 void OpenGiftRedeem() {
     if (auto* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(UIID::GiftRedeemPanel);
 }
 
 void OpenOnlinePanel() {
-    if (auto* ui = Morvik::UIMgr::S()) ui->OpenPanel(ONLINE_MAIN_PANEL);
+    if (auto online = OnlineActivitySlot::Get()) online->IsCanOpenActivity();
+    if (auto* ui = Morvik::UIMgr::S()) ui->OpenPanel(OnlineUIID::MainPanel);
 }
 
 void DiamondTip() { GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::DiamondReward, 13}); }

@@ -163,7 +163,8 @@ void clip_mesh_x(VertexHelper& vh, float x, bool keep_below) {
 
 bool has_builtin_effect(const Material& material) {
     const std::string_view s = material.shader_name();
-    return s == "UI/ColorFade" || s == "UI/Progress" || s == "UI/Wipe" || s == "UI/HoleOverlay";
+    return s == "UI/ColorFade" || s == "UI/Progress" || s == "UI/Wipe" || s == "UI/HoleOverlay" ||
+           s == "UI/ProgressTint";
 }
 
 void apply_material_effect(const Material& material, VertexHelper& vh) {
@@ -175,6 +176,10 @@ void apply_material_effect(const Material& material, VertexHelper& vh) {
         const Extent e = Extent::of(vh);
         const float p = std::clamp(material.get_float("_Progress", 1), 0.0f, 1.0f);
         if (p < 1) clip_mesh_x(vh, e.lo.x + (e.hi.x - e.lo.x) * p, true);
+    } else if (s == "UI/ProgressTint") {
+        const float p = std::clamp(material.get_float("_Progress", 0), 0.0f, 1.0f);
+        const Color tint = material.get_color("_Color");
+        multiply_colors(vh, {1 + (tint.r - 1) * p, 1 + (tint.g - 1) * p, 1 + (tint.b - 1) * p, 1 + (tint.a - 1) * p});
     } else if (s == "UI/Wipe") {
         wipe(material, vh);
     } else if (s == "UI/HoleOverlay") {

@@ -4,6 +4,8 @@
 // mesh from the material's properties:
 //   "UI/ColorFade"    vertex colours times "_Color"
 //   "UI/Progress"     only the part left of "_Progress" (0 to 1) of the width
+//   "UI/ProgressTint" vertex colours times white blended toward "_Color" by
+//                     "_Progress" (0 untouched, 1 the whole tint)
 //   "UI/Wipe"         a round hole in the middle, radius "_Radium": 0.46 or
 //                     more opens the whole rectangle, 0 or less none of it
 //   "UI/HoleOverlay"  a hole at "_CenterX", "_CenterY" (0 to 1 across the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/anim/SpinTween.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -301,6 +302,25 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
     run(0.5);
     EXPECT_EQ(second, 1.0f);
     EXPECT_TRUE(self_killing->is_killed());
+}
+
+// An endless turn adds up: it never jumps back to its start, whatever the frames.
+TEST_F(TweenTest, ASpinAddsEveryTurnToTheLastAndNeverEnds) {
+    engine::GameObject* glow = engine::GameObject::create("Glow");
+    glow->transform().set_local_rotation(30);
+    auto spin = tween::spin_by(glow->transform(), -360, 5);
+    run(2.5);
+    EXPECT_NEAR(glow->transform().local_rotation(), 30 - 180, 1);
+    run(5);
+    EXPECT_NEAR(glow->transform().local_rotation(), 30 - 540, 1);
+    EXPECT_EQ(spin->turns(), 1);
+    spin->goto_time(42.5);  // far ahead at once
+    EXPECT_NEAR(glow->transform().local_rotation(), 30 - 360 * 8.5, 0.5);
+    EXPECT_TRUE(spin->is_active());
+    EXPECT_EQ(tween::kill(glow), 1);
+    const float stopped = glow->transform().local_rotation();
+    run(1);
+    EXPECT_FLOAT_EQ(glow->transform().local_rotation(), stopped);
 }
 
 }  // namespace

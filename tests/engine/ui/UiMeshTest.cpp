@@ -105,6 +105,23 @@ TEST_F(UiMeshTest, ProgressShowsOnlyTheLeftPart) {
     EXPECT_TRUE(near(pixel(frame, 60, 50), kBlack));
 }
 
+TEST_F(UiMeshTest, AProgressTintBlendsTheColourTowardItsTint) {
+    engine::Image* image = make_image("Card", m_canvas, Rect(0, 0, 200, 100), Color::white());
+    auto material = std::make_shared<engine::Material>("UI/ProgressTint");
+    material->set_color("_Color", Color{0, 0, 1, 1});
+    image->set_material(material);
+    struct Case {
+        float progress;
+        ui_test::Rgba expected;
+    };
+    for (const Case& c : {Case{0, {255, 255, 255, 255}}, Case{0.5f, {128, 128, 255, 255}}, Case{1, {0, 0, 255, 255}},
+                          Case{3, {0, 0, 255, 255}}}) {
+        material->set_float("_Progress", c.progress);
+        auto frame = draw();
+        EXPECT_TRUE(near(pixel(frame, 100, 50), c.expected)) << c.progress << " " << show(pixel(frame, 100, 50));
+    }
+}
+
 TEST_F(UiMeshTest, AWipeOpensARoundHoleThatGrowsWithItsRadius) {
     auto* cover = make_node("Cover", m_canvas, Rect(0, 0, 200, 100))->add_component<engine::RawImage>();
     cover->set_color(Color::red());

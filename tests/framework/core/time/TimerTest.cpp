@@ -76,6 +76,20 @@ TEST_F(TimerTest, DelayAndRepeatOnTheRealClock) {
     EXPECT_FALSE(timer->Cancel(id));
 }
 
+TEST_F(TimerTest, AfterALongPauseOneTickRunsAtOnceAndCountingGoesOnFromThere) {
+    std::vector<double> times;
+    timer->Post2Really([&](int) { times.push_back(clock().realtime_since_startup()); }, 1.0f, -1);
+    advance(2.5, 0.1);
+    ASSERT_EQ(times.size(), 2u);
+    advance(30.0, 30.0);  // one frame 30 s long: the game was away
+    ASSERT_EQ(times.size(), 3u) << "the missed seconds are not caught up";
+    const double resumed = times.back();
+    advance(2.05, 0.1);
+    ASSERT_EQ(times.size(), 5u);
+    EXPECT_NEAR(times[3] - resumed, 1.0, 0.11);  // the next second counts from the tick that ran
+    EXPECT_NEAR(times[4] - times[3], 1.0, 0.11);
+}
+
 TEST_F(TimerTest, TimeScaleZeroStopsOnlyTheScaledClock) {
     std::vector<std::pair<int, std::int64_t>> real, scaled;
     timer->Post2Really(recorder(real), 0.5f);
