@@ -60,6 +60,7 @@
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
+#include "game/start/CreditWithdrawCount.h"
 #include "game/start/PortAdapters.h"
 
 namespace Tallowin::Game {
@@ -186,6 +187,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<ITipsService>(TipsMgr::Service());
     fills.Fill<Tobrik::IGlobalListener>(std::make_shared<GlobalListenerTaps>());
     fills.Fill<ICreditGate>(std::make_shared<LocalCreditGate>());
+    fills.Fill<Morvik::ICreditWithdrawCount>(std::make_shared<PlayerWithdrawCount>());  // today's withdrawals
     fills.Fill<Morvik::IMissionPayouts>(std::make_shared<OrderMissionPayouts>());  // the stand-in pays what orders show
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());

@@ -9,6 +9,12 @@
 #include "framework/credit/core/http/CreditResponseDataCode.h"
 #include "servers/credit/account/AccountEndpoints.h"
 #include "servers/credit/mission/MissionEndpoints.h"
+#include "servers/credit/coupon/CouponEndpoints.h"
+#include "servers/credit/invitation/InvitationEndpoints.h"
+#include "servers/credit/ladder/LadderEndpoints.h"
+#include "servers/credit/prize/PrizeEndpoints.h"
+#include "servers/credit/ranking/RankingEndpoints.h"
+#include "servers/credit/tong/TongEndpoints.h"
 #include "servers/credit/store/SqliteCreditStore.h"
 
 namespace servers {
@@ -42,6 +48,12 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     server->m_Store = std::move(store);
     RegisterAccountEndpoints(server->m_Table);
     RegisterMissionEndpoints(server->m_Table);
+    RegisterTongEndpoints(server->m_Table);
+    RegisterInvitationEndpoints(server->m_Table);
+    RegisterLadderEndpoints(server->m_Table);
+    RegisterCouponEndpoints(server->m_Table);
+    RegisterPrizeEndpoints(server->m_Table);
+    RegisterRankingEndpoints(server->m_Table);
     return server;
 }
 

@@ -157,6 +157,97 @@ private:
     std::vector<MissionCall> m_Calls;
     std::vector<MissionAnswer> m_Script;
     CashStep m_CashStep;
+    // ---- Apprentice network (CreditServerMgr_Tong.cpp) ----
+    // Code 0 runs the success callback, code 0 without data counts as a
+    // failure (with a warning); another code goes to HandleCommonError, then
+    // to the failure callback. A request that got no answer raises the
+    // server-error event only. Nothing is stored here.
+public:
+    using TongInfoData = P::Get_Tong_Info::SubData;
+    // Raises OnCreditTongInfoFetched before onSucc.
+    void GetTongInfo(Run<const TongInfoData&> onSucc, Run<> onFail);
+    void GetTongStudents(int level, Run<const P::Get_Tong_Students::SubData&> onSucc, Run<> onFail, int pageSize,
+                         int pageIndex);
+    void GetTongStudentDetail(const std::string& stuId, Run<const P::Get_Tong_Student_Detail::SubData&> onSucc,
+                              Run<> onFail);
+    // Reports action 0 (a watched video); onStarGen hears the stars it made.
+    void GenTongStar(Run<int> onStarGen, Run<> onFail);
+    // An empty stuId collects from every friend; onStarGet(total, collected).
+    void GetTongStar(Run<int, int> onStarGet, Run<> onFail, const std::string& stuId);
+    void GetTongInviteAward(int inviteCount, Run<const P::Get_Tong_Invite_Award::SubData&> onSucc,
+                            Run<std::string> onFail);
+    void GetTongStarRecord(int year, int month, Run<const P::Get_Tong_Star_Day_Record::SubData&> onSucc, Run<> onFail);
+    // Sent without an account too.
+    void GetTongSettings(Run<const P::Get_Tong_Settings::SubData&> onSucc, Run<> onFail);
+    // Nothing goes out for an empty inviterId; a refusal logs "master bind failed".
+    void BindTongInviter(const std::string& inviterId, Run<> onSucc, Run<std::string> onFail);
+    void TongStarTransform(Run<const P::Tong_Star_Transform::SubData&> onSucc, Run<std::string> onFail);
+
+    // ---- Invitations (CreditServerMgr_Invitation.cpp) ----
+    // Binds the friend's code; the answer goes to HandleBindInviteCode.
+    void BindInviteCode(const std::string& code);
+    // The counts only; the answer goes to HandleGetInviteRecord.
+    void GetInviteRecord();
+    // A paying binding stores the balance, toasts the award and raises
+    // OnCreditInviteAward; any other answer opens the common pop-up with its message.
+    void HandleBindInviteCode(const P::Bind_Invitation::DataReceive& data);
+    // Raises OnCreditInviteInfoFetched with the counts.
+    void HandleGetInviteRecord(const P::Get_Invitation_Record::DataReceive& data);
+    // The common pop-up with the text (a toast while no pop-up is there).
+    static void ShowCommonPop(const std::string& text);
+
+    // ---- Rankings (CreditServerMgr_Ranking.cpp) ----
+    // Code 0 calls succCallback; another code goes to HandleCommonError only.
+    void ReportCustomRankingParam(const std::string& rankingId, int value, Run<> succCallback);
+    // Code 0 with data calls succCallback.
+    void GetCustomRankingList(const std::string& rankingId, bool history,
+                              Run<const P::Ranking_Get::SubData&> succCallback);
+
+    // ---- Ladders (CreditServerMgr_Ladder.cpp) ----
+    // Whole answers with code 0 only; other codes go to HandleCommonError and a log line.
+    void LadderMissionGet(Run<const P::Get_Ladder_Mission_Info::DataReceive&> callback);
+    // callback with data on code 0; fail with the code otherwise (0 when data is missing).
+    void LadderMissionSubmit(const std::string& ladderId, const std::string& packetId, const std::string& missionId,
+                             Run<const P::Ladder_Mission_Submit::SubData&> callback, Run<int> fail, float bonus);
+    void LadderUpdateCheck(const std::string& ladderId, const std::string& checksum, Run<bool> callback);
+    void LadderPrgoressGet(const std::string& ladderId,
+                           Run<const P::Get_Ladder_Packet_Progress::DataReceive&> callback);
+    // Refused with the pop-up once today's withdrawals reach the daily limit,
+    // and with a log line while an earlier one waits for its answer. A success
+    // raises OnAddWithdrawProgressed, counts the withdrawal, then calls callback;
+    // a refusal raises OnCreditWithdrawError with the message.
+    void LadderWithdrawRequest(const std::string& packetId, const std::string& ladderId, int level,
+                               const std::string& payRemark, Run<> callback, const std::string& name,
+                               const std::string& idCard, const std::string& phone, const std::string& channel,
+                               const std::string& comment);
+    bool ladderWithdrawInFlight() const { return m_LadderWithdrawInFlight; }
+
+private:
+    bool m_LadderWithdrawInFlight = false;
+
+    // ---- Coupons (CreditServerMgr_Coupon.cpp) ----
+    // Each answer reaches the handler as it came, whatever its code.
+public:
+    void GetCouponActInfo(const std::string& activityId, Run<const P::Get_Coupon_Act_Info::DataReceive&> handler);
+    void GetCouponActTickets(const std::string& activityId, const std::string& periodId,
+                             Run<const P::Get_Coupon_Act_Tickets::DataReceive&> handler);
+    void RequestCouponTicket(const std::string& activityId, const std::string& periodId, const std::string& ticketId,
+                             Run<const P::Request_Coupon_Ticket::DataReceive&> handler);
+    // key is not used; a non-zero showUsed asks for the used tickets too.
+    void GetUserCouponTickets(const std::string& key, Run<const P::Get_User_Coupon_Tickets::DataReceive&> handler,
+                              int showUsed);
+    // userId is not used: the account's own goes.
+    void CouponTicketWithdraw(const std::string& userId, const std::string& missionId, const std::string& name,
+                              const std::string& idCard, const std::string& payRemark, int ticketRecordId,
+                              Run<const P::Coupon_Ticket_Withdraw::DataReceive&> handler);
+
+    // ---- Activity prizes (CreditServerMgr_Prize.cpp) ----
+    // Nothing goes out without an account or a prize id; otherwise the handler
+    // hears once: the answer as it came, or null when none came.
+    void HandleActivityStatus(const std::string& prizeId, Run<const P::Get_Prize_Status::DataReceive*> handler);
+    void HandleActivitysStatus(const std::string& prizeIds, Run<const P::Get_Prizes_Status::DataReceive*> handler);
+    void ReportCollectPrize(const std::string& prizeId, Run<const P::Report_Collect_Prize::DataReceive*> handler);
+    void ReportClaimPrize(const std::string& prizeId, Run<const P::Report_Claim_Prize::DataReceive*> handler);
 };
 
 }  // namespace Morvik

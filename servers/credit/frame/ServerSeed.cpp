@@ -120,6 +120,7 @@ std::optional<ServerSeed> ServerSeed::Load(const std::filesystem::path& file, st
             seed.missions.push_back(std::move(*mission));
         }
     }
+    if (std::string why; !ReadFamilySeeds(json, seed.families, why)) return bad(why);
     return seed;
 }
 

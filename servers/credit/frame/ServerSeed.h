@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "servers/credit/frame/FamilySeeds.h"
+
 namespace servers {
 
 // One mission the server pays for. Amounts are in hundredths of a yuan.
@@ -35,6 +37,8 @@ struct ServerSeed {
     std::map<std::string, std::string> texts;
     std::string guestNamePrefix;
     std::vector<std::string> avatars;
+    // The apprentice network, invitations, ladders, coupons, prizes and rankings.
+    FamilySeeds families;
 
     // The message of a code; "" for one the seed does not name.
     std::string Message(int code) const;

@@ -10,6 +10,7 @@
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "servers/credit/frame/EndpointHelpers.h"
 
 namespace servers {
 namespace {
@@ -19,33 +20,10 @@ using Morvik::CreditResponseDataCode;
 using Morvik::ToInt;
 using P = Morvik::CreditHttpPortData;
 
-constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr int kMaxPageSize = 100;
 constexpr int kMaxDays = 3650;
 
 CreditAnswer Error(CreditResponseDataCode code) { return CreditAnswer::Error(ToInt(code)); }
-
-std::int64_t DayStartMs(std::int64_t nowMs) {
-    const std::int64_t local = nowMs + kMissionDayOffsetMs;
-    return local - ((local % kDayMs) + kDayMs) % kDayMs - kMissionDayOffsetMs;
-}
-
-std::string TimeText(std::int64_t ms) {
-    if (ms <= 0) return "";
-    const engine::DateTime t = engine::to_utc_date_time(ms + kMissionDayOffsetMs);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return text;
-}
-
-// The account a request names, or the answer that stops it.
-std::variant<UserRow, CreditAnswer> NamedUser(EndpointContext& c) {
-    std::optional<UserRow> user = c.store().UserById(IntegerOf(c.request, "user_id"));
-    if (!user) return CreditAnswer::Error(ToInt(CreditResponseDataCode::CODE_ERR), c.seed.Text("user_not_found"));
-    if (!user->enabled) return Error(CreditResponseDataCode::CODE_DEVICE_ID_IS_CANCELED);
-    return *user;
-}
 
 const SeedMission* NamedMission(EndpointContext& c) { return c.seed.Mission(c.request.Get("mission_id")); }
 
@@ -66,12 +44,6 @@ P::SubmitRecord RecordOf(const MissionRecordRow& r) {
     record.executed_at = TimeText(r.executed_ms);
     record.multiply_at = TimeText(r.multiply_ms);
     return record;
-}
-
-int ToInt32(std::int64_t value) {
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
 }
 
 CreditAnswer MissionInfo(EndpointContext& c) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace servers {
@@ -54,6 +55,10 @@ struct MissionRecordRow {
     std::int64_t multiply_ms = 0;  // 0: not multiplied afterwards
 };
 
+// A value of a family table's column: an integer or a text (NULL reads as 0).
+using StoreValue = std::variant<std::int64_t, std::string>;
+using StoreRow = std::vector<StoreValue>;
+
 class CreditStoreWork {
 public:
     virtual ~CreditStoreWork() = default;
@@ -89,8 +94,26 @@ public:
     virtual std::vector<MissionRecordRow> MissionRecords(std::int64_t userId, const std::string& missionId,
                                                          std::int64_t sinceMs, int limit, int offset) = 0;
 
+    // ---- The families' own tables ----
+    // Each family keeps the statements over its tables in its own store file
+    // (servers/credit/<family>/), in plain SQL with "?" for the values, which
+    // are always bound, never written into the text.
+    virtual std::vector<StoreRow> Rows(const std::string& sql, const std::vector<StoreValue>& values) = 0;
+    // Runs a statement; answers the row id it inserted (0 when it inserted none).
+    virtual std::int64_t Run(const std::string& sql, const std::vector<StoreValue>& values) = 0;
+
     virtual void Commit() = 0;
 };
+
+// The parts of a family's row.
+inline std::int64_t IntAt(const StoreRow& row, std::size_t column) {
+    const auto* value = std::get_if<std::int64_t>(&row.at(column));
+    return value ? *value : 0;
+}
+inline std::string TextAt(const StoreRow& row, std::size_t column) {
+    const auto* value = std::get_if<std::string>(&row.at(column));
+    return value ? *value : std::string();
+}
 
 class CreditStore {
 public:

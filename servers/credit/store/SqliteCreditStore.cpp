@@ -9,6 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "servers/credit/store/schema/CouponSchema.h"
+#include "servers/credit/store/schema/InvitationSchema.h"
+#include "servers/credit/store/schema/LadderSchema.h"
+#include "servers/credit/store/schema/PrizeSchema.h"
+#include "servers/credit/store/schema/RankingSchema.h"
+#include "servers/credit/store/schema/TongSchema.h"
+
 namespace servers {
 namespace {
 
@@ -55,6 +62,11 @@ public:
         return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_Stmt, column))) : std::string();
     }
     std::int64_t Int(int column) const { return sqlite3_column_int64(m_Stmt, column); }
+    int Columns() const { return sqlite3_column_count(m_Stmt); }
+    bool IsText(int column) const {
+        const int type = sqlite3_column_type(m_Stmt, column);
+        return type == SQLITE_TEXT || type == SQLITE_BLOB;
+    }
 
 private:
     void Check(int rc) {
@@ -125,6 +137,13 @@ const std::vector<const char*>& SchemaSteps() {
         );
         CREATE INDEX mission_records_by_user ON mission_records (user_id, mission_id, executed_ms);
         )sql",
+        // 3 to 8: the apprentice network, invitations, ladders, coupons, prizes, rankings (store/schema/).
+        kTongSchema,
+        kInvitationSchema,
+        kLadderSchema,
+        kCouponSchema,
+        kPrizeSchema,
+        kRankingSchema,
     };
     return steps;
 }
@@ -335,6 +354,30 @@ public:
         return rows;
     }
 
+    std::vector<StoreRow> Rows(const std::string& sql, const std::vector<StoreValue>& values) override {
+        SqliteStatement& s = Bound(sql, values);
+        std::vector<StoreRow> rows;
+        while (s.Step()) {
+            StoreRow row;
+            row.reserve(static_cast<std::size_t>(s.Columns()));
+            for (int column = 0; column < s.Columns(); ++column) {
+                if (s.IsText(column))
+                    row.emplace_back(s.Text(column));
+                else
+                    row.emplace_back(s.Int(column));
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+    std::int64_t Run(const std::string& sql, const std::vector<StoreValue>& values) override {
+        const std::int64_t before = sqlite3_total_changes64(m_Store.m_Db);
+        Bound(sql, values).Step();
+        if (sqlite3_total_changes64(m_Store.m_Db) == before) return 0;
+        return sql.rfind("INSERT", 0) == 0 ? sqlite3_last_insert_rowid(m_Store.m_Db) : 0;
+    }
+
     void Commit() override {
         std::string error;
         if (!Exec(m_Store.m_Db, "COMMIT", error)) throw StoreError(error);
@@ -378,6 +421,17 @@ private:
     static std::optional<UserRow> OneUser(SqliteStatement& s) {
         if (!s.Step()) return std::nullopt;
         return ReadUser(s);
+    }
+
+    SqliteStatement& Bound(const std::string& sql, const std::vector<StoreValue>& values) {
+        SqliteStatement& s = Prepare(sql);
+        for (const StoreValue& value : values) {
+            if (const auto* number = std::get_if<std::int64_t>(&value))
+                s.Bind(*number);
+            else
+                s.Bind(std::get<std::string>(value));
+        }
+        return s;
     }
 
     SqliteStatement& Prepare(const std::string& sql) {

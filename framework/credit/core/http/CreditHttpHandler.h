@@ -137,6 +137,105 @@ private:
               std::function<void(const engine::WebResponse&)> resolve) const;
 
     std::string m_UUID;
+
+public:
+    // ---- The families read field by field: their one transport (CreditRecordRequest.h) ----
+    // What a family does when no answer came whole.
+    struct RecordRoad {
+        // Raise the server-error event with the HTTP status, or -1 when no reply came.
+        bool raiseServerError = false;
+        // Call back with null (also for a body that does not read).
+        bool nullOnFailure = false;
+        // Log the answer's text before reading it.
+        bool logAnswer = false;
+        // Hears the transport's text when no reply came, after the rest.
+        std::function<void(const std::string&)> onNoReply;
+        // Runs last whenever no readable answer came.
+        std::function<void()> onFailure;
+    };
+    template <typename R>
+    void SendRecord(const std::string& path, CreditQuery queries, const char* tag, Run<const R*> callback,
+                    RecordRoad road);
+    // The same for a callback that hears only answers.
+    template <typename R>
+    void SendRecord(const std::string& path, CreditQuery queries, const char* tag, Run<const R&> callback,
+                    RecordRoad road = {});
+
+    // ---- Apprentice network (CreditHttpHandler_Tong.cpp) ----
+    // A failed request raises the server-error event (the status, or -1) and calls nothing.
+    void GetTongInfo(const std::string& userId, Run<const P::Get_Tong_Info::DataReceive&> callback);
+    void GetTongStudents(const std::string& userId, int level, Run<const P::Get_Tong_Students::DataReceive&> callback,
+                         int pageSize, int pageId);
+    void GetTongStudentDetail(const std::string& userId, const std::string& stuId,
+                              Run<const P::Get_Tong_Student_Detail::DataReceive&> callback);
+    void GenTongStar(const std::string& userId, Run<const P::Gen_Tong_Star::DataReceive&> callback, int actionId);
+    // An empty stuId collects from every friend.
+    void GetTongStar(const std::string& userId, Run<const P::Get_Tong_Star::DataReceive&> callback,
+                     const std::string& stuId);
+    void GetTongInviteAward(const std::string& userId, int count,
+                            Run<const P::Get_Tong_Invite_Award::DataReceive&> callback);
+    void GetTongStarRecord(const std::string& userId, int year, int month,
+                           Run<const P::Get_Tong_Star_Day_Record::DataReceive&> callback);
+    // The common keys alone: no account needed.
+    void GetTongSettings(Run<const P::Get_Tong_Settings::DataReceive&> callback);
+    void BindTongInviter(const std::string& userId, const std::string& inviterId,
+                         Run<const P::Bind_Tong_Inviter::DataReceive&> callback);
+    void TongStarTransform(const std::string& userId, Run<const P::Tong_Star_Transform::DataReceive&> callback);
+
+    // ---- Invitations (CreditHttpHandler_Invitation.cpp) ----
+    void BindInviteCode(const std::string& userId, const std::string& code,
+                        Run<const P::Bind_Invitation::DataReceive&> callback);
+    // day, activity_id and page_size go only when given (page size 1 or more).
+    void GetInviteRecord(const std::string& userId, bool withDetail,
+                         Run<const P::Get_Invitation_Record::DataReceive&> callback, const std::string& date,
+                         int pageSize, const std::string& aId);
+
+    // ---- Rankings (CreditHttpHandler_Ranking.cpp) ----
+    void ReportCustomRankingParam(const std::string& userId, const std::string& rankingId, int val,
+                                  Run<const P::Ranking_Report::DataReceive&> callback);
+    void GetCustomRankingList(const std::string& userId, const std::string& rankingId, bool history,
+                              Run<const P::Ranking_Get::DataReceive&> callback);
+    void RequstUserRanking(int count, Run<const P::User_Ranking::DataReceive&> callback, int ensure_sns,
+                           const std::string& condition);
+
+    // ---- Ladders (CreditHttpHandler_Ladder.cpp) ----
+    void GetLadderMissionInfo(const std::string& userId, Run<const P::Get_Ladder_Mission_Info::DataReceive&> callback);
+    // A submission that timed out or found no host is reported to analytics.
+    void LadderMissionSubmit(const std::string& userId, const std::string& missionId, const std::string& ladderId,
+                             const std::string& packetId, Run<const P::Ladder_Mission_Submit::DataReceive&> callback,
+                             float bonus);
+    void GetLadderPacketProgress(const std::string& userId, const std::string& ladderId,
+                                 Run<const P::Get_Ladder_Packet_Progress::DataReceive&> callback);
+    void CheckLadderUpdate(const std::string& ladderId, const std::string& checksum,
+                           Run<const P::Check_Ladder_Update::DataReceive&> callback);
+    // The identity fields and the channel go only when not empty.
+    void RequestLadderWithdraw(const std::string& userId, const std::string& packetId, const std::string& ladderId,
+                               int level, const std::string& payRemark,
+                               Run<const P::Request_Ladder_Withdraw::DataReceive&> callback, const std::string& name,
+                               const std::string& idCard, const std::string& phone, const std::string& channel,
+                               const std::string& comment, std::function<void()> onNoAnswer = {});
+
+    // ---- Coupons (CreditHttpHandler_Coupon.cpp) ----
+    void GetCouponActInfo(const std::string& activityId, Run<const P::Get_Coupon_Act_Info::DataReceive&> callback);
+    void GetCouponActTickets(const std::string& activityId, const std::string& periodId,
+                             Run<const P::Get_Coupon_Act_Tickets::DataReceive&> callback);
+    void RequestCouponTicket(const std::string& activityId, const std::string& periodId, const std::string& userId,
+                             const std::string& ticketId, Run<const P::Request_Coupon_Ticket::DataReceive&> callback);
+    // show_used goes only when not empty.
+    void GetUserCouponTickets(const std::string& userId, Run<const P::Get_User_Coupon_Tickets::DataReceive&> callback,
+                              const std::string& showUsed);
+    void CouponTicketWithdraw(const std::string& userId, const std::string& missionId, const std::string& name,
+                              const std::string& idCard, const std::string& payRemark, int ticketRecordId,
+                              Run<const P::Coupon_Ticket_Withdraw::DataReceive&> callback);
+
+    // ---- Activity prizes (CreditHttpHandler_Prize.cpp) ----
+    // These call back once on every outcome: the answer, or null when none came.
+    void GetActivityStatus(const std::string& prizeId, Run<const P::Get_Prize_Status::DataReceive*> callback);
+    void GetActivitysStatus(const std::string& prizeIds, Run<const P::Get_Prizes_Status::DataReceive*> callback);
+    void ReportCollectPrize(const std::string& userId, const std::string& prizeId,
+                            Run<const P::Report_Collect_Prize::DataReceive*> callback);
+    void ReportClaimPrize(const std::string& userId, const std::string& prizeId,
+                          Run<const P::Report_Claim_Prize::DataReceive*> callback);
 };
 
 }  // namespace Morvik

@@ -14,9 +14,22 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "framework/credit/core/http/CreditHttpPortData_Coupon.h"
+#include "framework/credit/core/http/CreditHttpPortData_Invitation.h"
+#include "framework/credit/core/http/CreditHttpPortData_Ladder.h"
+#include "framework/credit/core/http/CreditHttpPortData_Prize.h"
+#include "framework/credit/core/http/CreditHttpPortData_Ranking.h"
+#include "framework/credit/core/http/CreditHttpPortData_Tong.h"
+
 namespace Morvik {
 
-struct CreditHttpPortData {
+// The families read field by field have their records in a header each.
+struct CreditHttpPortData : CreditTongPortData,
+                            CreditInvitationPortData,
+                            CreditRankingPortData,
+                            CreditLadderPortData,
+                            CreditCouponPortData,
+                            CreditPrizePortData {
     // The form of most answers: the code, the message and a record.
     template <typename Data>
     struct DataAnswer {

@@ -1,0 +1,69 @@
+#pragma once
+// The transport of the families read field by field: a signed GET whose
+// answer is read into R, with the family's road for an answer that did not
+// come whole. Included by those families' handler files only.
+#include "framework/core/events/EventSystem.h"
+#include "framework/core/log/Log.h"
+#include "framework/credit/core/http/CreditHttpHandler.h"
+#include "framework/credit/core/http/CreditRecordJson.h"
+
+namespace Morvik {
+
+// The credit layer's server-error event (CreditEventID::OnCreditServerError);
+// the list of keys sits above this folder, and the facade checks the number.
+inline constexpr int kCreditServerErrorEvent = 4000048;
+
+template <typename R>
+void CreditHttpHandler::SendRecord(const std::string& path, CreditQuery queries, const char* tag,
+                                   Run<const R*> callback, RecordRoad road) {
+    const bool nullOnFailure = road.nullOnFailure;
+    std::function<void()> onFailure = road.onFailure;
+    auto resolve = [path, tag, callback, road = std::move(road)](const engine::WebResponse& response) {
+        try {
+            const auto fail = [&](int status) {
+                if (road.nullOnFailure && callback) callback(nullptr);
+                if (road.raiseServerError) EventSystem::S()->Send(kCreditServerErrorEvent, status);
+                if (road.onFailure) road.onFailure();
+            };
+            if (road.logAnswer) Log::e("credit " + path + " answered: " + response.text());
+            if (!response.has_reply()) {
+                Log::e("credit " + path + ": " + WithoutQuery(response.error));
+                fail(-1);
+                if (road.onNoReply) road.onNoReply(response.error);
+                return;
+            }
+            if (response.status != 200 || !response.error.empty()) {
+                LogTransportFailure(path, response);
+                fail(response.status);
+                return;
+            }
+            std::string why;
+            std::optional<R> answer = credit_json::ParseRecord<R>(response.text(), why);
+            if (!answer) {
+                Log::e("credit " + path + ": " + why + " " + tag);
+                if (road.nullOnFailure && callback) callback(nullptr);
+                if (road.onFailure) road.onFailure();
+                return;
+            }
+            if (callback) callback(&*answer);
+        } catch (const std::exception& e) {
+            Log::e(std::string(e.what()) + " " + tag);
+        }
+    };
+    if (Send(path, std::move(queries), std::move(resolve))) return;
+    // A request that could not go out is, for a caller that always hears back, an answer of nothing.
+    if (nullOnFailure && callback) callback(nullptr);
+    if (onFailure) onFailure();
+}
+
+template <typename R>
+void CreditHttpHandler::SendRecord(const std::string& path, CreditQuery queries, const char* tag,
+                                   Run<const R&> callback, RecordRoad road) {
+    road.nullOnFailure = false;
+    SendRecord<R>(path, std::move(queries), tag, Run<const R*>([callback](const R* answer) {
+                      if (answer && callback) callback(*answer);
+                  }),
+                  std::move(road));
+}
+
+}  // namespace Morvik

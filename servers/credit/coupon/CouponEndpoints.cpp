@@ -1,0 +1,195 @@
+#include "servers/credit/coupon/CouponEndpoints.h"
+
+#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/core/http/CreditRecordJson.h"
+#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "servers/credit/frame/EndpointHelpers.h"
+
+namespace servers {
+namespace {
+
+using Code = Morvik::CreditResponseDataCode;
+using Morvik::CreditHttpApiPath;
+using Morvik::ToInt;
+using Morvik::credit_json::WriteValue;
+using P = Morvik::CreditHttpPortData;
+
+CreditAnswer Error(Code code) { return CreditAnswer::Error(ToInt(code)); }
+
+struct Named {
+    const SeedCoupon* coupon = nullptr;
+    const SeedCouponPeriod* period = nullptr;
+};
+
+Named Find(const EndpointContext& c) {
+    Named named;
+    named.coupon = c.seed.families.Coupon(c.request.Get("activity_id"));
+    if (named.coupon) named.period = named.coupon->Period(c.request.Get("period_id"));
+    return named;
+}
+
+std::int64_t Taken(CreditStoreWork& work, const SeedCoupon& coupon, const SeedCouponPeriod& period,
+                   const std::string& ticketId) {
+    auto rows =
+        work.Rows("SELECT COUNT(*) FROM coupon_tickets WHERE activity_id = ? AND period_id = ? AND ticket_id = ?",
+                  {coupon.id, period.period_id, ticketId});
+    return IntAt(rows.front(), 0);
+}
+
+CreditAnswer ActivityInfo(EndpointContext& c) {
+    const SeedCoupon* coupon = c.seed.families.Coupon(c.request.Get("activity_id"));
+    if (!coupon) return Refused(c, "coupon_activity_unknown");
+    std::vector<P::Get_Coupon_Act_Info::SubDataItem> list;
+    for (const SeedCouponPeriod& period : coupon->periods)
+        list.push_back({coupon->id, period.period_id, period.start_at, period.end_at, period.coin_threshold,
+                        period.daily_limit, period.detail, c.nowMs >= period.start_ms && c.nowMs < period.end_ms});
+    return CreditAnswer::Ok(WriteValue(list));
+}
+
+CreditAnswer ActivityTickets(EndpointContext& c) {
+    const Named named = Find(c);
+    if (!named.period) return Error(Code::CODE_TICKET_NOT_EXISTS);
+    std::vector<P::Get_Coupon_Act_Tickets::SubDataItem> list;
+    int order = 0;
+    for (const SeedCouponTicket& ticket : named.period->tickets) {
+        const std::int64_t taken = Taken(c.store(), *named.coupon, *named.period, ticket.id);
+        P::Get_Coupon_Act_Tickets::SubDataItem item;
+        item.order_no = ++order;
+        item.id = ticket.id;
+        item.name = ticket.name;
+        item.value = Yuan(ticket.value);
+        item.is_permanent = ticket.valid_days == 0;
+        item.validity_start = named.period->start_at;
+        item.validity_end = named.period->end_at;
+        item.invite_user_limit = ticket.invite_user_limit;
+        item.max_get_limit = ticket.max_get_limit;
+        item.stock = ToInt32(std::max<std::int64_t>(0, ticket.stock - taken));
+        item.consume_stock = ToInt32(taken);
+        item.detail = ticket.detail;
+        list.push_back(std::move(item));
+    }
+    return CreditAnswer::Ok(WriteValue(list));
+}
+
+int InvitedFriends(CreditStoreWork& work, std::int64_t userId) {
+    return static_cast<int>(
+        IntAt(work.Rows("SELECT COUNT(*) FROM invitations WHERE inviter_id = ?", {userId}).front(), 0));
+}
+
+CreditAnswer RequestTicket(EndpointContext& c) {
+    auto user = NamedUser(c);
+    if (auto* answer = std::get_if<CreditAnswer>(&user)) return *answer;
+    const UserRow& me = std::get<UserRow>(user);
+    const Named named = Find(c);
+    const SeedCouponTicket* ticket = named.period ? named.period->Ticket(c.request.Get("ticket_id")) : nullptr;
+    if (!ticket) return Error(Code::CODE_TICKET_NOT_EXISTS);
+    const SeedCouponPeriod& period = *named.period;
+    if (c.nowMs < period.start_ms) return Error(Code::CODE_TICKET_NOT_STARTED);
+    if (c.nowMs >= period.end_ms) return Error(Code::CODE_TICKET_EXPIRED);
+    CreditStoreWork& work = c.store();
+    if (Taken(work, *named.coupon, period, ticket->id) >= ticket->stock) return Error(Code::CODE_TICKET_NO_STOCK);
+    if (InvitedFriends(work, me.id) < ticket->invite_user_limit)
+        return Error(Code::CODE_TICKET_MISMATCH_INVITE_CONDITION);
+    if (me.coin < period.coin_threshold) return Refused(c, "not_enough_coin");
+    if (ticket->max_get_limit > 0) {
+        auto held = work.Rows(
+            "SELECT COUNT(*) FROM coupon_tickets WHERE user_id = ? AND activity_id = ? AND period_id = ? AND "
+            "ticket_id = ?",
+            {me.id, named.coupon->id, period.period_id, ticket->id});
+        if (IntAt(held.front(), 0) >= ticket->max_get_limit) return Refused(c, "coupon_held_enough");
+    }
+    const std::string day = DayText(c.nowMs);
+    if (period.daily_limit > 0) {
+        auto today = work.Rows(
+            "SELECT COUNT(*) FROM coupon_tickets WHERE user_id = ? AND activity_id = ? AND period_id = ? AND "
+            "got_day = ?",
+            {me.id, named.coupon->id, period.period_id, day});
+        if (IntAt(today.front(), 0) >= period.daily_limit) return Refused(c, "coupon_daily_limit");
+    }
+    const std::int64_t validTo = ticket->valid_days > 0 ? c.nowMs + ticket->valid_days * kDayMs : 0;
+    const std::int64_t recordId = work.Run(
+        "INSERT INTO coupon_tickets (user_id, activity_id, period_id, ticket_id, value, valid_from_ms, valid_to_ms, "
+        "got_day) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {me.id, named.coupon->id, period.period_id, ticket->id, ticket->value, c.nowMs, validTo, day});
+    P::Request_Coupon_Ticket::SubData data;
+    data.is_bingo = true;
+    data.ticket_info = {ToInt32(recordId), Yuan(ticket->value), validTo == 0, TimeText(c.nowMs), TimeText(validTo)};
+    return CreditAnswer::Ok(WriteValue(data));
+}
+
+CreditAnswer UserTickets(EndpointContext& c) {
+    auto user = NamedUser(c);
+    if (auto* answer = std::get_if<CreditAnswer>(&user)) return *answer;
+    const std::string* showUsed = c.request.Find("show_used");
+    if (showUsed && *showUsed != "0" && *showUsed != "1") return Error(Code::CODE_ERR_PARAM);
+    std::string sql =
+        "SELECT id, value, valid_from_ms, valid_to_ms, used_ms, withdraw_record_id FROM coupon_tickets "
+        "WHERE user_id = ?";
+    if (!showUsed || *showUsed == "0") sql += " AND used_ms = 0";
+    sql += " ORDER BY id";
+    std::vector<P::Get_User_Coupon_Tickets::SubDataItem> list;
+    for (const StoreRow& row : c.store().Rows(sql, {std::get<UserRow>(user).id}))
+        list.push_back({ToInt32(IntAt(row, 0)), Yuan(IntAt(row, 1)), IntAt(row, 3) == 0, TimeText(IntAt(row, 2)),
+                        TimeText(IntAt(row, 3)), IntAt(row, 4) != 0, TextAt(row, 5)});
+    return CreditAnswer::Ok(WriteValue(list));
+}
+
+CreditAnswer TicketWithdraw(EndpointContext& c) {
+    auto user = NamedUser(c);
+    if (auto* answer = std::get_if<CreditAnswer>(&user)) return *answer;
+    UserRow me = std::get<UserRow>(user);
+    CreditStoreWork& work = c.store();
+    const std::int64_t recordId = IntegerOf(c.request, "ticket_record_id");
+    auto rows =
+        work.Rows("SELECT activity_id, value, valid_to_ms, used_ms FROM coupon_tickets WHERE id = ? AND user_id = ?",
+                  {recordId, me.id});
+    if (rows.empty()) return Error(Code::CODE_TICKET_NOT_EXISTS);
+    const StoreRow& row = rows.front();
+    if (IntAt(row, 3) != 0) return Error(Code::CODE_TICKET_WITHDRAW_FAILED);
+    if (IntAt(row, 2) != 0 && c.nowMs > IntAt(row, 2)) return Error(Code::CODE_TICKET_EXPIRED);
+    const SeedCoupon* coupon = c.seed.families.Coupon(TextAt(row, 0));
+    const std::int64_t value = IntAt(row, 1);
+    const bool paysCoin = coupon && coupon->pays == "coin";
+    P::Coupon_Ticket_Withdraw::SubData data;
+    data.ticket_record_id = ToInt32(recordId);
+    if (paysCoin) {
+        me.coin += value;
+        data.coin_delta = static_cast<double>(value);
+    } else {
+        me.cash += value;
+        me.has_withdrawn = true;
+        data.cash_delta = Yuan(value);
+    }
+    work.UpdateUser(me);
+    // The payee's name and id card go to the payment only; nothing here keeps them.
+    work.Run("UPDATE coupon_tickets SET used_ms = ?, withdraw_record_id = ? WHERE id = ?",
+             {c.nowMs, "TW" + std::to_string(recordId), recordId});
+    data.current_coin = static_cast<double>(me.coin);
+    data.current_cash = Yuan(me.cash);
+    return CreditAnswer::Ok(WriteValue(data));
+}
+
+}  // namespace
+
+void RegisterCouponEndpoints(EndpointTable& table) {
+    const KeySpec user{"user_id", KeyRule::Id, 20};
+    const KeySpec activity{"activity_id", KeyRule::NonEmpty, 64};
+    const KeySpec period{"period_id", KeyRule::NonEmpty, 64};
+    table.Add({CreditHttpApiPath::GET_COUPON_ACT_INFO, {activity}, ActivityInfo, true, false});
+    table.Add({CreditHttpApiPath::GET_COUPON_ACT_TICKETS, {activity, period}, ActivityTickets, true, false});
+    table.Add({CreditHttpApiPath::REQUEST_COUPON_TICKET,
+               {activity, period, user, {"ticket_id", KeyRule::NonEmpty, 64}},
+               RequestTicket});
+    table.Add({CreditHttpApiPath::GET_USER_COUPON_TICKETS, {user}, UserTickets, true, false});
+    table.Add({CreditHttpApiPath::COUPON_TICKET_WITHDRAW,
+               {user,
+                {"real_name", KeyRule::Text, 64},
+                {"id_card", KeyRule::Text, 32},
+                {"pay_remark", KeyRule::Text, 128},
+                {"mission_id", KeyRule::Text, 64},
+                {"ticket_record_id", KeyRule::Id, 20}},
+               TicketWithdraw});
+}
+
+}  // namespace servers
