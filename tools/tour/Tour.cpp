@@ -141,7 +141,10 @@ bool Tour::Start() {
     if (ec) return Fail("cannot make the data folder '" + m_DataDir.string() + "': " + ec.message());
 
     // As tallowin starts a headless run of a fixed length with --fixed-clock.
-    Morvik::Settings::SetFile({});
+    Morvik::Settings::SetFile(m_Options.settings);
+    if (!m_Options.settings.empty())
+        if (std::string problem = Morvik::Settings::FileProblem(); !problem.empty())
+            return Fail("bad --settings: " + problem);
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.clock = std::make_unique<engine::ManualClock>();
     runtimeOptions.data_dir = m_DataDir;
@@ -212,6 +215,7 @@ int Tour::Finish(std::ostream& out) {
     }
     m_Composition.reset();
     m_Credit.reset();
+    Morvik::Settings::SetFile({});
     m_Runtime.reset();
     for (const std::filesystem::path& unwritten : m_Writer.finish())
         Fail("cannot write " + unwritten.filename().string());

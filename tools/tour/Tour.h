@@ -41,6 +41,10 @@ namespace Tallowin::Tour {
 struct TourOptions {
     std::filesystem::path out;         // the screenshots' folder, made when missing
     std::filesystem::path assets_dir;  // empty: found as the game finds it
+    // The settings file, as tallowin's --settings (empty: none). When it names
+    // a credit server (credit_base_url) the tour plays against that one;
+    // otherwise against the server it starts as tallowin does.
+    std::filesystem::path settings;
     int width = 720;
     int height = 1280;
     // Game time a panel is left to finish its opening animation before its picture.
@@ -107,6 +111,8 @@ public:
 
     // Records why the step fails; answers false for "return t.Fail(...)".
     bool Fail(std::string message);
+    // A line for the summary ("tour: note: ...").
+    void Note(std::string message) { m_Notes.push_back(std::move(message)); }
     bool IsOpen(std::string_view panel) const;
     // The names of the tips on show now, oldest first ("TipsRipePack").
     std::vector<std::string> OpenTips() const;
