@@ -1,7 +1,8 @@
 #pragma once
 // The tour driver: the real game, composed as tallowin composes it (headless,
-// a manual clock from 2026-01-01, a fresh data folder, the privacy policy
-// agreed), driven frame by frame by a script of steps. Every panel that opens
+// a manual clock from 2026-01-01 (from now when the settings name a credit
+// server), a fresh data folder, the privacy policy agreed), driven frame by
+// frame by a script of steps. Every panel that opens
 // on the way is photographed once it has settled, into one folder, and
 // checked for drawing blank; every error line of the log is kept and, unless
 // the allow-list accepts it, fails the run.
