@@ -25,19 +25,6 @@ class CreditHttpHandler;
 
 class CreditServerMgr : public TSingleton<CreditServerMgr> {
 public:
-    struct MissionCall {
-        std::string missionId;
-        int bonus = 0;
-        int cost = 0;
-        int multiple = 0;
-        bool sent = false;  // false: no credit user, nothing went out
-    };
-    // The answer a submission gets: a code and, with code 0, the new balance.
-    struct MissionAnswer {
-        int code = 0;
-        std::optional<int> currentCoin;
-    };
-
     CreditServerMgr();
     ~CreditServerMgr() override;
     void OnSingletonInit() override {}
@@ -112,22 +99,6 @@ public:
     // The same with bonus, cost and multiple 0; the reply is ignored.
     void MissionSingleSubmit(const std::string& missionId);
 
-    // ---- The farm's ripe red packet (CreditServerMgr_CashSteps.cpp) ----
-    // The cash step the red packets are sized by, until the server-coin
-    // steps arrive from the remote configuration; the defaults are the
-    // built-in step.
-    struct CashStep {
-        std::string missionID = "Red_7";
-        int minReward = 1;
-        int maxReward = 1;  // exclusive; at or below minReward the amount is minReward
-        std::string mulOtherHB = "0.5";
-    };
-    void SetCashStep(CashStep step) { m_CashStep = std::move(step); }
-    const CashStep& cashStep() const { return m_CashStep; }
-    // Submits the step's mission with its base amount times mulOtherHB
-    // (truncated), cost 0, multiple 1; nothing goes out without a credit user.
-    void OtherHBSubmit();
-
     // The credit account's user id; empty: no credit user.
     const std::string& userId() const;
     void set_userId(std::string userId);
@@ -135,28 +106,11 @@ public:
     // kept by the credit account.
     int serverCoin() const;
 
-    // Answers for the next submissions, in order; without one a submission is
-    // answered with code 0 and no data.
-    void ScriptAnswer(MissionAnswer answer) { m_Script.push_back(answer); }
-    const std::vector<MissionCall>& Calls() const { return m_Calls; }
-    void ClearCalls() { m_Calls.clear(); }
-
-    // The floating cash reward's payment: the mission of the current cash
-    // step. The steps are not here yet, so the stand-in counts the calls.
-    void FlowCashSubmit();
-    int flowCashSubmits() const { return m_FlowCashSubmits; }
-
 private:
-    MissionAnswer NextAnswer();
-    int m_FlowCashSubmits = 0;
-
     std::string m_UUID;
     std::string m_ServerTimestamp;
     std::unique_ptr<CreditHttpHandler> m_HttpHandler;
 
-    std::vector<MissionCall> m_Calls;
-    std::vector<MissionAnswer> m_Script;
-    CashStep m_CashStep;
     // ---- Apprentice network (CreditServerMgr_Tong.cpp) ----
     // Code 0 runs the success callback, code 0 without data counts as a
     // failure (with a warning); another code goes to HandleCommonError, then

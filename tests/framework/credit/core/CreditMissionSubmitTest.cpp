@@ -173,7 +173,8 @@ TEST_F(CreditMissionSubmitTest, OrdersPayWhatTheServerNamesAndOnlyOnce) {
 TEST_F(CreditMissionSubmitTest, AnUnreachableHostTakesTheTimeOutRoadARefusedConnectionDoesNot) {
     loop.RegisterGuest();
     testing_support::EventRecorder timeouts({static_cast<int>(CreditEventID::OnCreditRequestTimeout)});
-    // A name that never resolves: "host" in the transport's words.
+    // A name that never resolves: "host" in the transport's words; the device says it is offline.
+    runtime().application().set_internet_reachability(engine::NetworkReachability::NotReachable);
     loop.WriteSettings({{"credit_base_url", "https://credit.invalid"}, {"credit_retry_delay_seconds", "0"}});
     credit->MissionSubmit("order2", 0, heard.Callback(), false);
     ASSERT_TRUE(loop.Settle(30));
@@ -183,6 +184,7 @@ TEST_F(CreditMissionSubmitTest, AnUnreachableHostTakesTheTimeOutRoadARefusedConn
     ASSERT_FALSE(analytics->events.empty());
     EXPECT_EQ(analytics->events.back().first, "MissionsSubmitTimeOut");
     EXPECT_EQ(std::get<std::string>(analytics->events.back().second.at("missionID")), "order2");
+    EXPECT_EQ(std::get<std::string>(analytics->events.back().second.at("netstate")), "fasle");
     EXPECT_EQ(m_log.count("missionID: order2"), 1);
 
     // A port where nothing listens: no reply, but neither a time-out nor a host.

@@ -71,6 +71,32 @@ TEST_F(CreditServerMgrTest, SingleSubmitGoesOutOnlyWithAUserAndStoresAPaidBalanc
     EXPECT_EQ(loop.Balance(id), 5);
 }
 
+TEST_F(CreditServerMgrTest, AHarvestsBalanceSurvivesARestart) {
+    const std::string id = loop.RegisterGuest();
+    credit->MissionSingleSubmit("shouhuo_red", true);
+    ASSERT_TRUE(loop.Settle());
+    ASSERT_EQ(Balance(), 5);
+    // A new start: the account read back from its file.
+    ASSERT_TRUE(Morvik::CreditLocalInfoMgr::Save(true));
+    Morvik::CreditLocalInfoMgr::ResetInstance();
+    EXPECT_EQ(Morvik::CreditLocalInfoMgr::S()->localData().userId, id);
+    EXPECT_EQ(Balance(), 5);
+}
+
+TEST_F(CreditServerMgrTest, AHarvestWhoseAnswerIsLostAndRetriedPaysOnce) {
+    loop.WriteSettings({{"credit_timeout_seconds", "0.3"}, {"credit_retry_delay_seconds", "0"}});
+    const std::string id = loop.RegisterGuest();
+    // The first attempt is answered after the client gave up on it; the retry is the same request.
+    loop.faults().Set(CreditHttpApiPath::MISSION_SUBMIT, Fault::Delay(1.0, 1));
+    credit->MissionSingleSubmit("shouhuo_red", true);
+    ASSERT_TRUE(loop.Settle());
+    ASSERT_TRUE(loop.Pump([&] { return loop.Submits() >= 2; }));
+    EXPECT_EQ(Balance(), 5);
+    EXPECT_EQ(loop.Balance(id), 5) << "paid once";
+    EXPECT_TRUE(loop.Received(CreditHttpApiPath::MISSION_SUBMIT).back().replayed ||
+                loop.Received(CreditHttpApiPath::MISSION_SUBMIT).front().replayed);
+}
+
 TEST_F(CreditServerMgrTest, ANegativeCurrentCoinIsStoredAsZero) {
     loop.RegisterGuest();
     Morvik::CreditLocalInfoMgr::S()->SetPtCount(40);
