@@ -8,6 +8,7 @@
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/remote/CreditRemoteConfMgr.h"
 
 namespace Tallowin::Game {
 
@@ -25,6 +26,7 @@ void LocalCreditGate::Init(const std::optional<std::string>& /*wechatCode*/) {
     }
     Morvik::CreditServerMgr::S()->set_userId(engine::Preferences::get_string(USER_ID_KEY));
     Morvik::CreditLocalInfoMgr::S()->localData().nickname = engine::Preferences::get_string(NICKNAME_KEY);
+    Morvik::CreditRemoteConfMgr::S()->Init();  // the remote key/value settings, once per run
 }
 
 void LocalCreditGate::OpenLoginPanel(std::function<void(const std::optional<std::string>&)> onLogin) {
