@@ -1,13 +1,13 @@
 #include "game/features/adsettings/AdRemoteHandlers.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/scene/Runtime.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/remote/CreditRemoteConfMgr.h"
+#include "framework/credit/core/remote/RemoteValueJson.h"
 #include "game/core/base/Define.h"
 #include "game/core/base/EventID.h"
 #include "game/core/ports/OrderLevel.h"
@@ -16,74 +16,9 @@
 namespace Tallowin::Game {
 namespace {
 
-using Json = nlohmann::json;
+using namespace Morvik::remote_json;
 
 constexpr const char* kNoData = "the answer has no data";
-
-// Reads a member when present and not null; false (with error) when of another type.
-bool ReadInt(const Json& object, const char* name, int& field, std::string& error) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_number_integer()) {
-        error = std::string(name) + " is not an integer";
-        return false;
-    }
-    field = it->get<int>();
-    return true;
-}
-
-bool ReadBool(const Json& object, const char* name, bool& field, std::string& error) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_boolean()) {
-        error = std::string(name) + " is not true or false";
-        return false;
-    }
-    field = it->get<bool>();
-    return true;
-}
-
-bool ReadText(const Json& object, const char* name, std::string& field, std::string& error) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return true;
-    if (it->is_string())
-        field = it->get<std::string>();
-    else if (it->is_number())
-        field = it->dump();
-    else {
-        error = std::string(name) + " is not a text";
-        return false;
-    }
-    return true;
-}
-
-// A list member, each element read by readOne; false (with error) when it is not a list.
-template <typename T, typename ReadOne>
-bool ReadList(const Json& object, const char* name, std::vector<T>& field, std::string& error, ReadOne readOne) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_array()) {
-        error = std::string(name) + " is not a list";
-        return false;
-    }
-    std::vector<T> list;
-    for (const Json& item : *it) {
-        T value{};
-        if (!readOne(item, value, error)) return false;
-        list.push_back(std::move(value));
-    }
-    field = std::move(list);
-    return true;
-}
-
-std::optional<Json> ObjectOf(const std::string& text, std::string& error) {
-    Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        error = "the value is not a JSON object";
-        return std::nullopt;
-    }
-    return json;
-}
 
 int OrderLevel() {
     std::shared_ptr<IOrderLevel> level = OrderLevelSlot::Get();
@@ -200,15 +135,7 @@ std::optional<std::string> IOSRcHandler::OnAccepted(const Morvik::RemoteConfResp
     std::string error;
     std::optional<Json> json = ObjectOf(answer.data()->v(), error);
     IOSCtrlData data;
-    auto text = [](const Json& item, std::string& value, std::string& why) {
-        if (!item.is_string()) {
-            why = "versionInfo holds something that is not a text";
-            return false;
-        }
-        value = item.get<std::string>();
-        return true;
-    };
-    if (!json || !ReadList(*json, "versionInfo", data.versionInfo, error, text)) return error;
+    if (!json || !ReadTextList(*json, "versionInfo", data.versionInfo, error)) return error;
     m_Data = std::move(data);
     engine::Runtime* runtime = engine::Runtime::current();
     const std::string version = runtime ? runtime->application().version() : std::string();

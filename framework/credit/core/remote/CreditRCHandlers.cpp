@@ -1,82 +1,22 @@
 #include "framework/credit/core/remote/CreditRCHandlers.h"
 
-#include <nlohmann/json.hpp>
-
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
+#include "framework/credit/core/remote/RemoteValueJson.h"
 
 namespace Morvik {
 namespace {
 
-using Json = nlohmann::json;
+using namespace remote_json;
 
 constexpr const char* kNoData = "the answer has no data";
 constexpr const char* kWinningTipsChannel = "all";
 constexpr std::size_t kMostTipFields = 7;
 
 void Raise(CreditRCEvent event) { EventSystem::S()->Send(event); }
-
-// The JSON object of a value, or why not.
-std::optional<Json> ObjectOf(const std::string& text, std::string& error) {
-    Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        error = "the value is not a JSON object";
-        return std::nullopt;
-    }
-    return json;
-}
-
-// A member read into field when present and not null; false (with error) when of another type.
-bool ReadText(const Json& object, const char* name, std::string& field, std::string& error) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return true;
-    if (it->is_string()) {
-        field = it->get<std::string>();
-        return true;
-    }
-    if (it->is_number()) {
-        field = it->dump();
-        return true;
-    }
-    error = std::string(name) + " is not a text";
-    return false;
-}
-
-bool ReadBool(const Json& object, const char* name, bool& field, std::string& error) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_boolean()) {
-        error = std::string(name) + " is not true or false";
-        return false;
-    }
-    field = it->get<bool>();
-    return true;
-}
-
-bool ReadTextList(const Json& object, const char* name, std::vector<std::string>& field, std::string& error) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_array()) {
-        error = std::string(name) + " is not a list";
-        return false;
-    }
-    std::vector<std::string> list;
-    for (const Json& item : *it) {
-        if (item.is_string())
-            list.push_back(item.get<std::string>());
-        else if (item.is_number())
-            list.push_back(item.dump());
-        else {
-            error = std::string(name) + " holds something that is not a text";
-            return false;
-        }
-    }
-    field = std::move(list);
-    return true;
-}
 
 }  // namespace
 
@@ -199,30 +139,14 @@ std::optional<WinningTipsRCHandler::WinningTipsRCData> WinningTipsRCHandler::Win
         !ReadText(*json, "m_EnterTemplate", data.m_EnterTemplate, error) ||
         !ReadText(*json, "m_EnterContent", data.m_EnterContent, error))
         return std::nullopt;
-    auto list = json->find("lstRcTipsDesc");
-    if (list != json->end() && !list->is_null()) {
-        if (!list->is_array()) {
-            error = "lstRcTipsDesc is not a list";
-            return std::nullopt;
+    auto desc = [](const Json& item, WinningTipsItemData& value, std::string& why) {
+        if (!item.is_object()) {
+            why = "lstRcTipsDesc holds something that is not an object";
+            return false;
         }
-        for (const Json& item : *list) {
-            WinningTipsItemData desc;
-            if (!item.is_object()) {
-                error = "lstRcTipsDesc holds something that is not an object";
-                return std::nullopt;
-            }
-            auto id = item.find("m_Id");
-            if (id != item.end() && !id->is_null()) {
-                if (!id->is_number_integer()) {
-                    error = "m_Id is not an integer";
-                    return std::nullopt;
-                }
-                desc.m_Id = id->get<int>();
-            }
-            if (!ReadText(item, "m_Desc", desc.m_Desc, error)) return std::nullopt;
-            data.lstRcTipsDesc.push_back(std::move(desc));
-        }
-    }
+        return ReadInt(item, "m_Id", value.m_Id, why) && ReadText(item, "m_Desc", value.m_Desc, why);
+    };
+    if (!ReadList(*json, "lstRcTipsDesc", data.lstRcTipsDesc, error, desc)) return std::nullopt;
     return data;
 }
 
