@@ -11,10 +11,7 @@ void CreditRCHandler::Init(const std::string& /*channelId*/) {}
 
 void CreditRCHandler::FetchParams(const std::string& channelId) {
     std::optional<engine::WebRequest> request = CreditRemoteConfMgr::S()->GetRequestHelper_Get(m_Key, channelId);
-    if (!request) {
-        Log::e(ClassName() + " remote conf :no request for " + m_Key);
-        return;
-    }
+    if (!request) return;  // logged by the request's builder
     if (!engine::Runtime::current()) {
         Log::e(ClassName() + " remote conf :no runtime to send the request");
         return;

@@ -32,7 +32,8 @@ std::optional<engine::WebRequest> CreditRemoteConfMgr::GetRequestHelper_Get(cons
     CreditHttpConfig* config = CreditHttpConfig::S();
     const std::string base = config ? config->remoteConfUrl() : std::string();
     if (base.empty()) {
-        Log::e("remote conf : no address of the key/value service for " + key);
+        // A build without the service plays on the handlers' defaults.
+        Log::i("remote conf : no key/value service, " + key + " keeps its defaults");
         return std::nullopt;
     }
     return CustomExtensions::GetRequestHelper_GetRemoteConf(config->remoteConfAppName(), key, channelId, base,

@@ -39,8 +39,8 @@ public:
         return handler;
     }
 
-    // The GET of a key on a channel; none (logged) when the base address is
-    // missing or a segment is refused.
+    // The GET of a key on a channel; none when there is no service address
+    // (an info line) or a segment is refused (an error line).
     std::optional<engine::WebRequest> GetRequestHelper_Get(const std::string& key, const std::string& channelId) const;
 
     const std::map<std::string, std::string>& headers() const { return m_Headers; }
