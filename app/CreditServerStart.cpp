@@ -81,6 +81,7 @@ servers::CreditServerOptions OptionsIn(const std::filesystem::path& folder, cons
     options.database = folder / kDatabase;
     options.signKey = std::move(key);
     options.seedFile = assetsDir / "credit_server" / "seed.json";
+    options.kvFile = assetsDir / "credit_server" / "kv.json";
     return options;
 }
 

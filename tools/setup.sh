@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpixman-1-dev
   fonts-wqy-microhei fontconfig libfontconfig-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libssl-dev
-  libzip-dev libtinyxml2-dev libqrencode-dev libzbar-dev
+  libzip-dev libtinyxml2-dev libqrencode-dev libzbar-dev zlib1g-dev
   xvfb xauth tzdata locales
 )
 

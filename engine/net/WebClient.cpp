@@ -10,6 +10,7 @@
 
 #include "engine/platform/LogSink.h"
 #include "engine/platform/WorkerJobs.h"
+#include "engine/net/Gzip.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Case.h"
 
@@ -217,7 +218,10 @@ bool perform(JobT& job, const std::atomic<bool>& abort_all, WebResponse& respons
     if (!request.ca_file.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.ca_file.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // whatever the library can decode
+    if (request.lenient_gzip)
+        curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);  // unpacked below, when packed
+    else
+        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // whatever the library can decode
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &on_header);
@@ -268,6 +272,14 @@ bool perform(JobT& job, const std::atomic<bool>& abort_all, WebResponse& respons
     } else {
         response.status = status;
         if (status >= 400) response.error = "HTTP " + std::to_string(status);
+        if (request.lenient_gzip && !transfer.file && !transfer.sink && looks_gzipped(response.body) &&
+            lower(response.header("content-encoding")).find("gzip") != std::string::npos) {
+            if (auto unpacked =
+                    gzip_decompress(response.body, request.max_body_bytes ? request.max_body_bytes : (64u << 20)))
+                response.body = std::move(*unpacked);
+            else if (response.error.empty())
+                response.error = "the gzip body does not unpack";
+        }
     }
 
     if (transfer.file) {

@@ -53,6 +53,9 @@ struct WebRequest {
     // The trusted roots (a PEM file) in place of the system's, for a
     // deployment with its own authority; validation is otherwise the same.
     std::filesystem::path ca_file;
+    // Takes a body labelled "Content-Encoding: gzip" as sent when it is not
+    // compressed (some services label every answer so), and unpacks it when it is.
+    bool lenient_gzip = false;
 };
 
 // Whether a request with secure_only may go to this address.

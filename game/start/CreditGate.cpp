@@ -8,6 +8,7 @@
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/remote/CreditRemoteConfMgr.h"
 
 namespace Tallowin::Game {
 
@@ -27,6 +28,7 @@ void LocalCreditGate::Init(const std::optional<std::string>& /*wechatCode*/) {
     // The guest plays under an account of the credit server: registered at
     // its first start, read back from the server after.
     Morvik::CreditServerMgr::S()->InitUserInfo(std::nullopt);
+    Morvik::CreditRemoteConfMgr::S()->Init();  // the remote key/value settings, once per run
 }
 
 void LocalCreditGate::OpenLoginPanel(std::function<void(const std::optional<std::string>&)> onLogin) {

@@ -54,6 +54,8 @@
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/features/online/OnlineModuleMgr.h"
+#include "framework/credit/core/tables/CreditTableSetup.h"
+#include "game/features/adsettings/IOSShowCtrl.h"
 #include "game/features/servercoin/ServerCoinStep.h"
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
@@ -61,6 +63,7 @@
 #include "game/start/PlainPanel.h"
 #include "game/start/CreditWithdrawCount.h"
 #include "game/start/PortAdapters.h"
+#include "game/start/RemoteConfHandlers.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -140,6 +143,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterTutorialComponents();
     RegisterStartPanelComponents();
     RegisterOnlineModule();  // the sign-in panel, its red packets' table and record
+    RegisterAdSettingsComponents();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
                                           "Framework/ColorFadeTransition", true, 0);
@@ -193,6 +197,14 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
     fills.Fill<IServerCoinSubmits>(MakeServerCoinSubmits());  // the farm's red packets by the server-coin steps
     fills.Fill<IOnlineActivity>(MakeOnlineActivity());        // the online button starts the red packets' countdown
+    // The remote key/value settings: the game's handlers, the tips' close
+    // interstitials and the activity switches of "ads_inter"; the credit
+    // tables' texts and task rows.
+    fills.Fill<Morvik::IGameRCHandlers>(std::make_shared<GameRCHandlers>());
+    fills.Fill<ITipsHooks>(std::make_shared<AdsInterTipsHooks>());
+    fills.Fill<IActivitySwitches>(std::make_shared<AdsInterActivitySwitches>());
+    fills.Fill<Morvik::ICreditLanguageRows>(Morvik::CreditTableSetup::LanguageRows());
+    fills.Fill<Morvik::ICreditTaskTables>(Morvik::CreditTableSetup::TaskRows());
 
     // The platform's services and stand-ins, from the caller.
     for (const Morvik::SlotFill& fill : platform) fills.Fill(fill);

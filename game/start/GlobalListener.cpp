@@ -10,6 +10,7 @@
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "game/core/ports/TipsService.h"
+#include "game/features/adsettings/AdRemoteHandlers.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -101,7 +102,10 @@ std::vector<std::string> GlobalListener::SplitTapRule(const std::string& rule) {
     return parts;
 }
 
-std::string GlobalListener::ClickCountRule() { return "0"; }
+std::string GlobalListener::ClickCountRule() {
+    std::shared_ptr<AdsInterHandler> handler = AdsInterHandler::Current();
+    return handler ? handler->GetClickCount() : "0";
+}
 
 void GlobalListener::AddTrikTimes(int times) { AddTrikTimes(times, ClickCountRule()); }
 

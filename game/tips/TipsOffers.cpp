@@ -8,6 +8,7 @@
 #include "game/core/ports/ServerCoinSubmits.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/farm/FarmData.h"
+#include "game/core/ports/TipsHooks.h"
 #include "game/tips/TipsArgs.h"
 #include "game/tips/TipsMgr.h"
 
@@ -54,7 +55,10 @@ void TipsBoost::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     Morvik::AnalyticsHub::CustomEvent("panel_open", "speed_all");
 }
 
-void TipsBoost::OnClickClose() { RecycleSelf(); }
+void TipsBoost::OnClickClose() {
+    RecycleSelf();
+    TipsHooks::PlayBoostCloseInter();
+}
 
 void TipsBoost::OnClickSpeed() {
     if (BoostsLeft() < 1) {
@@ -213,7 +217,10 @@ engine::FieldTable TipsRandomRward::Fields() {
 
 void TipsRipePack::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAnimBase::Init(host, parm);
-    Wire(m_BtnClose.get(), [this] { RecycleSelf(); });
+    Wire(m_BtnClose.get(), [this] {
+        RecycleSelf();
+        TipsHooks::PlayPackCloseInter();
+    });
     Wire(m_BtnAds.get(), [this] {
         PlayVideo("ripe_redpacket", [](TipsBase* self) {
             if (self) self->RecycleSelf();

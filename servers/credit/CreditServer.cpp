@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/net/Gzip.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/core/http/CreditResponseDataCode.h"
@@ -40,10 +41,13 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     }
     std::optional<ServerSeed> seed = ServerSeed::Load(options.seedFile, error);
     if (!seed) return nullptr;
+    std::optional<KvService> kv = KvService::Load(options.kvFile, error);
+    if (!kv) return nullptr;
     std::unique_ptr<SqliteCreditStore> store = SqliteCreditStore::Open(options.database, error);
     if (!store) return nullptr;
     std::unique_ptr<CreditServer> server(new CreditServer());
     server->m_Seed = std::move(*seed);
+    server->m_Kv = *kv;
     server->m_SignKey = options.signKey;
     server->m_Store = std::move(store);
     RegisterAccountEndpoints(server->m_Table);
@@ -89,6 +93,7 @@ bool CreditServer::Listen(int port, int threads, std::string& error) {
                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return;
         }
+        if (!answer.contentEncoding.empty()) res.set_header("Content-Encoding", answer.contentEncoding);
         res.set_content(answer.body, answer.contentType.c_str());
     });
     const int bound = port > 0 ? (m_Http->bind_to_port(kHost, port) ? port : -1) : m_Http->bind_to_any_port(kHost);
@@ -122,6 +127,7 @@ void CreditServer::Delay(double seconds) {
 }
 
 ServedAnswer CreditServer::Serve(const std::string& path, std::string_view query) {
+    if (KvService::Handles(path)) return ServeKv(path);
     ReceivedRequest received;
     received.path = path;
     const Endpoint* endpoint = m_Table.Find(path);
@@ -183,6 +189,50 @@ ServedAnswer CreditServer::Serve(const std::string& path, std::string_view query
     }
     received.status = answer.status;
     m_Requests.Add(std::move(received));
+    return answer;
+}
+
+ServedAnswer CreditServer::ServeKv(const std::string& path) {
+    ReceivedRequest received;
+    received.path = path;
+    ServedAnswer answer;
+    std::optional<Fault> fault = m_Faults.Take(path);
+    if (fault && fault->kind == FaultKind::Delay) {
+        Delay(fault->delaySeconds);
+        fault.reset();
+    }
+    if (fault) {
+        switch (fault->kind) {
+            case FaultKind::Delay: break;
+            case FaultKind::Status:
+                answer.status = fault->status;
+                answer.contentType = "text/plain";
+                break;
+            case FaultKind::CloseConnection: answer.closeConnection = true; break;
+            case FaultKind::NotJson:
+                answer.body = "not json";
+                answer.contentType = "text/plain";
+                break;
+            case FaultKind::Null: answer.body = "null"; break;
+            case FaultKind::Code:
+                answer.body = nlohmann::json{{"success", false}, {"msg", "code " + std::to_string(fault->code)}}.dump();
+                break;
+            case FaultKind::NoData: answer.body = nlohmann::json{{"success", true}, {"msg", "ok"}}.dump(); break;
+        }
+        received.code = fault->kind == FaultKind::Code ? fault->code : 0;
+    } else {
+        answer.body = m_Kv.Answer(path);
+    }
+    received.status = answer.closeConnection ? 0 : answer.status;
+    m_Requests.Add(std::move(received));
+    const KvEncoding encoding = m_Kv.encoding();
+    if (encoding != KvEncoding::Plain && answer.status == 200 && !answer.closeConnection) {
+        answer.contentEncoding = "gzip";
+        if (encoding == KvEncoding::Gzip) {
+            const std::vector<std::uint8_t> packed = engine::gzip_compress(answer.body);
+            answer.body.assign(packed.begin(), packed.end());
+        }
+    }
     return answer;
 }
 

@@ -25,6 +25,7 @@
 #include "servers/credit/frame/RequestLog.h"
 #include "servers/credit/frame/ServerClock.h"
 #include "servers/credit/frame/ServerSeed.h"
+#include "servers/credit/kv/KvService.h"
 #include "servers/credit/store/CreditStore.h"
 
 namespace httplib {
@@ -37,8 +38,9 @@ struct CreditServerOptions {
     std::filesystem::path database;  // the SQLite file
     std::string signKey;             // a secret: never logged
     std::filesystem::path seedFile = ServerSeed::DefaultFile();
-    int port = 0;      // 0: a free one
-    int threads = 16;  // serving threads
+    std::filesystem::path kvFile = KvService::DefaultFile();  // the key/value service's fixture
+    int port = 0;                                             // 0: a free one
+    int threads = 16;                                         // serving threads
 };
 
 // How the server answers one request.
@@ -47,6 +49,7 @@ struct ServedAnswer {
     std::string body;
     std::string contentType = "application/json";
     bool closeConnection = false;  // end the connection before the body
+    std::string contentEncoding;   // sent as Content-Encoding when not empty
 };
 
 class CreditServer {
@@ -73,17 +76,20 @@ public:
     FaultModes& faults() { return m_Faults; }
     RequestLog& requests() { return m_Requests; }
     CreditStore& store() { return *m_Store; }
+    KvService& kv() { return m_Kv; }
     const EndpointTable& endpoints() const { return m_Table; }
 
 private:
     CreditServer() = default;
     bool Listen(int port, int threads, std::string& error);
     ServedAnswer Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received);
+    ServedAnswer ServeKv(const std::string& path);
     // Sleeps for the delay, or until Stop.
     void Delay(double seconds);
 
     EndpointTable m_Table;
     ServerSeed m_Seed;
+    KvService m_Kv;
     std::string m_SignKey;
     std::unique_ptr<CreditStore> m_Store;
     ServerClock m_Clock;

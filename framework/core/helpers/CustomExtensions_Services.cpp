@@ -184,6 +184,7 @@ std::optional<engine::WebRequest> CustomExtensions::GetRequestHelper_GetRemoteCo
     for (const auto& [name, value] : headers) request.headers.emplace_back(name, value);
     request.retries = kRemoteConfRetries;
     request.retry_delay_seconds = kRemoteConfRetryDelay;
+    request.lenient_gzip = true;  // the service labels its answers gzip, packed or not
     return request;
 }
 

@@ -1,4 +1,5 @@
 #include "game/features/servercoin/ServerCoinStep.h"
+#include "game/features/servercoin/ServerCoinStepHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,13 @@ void ServerCoinStepMgr::BindData(const ServerCoinStepData& data) {
     m_Bound = true;
 }
 
-const ServerCoinStepData* ServerCoinStepMgr::GetData() { return m_Bound ? &serverCoinStepData : nullptr; }
+const ServerCoinStepData* ServerCoinStepMgr::GetData() {
+    // The record the remote client's handler holds at the first use that finds one.
+    if (!m_Bound)
+        if (std::shared_ptr<ServerCoinStepHandler> handler = ServerCoinStepHandler::Current())
+            BindData(handler->Data());
+    return m_Bound ? &serverCoinStepData : nullptr;
+}
 
 ServerCoinItem ServerCoinStepMgr::GetCoinStepItem() {
     const ServerCoinStepData* data = GetData();

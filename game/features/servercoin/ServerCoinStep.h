@@ -59,8 +59,9 @@ public:
     void PartTiimeActivitySubmit();
     void TreasureSubmit();
 
-    // The record in use: bound once, from the remote step handler when it holds
-    // one; null while none is bound.
+    // The record in use: at the first use that finds the remote client's step
+    // handler, the record it holds then, never read again; null while there
+    // is no handler (tried again at the next use).
     const ServerCoinStepData* GetData();
     // The step of the current balance; the default item when no record is bound
     // or no step is below its bound.

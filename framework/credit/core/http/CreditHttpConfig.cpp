@@ -100,6 +100,12 @@ std::string CreditHttpConfig::baseUrl() const {
     return url;
 }
 
+std::string CreditHttpConfig::remoteConfUrl() const {
+    if (!m_RemoteConfUrl.empty()) return m_RemoteConfUrl;
+    if (auto server = CreditServerEndpointSlot::Get()) return server->BaseUrl();
+    return {};
+}
+
 std::string CreditHttpConfig::signKey() const {
     if (!m_SignKey.empty()) return m_SignKey;
     if (auto server = CreditServerEndpointSlot::Get()) return server->SignKey();

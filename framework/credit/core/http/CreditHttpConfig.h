@@ -56,7 +56,9 @@ public:
     // The signing key in use: the setting, else that of the server the
     // application started; empty when none.
     std::string signKey() const;
-    const std::string& remoteConfUrl() const { return m_RemoteConfUrl; }
+    // The key/value service's base address: the asset's, else the address of
+    // the server the application started (which answers "/v1/kv/" too).
+    std::string remoteConfUrl() const;
     const std::string& remoteConfAppName() const { return m_RemoteConfAppName; }
     const std::string& wxAppid() const { return m_WXAppid; }
     const std::string& wxSecret() const { return m_WXSecret; }
