@@ -10,6 +10,7 @@
 #include "servers/credit/account/AccountEndpoints.h"
 #include "servers/credit/mission/MissionEndpoints.h"
 #include "servers/credit/store/SqliteCreditStore.h"
+#include "servers/credit/withdraw/WithdrawEndpoints.h"
 
 namespace servers {
 namespace {
@@ -42,6 +43,7 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     server->m_Store = std::move(store);
     RegisterAccountEndpoints(server->m_Table);
     RegisterMissionEndpoints(server->m_Table);
+    RegisterWithdrawEndpoints(server->m_Table);
     return server;
 }
 
