@@ -10,6 +10,8 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     made.toast = std::make_shared<DesktopNativeToast>();
     made.ads = std::make_shared<DesktopAdDisplay>();
     made.host = std::make_shared<DesktopHostActivity>();
+    // The phone's id of the installation; the device's own identifier follows it in the credit device id.
+    made.host->SetSecureSetting("android_id", "desktop");
     made.crash = std::make_shared<DesktopCrashReporter>();
     made.update = std::make_shared<DesktopUpdateSdk>();
     made.device = std::make_shared<DesktopDeviceInfo>();

@@ -39,7 +39,6 @@ constexpr KnownSetting kKnown[] = {
     {"credit_stub_mission_reply", Kind::Text},
     {"credit_base_url", Kind::Text},
     {"credit_sign_key", Kind::Text},
-    {"credit_wx_secret", Kind::Text},
     {"credit_timeout_seconds", Kind::Number},
     {"credit_retry_delay_seconds", Kind::Number},
     {"appsflyer_app_key", Kind::Text},

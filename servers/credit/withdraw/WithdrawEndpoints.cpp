@@ -101,8 +101,8 @@ CreditAnswer Pay(EndpointContext& c) {
     record.amount = offer->amount;
     record.coin = coins;
     record.pay_remark = c.request.Get("pay_remark");
-    record.withdraw_channel = c.request.Find("withdraw_channel") ? c.request.Get("withdraw_channel")
-                                                                 : c.seed.withdrawChannel;
+    record.withdraw_channel =
+        c.request.Find("withdraw_channel") ? c.request.Get("withdraw_channel") : c.seed.withdrawChannel;
     record.requested_ms = c.nowMs;
     c.store().AddWithdrawRecord(record);
     user.coin -= coins;

@@ -237,7 +237,8 @@ TEST_F(CreditWithdrawTest, ThePayeeFormSendsItsKeysInOrderAndTheServerKeepsNoneO
     ASSERT_TRUE(Settle());
     auto sent = m_Server->requests().Requests(CreditHttpApiPath::REQUEST_WITHDRAW).back().pairs;
     std::vector<std::string> own;
-    for (std::size_t i = 5; i + 1 < sent.size(); ++i) own.push_back(sent[i].first);  // after the common keys, before sign
+    for (std::size_t i = 5; i + 1 < sent.size(); ++i)
+        own.push_back(sent[i].first);  // after the common keys, before sign
     EXPECT_EQ(own, (std::vector<std::string>{"user_id", "mission_id", "real_name", "id_card", "pay_remark", "comment",
                                              "channel"}));
     // Without a phone the server refuses it.
@@ -276,7 +277,8 @@ TEST_F(CreditWithdrawTest, AFractionalBalanceIsStoredWithoutItsFraction) {
     testing_support::LoopbackServer transport;
     transport.set_handler([](const testing_support::LoopbackRequest&) {
         return testing_support::loopback_reply(
-            200, R"({"code":0,"msg":"","data":{"coin_delta":-30,"cash_delta":0,"current_coin":1234.9,"current_cash":0}})",
+            200,
+            R"({"code":0,"msg":"","data":{"coin_delta":-30,"cash_delta":0,"current_coin":1234.9,"current_cash":0}})",
             "application/json");
     });
     WriteSettings({{"credit_base_url", transport.url()}});

@@ -22,16 +22,16 @@ void SendWithdraw(const CreditHttpHandler& handler, const std::string& path, Cre
         if (onNoAnswer) onNoAnswer();
         return;
     }
-    engine::WebClient::get().send(std::move(*request), [path, tag, callback, onNoAnswer](
-                                                            const engine::WebResponse& response) {
-        bool answered = false;
-        const Run<const R&> heard([&answered, &callback](const R& answer) {
-            answered = true;
-            if (callback) callback(answer);
-        });
-        CreditHttpHandler::Resolve<R>(response, path, tag, heard);
-        if (!answered && onNoAnswer) onNoAnswer();
-    });
+    engine::WebClient::get().send(std::move(*request),
+                                  [path, tag, callback, onNoAnswer](const engine::WebResponse& response) {
+                                      bool answered = false;
+                                      const Run<const R&> heard([&answered, &callback](const R& answer) {
+                                          answered = true;
+                                          if (callback) callback(answer);
+                                      });
+                                      CreditHttpHandler::Resolve<R>(response, path, tag, heard);
+                                      if (!answered && onNoAnswer) onNoAnswer();
+                                  });
 }
 
 }  // namespace
@@ -49,8 +49,7 @@ void CreditHttpHandler::WithdrawRequest(const std::string& userId, const std::st
                                         const std::string& realName, const std::string& cardId,
                                         Run<const P::Withdraw_Request::DataReceive&> callback,
                                         const std::string& phoneNum, const std::string& wChannel,
-                                        const std::string& payRemark, const std::string& comment,
-                                        Run<> onNoAnswer) {
+                                        const std::string& payRemark, const std::string& comment, Run<> onNoAnswer) {
     const P::Withdraw_Request::DataSend send;
     CreditQuery query = GetCommonQueryBody();
     query.emplace_back(send.user_id, userId);
