@@ -140,24 +140,24 @@ void CreditMgr::OnWechatLoginSuccess(std::string code) {
 
 void CreditMgr::RegisterPanels() {
     UIDataTable::SetABMode(false);
-    for (CreditUI id : {CreditUI::CreditLoginPanel, CreditUI::CreditTongInfoPanel, CreditUI::TongDialogPanel}) Register(id);
+    for (CreditUI id : {CreditUI::CreditLoginPanel, CreditUI::CreditTongInfoPanel, CreditUI::TongDialogPanel})
+        Register(id);
     // The credit layer's own small panels load from the resources as the login panel does.
     for (CreditUI id : {CreditUI::CreditServerConnectPanel, CreditUI::CreditPrivacyPanel, CreditUI::CreditLogoutPanel})
         Register(id);
     UIDataTable::SetABMode(true);
-    for (CreditUI id : {CreditUI::CreditInfoPanel, CreditUI::CreditServerConnectPanel, CreditUI::CreditInvitationPanel,
-                        CreditUI::CreditGetInvitationPanel, CreditUI::CreditPopPrizePanel,
-                        CreditUI::CreditMixAdDisplayPanel, CreditUI::CreditPrizeAddressPanel,
-                        CreditUI::CreditLogoutPanel})
-        Register(id);
     for (CreditUI id :
-         {CreditUI::CreditCommonPopPanel, CreditUI::CreditPopRecordPanel, CreditUI::CreditWithdrawPanel,
-          CreditUI::CreditWithdrawConfirmPanel, CreditUI::CreditWithdrawCommitPanel,
-          CreditUI::CreditLadderWithdrawCommitPanel, CreditUI::CreditTaskPanel, CreditUI::CreditSignPanel,
-          CreditUI::CreditWorkPanel, CreditUI::CreditPrivacyPanel, CreditUI::CreditPoptipPanel,
-          CreditUI::CreditGetPiecePanel, CreditUI::CreditCouponPanel, CreditUI::CreditCouponRulePanel,
-          CreditUI::CreditCouponGetMoneyPanel, CreditUI::CreditLadderInfoPanel, CreditUI::CreditLadderPackPanel,
-          CreditUI::CreditLadderRulePanel})
+         {CreditUI::CreditInfoPanel, CreditUI::CreditServerConnectPanel, CreditUI::CreditInvitationPanel,
+          CreditUI::CreditGetInvitationPanel, CreditUI::CreditPopPrizePanel, CreditUI::CreditMixAdDisplayPanel,
+          CreditUI::CreditPrizeAddressPanel, CreditUI::CreditLogoutPanel})
+        Register(id);
+    for (CreditUI id : {CreditUI::CreditCommonPopPanel, CreditUI::CreditPopRecordPanel, CreditUI::CreditWithdrawPanel,
+                        CreditUI::CreditWithdrawConfirmPanel, CreditUI::CreditWithdrawCommitPanel,
+                        CreditUI::CreditLadderWithdrawCommitPanel, CreditUI::CreditTaskPanel, CreditUI::CreditSignPanel,
+                        CreditUI::CreditWorkPanel, CreditUI::CreditPrivacyPanel, CreditUI::CreditPoptipPanel,
+                        CreditUI::CreditGetPiecePanel, CreditUI::CreditCouponPanel, CreditUI::CreditCouponRulePanel,
+                        CreditUI::CreditCouponGetMoneyPanel, CreditUI::CreditLadderInfoPanel,
+                        CreditUI::CreditLadderPackPanel, CreditUI::CreditLadderRulePanel})
         Register(id);
     UIDataTable::SetABMode(false);
 }
