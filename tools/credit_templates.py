@@ -167,21 +167,21 @@ PANELS["CreditPanels_Common/CreditLogoutPanel/CreditLogoutPanel.json"] = panel("
     "m_BtnAgree": W + "BtnAgree", "m_BtnDisAgree": W + "BtnDisAgree", "m_BtnUA": W + "Agree/Link",
     "m_ToggleOn": W + "Agree/Toggle", "m_TxtTitle": W + "TitleBar/Title", "m_TxtContent": W + "Content",
     "m_TxtLink": W + "Agree/Link/Label"}, [
-    window(760, "注销{0}账号", [
+    window(700, "注销{0}账号", [
         text("注销后，您在{0}的账号、余额、提现记录和游戏进度将被全部清除且无法恢复。"
              "尚未到账的提现也将一并取消。\n确定要注销吗？",
-             28, "#7A5230", "Content", (0, 130), (520, 250), align="UpperLeft"),
-        ui("Agree", rect((0, -60), (540, 60)), None, [
-            ui("Toggle", rect((-230, 0), (56, 56)), [image("check_box.svg", raycast=True),
+             28, "#7A5230", "Content", (0, 110), (520, 220), align="UpperLeft"),
+        ui("Agree", rect((0, -50), (560, 60)), None, [
+            ui("Toggle", rect((-245, 0), (56, 56)), [image("check_box.svg", raycast=True),
                                                      {"type": "Toggle", "graphic": "Window/Agree/Toggle/Mark",
                                                       "isOn": False}],
                [ui("Mark", rect((0, 0), (56, 56)), [image("check_mark.svg")])]),
-            ui("Link", rect((40, 0), (440, 56)), [{"type": "Image", "color": "#00000000", "raycastTarget": True},
+            ui("Link", rect((35, 0), (480, 56)), [{"type": "Image", "color": "#00000000", "raycastTarget": True},
                                                   {"type": "Button"}],
-               [text("我已阅读并同意《{0}注销协议》", 26, "#2E8B57", "Label", (0, 0), (440, 56), align="MiddleLeft")]),
+               [text("我已阅读并同意《{0}注销协议》", 24, "#2E8B57", "Label", (0, 0), (480, 56), align="MiddleLeft")]),
         ]),
-        button("BtnDisAgree", "取消", (-140, -240), "btn_green.svg", (240, 96)),
-        button("BtnAgree", "确认注销", (140, -240), "btn_grey.svg", (240, 96)),
+        button("BtnDisAgree", "取消", (-140, -210), "btn_green.svg", (240, 96)),
+        button("BtnAgree", "确认注销", (140, -210), "btn_grey.svg", (240, 96)),
     ]),
 ], dim="#00000000")
 

@@ -65,7 +65,9 @@ protected:
         CreditServerMgr::ResetInstance();
         return CreditMgr::S();
     }
-    std::int64_t ServerBalance(const std::string& id) { return m_Server->store().Begin()->UserById(std::stoll(id))->coin; }
+    std::int64_t ServerBalance(const std::string& id) {
+        return m_Server->store().Begin()->UserById(std::stoll(id))->coin;
+    }
     // The value of key in the last request to path.
     std::string Sent(const char* path, const char* key) {
         const auto requests = m_Server->requests().Requests(path);
