@@ -63,6 +63,14 @@ ART = {
     "check_mark.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">
 <path d="M14 31 L26 43 L47 18" stroke="#4FA33A" stroke-width="8" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
 </svg>""",
+    "age_tips.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="495" height="385" viewBox="0 0 495 385">
+<rect x="10" y="10" width="475" height="365" rx="40" fill="#FFFFFF" stroke="#2E8B57" stroke-width="16"/>
+<rect x="40" y="40" width="415" height="230" rx="24" fill="#3FA34D"/>
+<circle cx="190" cy="110" r="38" fill="none" stroke="#FFFFFF" stroke-width="26"/>
+<circle cx="190" cy="200" r="46" fill="none" stroke="#FFFFFF" stroke-width="26"/>
+<path d="M300 155 L390 155 M345 110 L345 200" stroke="#FFFFFF" stroke-width="28" stroke-linecap="round"/>
+<rect x="90" y="298" width="315" height="34" rx="17" fill="#2E8B57"/>
+</svg>""",
     "spinner.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">
 <circle cx="60" cy="60" r="48" fill="none" stroke="#E6F4DA" stroke-width="14"/>
 <path d="M60 12 A48 48 0 0 1 108 60" fill="none" stroke="#5DB544" stroke-width="14" stroke-linecap="round"/>
@@ -139,7 +147,7 @@ PANELS["CreditLoginPanel/CreditLoginPanel.json"] = panel("CreditLoginPanel", {
         button("BtnLogin", "微信登录", (0, -140), "btn_wechat.svg", (480, 110), 36, (30, 4)),
         button("BtnTouristLogin", "游客登录", (0, -270), "btn_guest.svg", (480, 110), 36, (30, 4)),
     ], width=620),
-    ui("BtnIcon", rect((-250, -140), (140, 0), (1, 1)), [image("window.svg", raycast=True), {"type": "Button"}],
+    ui("BtnIcon", rect((90, -70), (120, 93), (0, 1)), [image("age_tips.svg", raycast=True), {"type": "Button"}],
        active=False),
     ui("Notice", rect((0, 120), (640, 40), (0.5, 0)), [
         {"type": "Text", "text": "登录即表示同意《用户协议》和《隐私政策》", "fontSize": 24, "color": "#FFFFFF",
