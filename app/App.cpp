@@ -44,6 +44,7 @@
 #include "bridges/udesk/DesktopUdeskHelper.h"
 #include "framework/core/ports/SlotFills.h"
 #include "framework/services/startup/StartupServiceAdapters.h"
+#include "framework/credit/ports/CreditLoginPorts.h"
 #include "game/start/GameComposition.h"
 
 namespace Tallowin::App {
@@ -71,6 +72,16 @@ public:
 private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
     void (*m_previous[std::size(kSignals)])(int);
+};
+
+// The answer to the credit login panel that the command line chose.
+class LoginChoice final : public Morvik::ICreditLoginChooser {
+public:
+    explicit LoginChoice(Morvik::CreditLoginChoice choice) : m_Choice(choice) {}
+    Morvik::CreditLoginChoice Choice() const override { return m_Choice; }
+
+private:
+    Morvik::CreditLoginChoice m_Choice;
 };
 
 bool has_display_variable() {
@@ -155,6 +166,11 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     const auto credit =
         options.demo() ? nullptr : EmbeddedCreditServer::StartUnlessConfigured(runtime, options.data_dir, assets.path);
     if (credit) credit->AddTo(platform);
+    platform.push_back(Morvik::SlotFill::Of<Morvik::ICreditLoginChooser>(
+        std::make_shared<LoginChoice>(options.login == "wechat"  ? Morvik::CreditLoginChoice::Wechat
+                                      : options.login == "guest" ? Morvik::CreditLoginChoice::Guest
+                                      : options.headless         ? Morvik::CreditLoginChoice::Guest
+                                                                 : Morvik::CreditLoginChoice::Wait)));
     Game::Composition composition = Game::compose(runtime, platform, demo_scene);
     // The demo panel opens once the start-up has read the bundle index, so a packaged build finds it in its bundle.
     bool demo_pending = options.panel_demo;

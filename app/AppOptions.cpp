@@ -48,10 +48,13 @@ std::string usage() {
            "                      the assets packed into bundles, as shipped)\n"
            "  --ui-demo WHAT      show a framework demo (WHAT: toast, msgbox, exit,\n"
            "                      anim-panel, qr, cross-promo, meshfx, transition,\n"
-           "                      redpoint)\n"
+           "                      redpoint, credit-login, credit-logout,\n"
+           "                      credit-privacy, credit-connect)\n"
            "  --list-demo         open the list widgets demo panel\n"
            "  --policy ANSWER     the privacy dialog: ask, agree or refuse (default: ask\n"
            "                      in a window, agree when headless)\n"
+           "  --login CHOICE      the credit login panel: wechat or guest (default: the\n"
+           "                      player chooses in a window, guest when headless)\n"
            "  --credit-server-only  run only the credit server on 127.0.0.1 (its data in\n"
            "                      the data folder) until stopped\n"
            "  --port N            the credit server's port with --credit-server-only\n"
@@ -127,6 +130,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              options.policy = v;
              return v == "ask" || v == "agree" || v == "refuse";
+         }},
+        {"--login",
+         [&](const std::string& v) {
+             options.login = v;
+             return v == "wechat" || v == "guest";
          }},
         {"--ui-demo",
          [&](const std::string& v) {

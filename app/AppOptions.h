@@ -30,6 +30,7 @@ struct AppOptions {
     std::string ui_demo;  // "toast", "msgbox", "anim-panel", "meshfx" or "transition": shows that piece of the UI kit
     bool list_demo = false;  // opens the list widgets demo panel
     std::string policy;      // "ask", "agree", "refuse"; empty: ask in a window, agree headless
+    std::string login;       // "wechat", "guest"; empty: the player chooses in a window, guest headless
     // --credit-server-only: the credit server alone instead of the game, on
     // that port (0: a free one).
     bool credit_server_only = false;

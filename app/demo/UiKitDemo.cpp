@@ -1,5 +1,9 @@
 #include "app/demo/UiKitDemo.h"
 
+#include "framework/credit/CreditMgr.h"
+#include "framework/credit/core/CreditUI.h"
+#include "framework/credit/panels/CreditPanels.h"
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -49,8 +53,10 @@ void WarehouseDemoPanel::OnPanelHideComplete() {
 }
 
 bool is_ui_demo(std::string_view what) {
-    static constexpr std::string_view kNames[] = {"toast",       "msgbox", "exit",       "anim-panel", "qr",
-                                                  "cross-promo", "meshfx", "transition", "redpoint"};
+    static constexpr std::string_view kNames[] = {
+        "toast",         "msgbox",         "exit",          "anim-panel", "qr",
+        "cross-promo",   "meshfx",         "transition",    "redpoint",   "credit-login",
+        "credit-logout", "credit-privacy", "credit-connect"};
     for (std::string_view name : kNames)
         if (what == name) return true;
     return false;
@@ -83,6 +89,16 @@ bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
         WarehouseDemoPanel::Register();
         at_frame = 2;
         show = [] { Morvik::UIMgr::S()->OpenPanel(WarehouseDemoPanel::UIID); };
+    } else if (what.rfind("credit-", 0) == 0) {
+        // The credit layer's small panels over the test panel, as a player meets them.
+        Morvik::TestPanel::ShowDemo();
+        Morvik::RegisterCreditPanelComponents();
+        Morvik::CreditMgr::S()->RegisterPanels();
+        const Morvik::CreditUI id = what == "credit-login"     ? Morvik::CreditUI::CreditLoginPanel
+                                    : what == "credit-logout"  ? Morvik::CreditUI::CreditLogoutPanel
+                                    : what == "credit-privacy" ? Morvik::CreditUI::CreditPrivacyPanel
+                                                               : Morvik::CreditUI::CreditServerConnectPanel;
+        show = [id] { Morvik::UIMgr::S()->OpenTopPanel(id); };
     } else if (what == "cross-promo") {
         ShowCrossPromotionDemo(runtime);
         return true;

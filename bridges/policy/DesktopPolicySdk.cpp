@@ -1,6 +1,8 @@
 #include "bridges/policy/DesktopPolicySdk.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/ui/dialogs/MsgBox.h"
 
@@ -79,6 +81,15 @@ void DesktopPolicySdk::RealName(std::shared_ptr<Morvik::IRealNameCallback> callb
 void DesktopPolicySdk::ShowAgeTips(std::shared_ptr<Morvik::IPolicyPageCallback> callback) {
     if (!callback) return;
     m_Thread.Post([callback] { callback->OnOpenFailed("no age-rating page on the desktop"); });
+}
+
+std::shared_ptr<engine::Texture> DesktopPolicySdk::AgeTipIcon() {
+    engine::Runtime* runtime = engine::Runtime::current();
+    if (!runtime) return nullptr;
+    const std::filesystem::path picture =
+        runtime->application().package_path() / "Resources/UI/Panels/CreditPanels_Common/Art/age_tips.svg";
+    std::error_code ec;
+    return std::filesystem::is_regular_file(picture, ec) ? engine::Texture::load(picture) : nullptr;
 }
 
 void DesktopPolicySdk::SetAnswer(PolicyAnswer answer) {

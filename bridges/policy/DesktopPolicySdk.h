@@ -26,7 +26,8 @@ public:
     void ShowPrivacyPolicyDialog() override;
     void Init(const Morvik::PolicySdkStartRecord& record) override;
     void RealName(std::shared_ptr<Morvik::IRealNameCallback> callback) override;
-    std::shared_ptr<engine::Texture> AgeTipIcon() override { return nullptr; }
+    // The age-rating picture of the package's credit panels.
+    std::shared_ptr<engine::Texture> AgeTipIcon() override;
     void ShowAgeTips(std::shared_ptr<Morvik::IPolicyPageCallback> callback) override;
 
     void SetAnswer(PolicyAnswer answer);

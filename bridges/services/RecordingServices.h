@@ -41,6 +41,8 @@ class RecordingRewardSdk final : public Morvik::IRewardSdkService {
 public:
     explicit RecordingRewardSdk(std::shared_ptr<ServiceCallLog> log) : m_Log(std::move(log)) {}
     void Init() override { m_Log->Add("RichOXMgr.Init"); }
+    void SetUserId(const std::string& userId) override { m_Log->Add("RichOXMgr.SetUserId:" + userId); }
+    void StartActivities() override { m_Log->Add("ActivityMgr.Init"); }
 
 private:
     std::shared_ptr<ServiceCallLog> m_Log;

@@ -65,7 +65,7 @@ private:
     std::shared_ptr<Morvik::ILoginCallBack> m_Login;
     std::shared_ptr<Morvik::IShareCallback> m_Share;
     Outcome m_LoginOutcome = Outcome::Success;
-    std::string m_LoginText;
+    std::string m_LoginText = "desktop-wechat-code";  // one WeChat user for the desktop
     Outcome m_ShareOutcome = Outcome::Success;
     int m_Inits = 0;
     BridgeThread m_Thread{"tressa"};

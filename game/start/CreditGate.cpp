@@ -1,39 +1,73 @@
 #include "game/start/CreditGate.h"
 
-#include <random>
-#include <string>
-
-#include "engine/scene/Preferences.h"
 #include "framework/core/log/Log.h"
-#include "framework/core/threads/MainThreadHandler.h"
-#include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/core/remote/CreditRemoteConfMgr.h"
+#include "framework/credit/CreditMgr.h"
+#include "framework/credit/core/CreditUI.h"
+#include "framework/credit/panels/CreditPanels.h"
+#include "framework/ui/panels/UIMgr.h"
+#include "game/core/base/Define.h"
+#include "game/core/data/PlayerInfoData.h"
 
 namespace Tallowin::Game {
+namespace {
 
-bool LocalCreditGate::HasStoredUserId() { return !engine::Preferences::get_string(USER_ID_KEY).empty(); }
-
-void LocalCreditGate::Init(const std::optional<std::string>& /*wechatCode*/) {
-    if (!HasStoredUserId()) {
-        engine::Preferences::set_string(USER_ID_KEY, "guest");
-        // A guest is a farmer with a number of its own, kept across starts: the chat
-        // and the red packets name the player by it.
-        std::random_device seed;
-        const int number = std::uniform_int_distribution<int>(100000, 999999)(seed);
-        engine::Preferences::set_string(NICKNAME_KEY, "农场主" + std::to_string(number));
-        Morvik::Log::i("LocalCreditGate: playing as a guest");
-    }
-    Morvik::CreditLocalInfoMgr::S()->localData().nickname = engine::Preferences::get_string(NICKNAME_KEY);
-    // The guest plays under an account of the credit server: registered at
-    // its first start, read back from the server after.
-    Morvik::CreditServerMgr::S()->InitUserInfo(std::nullopt);
-    Morvik::CreditRemoteConfMgr::S()->Init();  // the remote key/value settings, once per run
+Morvik::CreditMgr* Credit() {
+    Morvik::CreditMgr* credit = Morvik::CreditMgr::S();
+    if (!credit) Morvik::Log::e("CreditMgrGate: no credit manager");
+    return credit;
 }
 
-void LocalCreditGate::OpenLoginPanel(std::function<void(const std::optional<std::string>&)> onLogin) {
-    if (!onLogin) return;
-    Morvik::MainThreadHandler::Queue().PostAction([onLogin] { onLogin(std::nullopt); });
+}  // namespace
+
+CreditMgrGate::CreditMgrGate() { Morvik::RegisterCreditPanelComponents(); }
+
+void CreditMgrGate::RegisterPanels() {
+    if (auto* credit = Credit()) credit->RegisterPanels();
 }
+
+void CreditMgrGate::InitInfo() {
+    if (auto* credit = Credit()) credit->InitInfo();
+}
+
+bool CreditMgrGate::HasStoredUserId() {
+    auto* credit = Credit();
+    return credit && credit->HasStoredUserId();
+}
+
+void CreditMgrGate::Init(const std::optional<std::string>& wechatCode) {
+    if (auto* credit = Credit()) credit->Init(wechatCode);
+}
+
+void CreditMgrGate::OpenLoginPanel(std::function<void(const std::optional<std::string>&)> onLogin) {
+    m_OnLogin = std::move(onLogin);
+    if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(Morvik::CreditUI::CreditLoginPanel);
+}
+
+void CreditMgrGate::OnLoginCallBack(const std::optional<std::string>& code) {
+    auto onLogin = std::move(m_OnLogin);
+    m_OnLogin = nullptr;
+    if (onLogin) onLogin(code);
+}
+
+void CreditMgrGate::CloseLoginPanel() {
+    m_OnLogin = nullptr;
+    if (Morvik::UIMgr* ui = Morvik::UIMgr::S())
+        if (ui->FindPanel(Morvik::CreditUI::CreditLoginPanel)) ui->ClosePanelAsUIID(Morvik::CreditUI::CreditLoginPanel);
+}
+
+int GameCreditPlayer::WithdrawCount() {
+    PlayerInfoData* data = PlayerInfoMgr::data();
+    return data ? data->withdrawCount : 0;
+}
+
+void GameCreditPlayer::AddWithdrawCount() {
+    if (PlayerInfoData* data = PlayerInfoMgr::data()) data->AddWithdrawCount();
+}
+
+int GameCreditPlayer::WithdrawLimit() { return Define::WITHDRAW_COUNT; }
+
+std::string GameCreditPlayer::ProductName() { return Define::PRODUCT_NAME(); }
+
+void GameCreditPlayer::SetPanelPopShowing(bool showing) { Define::PANEL_POP_IS_SHOW = showing; }
 
 }  // namespace Tallowin::Game

@@ -1,20 +1,23 @@
 #pragma once
 // The credit layer as the start-up uses it: the stored account, the login
 // panel and the login itself. The composition root fills the slot with the
-// credit manager; until that layer is linked a local stand-in answers.
+// credit manager's gate.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "framework/core/events/Run.h"
 #include "framework/core/ports/ServiceSlot.h"
+#include "framework/credit/core/ports/CreditPlayerPort.h"
+#include "framework/credit/ports/CreditLoginPorts.h"
 
 namespace Tallowin::Game {
 
 class ICreditGate {
 public:
     virtual ~ICreditGate() = default;
-    // CreditMgr::S()->RegisterPanels(); its tables join the table module's list once the layer lands.
+    // CreditMgr::S()->RegisterPanels().
     virtual void RegisterPanels() = 0;
     // CreditMgr::S()->InitInfo().
     virtual void InitInfo() = 0;
@@ -30,22 +33,33 @@ public:
 
 using CreditGateSlot = Morvik::ServiceSlot<ICreditGate>;
 
-// Stands in for the credit layer: no login panel; the player plays as a
-// guest, chosen on the next frame, and that choice is stored in the
-// preferences, so the next start takes the stored-account road. The guest
-// logs in through the credit facade on every start (registered on the
-// credit server the first time).
-class LocalCreditGate final : public ICreditGate {
+// The credit manager behind the gate, and the listener of the login panel
+// (the composition root fills both slots with it). The panel's answer
+// reaches onLogin once; the panel closes when gameplay starts.
+class CreditMgrGate final : public ICreditGate, public Morvik::ICreditLoginListener {
 public:
-    static constexpr const char* USER_ID_KEY = "local_credit_user_id";
-    static constexpr const char* NICKNAME_KEY = "local_credit_nickname";
-
-    void RegisterPanels() override {}
-    void InitInfo() override {}
+    CreditMgrGate();
+    void RegisterPanels() override;
+    void InitInfo() override;
     bool HasStoredUserId() override;
     void Init(const std::optional<std::string>& wechatCode) override;
     void OpenLoginPanel(std::function<void(const std::optional<std::string>&)> onLogin) override;
-    void CloseLoginPanel() override {}
+    void CloseLoginPanel() override;
+    // One answer starts the game; a second tap before the panel closes is dropped.
+    void OnLoginCallBack(const std::optional<std::string>& code) override;
+
+private:
+    std::function<void(const std::optional<std::string>&)> m_OnLogin;
+};
+
+// The player record and the game's settings as the credit layer reads them.
+class GameCreditPlayer final : public Morvik::ICreditPlayer {
+public:
+    int WithdrawCount() override;
+    void AddWithdrawCount() override;
+    int WithdrawLimit() override;
+    std::string ProductName() override;
+    void SetPanelPopShowing(bool showing) override;
 };
 
 }  // namespace Tallowin::Game

@@ -184,12 +184,15 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::IAdRewardRecorder>(std::make_shared<Morvik::AdRewardCounter>());  // rewards per ad interface
     fills.Fill<Morvik::IRunEnd>(std::make_shared<RefusalRunEnd>(runtime, made.m_EndedWithoutQuitWork));
     // The game: the tips, the toolkit button's taps counted by the global
-    // listener, the credit layer's local stand-in (until CreditMgr lands), the
+    // listener, the credit manager and the player record it reads, the
     // order level, the rewarded videos counted, the flying effects' screens
     // and the buttons that hide while the player is steered.
     fills.Fill<ITipsService>(TipsMgr::Service());
     fills.Fill<Tobrik::IGlobalListener>(std::make_shared<GlobalListenerTaps>());
-    fills.Fill<ICreditGate>(std::make_shared<LocalCreditGate>());
+    auto creditGate = std::make_shared<CreditMgrGate>();
+    fills.Fill<ICreditGate>(creditGate);
+    fills.Fill<Morvik::ICreditLoginListener>(creditGate);                          // the login panel's answer
+    fills.Fill<Morvik::ICreditPlayer>(std::make_shared<GameCreditPlayer>());       // withdrawals today, the limit
     fills.Fill<Morvik::ICreditWithdrawCount>(std::make_shared<PlayerWithdrawCount>());  // today's withdrawals
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());

@@ -17,6 +17,7 @@
 #include "servers/credit/ranking/RankingEndpoints.h"
 #include "servers/credit/tong/TongEndpoints.h"
 #include "servers/credit/store/SqliteCreditStore.h"
+#include "servers/credit/withdraw/WithdrawEndpoints.h"
 
 namespace servers {
 namespace {
@@ -58,6 +59,7 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     RegisterCouponEndpoints(server->m_Table);
     RegisterPrizeEndpoints(server->m_Table);
     RegisterRankingEndpoints(server->m_Table);
+    RegisterWithdrawEndpoints(server->m_Table);
     return server;
 }
 

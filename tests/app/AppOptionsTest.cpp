@@ -12,7 +12,7 @@ using Tallowin::App::parse_options;
 TEST(AppOptionsTest, ReadsEveryOptionInBothForms) {
     const auto parsed = parse_options({"--headless", "--frames", "10", "--screenshot=shot.png", "--data-dir", "/tmp/d",
                                        "--time-scale", "2.5", "--script", "s.txt", "--settings=set.json", "--size",
-                                       "360x640", "--assets", "/opt/a", "--fixed-clock", "--debug"});
+                                       "360x640", "--assets", "/opt/a", "--fixed-clock", "--debug", "--login", "wechat"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const auto& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -27,6 +27,7 @@ TEST(AppOptionsTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.assets_dir, "/opt/a");
     EXPECT_TRUE(o.fixed_clock);
     EXPECT_TRUE(o.debug);
+    EXPECT_EQ(o.login, "wechat");
     EXPECT_FALSE(o.help);
 }
 
@@ -67,6 +68,8 @@ TEST(AppOptionsTest, RefusesBadCommandLines) {
         {"--debug=1"},
         {"--fixed-clock"},
         {"--fixed-clock", "--headless"},
+        {"--login", "qq"},
+        {"--login"},
     };
     for (const auto& args : cases) {
         const auto parsed = parse_options(args);

@@ -4,6 +4,8 @@
 // gameplay with and without a stored credit account, and the quit.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <atomic>
 #include <thread>
 #include <string>
@@ -32,6 +34,12 @@
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/core/tables/TableModule.h"
+#include "engine/net/WebClient.h"
+#include "framework/core/app/Settings.h"
+#include "framework/credit/CreditMgr.h"
+#include "framework/credit/core/http/CreditHttpConfig.h"
+#include "servers/credit/CreditServer.h"
+#include "framework/credit/core/CreditUI.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GameComposition.h"
 #include "game/start/GameMgr.h"
@@ -81,7 +89,8 @@ protected:
     int CreditRequests(const std::string& path) { return creditServer->server().requests().Count(path); }
     // How often the farm's own start ran.
     int FarmStarts() { return m_log.count("Init[FarmMgr]"); }
-    bool PanelOpen(UIID id) {
+    template <typename Id>
+    bool PanelOpen(Id id) {
         Morvik::UIMgr* ui = Morvik::UIMgr::Live();
         return ui && ui->FindPanel(id) != nullptr;
     }
@@ -124,14 +133,9 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     // The guest road: the login continuation, then the farm in the same step as the panels.
     EXPECT_EQ(FarmStarts(), 1);
     EXPECT_EQ(m_log.count("wechatCode none"), 1);
-    EXPECT_EQ(engine::Preferences::get_string(LocalCreditGate::USER_ID_KEY), "guest");
-    // That guest is registered on the credit server, a farmer with a number.
-    const std::string id = CreditUser();
-    EXPECT_FALSE(id.empty());
-    EXPECT_EQ(CreditRequests(Morvik::CreditHttpApiPath::REGISTER_GUEST), 1);
-    const std::string nickname = Morvik::CreditLocalInfoMgr::S()->localData().nickname;
-    EXPECT_EQ(nickname.rfind("农场主", 0), 0u) << nickname;
-    EXPECT_GT(nickname.size(), std::string("农场主").size());
+    // The guest was chosen at the credit login panel, which closed with the start.
+    EXPECT_TRUE(Morvik::CreditMgr::S()->inited());
+    EXPECT_FALSE(PanelOpen(Morvik::CreditUI::CreditLoginPanel));
     // The dialog is not asked again: the policy SDK keeps the consent.
     EXPECT_TRUE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
 }
@@ -168,6 +172,20 @@ TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
 // tables still to come and an empty analytics address as one info line each.
 // The one warning is the credit account's own note that it starts empty.
 TEST_F(GameStartTest, ANewInstallStartsWithoutAWarningOrAnError) {
+    // The credit server the game plays against, as the application starts it beside the game.
+    std::string error;
+    servers::CreditServerOptions options;
+    options.database = data_dir() / "credit.db";
+    options.signKey = "Q8wErT5yUi0pAs3D";
+    options.threads = 2;
+    auto server = servers::CreditServer::Start(options, error);
+    ASSERT_TRUE(server) << error;
+    server->clock().set_now_ms(clock().utc_now_ms());
+    const auto settings = data_dir() / "settings.json";
+    std::ofstream(settings) << R"({"credit_base_url":")" << server->url()
+                            << R"(","credit_sign_key":"Q8wErT5yUi0pAs3D"})";
+    Morvik::Settings::SetFile(settings);
+    Morvik::CreditHttpConfig::Reset();
     Start();
     ASSERT_TRUE(ReachMainScreen());
     step(60);
@@ -177,10 +195,17 @@ TEST_F(GameStartTest, ANewInstallStartsWithoutAWarningOrAnError) {
     EXPECT_EQ(bad, std::vector<std::string>{"InitWithEmptyData"});
     EXPECT_EQ(m_log.count(engine::LogKind::Info, "TableModule: no reader yet, not loaded:"), 1);
     EXPECT_EQ(m_log.count(engine::LogKind::Info, "DataAnalysis云配地址为空"), 1);
+    // The guest registered with the server.
+    EXPECT_TRUE(pump_until([] { return engine::WebClient::get().pending() == 0; }));
+    EXPECT_FALSE(Morvik::CreditServerMgr::S()->userId().empty());
+    server->Stop();
+    Morvik::Settings::SetFile({});
+    Morvik::CreditHttpConfig::Reset();
 }
 
 TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirst) {
-    engine::Preferences::set_string(LocalCreditGate::USER_ID_KEY, "u-1");
+    Morvik::CreditServerMgr::S()->set_userId("10000001");
+    Morvik::CreditLocalInfoMgr::Save(false);
     Start();
     ASSERT_TRUE(pump_until([&] { return FarmStarts() == 1; }, 20, 1.0 / 30));
     EXPECT_TRUE(PanelOpen(UIID::LogoPanel)) << "the logo stays 0.8 s of real time";
@@ -189,9 +214,7 @@ TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirs
     step(2);
     EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
     EXPECT_EQ(m_log.count("wechatCode"), 0);
-    // A guest stored before the credit server played only locally: it is registered now.
-    EXPECT_FALSE(CreditUser().empty());
-    EXPECT_EQ(CreditRequests(Morvik::CreditHttpApiPath::REGISTER_GUEST), 1);
+    EXPECT_EQ(Morvik::CreditServerMgr::S()->userId(), "10000001");
 }
 
 TEST_F(GameStartTest, StartNodesFirstThenTheLogo) {

@@ -79,7 +79,8 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
     const std::string text = out.str();
 
     EXPECT_TRUE(Written("01_LogoPanel.png"));
-    EXPECT_TRUE(Written("02_MainPanel.png"));
+    EXPECT_TRUE(Written("02_CreditLoginPanel.png"));  // a new player's first choice, made as a guest
+    EXPECT_TRUE(Written("03_MainPanel.png"));
     // The extra picture takes the next number after the panels seen so far,
     // and a tip shown later the one after it.
     const auto& pictures = tour.pictures();

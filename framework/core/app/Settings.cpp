@@ -38,7 +38,6 @@ constexpr KnownSetting kKnown[] = {
     {"remote_config_file_url", Kind::Text},
     {"credit_base_url", Kind::Text},
     {"credit_sign_key", Kind::Text},
-    {"credit_wx_secret", Kind::Text},
     {"credit_timeout_seconds", Kind::Number},
     {"credit_retry_delay_seconds", Kind::Number},
     {"appsflyer_app_key", Kind::Text},

@@ -202,6 +202,34 @@ public:
     void HandleActivitysStatus(const std::string& prizeIds, Run<const P::Get_Prizes_Status::DataReceive*> handler);
     void ReportCollectPrize(const std::string& prizeId, Run<const P::Report_Collect_Prize::DataReceive*> handler);
     void ReportClaimPrize(const std::string& prizeId, Run<const P::Report_Claim_Prize::DataReceive*> handler);
+public:
+    // ---- Withdrawals (CreditServerMgr_Withdraw.cpp) ----
+    // Set once, at the first successful withdrawal of the installation.
+    static constexpr const char* FIRST_WITHDRAW_KEY = "first_withdraw_gdt";
+    static constexpr const char* LIMIT_TEXT = "非常抱歉，由于服务器压力，今日您的提现次数已达最大，请明日再来！";
+
+    // The offers and the past requests into the withdrawal record.
+    void GetWithdrawInfos();
+    void RefreshWithdrawInfo(const P::Get_Withdraw_Info::DataReceive& answer);
+    // One request at a time: another while one waits is refused with a log.
+    // At the daily limit the limit pop-up opens and nothing is sent; the
+    // connecting overlay closes with it.
+    void WithdrawRequest(const std::string& missionId, const std::string& realName, const std::string& cardId,
+                         const std::string& phoneNum, const std::string& wChannel, const std::string& payRemark,
+                         const std::string& comment);
+    void WithdrawRequest_WXPay(const std::string& missionId, const std::string& payRemark, const std::string& comment,
+                               double cash, Run<const P::WithdrawDeltas&> succCallback = {});
+    bool withdrawPending() const { return m_WithdrawPending; }
+
+    // ---- A guest of an older save, carried over (CreditServerMgr_Withdraw.cpp) ----
+    // A guest registration whose new account starts from initialCoin.
+    void RegisterGuest(int initialCoin);
+
+private:
+    // False (with the pop-up or a log) when a request may not go out now.
+    bool MayWithdraw(const std::string& missionId);
+    void WithdrawFailed(const std::string& msg);
+    bool m_WithdrawPending = false;
 };
 
 }  // namespace Morvik

@@ -54,11 +54,15 @@ public:
     virtual void RequestSplashAD() = 0;
 };
 
-// The cash-reward activity SDK's manager.
+// The cash-reward activity SDK's manager, and its activity floats.
 class IRewardSdkService {
 public:
     virtual ~IRewardSdkService() = default;
     virtual void Init() = 0;
+    // The credit user the SDK's missions and withdrawals belong to (every account answer).
+    virtual void SetUserId(const std::string& userId) = 0;
+    // Starts the activity entrances over the game (after each account answer).
+    virtual void StartActivities() = 0;
 };
 
 using NotificationSlot = ServiceSlot<INotificationService>;

@@ -25,6 +25,12 @@ const SeedMission* ServerSeed::Mission(const std::string& id) const {
     return nullptr;
 }
 
+const SeedWithdrawOffer* ServerSeed::WithdrawOffer(const std::string& id) const {
+    for (const SeedWithdrawOffer& offer : withdrawOffers)
+        if (offer.id == id) return &offer;
+    return nullptr;
+}
+
 namespace {
 
 // A mission of the seed; none (with why) when a member is missing or of the wrong kind.
@@ -74,6 +80,57 @@ std::optional<SeedMission> ReadMission(const nlohmann::json& json, std::string& 
     return m;
 }
 
+// The withdrawal block of the seed; false (with why) when it is malformed.
+bool ReadWithdraw(const nlohmann::json& json, ServerSeed& seed, std::string& why) {
+    if (!json.is_object()) {
+        why = "withdraw is not an object";
+        return false;
+    }
+    if (auto rate = json.find("today_exchange_rate"); rate != json.end()) {
+        if (!rate->is_number_integer() || rate->get<std::int64_t>() < 1 || rate->get<std::int64_t>() > 1000000) {
+            why = "withdraw.today_exchange_rate";
+            return false;
+        }
+        seed.withdrawExchangeRate = rate->get<int>();
+    }
+    if (auto channel = json.find("withdraw_channel"); channel != json.end() && channel->is_string())
+        seed.withdrawChannel = channel->get<std::string>();
+    if (auto phone = json.find("withdraw_offer_phone"); phone != json.end() && phone->is_boolean())
+        seed.withdrawOfferPhone = phone->get<bool>();
+    const auto offers = json.find("offers");
+    if (offers == json.end()) return true;
+    if (!offers->is_array()) {
+        why = "withdraw.offers is not a list";
+        return false;
+    }
+    for (const auto& item : *offers) try {
+            SeedWithdrawOffer offer;
+            const bool ok = item.is_object() && item.value("id", "") != "" && item.contains("amount") &&
+                            item["amount"].is_number_integer() && item["amount"].get<std::int64_t>() > 0 &&
+                            item.value("limit", 0) >= 0;
+            if (!ok) {
+                why = "a withdrawal offer without an id or a positive amount";
+                return false;
+            }
+            offer.id = item["id"].get<std::string>();
+            offer.amount = item["amount"].get<std::int64_t>();
+            offer.limit = item.value("limit", 0);
+            offer.text = item.value("text", "");
+            offer.description = item.value("description", "");
+            offer.isfree = item.value("isfree", false);
+            if (seed.WithdrawOffer(offer.id)) {
+                why = "withdrawal offer " + offer.id + " twice";
+                return false;
+            }
+            seed.withdrawOffers.push_back(std::move(offer));
+        } catch (const nlohmann::json::exception&) {
+            // A member of the wrong kind.
+            why = "a withdrawal offer has a member of the wrong kind";
+            return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path ServerSeed::DefaultFile() {
@@ -121,6 +178,10 @@ std::optional<ServerSeed> ServerSeed::Load(const std::filesystem::path& file, st
         }
     }
     if (std::string why; !ReadFamilySeeds(json, seed.families, why)) return bad(why);
+    if (const auto withdraw = json.find("withdraw"); withdraw != json.end()) {
+        std::string why;
+        if (!ReadWithdraw(*withdraw, seed, why)) return bad(why);
+    }
     return seed;
 }
 

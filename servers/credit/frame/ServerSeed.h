@@ -31,6 +31,16 @@ struct SeedMission {
     int interval_minutes = 0;  // the least time between two completions
 };
 
+// One withdrawal offer. Amounts are in hundredths of a yuan.
+struct SeedWithdrawOffer {
+    std::string id;
+    std::int64_t amount = 0;
+    int limit = 0;  // withdrawals allowed in all; 0: any number
+    std::string text;
+    std::string description;
+    bool isfree = false;
+};
+
 struct ServerSeed {
     std::map<int, std::string> messages;
     std::vector<SeedMission> missions;
@@ -39,11 +49,18 @@ struct ServerSeed {
     std::vector<std::string> avatars;
     // The apprentice network, invitations, ladders, coupons, prizes and rankings.
     FamilySeeds families;
+    // The withdrawal family: its offers, coins per yuan, the payment channel
+    // and whether a phone number must be given.
+    std::vector<SeedWithdrawOffer> withdrawOffers;
+    int withdrawExchangeRate = 100;
+    std::string withdrawChannel;
+    bool withdrawOfferPhone = false;
 
     // The message of a code; "" for one the seed does not name.
     std::string Message(int code) const;
     std::string Text(const std::string& name) const;
     const SeedMission* Mission(const std::string& id) const;
+    const SeedWithdrawOffer* WithdrawOffer(const std::string& id) const;
 
     // None, with one line in error, when the file cannot be read as a seed.
     static std::optional<ServerSeed> Load(const std::filesystem::path& file, std::string& error);

@@ -58,6 +58,18 @@ struct MissionRecordRow {
 // A value of a family table's column: an integer or a text (NULL reads as 0).
 using StoreValue = std::variant<std::int64_t, std::string>;
 using StoreRow = std::vector<StoreValue>;
+// One withdrawal request: what it cost and paid, never who was paid.
+struct WithdrawRecordRow {
+    std::int64_t id = 0;
+    std::int64_t user_id = 0;
+    std::string mission_id;   // the offer
+    std::int64_t amount = 0;  // hundredths of a yuan paid
+    std::int64_t coin = 0;    // coins spent
+    std::string pay_remark;
+    std::string withdraw_channel;
+    int status = 0;
+    std::int64_t requested_ms = 0;
+};
 
 class CreditStoreWork {
 public:
@@ -101,6 +113,12 @@ public:
     virtual std::vector<StoreRow> Rows(const std::string& sql, const std::vector<StoreValue>& values) = 0;
     // Runs a statement; answers the row id it inserted (0 when it inserted none).
     virtual std::int64_t Run(const std::string& sql, const std::vector<StoreValue>& values) = 0;
+    // Stores a withdrawal request and answers it with its id.
+    virtual WithdrawRecordRow AddWithdrawRecord(WithdrawRecordRow record) = 0;
+    // A user's requests, oldest first, at most limit of the newest.
+    virtual std::vector<WithdrawRecordRow> WithdrawRecords(std::int64_t userId, int limit) = 0;
+    // A user's requests of one offer (all offers when empty) since a time (0: all).
+    virtual int CountWithdrawRecords(std::int64_t userId, const std::string& missionId, std::int64_t sinceMs) = 0;
 
     virtual void Commit() = 0;
 };

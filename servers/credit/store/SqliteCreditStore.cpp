@@ -137,7 +137,22 @@ const std::vector<const char*>& SchemaSteps() {
         );
         CREATE INDEX mission_records_by_user ON mission_records (user_id, mission_id, executed_ms);
         )sql",
-        // 3 to 8: the apprentice network, invitations, ladders, coupons, prizes, rankings (store/schema/).
+        // 3: withdrawal requests (no payee's name, card or phone is kept).
+        R"sql(
+        CREATE TABLE withdraw_records (
+            id INTEGER PRIMARY KEY AUTOINCREMENT,
+            user_id INTEGER NOT NULL REFERENCES users (id),
+            mission_id TEXT NOT NULL,
+            amount INTEGER NOT NULL,
+            coin INTEGER NOT NULL,
+            pay_remark TEXT NOT NULL,
+            withdraw_channel TEXT NOT NULL,
+            status INTEGER NOT NULL,
+            requested_ms INTEGER NOT NULL
+        );
+        CREATE INDEX withdraw_records_by_user ON withdraw_records (user_id, mission_id, requested_ms);
+        )sql",
+        // 4 to 9: the apprentice network, invitations, ladders, coupons, prizes, rankings (store/schema/).
         kTongSchema,
         kInvitationSchema,
         kLadderSchema,
@@ -376,6 +391,55 @@ public:
         Bound(sql, values).Step();
         if (sqlite3_total_changes64(m_Store.m_Db) == before) return 0;
         return sql.rfind("INSERT", 0) == 0 ? sqlite3_last_insert_rowid(m_Store.m_Db) : 0;
+    }
+
+    WithdrawRecordRow AddWithdrawRecord(WithdrawRecordRow r) override {
+        Prepare(
+            "INSERT INTO withdraw_records (user_id, mission_id, amount, coin, pay_remark, withdraw_channel, status, "
+            "requested_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            .Bind(r.user_id)
+            .Bind(r.mission_id)
+            .Bind(r.amount)
+            .Bind(r.coin)
+            .Bind(r.pay_remark)
+            .Bind(r.withdraw_channel)
+            .Bind(static_cast<std::int64_t>(r.status))
+            .Bind(r.requested_ms)
+            .Step();
+        r.id = sqlite3_last_insert_rowid(m_Store.m_Db);
+        return r;
+    }
+
+    std::vector<WithdrawRecordRow> WithdrawRecords(std::int64_t userId, int limit) override {
+        SqliteStatement& s = Prepare(
+                                 "SELECT id, user_id, mission_id, amount, coin, pay_remark, withdraw_channel, status, "
+                                 "requested_ms FROM (SELECT * FROM withdraw_records WHERE user_id = ? ORDER BY "
+                                 "requested_ms DESC, id DESC LIMIT ?) ORDER BY requested_ms, id")
+                                 .Bind(userId)
+                                 .Bind(static_cast<std::int64_t>(limit));
+        std::vector<WithdrawRecordRow> rows;
+        while (s.Step()) {
+            WithdrawRecordRow r;
+            r.id = s.Int(0);
+            r.user_id = s.Int(1);
+            r.mission_id = s.Text(2);
+            r.amount = s.Int(3);
+            r.coin = s.Int(4);
+            r.pay_remark = s.Text(5);
+            r.withdraw_channel = s.Text(6);
+            r.status = static_cast<int>(s.Int(7));
+            r.requested_ms = s.Int(8);
+            rows.push_back(std::move(r));
+        }
+        return rows;
+    }
+
+    int CountWithdrawRecords(std::int64_t userId, const std::string& missionId, std::int64_t sinceMs) override {
+        std::string sql = "SELECT COUNT(*) FROM withdraw_records WHERE user_id = ? AND requested_ms >= ?";
+        if (!missionId.empty()) sql += " AND mission_id = ?";
+        SqliteStatement& s = Prepare(sql).Bind(userId).Bind(sinceMs);
+        if (!missionId.empty()) s.Bind(missionId);
+        return s.Step() ? static_cast<int>(s.Int(0)) : 0;
     }
 
     void Commit() override {

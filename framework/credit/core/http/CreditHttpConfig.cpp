@@ -70,8 +70,10 @@ CreditHttpConfig* CreditHttpConfig::LoadInstance() {
     }
     const Json& json = asset->data();
     auto config = std::make_unique<CreditHttpConfig>();
-    if (json.contains("m_SignKey") || json.contains("m_WXSecret"))
-        Log::w("CreditHttpConfig: keys are deployment settings; the asset's values are ignored");
+    if (json.contains("m_SignKey"))
+        Log::w("CreditHttpConfig: the signing key is a deployment setting; the asset's is ignored");
+    if (json.contains("m_WXSecret"))
+        Log::w("CreditHttpConfig: the client keeps no WeChat secret; the asset's is ignored");
     Read(json, "m_BaseUrl", config->m_BaseUrl);
     Read(json, "m_RemoteConfUrl", config->m_RemoteConfUrl);
     Read(json, "m_RemoteConfAppName", config->m_RemoteConfAppName);
@@ -84,7 +86,6 @@ CreditHttpConfig* CreditHttpConfig::LoadInstance() {
     Read(json, "m_LogoutAgreement", config->m_LogoutAgreement);
     Read(json, "m_ShareLink", config->m_ShareLink);
     config->m_SignKey = Settings::Get("credit_sign_key", "");
-    config->m_WXSecret = Settings::Get("credit_wx_secret", "");
     config->m_BaseUrlSetting = Settings::Get("credit_base_url", "");
     config->m_TimeoutSeconds = SecondsSetting("credit_timeout_seconds", 5);
     config->m_RetryDelaySeconds = SecondsSetting("credit_retry_delay_seconds", 3);

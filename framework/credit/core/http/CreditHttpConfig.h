@@ -6,7 +6,8 @@
 // The deployment's settings come first: "credit_base_url" replaces the
 // asset's base address, and the signing key is only ever the setting
 // "credit_sign_key" (or, for the server the application started itself, that
-// server's key). Keys and secrets are never logged.
+// server's key). Keys and secrets are never logged. The client holds no
+// WeChat secret: the credit server exchanges the login code itself.
 #include <memory>
 #include <string>
 
@@ -21,7 +22,6 @@ public:
     std::string m_RemoteConfUrl;
     std::string m_RemoteConfAppName = "tallowin";
     std::string m_WXAppid;
-    std::string m_WXSecret;  // setting "credit_wx_secret"
     std::string m_WithdrawAccept;
     std::string m_UserAgreement;
     std::string m_Privacy;
@@ -61,7 +61,6 @@ public:
     std::string remoteConfUrl() const;
     const std::string& remoteConfAppName() const { return m_RemoteConfAppName; }
     const std::string& wxAppid() const { return m_WXAppid; }
-    const std::string& wxSecret() const { return m_WXSecret; }
     std::string withdrawAccept() const { return GetCorrectLink(m_WithdrawAccept); }
     std::string userAgreement() const { return GetCorrectLink(m_UserAgreement); }
     std::string privacyAgreement() const { return GetCorrectLink(m_Privacy); }

@@ -194,5 +194,7 @@ template struct Instantiate<P::Store_Data::DataReceive>;
 template struct Instantiate<P::Retrieve_Data::DataReceive>;
 template struct Instantiate<P::Mission_Submit_Multi::DataReceive>;
 template struct Instantiate<P::Mission_Query::DataReceive>;
+template struct Instantiate<P::Get_Withdraw_Info::DataReceive>;
+template struct Instantiate<P::Withdraw_Request::DataReceive>;
 
 }  // namespace Morvik

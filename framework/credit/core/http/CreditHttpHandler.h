@@ -96,6 +96,24 @@ public:
     // The answer is only logged.
     void QueryMissionFinishCount(const std::string& userId, const std::string& missionId, int days);
 
+    // ---- Withdrawal endpoints (CreditHttpHandler_Withdraw.cpp) ----
+    // The callbacks hear only a parsed answer; onNoAnswer (when given) runs
+    // instead when none came (or nothing could be sent), so a caller that
+    // waits for the answer can stop waiting.
+    void GetWithdrawInfo(const std::string& userId, Run<const P::Get_Withdraw_Info::DataReceive&> callback);
+    // phoneNum and wChannel go out only when not empty.
+    void WithdrawRequest(const std::string& userId, const std::string& missionId, const std::string& realName,
+                         const std::string& cardId, Run<const P::Withdraw_Request::DataReceive&> callback,
+                         const std::string& phoneNum, const std::string& wChannel, const std::string& payRemark,
+                         const std::string& comment, Run<> onNoAnswer = {});
+    void WithdrawRequest_WXPay(const std::string& userId, const std::string& missionId,
+                               Run<const P::Withdraw_WxPay_Request::DataReceive&> callback,
+                               const std::string& payRemark, const std::string& comment, Run<> onNoAnswer = {});
+    // contact and comment go out only when not empty.
+    void RequestExchange(const std::string& userId, const std::string& giftId, const std::string& email,
+                         Run<const P::Exchange_Request::DataReceive&> callback, const std::string& contact,
+                         const std::string& comment);
+
     // Whether a transport failure is a time-out or an unreachable host.
     static bool IsTimeoutOrHost(const std::string& error);
 

@@ -164,6 +164,38 @@ void Fields(R& r, const Visit& v) {
     v("time", r.time);
 }
 
+template <typename R, typename Visit>
+requires std::is_same_v<std::remove_const_t<R>, P::WithdrawRecord>
+void Fields(R& r, const Visit& v) {
+    v("id", r.id);
+    v("mission_id", r.mission_id);
+    v("user_id", r.user_id);
+    v("amount", r.amount);
+    v("coin", r.coin);
+    v("pay_remark", r.pay_remark);
+    v("requested_day", r.requested_day);
+    v("withdraw_channel", r.withdraw_channel);
+    v("status", r.status);
+}
+template <typename R, typename Visit>
+requires std::is_same_v<std::remove_const_t<R>, P::MissionRecord>
+void Fields(R& r, const Visit& v) {
+    v("id", r.id);
+    v("amount", r.amount);
+    v("limit", r.limit);
+    v("text", r.text);
+    v("description", r.description);
+    v("isfree", r.isfree);
+}
+template <typename R, typename Visit>
+requires std::is_same_v<std::remove_const_t<R>, P::WithdrawDeltas>
+void Fields(R& r, const Visit& v) {
+    v("coin_delta", r.coin_delta);
+    v("cash_delta", r.cash_delta);
+    v("current_coin", r.current_coin);
+    v("current_cash", r.current_cash);
+}
+
 template <typename Record>
 Record ReadRecord(const Json& json, const char* name) {
     Record record;
@@ -282,6 +314,24 @@ void ReadRest(const Json& json, P::Mission_Query::DataReceive& out) {
 }
 template <>
 void ReadRest(const Json&, P::Mission_Count::DataReceive&) {}
+template <>
+void ReadRest(const Json& json, P::Get_Withdraw_Info::DataReceive& out) {
+    ReadData(json, out.data, [](const Json& j) {
+        P::Get_Withdraw_Info::SubData data;
+        data.records = ReadList<P::WithdrawRecord>(j, "records");
+        data.missions = ReadList<P::MissionRecord>(j, "missions");
+        const Reader read(j, "data");
+        read("today_exchange_rate", data.today_exchange_rate);
+        read("withdraw_channel", data.withdraw_channel);
+        read("withdraw_offer_phone", data.withdraw_offer_phone);
+        return data;
+    });
+}
+// The three request forms answer the same record.
+template <>
+void ReadRest(const Json& json, P::DataAnswer<P::WithdrawDeltas>& out) {
+    ReadData(json, out.data, [](const Json& j) { return ReadRecord<P::WithdrawDeltas>(j, "data"); });
+}
 
 template <typename Record>
 OrderedJson WriteRecord(const Record& record) {
@@ -329,6 +379,8 @@ template std::optional<P::Mission_Submit::DataReceive> ParseAnswer(std::string_v
 template std::optional<P::Mission_Submit_Multi::DataReceive> ParseAnswer(std::string_view, std::string&);
 template std::optional<P::Mission_Query::DataReceive> ParseAnswer(std::string_view, std::string&);
 template std::optional<P::Mission_Count::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Get_Withdraw_Info::DataReceive> ParseAnswer(std::string_view, std::string&);
+template std::optional<P::Withdraw_Request::DataReceive> ParseAnswer(std::string_view, std::string&);
 
 OrderedJson ToJson(const P::UserData& data) { return WriteRecord(data); }
 OrderedJson ToJson(const P::Retrieve_Data::SubData& data) { return WriteRecord(data); }
@@ -358,6 +410,20 @@ OrderedJson ToJson(const P::Mission_Query::SubData& data) {
     json["end"] = data.end;
     return json;
 }
+OrderedJson ToJson(const P::Get_Withdraw_Info::SubData& data) {
+    OrderedJson records = OrderedJson::array();
+    for (const auto& item : data.records) records.push_back(WriteRecord(item));
+    OrderedJson missions = OrderedJson::array();
+    for (const auto& item : data.missions) missions.push_back(WriteRecord(item));
+    OrderedJson json = OrderedJson::object();
+    json["records"] = std::move(records);
+    json["missions"] = std::move(missions);
+    json["today_exchange_rate"] = data.today_exchange_rate;
+    json["withdraw_channel"] = data.withdraw_channel;
+    json["withdraw_offer_phone"] = data.withdraw_offer_phone;
+    return json;
+}
+OrderedJson ToJson(const P::WithdrawDeltas& data) { return WriteRecord(data); }
 OrderedJson ToJson(const P::Get_User_Basic_Info::SubData& data) {
     OrderedJson items = OrderedJson::array();
     for (const auto& item : data.items) items.push_back(WriteRecord(item));

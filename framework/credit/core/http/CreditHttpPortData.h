@@ -286,6 +286,82 @@ struct CreditHttpPortData : CreditTongPortData,
             std::string msg;
         };
     };
+
+    // ---- Withdrawals ----
+    // One past request.
+    struct WithdrawRecord {
+        std::string id;
+        std::string mission_id;
+        std::string user_id;
+        double amount = 0;  // yuan
+        int coin = 0;       // hundredths of a yuan spent
+        std::string pay_remark;
+        std::string requested_day;  // "yyyy-MM-dd HH:mm:ss"
+        std::string withdraw_channel;
+        int status = 0;
+    };
+    // One withdrawal offer.
+    struct MissionRecord {
+        std::string id;
+        double amount = 0;  // yuan
+        int limit = 0;      // below 1: any number of times
+        std::string text;
+        std::string description;
+        bool isfree = false;
+    };
+    struct Get_Withdraw_Info {
+        struct DataSend {
+            std::string user_id = "user_id";
+        };
+        struct SubData {
+            std::vector<WithdrawRecord> records;
+            std::vector<MissionRecord> missions;
+            int today_exchange_rate = 0;
+            std::string withdraw_channel;
+            bool withdraw_offer_phone = false;
+        };
+        using DataReceive = DataAnswer<SubData>;
+    };
+    // The change and the balances after a request.
+    struct WithdrawDeltas {
+        double coin_delta = 0;
+        double cash_delta = 0;
+        double current_coin = 0;
+        double current_cash = 0;
+    };
+    struct Withdraw_Request {
+        struct DataSend {
+            std::string user_id = "user_id";
+            std::string mission_id = "mission_id";
+            std::string real_name = "real_name";
+            std::string id_card = "id_card";
+            std::string pay_remark = "pay_remark";
+            std::string comment = "comment";
+            std::string channel = "channel";
+            std::string phone_no = "phone_no";
+            std::string withdraw_channel = "withdraw_channel";
+        };
+        using DataReceive = DataAnswer<WithdrawDeltas>;
+    };
+    struct Withdraw_WxPay_Request {
+        struct DataSend {
+            std::string user_id = "user_id";
+            std::string mission_id = "mission_id";
+            std::string pay_remark = "pay_remark";
+            std::string comment = "comment";
+        };
+        using DataReceive = DataAnswer<WithdrawDeltas>;
+    };
+    struct Exchange_Request {
+        struct DataSend {
+            std::string user_id = "user_id";
+            std::string gift_id = "gift_id";
+            std::string email = "email";
+            std::string contact = "contact";
+            std::string comment = "comment";
+        };
+        using DataReceive = DataAnswer<WithdrawDeltas>;
+    };
 };
 
 // The answer in the body, or none (with why in error) when the body is not
@@ -301,5 +377,7 @@ nlohmann::ordered_json ToJson(const CreditHttpPortData::Get_Mission_Info::SubDat
 nlohmann::ordered_json ToJson(const CreditHttpPortData::Mission_Submit::SubData& data);
 nlohmann::ordered_json ToJson(const CreditHttpPortData::Mission_Submit_Multi::SubData& data);
 nlohmann::ordered_json ToJson(const CreditHttpPortData::Mission_Query::SubData& data);
+nlohmann::ordered_json ToJson(const CreditHttpPortData::Get_Withdraw_Info::SubData& data);
+nlohmann::ordered_json ToJson(const CreditHttpPortData::WithdrawDeltas& data);
 
 }  // namespace Morvik

@@ -79,6 +79,8 @@ class NamedReward final : public Morvik::IRewardSdkService {
 public:
     explicit NamedReward(Calls& c) : calls(c) {}
     void Init() override { calls.list.push_back("RichOXMgr.Init"); }
+    void SetUserId(const std::string&) override {}
+    void StartActivities() override {}
     Calls& calls;
 };
 
