@@ -19,7 +19,7 @@ import unittest
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(TOOLS, "..", "assets")
 # In the order they are meant to run.
-GENERATORS = ["farm_templates.py", "main_templates.py", "tips_templates.py"]
+GENERATORS = ["farm_templates.py", "main_templates.py", "tips_templates.py", "task_templates.py"]
 
 
 class TemplatesTest(unittest.TestCase):
