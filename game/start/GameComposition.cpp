@@ -55,6 +55,11 @@
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/features/servercoin/ServerCoinStep.h"
+#include "game/features/task/TaskData.h"
+#include "game/features/task/TaskPanel.h"
+#include "game/features/task/TaskTables.h"
+#include "game/features/wheel/WheelPanel.h"
+#include "game/features/wheel/WheelTable.h"
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
@@ -138,6 +143,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterMainPanels();
     RegisterTutorialComponents();
     RegisterStartPanelComponents();
+    RegisterTaskComponents();
+    RegisterWheelComponents();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
                                           "Framework/ColorFadeTransition", true, 0);
@@ -146,10 +153,14 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterOrderTable();
     RegisterChatTables();
     RegisterFloatRewardTable();
+    RegisterTaskTables();
+    RegisterWheelTable();
     FarmDataMgr::RegisterRecord();
     OrdersDataMgr::RegisterRecord();
     ChatDataMgr::RegisterRecord();  // after the orders, whose record the chat reads
     ChatModuleMgr::S()->Init();
+    TaskDataMgr::RegisterRecord();
+    TaskModuleMgr::S()->Init();  // the task panel
     fills.OnUndo([] {
         TableModule::ClearReaders();
         GameDataMgr::ResetInstance();
