@@ -104,39 +104,43 @@ TaskItemData* TaskListData::GetTaskItemData(int taskId) {
     return item.get();
 }
 
-bool TaskListData::PayloadId(const Morvik::EventParams& args, int& id) {
-    const int* value = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    if (!value) {
+TaskListData::TaskListData(TaskEventId countKey, TaskEventId refreshKey, void (TaskItemData::*add)())
+    : m_CountKey(countKey), m_RefreshKey(refreshKey), m_Add(add) {
+    SetDirtyRecorder(Recorder());
+}
+
+TaskListData::TaskListData(TaskListData&& other) noexcept
+    : DataDirtyHandler(other),
+      m_LstTaskItemData(std::move(other.m_LstTaskItemData)),
+      m_CountKey(other.m_CountKey),
+      m_RefreshKey(other.m_RefreshKey),
+      m_Add(other.m_Add),
+      m_DicTaskItemData(std::move(other.m_DicTaskItemData)) {}
+
+TaskListData::~TaskListData() {
+    if (m_Listening) Morvik::EventSystem::S()->UnRegister(m_CountKey, Morvik::OnEvent(this, &TaskListData::AddTimes));
+}
+
+void TaskListData::StartListening() {
+    if (m_Listening) return;
+    m_Listening = Morvik::EventSystem::S()->Register(m_CountKey, Morvik::OnEvent(this, &TaskListData::AddTimes));
+}
+
+void TaskListData::AddTimes(int, const Morvik::EventParams& args) {
+    const int* id = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
+    if (!id) {
         Morvik::Log::e("TaskData: a task event without a task id is not counted");
-        return false;
+        return;
     }
-    id = *value;
-    return true;
+    (GetTaskItemData(*id)->*m_Add)();
+    SetDataDirty();
+    Morvik::EventSystem::S()->Send(m_RefreshKey, *id);
 }
 
 // ---- TaskDailyData ----
 
-TaskDailyData::TaskDailyData() { SetDirtyRecorder(Recorder()); }
-
-TaskDailyData::~TaskDailyData() {
-    if (m_Listening)
-        Morvik::EventSystem::S()->UnRegister(TaskEventId::AddDailyTimes,
-                                             Morvik::OnEvent(this, &TaskDailyData::AddDailyTaskTimes));
-}
-
-void TaskDailyData::StartListening() {
-    if (m_Listening) return;
-    m_Listening = Morvik::EventSystem::S()->Register(TaskEventId::AddDailyTimes,
-                                                     Morvik::OnEvent(this, &TaskDailyData::AddDailyTaskTimes));
-}
-
-void TaskDailyData::AddDailyTaskTimes(int, const Morvik::EventParams& args) {
-    int id = 0;
-    if (!PayloadId(args, id)) return;
-    GetTaskItemData(id)->AddDailyTaskTimes();
-    SetDataDirty();
-    Morvik::EventSystem::S()->Send(TaskEventId::TaskRefreshDaily, id);
-}
+TaskDailyData::TaskDailyData()
+    : TaskListData(TaskEventId::AddDailyTimes, TaskEventId::TaskRefreshDaily, &TaskItemData::AddDailyTaskTimes) {}
 
 void TaskDailyData::SetDailyTaskComplete(int taskId) {
     GetTaskItemData(taskId)->SetDailyComplete();
@@ -166,27 +170,8 @@ const FieldTable<TaskDailyData>& TaskDailyData::Fields() {
 
 // ---- TaskOnceData ----
 
-TaskOnceData::TaskOnceData() { SetDirtyRecorder(Recorder()); }
-
-TaskOnceData::~TaskOnceData() {
-    if (m_Listening)
-        Morvik::EventSystem::S()->UnRegister(TaskEventId::AddOnceTimes,
-                                             Morvik::OnEvent(this, &TaskOnceData::AddTaskTimes));
-}
-
-void TaskOnceData::StartListening() {
-    if (m_Listening) return;
-    m_Listening = Morvik::EventSystem::S()->Register(TaskEventId::AddOnceTimes,
-                                                     Morvik::OnEvent(this, &TaskOnceData::AddTaskTimes));
-}
-
-void TaskOnceData::AddTaskTimes(int, const Morvik::EventParams& args) {
-    int id = 0;
-    if (!PayloadId(args, id)) return;
-    GetTaskItemData(id)->AddAchievementTimes();
-    SetDataDirty();
-    Morvik::EventSystem::S()->Send(TaskEventId::TaskRefreshOnce, id);
-}
+TaskOnceData::TaskOnceData()
+    : TaskListData(TaskEventId::AddOnceTimes, TaskEventId::TaskRefreshOnce, &TaskItemData::AddAchievementTimes) {}
 
 void TaskOnceData::SetTaskComplete(int key) {
     TaskItemData* item = GetTaskItemData(key);

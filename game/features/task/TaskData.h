@@ -14,6 +14,7 @@
 #include "framework/core/persistence/DataClassHandler.h"
 #include "framework/core/persistence/FieldTable.h"
 #include "framework/core/singletons/TSingleton.h"
+#include "game/core/base/EventID.h"
 
 namespace Tallowin::Game {
 
@@ -42,60 +43,63 @@ public:
     static const Morvik::FieldTable<TaskItemData>& Fields();
 };
 
-// The items of one kind, in order of creation, with a lookup by id.
+// The items of one kind, in order of creation, with a lookup by id, counted
+// by one task event: each send adds one to its item and announces the change.
 class TaskListData : public Morvik::DataDirtyHandler {
 public:
     std::vector<std::unique_ptr<TaskItemData>> m_LstTaskItemData;
 
+    // The save-file reader moves records into place before any listens; the
+    // new one does not take over the other's registration.
+    TaskListData(TaskListData&& other) noexcept;
+    ~TaskListData() override;
+
     // Never null: an id without an item gets a new one.
     TaskItemData* GetTaskItemData(int taskId);
     const std::map<int, TaskItemData*>& GetDicItemData();
+    // Listens for the counting event from now on.
+    void StartListening();
 
 protected:
-    // Element 0 of an event's payload as a task id; false (logged) when it is none.
-    static bool PayloadId(const Morvik::EventParams& args, int& id);
+    TaskListData(TaskEventId countKey, TaskEventId refreshKey, void (TaskItemData::*add)());
+    // The listener of the counting event.
+    void AddTimes(int key, const Morvik::EventParams& args);
+
+    TaskEventId m_CountKey;
+    TaskEventId m_RefreshKey;
 
 private:
+    void (TaskItemData::*m_Add)();
     std::unique_ptr<std::map<int, TaskItemData*>> m_DicTaskItemData;
+    bool m_Listening = false;
 };
 
 class TaskDailyData : public TaskListData {
 public:
     TaskDailyData();
-    // The save-file reader moves records into place before any listens; the
-    // new one does not take over the other's registration.
-    TaskDailyData(TaskDailyData&& other) noexcept : TaskListData(std::move(other)) {}
-    ~TaskDailyData() override;
+    TaskDailyData(TaskDailyData&&) noexcept = default;
 
-    // Listens for AddDailyTimes from now on.
-    void StartListening();
-    void AddDailyTaskTimes(int key, const Morvik::EventParams& args);
+    // The listener of AddDailyTimes: one more completion, no cap.
+    void AddDailyTaskTimes(int key, const Morvik::EventParams& args) { AddTimes(key, args); }
     void SetDailyTaskComplete(int taskId);
     // The badge of the main-screen task button.
     bool IsShowTips();
     void NewDay();
 
     static const Morvik::FieldTable<TaskDailyData>& Fields();
-
-private:
-    bool m_Listening = false;
 };
 
 class TaskOnceData : public TaskListData {
 public:
     TaskOnceData();
-    TaskOnceData(TaskOnceData&& other) noexcept : TaskListData(std::move(other)) {}
-    ~TaskOnceData() override;
+    TaskOnceData(TaskOnceData&&) noexcept = default;
 
-    void StartListening();
-    void AddTaskTimes(int key, const Morvik::EventParams& args);
+    // The listener of AddOnceTimes: one more counted action.
+    void AddTaskTimes(int key, const Morvik::EventParams& args) { AddTimes(key, args); }
     // Claims the current stage; the index never passes the number of goals.
     void SetTaskComplete(int key);
 
     static const Morvik::FieldTable<TaskOnceData>& Fields();
-
-private:
-    bool m_Listening = false;
 };
 
 class TaskData : public Morvik::IDataClass {

@@ -66,11 +66,23 @@ inline Morvik::TableBytes ShippedTable(const std::string& name) {
     return Morvik::TableBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class FeaturePanelTest : public game_test::GameRecordTest {
+// Over any runtime fixture, so that a test against the loopback credit
+// server can have the panels too.
+template <typename Base>
+class FeaturePanelFixture : public Base {
 protected:
     static constexpr std::int64_t kStart = 1'800'000'000;  // UTC seconds
+    using Base::advance;
+    using Base::clock;
+    using Base::runtime;
+    using Base::step;
 
-    FeaturePanelTest() {
+    FeaturePanelFixture() {
+        auto record = std::make_unique<Morvik::DataRecord_Default>();
+        record->Init();
+        Morvik::DataRecord::SetInstance(std::move(record));
+        Morvik::AnalyticsHub::Install(hub);
+        Morvik::ToastService::Install(toasts);
         runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
         clock().set_fixed_utc_offset(8 * 3600);
         SetUtcSeconds(kStart);
@@ -89,7 +101,6 @@ protected:
                                                   panel.cacheCount);
             }
         ParseShipped();
-        GameTips::Uninstall(tips.get());
         GameTips::Install(keptTips);
         Morvik::AdDisplayService::Install(ads);
         Morvik::CreditLocalInfoMgr::ResetInstance();
@@ -101,9 +112,11 @@ protected:
         m_Task = std::make_unique<TaskDataMgr>();
         engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
     }
-    ~FeaturePanelTest() override {
+    ~FeaturePanelFixture() override {
         Morvik::AdDisplayService::Uninstall(ads.get());
         GameTips::Uninstall(keptTips.get());
+        Morvik::ToastService::Uninstall(toasts.get());
+        Morvik::AnalyticsHub::Uninstall(hub.get());
         TaskDataMgr::Unload();
         PlayerInfoMgr::Unload();
         TDTaskDailyTable::Clear();
@@ -111,6 +124,7 @@ protected:
         TDWheelTable::Clear();
     }
 
+    void SetUtcSeconds(std::int64_t seconds) { clock().set_utc_now_ms(seconds * 1000); }
     static void ParseShipped() {
         Morvik::TableBytes daily = ShippedTable("TaskDaily"), once = ShippedTable("TaskAchievement"),
                            wheel = ShippedTable("Wheel");
@@ -161,11 +175,15 @@ protected:
     static TaskDailyData* Daily() { return TaskDataMgr::GetTaskDailyData(); }
     static TaskOnceData* Once() { return TaskDataMgr::GetTaskOnceData(); }
 
+    std::shared_ptr<game_test::RecordingHub> hub = std::make_shared<game_test::RecordingHub>();
+    std::shared_ptr<game_test::RecordingToasts> toasts = std::make_shared<game_test::RecordingToasts>();
     std::shared_ptr<KeptTips> keptTips = std::make_shared<KeptTips>();
     std::shared_ptr<game_test::HeldAdDisplay> ads = std::make_shared<game_test::HeldAdDisplay>();
     Morvik::CreditServerMgr* credit = nullptr;
     std::unique_ptr<PlayerInfoMgr> m_Player;
     std::unique_ptr<TaskDataMgr> m_Task;
 };
+
+using FeaturePanelTest = FeaturePanelFixture<testing_support::RuntimeTest>;
 
 }  // namespace feature_test
