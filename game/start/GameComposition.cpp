@@ -201,6 +201,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
     fills.Fill<IServerCoinSubmits>(MakeServerCoinSubmits());  // the farm's red packets by the server-coin steps
+    fills.Fill<ITaskTips>(MakeTaskTips());                    // the main screen's task badge
 
     // The platform's services and stand-ins, from the caller.
     for (const Morvik::SlotFill& fill : platform) fills.Fill(fill);

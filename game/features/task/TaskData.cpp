@@ -252,6 +252,17 @@ bool TaskDataMgr::RegisterRecord() {
                                                        });
 }
 
+std::shared_ptr<ITaskTips> MakeTaskTips() {
+    class DailyTips final : public ITaskTips {
+    public:
+        bool IsShowTips() override {
+            TaskDailyData* daily = TaskDataMgr::GetTaskDailyData();
+            return daily && daily->IsShowTips();
+        }
+    };
+    return std::make_shared<DailyTips>();
+}
+
 void TaskUIDataModule::RegisterAllPanel() {
     Morvik::UIDataTable::SetABMode(false);
     if (!Morvik::UIDataTable::Get(TaskUIID::MainPanel))

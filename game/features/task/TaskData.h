@@ -15,6 +15,7 @@
 #include "framework/core/persistence/FieldTable.h"
 #include "framework/core/singletons/TSingleton.h"
 #include "game/core/base/EventID.h"
+#include "game/core/ports/TaskTips.h"
 
 namespace Tallowin::Game {
 
@@ -131,6 +132,9 @@ public:
     // Fills the task slot of the game's data module.
     static bool RegisterRecord();
 };
+
+// The main screen's badge, from the daily tasks.
+std::shared_ptr<ITaskTips> MakeTaskTips();
 
 // "now" of the task records: the device clock's UTC seconds.
 std::int64_t TaskNow();

@@ -15,7 +15,6 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/HttpTime.h"
-#include "game/core/base/TaskUIID.h"
 #include "game/core/base/UIID.h"
 #include "game/core/ports/TipsService.h"
 #include "game/features/servercoin/ServerCoinStep.h"
@@ -288,22 +287,6 @@ void TaskOnceItem::OnClickBtnOk() {
                        }));
         });
     });
-}
-
-// ---- TaskCtrl ----
-
-engine::FieldTable TaskCtrl::Fields() {
-    return {engine::field("m_Btnself", &TaskCtrl::m_Btnself), engine::field("m_ObjTips", &TaskCtrl::m_ObjTips)};
-}
-
-void TaskCtrl::Awake() {
-    if (engine::Button* b = m_Btnself.get())
-        b->on_click().add_listener([] { Morvik::UIMgr::S()->OpenTopPanel(TaskUIID::MainPanel); }, this);
-}
-
-void TaskCtrl::UpdateTaskInfo() {
-    TaskDailyData* daily = TaskDataMgr::GetTaskDailyData();
-    if (engine::GameObject* tips = m_ObjTips.get()) tips->set_active(daily && daily->IsShowTips());
 }
 
 // ---- TaskSelectBtn ----

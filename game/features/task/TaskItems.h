@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the task panel: a daily task (go, count-down, claim for
 // diamonds, ended mark) and an achievement stage (go, claim a red packet
-// after a video, done). And the main-screen task button with its badge.
+// after a video, done).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -92,20 +92,6 @@ private:
     TDTaskAchievementTable::RowPtr m_Conf;
     std::vector<int> m_TargetList;
     engine::Ref<engine::Image> m_ImgBtn;
-};
-
-// The main-screen task button; its badge is worked out once, before its first frame.
-class TaskCtrl : public engine::Component {
-public:
-    engine::Ref<engine::Button> m_Btnself;
-    engine::Ref<engine::GameObject> m_ObjTips;
-
-    void UpdateTaskInfo();
-    static engine::FieldTable Fields();
-
-protected:
-    void Awake() override;
-    void Start() override { UpdateTaskInfo(); }
 };
 
 class TaskSelectBtn : public engine::Component {

@@ -197,7 +197,6 @@ void RegisterTaskComponents() {
         ComponentRegistry::register_type<TaskOnceGroup>("TaskOnceGroup", TaskOnceGroup::Fields());
         ComponentRegistry::register_type<TaskDailyItem>("TaskDailyItem", TaskDailyItem::Fields());
         ComponentRegistry::register_type<TaskOnceItem>("TaskOnceItem", TaskOnceItem::Fields());
-        ComponentRegistry::register_type<TaskCtrl>("TaskCtrl", TaskCtrl::Fields());
         ComponentRegistry::register_type<TaskSelectBtn>("TaskSelectBtn", TaskSelectBtn::Fields());
     });
 }

@@ -181,15 +181,6 @@ void WheelBounsPanel::OnUIInit() {
     if (engine::Button* close = m_BtnClose.get()) close->on_click().add_listener([this] { OnCloseWithAnim(); }, this);
 }
 
-// ---- MainWheelCtrl ----
-
-engine::FieldTable MainWheelCtrl::Fields() { return {engine::field("m_Btnself", &MainWheelCtrl::m_Btnself)}; }
-
-void MainWheelCtrl::Awake() {
-    if (engine::Button* b = m_Btnself.get())
-        b->on_click().add_listener([] { Morvik::UIMgr::S()->OpenTopPanel(UIID::WheelPanel); }, this);
-}
-
 void RegisterWheelComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -197,7 +188,6 @@ void RegisterWheelComponents() {
         ComponentRegistry::register_type<WheelPanel>("WheelPanel", WheelPanel::Fields());
         ComponentRegistry::register_type<WheelNode>("WheelNode", WheelNode::Fields());
         ComponentRegistry::register_type<WheelBounsPanel>("WheelBounsPanel", WheelBounsPanel::Fields());
-        ComponentRegistry::register_type<MainWheelCtrl>("MainWheelCtrl", MainWheelCtrl::Fields());
     });
 }
 

@@ -3,7 +3,6 @@
 // drawn one, which then rests under the pointer at angle 0. A spin uses one
 // of the player's spins; with none left the button plays a video for five
 // more. Diamonds go through the diamond tip, a red packet through a video.
-// And the main-screen wheel button.
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -70,15 +69,6 @@ public:
 
 protected:
     void OnUIInit() override;
-};
-
-class MainWheelCtrl : public engine::Component {
-public:
-    engine::Ref<engine::Button> m_Btnself;
-    static engine::FieldTable Fields();
-
-protected:
-    void Awake() override;
 };
 
 void RegisterWheelComponents();

@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "game/core/base/UIID.h"
+#include "game/ui/main/FeatureButtons.h"
 #include "game/ui/main/MainChatCtrl.h"
 #include "game/ui/main/MainPanel.h"
 #include "game/ui/main/OrderInfoPanel.h"
@@ -25,6 +26,8 @@ void RegisterMainComponents() {
         ComponentRegistry::register_type<OrderItems>("OrderItems", OrderItems::Fields());
         ComponentRegistry::register_type<OrderInfoPanel>("OrderInfoPanel", OrderInfoPanel::Fields());
         ComponentRegistry::register_type<OrderInfoItem>("OrderInfoItem", OrderInfoItem::Fields());
+        ComponentRegistry::register_type<TaskCtrl>("TaskCtrl", TaskCtrl::Fields());
+        ComponentRegistry::register_type<MainWheelCtrl>("MainWheelCtrl", MainWheelCtrl::Fields());
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/base/EventID.h"
 #include "game/features/share/ShareMgr.h"
 #include "game/features/task/TaskItems.h"
+#include "game/ui/main/FeatureButtons.h"
 #include "tests/game/features/FeaturePanelSupport.h"
 
 namespace {
@@ -199,9 +200,13 @@ TEST_F(TaskPanelTest, TheMainScreenButtonOpensThePanelWithItsBadge) {
     Daily()->NewDay();
     host->set_active(true);
     step();
+    EXPECT_FALSE(dot->active_self()) << "no task module, no badge";
+    auto badge = MakeTaskTips();
+    TaskTipsSlot::Install(badge);
+    ctrl->UpdateTaskInfo();
     EXPECT_TRUE(dot->active_self()) << "free diamonds wait";
     // Worked out once: a later change shows only at the next check.
-    Daily()->GetTaskItemData(2)->cdEndTimeStamp = std::to_string(kStart + 60);
+    Daily()->GetTaskItemData(2)->cdEndTimeStamp = std::to_string(TaskNow() + 60);
     step();
     EXPECT_TRUE(dot->active_self());
     ctrl->UpdateTaskInfo();
@@ -209,6 +214,7 @@ TEST_F(TaskPanelTest, TheMainScreenButtonOpensThePanelWithItsBadge) {
     Click(ctrl->m_Btnself.get());
     step(2);
     EXPECT_TRUE(IsOpen(TaskUIID::MainPanel));
+    TaskTipsSlot::Uninstall(badge.get());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/anim/TweenShortcuts.h"
 #include "framework/core/time/DateTime.h"
 #include "game/core/base/EventID.h"
+#include "game/ui/main/FeatureButtons.h"
 #include "tests/game/features/FeaturePanelSupport.h"
 
 namespace {
@@ -195,6 +196,17 @@ TEST_F(WheelPanelTest, WithoutSpinsTheButtonWantsAVideoForFiveMore) {
     EXPECT_EQ(TextOf(panel->m_TMPCount), "x5");
     EXPECT_FALSE(Shown(panel->m_ObjBtnAds));
     EXPECT_TRUE(Shown(panel->m_ObjBtnNormal));
+}
+
+TEST_F(WheelPanelTest, TheMainScreenButtonOpensTheWheelOnTop) {
+    auto* host = engine::GameObject::create("WheelCtrl");
+    host->set_active(false);
+    auto* ctrl = host->add_component<MainWheelCtrl>();
+    ctrl->m_Btnself = engine::Ref<engine::Button>(host->add_component<engine::Button>());
+    host->set_active(true);
+    Click(ctrl->m_Btnself.get());
+    step(2);
+    EXPECT_TRUE(IsOpen(UIID::WheelPanel));
 }
 
 }  // namespace
