@@ -493,18 +493,19 @@ def write_wheel_panel():
 # ---- the main screen's buttons ----
 
 def side_button(name, side, y, sprite, caption, component, badge_dot):
+    # A small round button in the free band between the sign-in buttons and the farm's first row.
     anchor = (0, 0.5) if side == "left" else (1, 0.5)
     x = 20 if side == "left" else -20
     btn_path = f"Root/{name}/Btn"
     comp = {"type": component, "m_Btnself": btn_path}
-    children = [label("Label", caption, 26, rect((0.5, 0), (0.5, 0), (0, 6), (160, 40), (0.5, 1)), "#FFFFFF",
+    children = [label("Label", caption, 22, rect((0.5, 0), (0.5, 0), (0, 4), (150, 32), (0.5, 1)), "#FFFFFF",
                       "#5A3A1E")]
     if badge_dot:
         comp["m_ObjTips"] = btn_path + "/Tips"
-        children.append(ui("Tips", rect((1, 1), (1, 1), (6, 6), (36, 36), (1, 1)),
+        children.append(ui("Tips", rect((1, 1), (1, 1), (6, 6), (30, 30), (1, 1)),
                            [image("Resources/UI/Panels/MainPanel/dot.svg")], active=False))
-    return ui(name, rect(anchor, anchor, (x, y), (140, 170), anchor), [comp], [
-        ui("Btn", rect((0.5, 1), (0.5, 1), (0, 0), (112, 112), (0.5, 1)),
+    return ui(name, rect(anchor, anchor, (x, y), (140, 120), anchor), [comp], [
+        ui("Btn", rect((0.5, 1), (0.5, 1), (0, 0), (84, 84), (0.5, 1)),
            [image(sprite, raycast=True, preserveAspect=True), {"type": "Button"}], children)])
 
 
@@ -513,8 +514,8 @@ def write_main_buttons():
     with open(path, encoding="utf-8") as f:
         main = json.load(f)
     root = next(c for c in main["children"] if c["name"] == "Root")
-    made = [side_button("TaskCtrl", "left", 240, TASK_ART + "btn_task.svg", "每日任务", "TaskCtrl", True),
-            side_button("WheelCtrl", "right", 240, WHEEL_ART + "btn_wheel.svg", "幸运转盘", "MainWheelCtrl", False)]
+    made = [side_button("TaskCtrl", "left", 238, TASK_ART + "btn_task.svg", "每日任务", "TaskCtrl", True),
+            side_button("WheelCtrl", "right", 238, WHEEL_ART + "btn_wheel.svg", "幸运转盘", "MainWheelCtrl", False)]
     for node in made:
         for i, child in enumerate(root["children"]):
             if child["name"] == node["name"]:
