@@ -10,6 +10,9 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     made.toast = std::make_shared<DesktopNativeToast>();
     made.ads = std::make_shared<DesktopAdDisplay>();
     made.host = std::make_shared<DesktopHostActivity>();
+    // A desktop has no Android id: readable, and empty (the device id then
+    // begins with "android", as on a phone without one).
+    made.host->SetSecureSetting("android_id", "");
     made.crash = std::make_shared<DesktopCrashReporter>();
     made.update = std::make_shared<DesktopUpdateSdk>();
     made.device = std::make_shared<DesktopDeviceInfo>();

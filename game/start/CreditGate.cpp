@@ -23,8 +23,10 @@ void LocalCreditGate::Init(const std::optional<std::string>& /*wechatCode*/) {
         engine::Preferences::set_string(NICKNAME_KEY, "农场主" + std::to_string(number));
         Morvik::Log::i("LocalCreditGate: playing as a guest");
     }
-    Morvik::CreditServerMgr::S()->set_userId(engine::Preferences::get_string(USER_ID_KEY));
     Morvik::CreditLocalInfoMgr::S()->localData().nickname = engine::Preferences::get_string(NICKNAME_KEY);
+    // The guest plays under an account of the credit server: registered at
+    // its first start, read back from the server after.
+    Morvik::CreditServerMgr::S()->InitUserInfo(std::nullopt);
 }
 
 void LocalCreditGate::OpenLoginPanel(std::function<void(const std::optional<std::string>&)> onLogin) {

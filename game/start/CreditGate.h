@@ -31,9 +31,10 @@ public:
 using CreditGateSlot = Morvik::ServiceSlot<ICreditGate>;
 
 // Stands in for the credit layer: no login panel; the player plays as a
-// guest, chosen on the next frame, and that guest account is stored in the
-// preferences, so the next start takes the stored-account road. The
-// account's id and name reach the credit facade on every start.
+// guest, chosen on the next frame, and that choice is stored in the
+// preferences, so the next start takes the stored-account road. The guest
+// logs in through the credit facade on every start (registered on the
+// credit server the first time).
 class LocalCreditGate final : public ICreditGate {
 public:
     static constexpr const char* USER_ID_KEY = "local_credit_user_id";

@@ -1,5 +1,4 @@
 #include "game/start/GameComposition.h"
-#include "game/orders/OrderMissionPayouts.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/render/ImagePrefetch.h"
@@ -195,7 +194,6 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<ITipsService>(TipsMgr::Service());
     fills.Fill<Tobrik::IGlobalListener>(std::make_shared<GlobalListenerTaps>());
     fills.Fill<ICreditGate>(std::make_shared<LocalCreditGate>());
-    fills.Fill<Morvik::IMissionPayouts>(std::make_shared<OrderMissionPayouts>());  // the stand-in pays what orders show
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());

@@ -5,7 +5,7 @@
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
-#include "framework/credit/core/CreditServerMgr.h"
+#include "game/core/ports/ServerCoinSubmits.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/farm/FarmData.h"
 #include "game/tips/TipsArgs.h"
@@ -217,7 +217,11 @@ void TipsRipePack::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     Wire(m_BtnAds.get(), [this] {
         PlayVideo("ripe_redpacket", [](TipsBase* self) {
             if (self) self->RecycleSelf();
-            Morvik::CreditServerMgr::S()->OtherHBSubmit();
+            // The amount is the server-coin steps' to size and the credit server's to pay.
+            if (std::shared_ptr<IServerCoinSubmits> steps = ServerCoinSubmitsSlot::Get())
+                steps->OtherHBSubmit();
+            else
+                Morvik::Log::w("TipsRipePack: no server-coin steps, the red packet pays nothing");
         });
     });
 }

@@ -99,6 +99,7 @@ void CreditServer::Stop() {
         m_Stopping = true;
     }
     m_StopWake.notify_all();
+    m_Faults.ReleaseAll();
     if (m_Http) m_Http->stop();
     if (m_Thread.joinable()) m_Thread.join();
 }
@@ -130,6 +131,7 @@ ServedAnswer CreditServer::Serve(const std::string& path, std::string_view query
         ServedAnswer answer;
         switch (fault->kind) {
             case FaultKind::Delay: Delay(fault->delaySeconds); break;
+            case FaultKind::Hold: m_Faults.WaitUntilReleased(path); break;
             case FaultKind::Status:
                 answer = Json("");
                 answer.status = fault->status;
@@ -146,8 +148,9 @@ ServedAnswer CreditServer::Serve(const std::string& path, std::string_view query
             case FaultKind::Null: answer = Json("null"); break;
             case FaultKind::Code: answer = Json(CreditAnswer::Error(fault->code).Body(m_Seed)); break;
             case FaultKind::NoData: answer = Json(CreditAnswer::Ok().Body(m_Seed)); break;
+            case FaultKind::Body: answer = Json(fault->body); break;
         }
-        if (fault->kind != FaultKind::Delay) {
+        if (fault->kind != FaultKind::Delay && fault->kind != FaultKind::Hold) {
             if (fault->kind != FaultKind::CloseConnection) received.status = answer.status;
             received.code = fault->kind == FaultKind::Code ? fault->code : 0;
             m_Requests.Add(std::move(received));

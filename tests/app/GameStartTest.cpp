@@ -11,7 +11,10 @@
 
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "app/App.h"
+#include "app/CreditServerStart.h"
+#include "servers/credit/CreditServer.h"
 #include "bridges/DesktopBridges.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
@@ -57,10 +60,25 @@ protected:
     }
     ~GameStartTest() override {
         composition.Undo();
+        creditServer.reset();
         TableModule::ClearReaders();
         Morvik::AppConfig::RequestDebugMode(false);
     }
-    void Start() { composition = compose(runtime(), Tallowin::App::platform_services(desktop)); }
+    // The game as the executable starts it, with its own credit server.
+    void Start() {
+        creditServer =
+            Tallowin::App::EmbeddedCreditServer::StartUnlessConfigured(runtime(), data_dir(), TALLOWIN_ASSETS_DIR);
+        ASSERT_NE(creditServer, nullptr);
+        PlatformServices platform = Tallowin::App::platform_services(desktop);
+        creditServer->AddTo(platform);
+        composition = compose(runtime(), platform);
+    }
+    // Steps frames until the credit account has its user id from the server.
+    std::string CreditUser() {
+        pump_until([] { return !Morvik::CreditServerMgr::S()->userId().empty(); }, 20, 0);
+        return Morvik::CreditServerMgr::S()->userId();
+    }
+    int CreditRequests(const std::string& path) { return creditServer->server().requests().Count(path); }
     // How often the farm's own start ran.
     int FarmStarts() { return m_log.count("Init[FarmMgr]"); }
     bool PanelOpen(UIID id) {
@@ -75,6 +93,7 @@ protected:
     std::vector<std::string> ServiceCalls() { return desktop.serviceLog->Calls(); }
 
     bridges::DesktopBridges desktop;
+    std::unique_ptr<Tallowin::App::EmbeddedCreditServer> creditServer;
     Composition composition;
 };
 
@@ -106,8 +125,10 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     EXPECT_EQ(FarmStarts(), 1);
     EXPECT_EQ(m_log.count("wechatCode none"), 1);
     EXPECT_EQ(engine::Preferences::get_string(LocalCreditGate::USER_ID_KEY), "guest");
-    // The credit facade claims for that guest, a farmer with a number.
-    EXPECT_EQ(Morvik::CreditServerMgr::S()->userId(), "guest");
+    // That guest is registered on the credit server, a farmer with a number.
+    const std::string id = CreditUser();
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(CreditRequests(Morvik::CreditHttpApiPath::REGISTER_GUEST), 1);
     const std::string nickname = Morvik::CreditLocalInfoMgr::S()->localData().nickname;
     EXPECT_EQ(nickname.rfind("农场主", 0), 0u) << nickname;
     EXPECT_GT(nickname.size(), std::string("农场主").size());
@@ -168,7 +189,9 @@ TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirs
     step(2);
     EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
     EXPECT_EQ(m_log.count("wechatCode"), 0);
-    EXPECT_EQ(Morvik::CreditServerMgr::S()->userId(), "u-1");
+    // A guest stored before the credit server played only locally: it is registered now.
+    EXPECT_FALSE(CreditUser().empty());
+    EXPECT_EQ(CreditRequests(Morvik::CreditHttpApiPath::REGISTER_GUEST), 1);
 }
 
 TEST_F(GameStartTest, StartNodesFirstThenTheLogo) {
@@ -250,6 +273,7 @@ TEST_F(GameStartTest, RefusingThePrivacyPolicyEndsWithoutTheQuitWork) {
     EXPECT_FALSE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
     // The run ends as the executable ends it: no quit event, nothing more written.
     composition.Undo();
+    creditServer.reset();
     m_runtime.reset();
     EXPECT_EQ(engine::AtomicFile::read(data_dir() / "prefs.json").value_or("").find("changed_before_the_answer"),
               std::string::npos);

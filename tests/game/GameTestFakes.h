@@ -16,6 +16,7 @@
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/resources/tables/TDTableMetaData.h"
+#include "game/core/ports/ServerCoinSubmits.h"
 #include "game/core/ports/TipsService.h"
 #include "tests/support/TestSupport.h"
 
@@ -130,6 +131,15 @@ public:
 inline Morvik::TableBytes Bytes(std::string_view text) { return Morvik::TableBytes(text.begin(), text.end()); }
 
 // A runtime on the manual clock with preferences, analytics, tips and toasts recorded.
+// The farm's cash red packets as the server-coin steps would take them:
+// which payments were asked for, in order ("OtherHB", "FlowCash").
+class CountingServerCoinSubmits final : public Tallowin::Game::IServerCoinSubmits {
+public:
+    void OtherHBSubmit() override { asked.push_back("OtherHB"); }
+    void FlowCashSubmit() override { asked.push_back("FlowCash"); }
+    std::vector<std::string> asked;
+};
+
 class GameRecordTest : public testing_support::RuntimeTest {
 protected:
     GameRecordTest() {

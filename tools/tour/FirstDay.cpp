@@ -1,5 +1,6 @@
 #include "tools/tour/FirstDay.h"
 
+#include "tools/tour/CreditCheck.h"
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "game/ui/rewards/FlowReward.h"
 #include "game/ui/rewards/WinningTips.h"
 #include "game/ui/farm/FarmMgr.h"
+#include "tools/tour/CreditCheck.h"
 
 namespace Tallowin::Tour {
 namespace {
@@ -394,13 +396,12 @@ std::vector<TourStep> FirstDaySteps() {
                     t.Fail("the marquee's line does not move");
          }},
         {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
+        {"the cash the main panel shows is the credit server's balance, what the day's missions paid",
+         [](Tour& t) { return CheckCreditBalance(t); }},
     };
 }
 
-std::vector<Allowance> FirstDayKnownErrors() {
-    return {
-    };
-}
+std::vector<Allowance> FirstDayKnownErrors() { return {}; }
 
 std::vector<Allowance> FirstDayDrawNothing() {
     return {

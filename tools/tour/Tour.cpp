@@ -141,9 +141,21 @@ bool Tour::Start() {
     if (ec) return Fail("cannot make the data folder '" + m_DataDir.string() + "': " + ec.message());
 
     // As tallowin starts a headless run of a fixed length with --fixed-clock.
-    Morvik::Settings::SetFile({});
+    Morvik::Settings::SetFile(m_Options.settings);
+    if (!m_Options.settings.empty())
+        if (std::string problem = Morvik::Settings::FileProblem(); !problem.empty())
+            return Fail("bad --settings: " + problem);
     engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.clock = std::make_unique<engine::ManualClock>();
+    // Against a credit server of the settings' the day starts now, inside the
+    // server's window for request time stamps; the embedded one follows the
+    // game's clock, so the day starts on the fixed date.
+    if (Morvik::Settings::Get("credit_base_url", "").empty()) {
+        runtimeOptions.clock = std::make_unique<engine::ManualClock>();
+    } else {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        runtimeOptions.clock =
+            std::make_unique<engine::ManualClock>(std::chrono::duration_cast<std::chrono::seconds>(now).count() * 1000);
+    }
     runtimeOptions.data_dir = m_DataDir;
     runtimeOptions.screen_width = m_Options.width;
     runtimeOptions.screen_height = m_Options.height;
@@ -212,6 +224,7 @@ int Tour::Finish(std::ostream& out) {
     }
     m_Composition.reset();
     m_Credit.reset();
+    Morvik::Settings::SetFile({});
     m_Runtime.reset();
     for (const std::filesystem::path& unwritten : m_Writer.finish())
         Fail("cannot write " + unwritten.filename().string());

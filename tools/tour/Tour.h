@@ -1,7 +1,8 @@
 #pragma once
 // The tour driver: the real game, composed as tallowin composes it (headless,
-// a manual clock from 2026-01-01, a fresh data folder, the privacy policy
-// agreed), driven frame by frame by a script of steps. Every panel that opens
+// a manual clock from 2026-01-01 (from now when the settings name a credit
+// server), a fresh data folder, the privacy policy agreed), driven frame by
+// frame by a script of steps. Every panel that opens
 // on the way is photographed once it has settled, into one folder, and
 // checked for drawing blank; every error line of the log is kept and, unless
 // the allow-list accepts it, fails the run.
@@ -41,6 +42,10 @@ namespace Tallowin::Tour {
 struct TourOptions {
     std::filesystem::path out;         // the screenshots' folder, made when missing
     std::filesystem::path assets_dir;  // empty: found as the game finds it
+    // The settings file, as tallowin's --settings (empty: none). When it names
+    // a credit server (credit_base_url) the tour plays against that one;
+    // otherwise against the server it starts as tallowin does.
+    std::filesystem::path settings;
     int width = 720;
     int height = 1280;
     // Game time a panel is left to finish its opening animation before its picture.
@@ -107,6 +112,8 @@ public:
 
     // Records why the step fails; answers false for "return t.Fail(...)".
     bool Fail(std::string message);
+    // A line for the summary ("tour: note: ...").
+    void Note(std::string message) { m_Notes.push_back(std::move(message)); }
     bool IsOpen(std::string_view panel) const;
     // The names of the tips on show now, oldest first ("TipsRipePack").
     std::vector<std::string> OpenTips() const;

@@ -1,7 +1,7 @@
 // tallowin_tour: plays a new player's first day headless and writes a picture
 // of every panel it passes into --out. Exit code 0: every step finished, no
-// panel drew blank and no unexpected error was logged; 1: a check failed;
-// 2: a bad command line.
+// panel drew blank, no unexpected error was logged and the cash shown is what
+// the credit server paid; 1: a check failed; 2: a bad command line.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -13,9 +13,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tallowin_tour --out DIR [--assets DIR]\n"
-    "  --out DIR     the folder for the pictures and tour.log (made when missing)\n"
-    "  --assets DIR  the game's assets (default: found as tallowin finds them)\n";
+    "usage: tallowin_tour --out DIR [--assets DIR] [--settings FILE]\n"
+    "  --out DIR        the folder for the pictures and tour.log (made when missing)\n"
+    "  --assets DIR     the game's assets (default: found as tallowin finds them)\n"
+    "  --settings FILE  settings file, as tallowin's (credit_base_url and credit_sign_key\n"
+    "                   play the day against that credit server)\n";
 
 }  // namespace
 
@@ -27,8 +29,8 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
-        if ((arg == "--out" || arg == "--assets") && i + 1 < argc) {
-            (arg == "--out" ? options.out : options.assets_dir) = argv[++i];
+        if ((arg == "--out" || arg == "--assets" || arg == "--settings") && i + 1 < argc) {
+            (arg == "--out" ? options.out : arg == "--assets" ? options.assets_dir : options.settings) = argv[++i];
             continue;
         }
         std::cerr << "tallowin_tour: unknown or incomplete option '" << arg << "'\n" << kUsage;

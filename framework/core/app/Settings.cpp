@@ -36,7 +36,6 @@ constexpr KnownSetting kKnown[] = {
     {"remote_conf_timeout_seconds", Kind::Number},
     {"mobid_fetch_timeout_seconds", Kind::Number},
     {"remote_config_file_url", Kind::Text},
-    {"credit_stub_mission_reply", Kind::Text},
     {"credit_base_url", Kind::Text},
     {"credit_sign_key", Kind::Text},
     {"credit_wx_secret", Kind::Text},

@@ -49,6 +49,40 @@ void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus, int
         bonus, cost, multiple, TimeoutRoad(missionId));
 }
 
+void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus,
+                                    Run<const P::Mission_Submit::DataReceive*> callback, bool isHandleEnd) {
+    if (userId().empty()) return;
+    Init();
+    m_HttpHandler->MissionSubmit(
+        userId(), missionId,
+        [callback, isHandleEnd](const P::Mission_Submit::DataReceive* answer) {
+            // A non-zero code is the caller's to read; nothing is stored for it.
+            if (answer && answer->code == 0 && answer->data) {
+                StoreBalance(answer->data->current_coin);
+                if (isHandleEnd) EventSystem::S()->Send(CreditEventID::OnCreditMissionVerified, *answer->data);
+            }
+            if (callback) callback(answer);
+        },
+        bonus, 0, 1, TimeoutRoad(missionId));
+}
+
+void CreditServerMgr::MissionSingleSubmit(const std::string& missionId, bool /*isSingle*/) {
+    if (userId().empty()) return;
+    Init();
+    m_HttpHandler->MissionSubmit(
+        userId(), missionId,
+        [](const P::Mission_Submit::DataReceive* answer) {
+            if (answer && answer->code == 0 && answer->data) StoreBalance(answer->data->current_coin);
+        },
+        5, 0, 1, TimeoutRoad(missionId));
+}
+
+void CreditServerMgr::MissionSingleSubmit(const std::string& missionId) {
+    if (userId().empty()) return;
+    Init();
+    m_HttpHandler->MissionSubmit(userId(), missionId, nullptr, 0, 0, 0, TimeoutRoad(missionId));
+}
+
 void CreditServerMgr::MissionSubmitCost(int costSum, Run<bool> success) {
     if (userId().empty()) return;
     Init();

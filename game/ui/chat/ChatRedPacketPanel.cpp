@@ -43,14 +43,15 @@ bool ChatRedPacketClaim::Claim(int robotId) {
     const int claim = ++s_Claim;
     credit->MissionSubmit(
         Morvik::Format(MISSION_FORMAT, level), 0,
-        [claim, level, robotId](const CreditServerMgr::MissionSubmitReply* reply) {
+        [claim, level, robotId](const Morvik::CreditHttpPortData::Mission_Submit::DataReceive* reply) {
             OnReply(claim, level, robotId, reply);
         },
         false);
     return true;
 }
 
-void ChatRedPacketClaim::OnReply(int claim, int level, int robotId, const CreditServerMgr::MissionSubmitReply* reply) {
+void ChatRedPacketClaim::OnReply(int claim, int level, int robotId,
+                                 const Morvik::CreditHttpPortData::Mission_Submit::DataReceive* reply) {
     if (claim != s_Claim) {
         Log::w("red packet: a stale reply for level " + std::to_string(level) + " ignored");
         return;

@@ -44,7 +44,8 @@ public:
     }
 
 private:
-    static void OnReply(int claim, int level, int robotId, const Morvik::CreditServerMgr::MissionSubmitReply* reply);
+    static void OnReply(int claim, int level, int robotId,
+                        const Morvik::CreditHttpPortData::Mission_Submit::DataReceive* reply);
 
     static inline int s_InFlightLevel = 0;
     static inline int s_Claim = 0;  // the number of the waiting claim; older replies are stale

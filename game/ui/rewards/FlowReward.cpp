@@ -7,7 +7,8 @@
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/time/Timer.h"
-#include "framework/credit/core/CreditServerMgr.h"
+#include "framework/core/log/Log.h"
+#include "game/core/ports/ServerCoinSubmits.h"
 
 namespace Tallowin::Game {
 
@@ -93,8 +94,10 @@ void FlowReward_Cash::Leave() {
 void FlowReward_Cash::OnClick() {
     Leave();
     Morvik::CustomExtensions::PlayAd("xianhe", Morvik::Run<bool>([](bool) {
-                                         if (Morvik::CreditServerMgr* credit = Morvik::CreditServerMgr::S())
-                                             credit->FlowCashSubmit();
+                                         if (std::shared_ptr<IServerCoinSubmits> steps = ServerCoinSubmitsSlot::Get())
+                                             steps->FlowCashSubmit();
+                                         else
+                                             Morvik::Log::w("FlowReward: no server-coin steps, the cash pays nothing");
                                      }),
                                      nullptr, "Reward0", "MainReward");
 }

@@ -30,4 +30,34 @@ std::optional<Fault> FaultModes::Take(const std::string& path) {
     return fault;
 }
 
+void FaultModes::WaitUntilReleased(const std::string& path) {
+    std::unique_lock lock(m_Mutex);
+    const long ticket = m_HoldTickets[path]++;
+    m_Released.wait(lock, [&] { return m_ReleaseAll || m_ReleaseTickets[path] > ticket; });
+}
+
+bool FaultModes::Release(const std::string& path) {
+    {
+        std::lock_guard lock(m_Mutex);
+        if (m_ReleaseTickets[path] >= m_HoldTickets[path]) return false;
+        ++m_ReleaseTickets[path];
+    }
+    m_Released.notify_all();
+    return true;
+}
+
+int FaultModes::Held(const std::string& path) {
+    std::lock_guard lock(m_Mutex);
+    if (m_ReleaseAll) return 0;
+    return static_cast<int>(m_HoldTickets[path] - m_ReleaseTickets[path]);
+}
+
+void FaultModes::ReleaseAll() {
+    {
+        std::lock_guard lock(m_Mutex);
+        m_ReleaseAll = true;
+    }
+    m_Released.notify_all();
+}
+
 }  // namespace servers

@@ -5,8 +5,10 @@
 #include <iterator>
 
 #include "game/core/base/EventID.h"
-#include "game/orders/OrderMissionPayouts.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/CreditServerMgr.h"
 #include "tests/game/orders/OrdersFixture.h"
+#include "tests/support/CreditLoopback.h"
 
 using namespace Tallowin::Game;
 using game_test::EventProbe;
@@ -28,24 +30,35 @@ TEST_F(OrdersDataTest, ANewPlayerStartsAtLevelOneWithItsLines) {
     EXPECT_EQ(OrdersDataMgr::TargetOrderLevel(), 1);
 }
 
+// Each level's red packet is the mission "order" + level; the credit server
+// pays it what the order table shows (in whole yuan), and knows no other.
 TEST_F(OrdersDataTest, AnOrderMissionPaysTheRewardItsLevelShows) {
-    const OrderMissionPayouts payouts;
-    struct Case {
-        const char* mission;
-        std::optional<int> paid;  // hundredths of a yuan
-    };
-    for (const Case c : {Case{"order1", 100}, Case{"order2", 200}, Case{"order3", 200}, Case{"order4", std::nullopt},
-                         Case{"order", std::nullopt}, Case{"order2x", std::nullopt}, Case{"order-1", std::nullopt},
-                         Case{"wheel1", std::nullopt}}) {
-        EXPECT_EQ(payouts.Payout(c.mission), c.paid) << c.mission;
-    }
-    // The shipped table: every level's payout is its shown reward.
     std::ifstream in(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "config/Order.txt", std::ios::binary);
     Morvik::TableBytes shipped{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_TRUE(TDOrderTable::Parse(&shipped).ok);
     ASSERT_FALSE(TDOrderTable::dataList().empty());
-    for (const auto& row : TDOrderTable::dataList())
-        EXPECT_EQ(payouts.Payout("order" + std::to_string(row->id())), row->reward() * 100) << row->id();
+    Morvik::CreditLocalInfoMgr::ResetInstance();
+    Morvik::CreditServerMgr* credit = Morvik::CreditServerMgr::ResetInstance();
+    {
+        testing_support::CreditLoopback loop(runtime(), data_dir());
+        ASSERT_FALSE(loop.RegisterGuest().empty());
+        auto claim = [&](const std::string& mission) {
+            std::optional<int> paid;
+            credit->MissionSubmit(
+                mission, 0,
+                [&](const Morvik::CreditHttpPortData::Mission_Submit::DataReceive* answer) {
+                    if (answer && answer->code == 0 && answer->data) paid = answer->data->coin_delta;
+                },
+                false);
+            EXPECT_TRUE(loop.Settle());
+            return paid;
+        };
+        for (const auto& row : TDOrderTable::dataList())
+            EXPECT_EQ(claim("order" + std::to_string(row->id())), row->reward() * 100) << row->id();
+        for (const char* unknown : {"order", "order2x", "order-1", "wheel1", "order0"})
+            EXPECT_EQ(claim(unknown), std::nullopt) << unknown;
+    }
+    Morvik::CreditLocalInfoMgr::Unload();
 }
 
 TEST_F(OrdersDataTest, LevelMilestonesAreSentOncePerInstall) {

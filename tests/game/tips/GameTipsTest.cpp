@@ -242,32 +242,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, WormTest,
 
 // ---- The ripe-crop red packet ----
 
-TEST_F(GameTipsTest, TheRipePacketSubmitsTheCashStepAfterItsVideo) {
-    credit->SetCashStep({"Red_7", 40, 40, "0.5"});
+TEST_F(GameTipsTest, TheRipePacketPaysTheCashStepAfterItsVideo) {
+    auto steps = std::make_shared<game_test::CountingServerCoinSubmits>();
+    ServerCoinSubmitsSlot::Install(steps);
     Show({TipsType::RipePack});
     Click(Last<TipsRipePack>()->m_BtnAds);
-    EXPECT_TRUE(credit->Calls().empty());
+    EXPECT_TRUE(steps->asked.empty()) << "nothing before the video ends";
     WatchVideo();
     Settle();
     EXPECT_EQ(ads->Tags(), std::vector<std::string>{"ripe_redpacket"});
-    ASSERT_EQ(credit->Calls().size(), 1u);
-    EXPECT_EQ(credit->Calls()[0].missionId, "Red_7");
-    EXPECT_EQ(credit->Calls()[0].bonus, 20) << "40 times 0.5";
-    EXPECT_EQ(credit->Calls()[0].multiple, 1);
-    EXPECT_TRUE(credit->Calls()[0].sent);
+    EXPECT_EQ(steps->asked, std::vector<std::string>{"OtherHB"});
 
     Show({TipsType::RipePack});
     Click(Last<TipsRipePack>()->m_BtnClose);
     Settle();
-    EXPECT_EQ(credit->Calls().size(), 1u) << "closing pays nothing";
+    EXPECT_EQ(steps->asked.size(), 1u) << "closing pays nothing";
 
-    // Without a credit user nothing goes out.
-    credit->set_userId("");
+    Show({TipsType::RipePack});
+    Click(Last<TipsRipePack>()->m_BtnAds);
+    WatchVideo(false);
+    Settle();
+    EXPECT_EQ(steps->asked.size(), 1u) << "a video that was not watched to its end pays nothing";
+    ServerCoinSubmitsSlot::Uninstall(steps.get());
+
+    // With no steps in the slot the packet only says so.
     Show({TipsType::RipePack});
     Click(Last<TipsRipePack>()->m_BtnAds);
     WatchVideo();
-    ASSERT_EQ(credit->Calls().size(), 2u);
-    EXPECT_FALSE(credit->Calls()[1].sent);
+    Settle();
+    EXPECT_EQ(m_log.count("no server-coin steps"), 1);
 }
 
 // ---- The withdrawal countdown ----

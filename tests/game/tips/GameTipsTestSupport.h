@@ -1,7 +1,7 @@
 #pragma once
 // The shipped tip templates on a manual-clock runtime: fresh player and farm
 // records, the tips panel under the UI root, a held ad display with native
-// views, and a credit user.
+// views, and a fresh credit account.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,8 +43,7 @@ protected:
         Morvik::PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
         Morvik::AdDisplayService::Install(ads);
         Morvik::CreditLocalInfoMgr::ResetInstance();
-        credit = Morvik::CreditServerMgr::ResetInstance();
-        credit->set_userId("farmer-1");
+        Morvik::CreditServerMgr::ResetInstance();
         FarmDataMgr::Unload();
         PlayerInfoMgr::Unload();
         m_Farm = std::make_unique<FarmDataMgr>();
@@ -100,7 +99,6 @@ protected:
     SpeedUpData* SpeedUp() const { return Player()->speedUpData.get(); }
 
     std::shared_ptr<game_test::HeldAdDisplay> ads = std::make_shared<game_test::HeldAdDisplay>();
-    Morvik::CreditServerMgr* credit = nullptr;
     std::unique_ptr<FarmDataMgr> m_Farm;
     std::unique_ptr<PlayerInfoMgr> m_Player;
 };

@@ -1,123 +1,199 @@
-// The credit facade's mission submission with a reply, as a recording
-// stand-in, and the yuan text of server coins.
+// The facade's mission submission with a callback, against the loopback
+// credit server: what goes out, what the callback hears on every outcome,
+// what a paying answer stores and raises, and the time-out road.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "framework/core/ports/AnalyticsHub.h"
+#include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/core/ports/MissionPayouts.h"
+#include "tests/support/CreditLoopback.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
+using Morvik::CreditEventID;
+using Morvik::CreditHttpApiPath;
 using Morvik::CreditServerMgr;
-using Reply = CreditServerMgr::MissionSubmitReply;
+using servers::Fault;
+using servers::FaultKind;
+using Loopback = testing_support::CreditLoopback;
+using Answer = Morvik::CreditHttpPortData::Mission_Submit::DataReceive;
 
-// What the callbacks heard: a code per reply, "none" for no reply.
+// What the callbacks heard: "code" or "code:coin_delta" per answer, "none" for no answer.
 struct Heard {
     std::vector<std::string> replies;
-    CreditServerMgr::MissionSubmitCallback Callback() {
-        return [this](const Reply* reply) {
+    std::vector<std::string> missions;  // the record's mission id of each paying answer
+    Morvik::Run<const Answer*> Callback() {
+        return [this](const Answer* reply) {
             std::string line = reply ? std::to_string(reply->code) : std::string("none");
-            if (reply && reply->data) line.append(1, ':').append(std::to_string(reply->data->coin_delta));
+            if (reply && reply->data) {
+                line.append(1, ':').append(std::to_string(reply->data->coin_delta));
+                missions.push_back(reply->data->record.mission_id);
+            }
             replies.push_back(std::move(line));
         };
     }
 };
 
+struct Analytics : Morvik::IAnalyticsHub {
+    std::vector<std::pair<std::string, Morvik::AnalyticsParams>> events;
+    void CustomEvent(const std::string& id, const Morvik::AnalyticsValue&) override { events.push_back({id, {}}); }
+    void CustomEvent(const std::string& id, const Morvik::AnalyticsParams& params) override {
+        events.push_back({id, params});
+    }
+    void CorvaneEvt_ADReward(const std::string&) override {}
+    void CustomEventDaily(const std::string&, const std::string&) override {}
+};
+
 class CreditMissionSubmitTest : public testing_support::RuntimeTest {
 protected:
     CreditMissionSubmitTest() {
-        unsetenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY");
         Morvik::CreditLocalInfoMgr::ResetInstance();
+        Morvik::AnalyticsHub::Install(analytics);
     }
     ~CreditMissionSubmitTest() override {
-        unsetenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY");
+        loop.Settle();
+        Morvik::AnalyticsHub::Uninstall(analytics.get());
         Morvik::CreditLocalInfoMgr::Unload();
     }
+    int Balance() { return Morvik::CreditLocalInfoMgr::S()->ServerCoin(); }
+
+    Loopback loop{runtime(), data_dir()};
     CreditServerMgr* credit = CreditServerMgr::ResetInstance();
+    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
     Heard heard;
 };
 
 TEST_F(CreditMissionSubmitTest, WithoutAUserNothingGoesOutAndNoReplyComes) {
     credit->MissionSubmit("order3", 0, heard.Callback(), false);
-    ASSERT_EQ(credit->Calls().size(), 1u);
-    EXPECT_FALSE(credit->Calls()[0].sent);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(loop.Submits(), 0);
     EXPECT_TRUE(heard.replies.empty());
-    EXPECT_EQ(credit->heldSubmits(), 0u);
 }
 
-TEST_F(CreditMissionSubmitTest, ScriptedRepliesReachTheCallbackAndAPaidOneStoresTheBalance) {
-    credit->set_userId("u1");
-    credit->ScriptSubmitReply(Reply{0, "", CreditServerMgr::MissionSubmitData{150, 2150}});
-    credit->ScriptSubmitReply(Reply{-8, "daily count", std::nullopt});
-    credit->ScriptSubmitReply(std::nullopt);
-    credit->ScriptSubmitReply(Reply{-4, "", CreditServerMgr::MissionSubmitData{99, 9999}});
-    for (int i = 0; i < 4; ++i) credit->MissionSubmit("order3", 0, heard.Callback(), false);
-    EXPECT_EQ(heard.replies, (std::vector<std::string>{"0:150", "-8", "none", "-4:99"}));
-    EXPECT_EQ(credit->serverCoin(), 2150) << "only a paying reply stores its balance";
-    const auto& call = credit->Calls()[0];
-    EXPECT_TRUE(call.sent);
-    EXPECT_EQ(call.missionId, "order3");
-    EXPECT_EQ(call.bonus, 0);
-    EXPECT_EQ(call.cost, 0);
-    EXPECT_EQ(call.multiple, 1);
+TEST_F(CreditMissionSubmitTest, EveryOutcomeReachesTheCallbackAndOnlyAPaidOneStoresTheBalance) {
+    const std::string id = loop.RegisterGuest();
+    const struct {
+        const char* name;
+        std::optional<Fault> fault;
+        const char* heard;
+    } cases[] = {
+        {"paid", std::nullopt, "0:100"},
+        {"daily count", Fault::Code(-8, 1), "-8"},
+        {"no answer", Fault::Status(502, 1), "none"},
+        {"not a record", Fault::Of(FaultKind::NotJson, 1), "none"},
+        {"refused with data", Fault::Body(R"({"code":-4,"msg":"","data":{"coin_delta":99,"current_coin":9999}})", 1),
+         "-4:99"},
+        {"paid without data", Fault::Of(FaultKind::NoData, 1), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fault) loop.faults().Set(CreditHttpApiPath::MISSION_SUBMIT, *c.fault);
+        heard.replies.clear();
+        credit->MissionSubmit("order3", 0, heard.Callback(), false);
+        ASSERT_TRUE(loop.Settle());
+        EXPECT_EQ(heard.replies, std::vector<std::string>{c.heard});
+        EXPECT_EQ(Balance(), 100) << "only the paying answer stores its balance";
+    }
+    EXPECT_EQ(loop.Balance(id), 100);
+    const servers::ReceivedRequest sent = loop.Received(CreditHttpApiPath::MISSION_SUBMIT).front();
+    EXPECT_EQ(Loopback::Value(sent, "user_id"), id);
+    EXPECT_EQ(Loopback::Value(sent, "mission_id"), "order3");
+    EXPECT_EQ(Loopback::Value(sent, "bonus"), "0");
+    EXPECT_EQ(Loopback::Value(sent, "cost"), "0");
+    EXPECT_EQ(Loopback::Value(sent, "multiple"), "1");
 }
 
-TEST_F(CreditMissionSubmitTest, HeldSubmissionsAreAnsweredInOrderWhenReleased) {
-    credit->set_userId("u1");
-    credit->set_holdSubmits(true);
-    credit->ScriptSubmitReply(Reply{-7, "", std::nullopt});
-    credit->ScriptSubmitReply(std::nullopt);
+TEST_F(CreditMissionSubmitTest, TheEventComesBeforeTheCallbackOnlyWhenTheCallerAsksForIt) {
+    loop.RegisterGuest();
+    for (const bool isHandleEnd : {false, true}) {
+        SCOPED_TRACE(isHandleEnd);
+        clock().advance(1);  // a new request, not the retry of the last
+        testing_support::EventRecorder events({static_cast<int>(CreditEventID::OnCreditMissionVerified)});
+        int eventsBeforeCallback = -1;
+        credit->MissionSubmit(
+            "daily_roulette", 7,
+            [&](const Answer* answer) {
+                ASSERT_NE(answer, nullptr);
+                eventsBeforeCallback = events.count(static_cast<int>(CreditEventID::OnCreditMissionVerified));
+            },
+            isHandleEnd);
+        ASSERT_TRUE(loop.Settle());
+        EXPECT_EQ(eventsBeforeCallback, isHandleEnd ? 1 : 0);
+        const servers::ReceivedRequest sent = loop.Received(CreditHttpApiPath::MISSION_SUBMIT).back();
+        EXPECT_EQ(Loopback::Value(sent, "bonus"), "7");
+        EXPECT_EQ(Loopback::Value(sent, "cost"), "0");
+        EXPECT_EQ(Loopback::Value(sent, "multiple"), "1");
+    }
+    EXPECT_EQ(Balance(), 14);
+}
+
+TEST_F(CreditMissionSubmitTest, HeldSubmissionsAreAnsweredOneByOneWhenReleased) {
+    loop.RegisterGuest();
+    loop.HoldSubmits();
     credit->MissionSubmit("order1", 0, heard.Callback(), false);
     credit->MissionSubmit("order2", 0, heard.Callback(), false);
+    step(5);
     EXPECT_TRUE(heard.replies.empty());
-    EXPECT_EQ(credit->heldSubmits(), 2u);
-    EXPECT_TRUE(credit->ReleaseSubmit());
-    EXPECT_EQ(heard.replies, std::vector<std::string>{"-7"});
-    EXPECT_TRUE(credit->ReleaseSubmit());
-    EXPECT_FALSE(credit->ReleaseSubmit());
-    EXPECT_EQ(heard.replies, (std::vector<std::string>{"-7", "none"}));
+    ASSERT_TRUE(loop.ReleaseSubmit());
+    EXPECT_EQ(heard.replies, std::vector<std::string>{"0:100"});
+    ASSERT_TRUE(loop.ReleaseSubmit());
+    EXPECT_EQ(heard.replies, (std::vector<std::string>{"0:100", "0:100"}));
+    std::sort(heard.missions.begin(), heard.missions.end());
+    EXPECT_EQ(heard.missions, (std::vector<std::string>{"order1", "order2"}));
+    EXPECT_EQ(Balance(), 200);
 }
 
-// The missions' payouts as a game would fill them: order1 pays 3.00元, nothing else is known.
-class OrderOnePays300 final : public Morvik::IMissionPayouts {
-public:
-    std::optional<int> Payout(const std::string& missionId) const override {
-        return missionId == "order1" ? std::optional<int>(300) : std::nullopt;
-    }
-};
-
-TEST_F(CreditMissionSubmitTest, WithoutAScriptTheSettingAnswersAndPaysWhatTheMissionPromises) {
-    credit->set_userId("u1");
-    struct Case {
-        const char* setting;  // null: not set
+// Each order level pays what the server's catalogue says, once.
+TEST_F(CreditMissionSubmitTest, OrdersPayWhatTheServerNamesAndOnlyOnce) {
+    const std::string id = loop.RegisterGuest();
+    const struct {
         const char* mission;
-        bool payouts;  // the payouts slot is filled
         const char* heard;
-    };
-    for (const Case c : {Case{nullptr, "order1", true, "0:300"}, Case{"0", "order1", true, "0:300"},
-                         Case{nullptr, "order2", true, "0:0"}, Case{nullptr, "order1", false, "0:0"},
-                         Case{"0:275", "order1", true, "0:275"}, Case{"-8", "order1", true, "-8"},
-                         Case{"none", "order1", true, "none"}, Case{"-4x", "order1", true, "none"},
-                         Case{"0:abc", "order1", true, "none"}}) {
-        SCOPED_TRACE(std::string(c.setting ? c.setting : "unset") + " " + c.mission + (c.payouts ? "" : " no payouts"));
-        if (c.setting)
-            setenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY", c.setting, 1);
-        else
-            unsetenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY");
-        auto payouts = std::make_shared<OrderOnePays300>();
-        if (c.payouts) Morvik::MissionPayoutsSlot::Install(payouts);
+    } cases[] = {{"order1", "0:100"},  {"order11", "0:200"}, {"order26", "0:300"},
+                 {"order50", "0:500"}, {"order1", "-7"},     {"order999", "-2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mission);
+        clock().advance(1);  // a new request, not the retry of the last
         heard.replies.clear();
         credit->MissionSubmit(c.mission, 0, heard.Callback(), false);
-        Morvik::MissionPayoutsSlot::Uninstall(payouts.get());
+        ASSERT_TRUE(loop.Settle());
         EXPECT_EQ(heard.replies, std::vector<std::string>{c.heard});
     }
-    unsetenv("TALLOWIN_CREDIT_STUB_MISSION_REPLY");
+    EXPECT_EQ(Balance(), 1100);
+    EXPECT_EQ(loop.Balance(id), 1100);
+}
+
+TEST_F(CreditMissionSubmitTest, AnUnreachableHostTakesTheTimeOutRoadARefusedConnectionDoesNot) {
+    loop.RegisterGuest();
+    testing_support::EventRecorder timeouts({static_cast<int>(CreditEventID::OnCreditRequestTimeout)});
+    // A name that never resolves: "host" in the transport's words; the device says it is offline.
+    runtime().application().set_internet_reachability(engine::NetworkReachability::NotReachable);
+    loop.WriteSettings({{"credit_base_url", "https://credit.invalid"}, {"credit_retry_delay_seconds", "0"}});
+    credit->MissionSubmit("order2", 0, heard.Callback(), false);
+    ASSERT_TRUE(loop.Settle(30));
+    EXPECT_EQ(heard.replies, std::vector<std::string>{"none"});
+    ASSERT_EQ(timeouts.count(static_cast<int>(CreditEventID::OnCreditRequestTimeout)), 1);
+    EXPECT_EQ(timeouts.text(0), "order2");
+    ASSERT_FALSE(analytics->events.empty());
+    EXPECT_EQ(analytics->events.back().first, "MissionsSubmitTimeOut");
+    EXPECT_EQ(std::get<std::string>(analytics->events.back().second.at("missionID")), "order2");
+    EXPECT_EQ(std::get<std::string>(analytics->events.back().second.at("netstate")), "fasle");
+    EXPECT_EQ(m_log.count("missionID: order2"), 1);
+
+    // A port where nothing listens: no reply, but neither a time-out nor a host.
+    loop.WriteSettings({{"credit_base_url", "http://127.0.0.1:1"}, {"credit_retry_delay_seconds", "0"}});
+    credit->MissionSubmit("order2", 0, heard.Callback(), false);
+    ASSERT_TRUE(loop.Settle(30));
+    EXPECT_EQ(heard.replies, (std::vector<std::string>{"none", "none"}));
+    EXPECT_EQ(timeouts.count(static_cast<int>(CreditEventID::OnCreditRequestTimeout)), 1);
+    EXPECT_EQ(Balance(), 0);
 }
 
 TEST(CreditLocalInfoMgrTest, ServerCoinsAreWrittenAsYuanWithTwoDecimalsAndGroups) {
@@ -125,9 +201,9 @@ TEST(CreditLocalInfoMgrTest, ServerCoinsAreWrittenAsYuanWithTwoDecimalsAndGroups
         int sum;
         const char* text;
     };
-    for (const Case c :
-         {Case{150, "1.50"}, Case{0, "0.00"}, Case{5, "0.05"}, Case{99999, "999.99"}, Case{100000, "1,000.00"},
-          Case{123456789, "1,234,567.89"}, Case{-150, "-1.50"}, Case{-2147483647 - 1, "-21,474,836.48"}})
+    for (const Case c : {Case{150, "1.50"}, Case{0, "0.00"}, Case{5, "0.05"}, Case{99999, "999.99"},
+                         Case{100000, "1,000.00"}, Case{123456, "1,234.56"}, Case{123456789, "1,234,567.89"},
+                         Case{99999999, "999,999.99"}, Case{-150, "-1.50"}, Case{-2147483647 - 1, "-21,474,836.48"}})
         EXPECT_EQ(Morvik::CreditLocalInfoMgr::GetFormatServerCoin(c.sum), c.text) << c.sum;
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "game/features/servercoin/ServerCoinStep.h"
+#include "tests/support/CreditLoopback.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -87,6 +92,74 @@ TEST(ServerCoinItemTest, TheBaseIsDrawnBelowTheUpperBound) {
         EXPECT_GE(value, 5);
         EXPECT_LT(value, 8);
     }
+}
+
+// ---- What the steps submit, as the credit server receives it ----
+
+class ServerCoinSubmitTest : public ServerCoinStepTest {
+protected:
+    ~ServerCoinSubmitTest() override { loop.Settle(); }
+    // Runs one submission (a new request each time) and gives the bonus the
+    // server received under the mission; nullopt when nothing went out.
+    std::optional<std::string> Submitted(const std::function<void()>& submit, const std::string& mission = "Red_7") {
+        clock().advance(1);
+        const int before = loop.Submits();
+        submit();
+        EXPECT_TRUE(loop.Settle());
+        if (loop.Submits() == before) return std::nullopt;
+        const servers::ReceivedRequest sent = loop.Received(Morvik::CreditHttpApiPath::MISSION_SUBMIT).back();
+        EXPECT_EQ(testing_support::CreditLoopback::Value(sent, "mission_id"), mission);
+        EXPECT_EQ(testing_support::CreditLoopback::Value(sent, "multiple"), "1");
+        EXPECT_EQ(testing_support::CreditLoopback::Value(sent, "cost"), "0");
+        return testing_support::CreditLoopback::Value(sent, "bonus");
+    }
+
+    testing_support::CreditLoopback loop{runtime(), data_dir()};
+};
+
+TEST_F(ServerCoinSubmitTest, TheDefaultStepSubmitsItsMultipliersTimesOne) {
+    ASSERT_FALSE(loop.RegisterGuest().empty());
+    const struct {
+        const char* source;
+        std::function<void()> submit;
+        const char* bonus;
+    } cases[] = {
+        {"TaskSubmit", [this] { m_Mgr->TaskSubmit(); }, "0"},  // 0.5 x 1, truncated
+        {"SignSubmit(1)", [this] { m_Mgr->SignSubmit(1); }, "1"},
+        {"SignSubmit(3)", [this] { m_Mgr->SignSubmit(3); }, "3"},
+        {"LevelUpSubmit", [this] { m_Mgr->LevelUpSubmit(); }, "1"},
+        {"WheelSubmit", [this] { m_Mgr->WheelSubmit(); }, "0"},
+        {"OnlineCashSubmit(2)", [this] { m_Mgr->OnlineCashSubmit(2); }, "0"},
+        {"FlowCashSubmit", [this] { m_Mgr->FlowCashSubmit(); }, "0"},
+        {"OtherHBSubmit", [this] { m_Mgr->OtherHBSubmit(); }, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Submitted(c.submit), c.bonus) << c.source;
+    EXPECT_EQ(CreditLocalInfoMgr::S()->ServerCoin(), 1 + 3 + 1) << "the server paid what was submitted";
+}
+
+TEST_F(ServerCoinSubmitTest, AStepsBaseTimesTheSourcesMultiplierTimesTheMultipleIsPaidByTheServer) {
+    const std::string id = loop.RegisterGuest();
+    ServerCoinStepData data;
+    ASSERT_TRUE(ServerCoinStepData::FromJson(
+        R"({"items":[{"minReward":3,"maxReward":3,"mulOnlineHB":"0.5","mulOtherHB":"0.5","missionID":"Red_7"}]})",
+        data));
+    m_Mgr->BindData(data);
+    testing_support::EventRecorder heard({static_cast<int>(Morvik::CreditEventID::OnCreditMissionVerified)});
+    EXPECT_EQ(Submitted([this] { m_Mgr->OnlineCashSubmit(2); }), "2") << "0.5 x 3 = 1.5, truncated, x 2";
+    EXPECT_EQ(Submitted([this] { m_Mgr->OtherHBSubmit(); }), "1");
+    EXPECT_EQ(heard.count(static_cast<int>(Morvik::CreditEventID::OnCreditMissionVerified)), 2);
+    EXPECT_EQ(CreditLocalInfoMgr::S()->ServerCoin(), 3);
+    EXPECT_EQ(loop.Balance(id), 3);
+}
+
+TEST_F(ServerCoinSubmitTest, NothingGoesOutWithoutACreditUserOrWithAMultiplierThatIsNoNumber) {
+    EXPECT_EQ(Submitted([this] { m_Mgr->OtherHBSubmit(); }), std::nullopt);
+    ASSERT_FALSE(loop.RegisterGuest().empty());
+    ServerCoinStepData data;
+    ASSERT_TRUE(ServerCoinStepData::FromJson(R"({"items":[{"mulOtherHB":"half"}]})", data));
+    m_Mgr->BindData(data);
+    EXPECT_EQ(Submitted([this] { m_Mgr->OtherHBSubmit(); }), std::nullopt);
+    EXPECT_EQ(m_log.count("OtherHBSubmit: the step's multiplier is not a number: half"), 1);
 }
 
 }  // namespace

@@ -25,16 +25,18 @@
 #include "tests/framework/ui/PanelTestSupport.h"
 #include "tests/game/GameTestFakes.h"
 #include "tests/game/orders/OrdersFixture.h"
+#include "tests/support/CreditLoopback.h"
 
 namespace {
 
+using Morvik::CreditHttpApiPath;
 using Morvik::CreditServerMgr;
+using servers::Fault;
 using Tallowin::Game::ChatRedBonusPanel;
 using Tallowin::Game::ChatRedPacketClaim;
 using Tallowin::Game::ChatRedPacketPanel;
 using Tallowin::Game::ChatUIID;
 using Tallowin::Game::OrdersDataMgr;
-using Reply = CreditServerMgr::MissionSubmitReply;
 
 // Levels 1 and 2 ask one wheat each, level 3 two, level 4 one corn.
 constexpr std::string_view kLadder =
@@ -43,8 +45,6 @@ constexpr std::string_view kLadder =
     "3\t2\t0\t0\t0\t0\t0\t0\t0\t0\t2\n"
     "4\t0\t1\t0\t0\t0\t0\t0\t0\t0\t2\n"
     "5\t1\t0\t0\t0\t0\t0\t0\t0\t0\t3\n";
-
-Reply Paid(int coinDelta) { return Reply{0, "", CreditServerMgr::MissionSubmitData{coinDelta, 1000 + coinDelta}}; }
 
 class ChatRedPacketTest : public panel_test::PanelTest {
 protected:
@@ -65,6 +65,11 @@ protected:
         const std::filesystem::path shipped = std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/Panels";
         std::filesystem::copy(shipped / "ChatPanel", m_Package / "Resources/UI/Panels/ChatPanel",
                               std::filesystem::copy_options::recursive);
+        // The credit client's configuration, as the game ships it.
+        std::filesystem::create_directories(m_Package / "Resources/Config");
+        std::filesystem::copy_file(
+            std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/Config/CreditHttpConfig.json",
+            m_Package / "Resources/Config/CreditHttpConfig.json");
         const std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
         std::filesystem::create_directories(m_Package / "Resources/Atlas");
         for (const char* file : {"robot_sprites_altas.json", "robot_sprites_altas.svg"})
@@ -77,7 +82,7 @@ protected:
         Morvik::ToastService::Install(toasts);
         account = Morvik::CreditLocalInfoMgr::ResetInstance();
         credit = CreditServerMgr::ResetInstance();
-        credit->set_userId("farmer-1");
+        EXPECT_FALSE(loop.RegisterGuest().empty());
         account->localData().nickname = "游客农场主";
         ChatRedPacketClaim::Reset();
 
@@ -90,6 +95,7 @@ protected:
         step();
     }
     ~ChatRedPacketTest() override {
+        loop.Settle();
         Tallowin::Game::OrdersDataMgr::Unload();
         Tallowin::Game::FarmDataMgr::Unload();
         Tallowin::Game::TDOrderTable::Clear();
@@ -142,13 +148,17 @@ protected:
         EXPECT_FALSE(IsOpen(ChatUIID::RedPacket)) << "the pop-up closes without waiting for the reply";
     }
     ChatRedBonusPanel* Bonus() { return Panel<ChatRedBonusPanel>(static_cast<int>(ChatUIID::Reward)); }
-    int SentCalls() const {
-        int n = 0;
-        for (const auto& call : credit->Calls()) n += call.sent ? 1 : 0;
-        return n;
+    // Claims sent, and their mission ids.
+    int SentCalls() { return loop.Submits(); }
+    std::vector<std::string> Missions() { return loop.SubmittedMissions(); }
+    // Opens the packet, claims it and lets its answer arrive.
+    void ClaimAndSettle() {
+        Claim();
+        ASSERT_TRUE(loop.Settle());
     }
 
     std::shared_ptr<game_test::RecordingToasts> toasts = std::make_shared<game_test::RecordingToasts>();
+    testing_support::CreditLoopback loop{runtime(), data_dir()};
     CreditServerMgr* credit = nullptr;
     Morvik::CreditLocalInfoMgr* account = nullptr;
 };
@@ -162,34 +172,38 @@ TEST_F(ChatRedPacketTest, ThePacketShowsItsRobot) {
     Tap(packet->m_BtnClose.get());
     run(0.4);
     EXPECT_FALSE(IsOpen(ChatUIID::RedPacket));
-    EXPECT_TRUE(credit->Calls().empty()) << "closing claims nothing";
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(SentCalls(), 0) << "closing claims nothing";
 }
 
 TEST_F(ChatRedPacketTest, TheReplyDecidesWhetherTheOrderCompletesAndWhatShows) {
     struct Case {
         const char* name;
-        std::optional<Reply> reply;
-        bool completes;  // chat closed, crops spent, level 4
+        std::optional<Fault> fault;  // none: the server's own answer
+        bool completes;              // chat closed, crops spent, level 4
         bool bonus;
     };
     const Case cases[] = {
-        {"paid", Paid(150), true, true},
-        {"global count used up", Reply{-7, "", std::nullopt}, true, false},
-        {"daily count used up", Reply{-8, "", std::nullopt}, true, false},
-        {"refused", Reply{-4, "", CreditServerMgr::MissionSubmitData{150, 0}}, false, false},
-        {"no reply", std::nullopt, false, false},
+        {"paid", std::nullopt, true, true},
+        {"global count used up", Fault::Code(-7, 1), true, false},
+        {"daily count used up", Fault::Code(-8, 1), true, false},
+        {"refused", Fault::Body(R"({"code":-4,"msg":"","data":{"coin_delta":150,"current_coin":0}})", 1), false, false},
+        {"no reply", Fault::Status(502, 1), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A new guest each time: level 3 has not been paid to this one.
+        const std::string id = loop.NewGuest();
+        loop.requests().Clear();
         OpenChat();
-        credit->ClearCalls();
         toasts->texts.clear();
-        credit->ScriptSubmitReply(c.reply);
-        Claim();
-        ASSERT_EQ(credit->Calls().size(), 1u);
-        EXPECT_EQ(credit->Calls()[0].missionId, "order3");
-        EXPECT_EQ(credit->Calls()[0].bonus, 0);
-        EXPECT_TRUE(credit->Calls()[0].sent);
+        if (c.fault) loop.faults().Set(CreditHttpApiPath::MISSION_SUBMIT, *c.fault);
+        ClaimAndSettle();
+        ASSERT_EQ(SentCalls(), 1);
+        const servers::ReceivedRequest sent = loop.Received(CreditHttpApiPath::MISSION_SUBMIT).at(0);
+        EXPECT_EQ(testing_support::CreditLoopback::Value(sent, "mission_id"), "order3");
+        EXPECT_EQ(testing_support::CreditLoopback::Value(sent, "bonus"), "0");
+        EXPECT_EQ(testing_support::CreditLoopback::Value(sent, "user_id"), id);
         EXPECT_EQ(Level(), c.completes ? 4 : 3);
         EXPECT_EQ(Wheat(), c.completes ? 0 : 2);
         EXPECT_EQ(IsOpen(ChatUIID::MainPanel), !c.completes);
@@ -199,18 +213,21 @@ TEST_F(ChatRedPacketTest, TheReplyDecidesWhetherTheOrderCompletesAndWhatShows) {
         else
             EXPECT_EQ(toasts->texts, std::vector<std::string>{ChatRedPacketClaim::TOAST_FAILED});
         if (c.bonus) {
+            // Order level 3 pays 1.00元 on the server.
             ChatRedBonusPanel* bonus = Bonus();
             ASSERT_NE(bonus, nullptr);
-            EXPECT_EQ(bonus->m_TmpCash->text(), "1.50元");
-            EXPECT_EQ(bonus->m_TmpUserReward->text(), "1.50<size=25>元</size>");
+            EXPECT_EQ(bonus->m_TmpCash->text(), "1.00元");
+            EXPECT_EQ(bonus->m_TmpUserReward->text(), "1.00<size=25>元</size>");
             EXPECT_EQ(bonus->m_TxtRobotName->text(), "王大爷的红包");
+            EXPECT_EQ(account->ServerCoin(), 100);
         }
         if (!c.completes) {
             // The packet is still there to try again, and this time it pays.
-            credit->ScriptSubmitReply(Paid(150));
-            Claim();
+            ClaimAndSettle();
             EXPECT_EQ(SentCalls(), 2);
             EXPECT_EQ(Level(), 4);
+            EXPECT_EQ(account->ServerCoin(), 100);
+            EXPECT_EQ(loop.Balance(id), 100);
         }
         mgr().ClosePanelAsUIID(ChatUIID::Reward);
         step();
@@ -221,15 +238,13 @@ TEST_F(ChatRedPacketTest, TheReplyDecidesWhetherTheOrderCompletesAndWhatShows) {
 }
 
 TEST_F(ChatRedPacketTest, ADoubleTapOrASecondOpeningClaimsOnceWhileTheReplyIsAwaited) {
-    credit->set_holdSubmits(true);
-    credit->ScriptSubmitReply(Paid(150));
+    loop.HoldSubmits();
     OpenChat();
     ChatRedPacketPanel* packet = OpenPacket();
     ASSERT_NE(packet, nullptr);
     Tap(packet->m_BtnGet.get());
     Tap(packet->m_BtnGet.get());
     packet->OnClickGet();
-    EXPECT_EQ(credit->Calls().size(), 1u);
     run(0.4);
     EXPECT_EQ(ChatRedPacketClaim::inFlightLevel(), 3);
 
@@ -237,44 +252,44 @@ TEST_F(ChatRedPacketTest, ADoubleTapOrASecondOpeningClaimsOnceWhileTheReplyIsAwa
     packet = OpenPacket();
     Tap(packet->m_BtnGet.get());
     run(0.4);
-    EXPECT_EQ(credit->Calls().size(), 1u);
     EXPECT_EQ(toasts->texts, std::vector<std::string>{ChatRedPacketClaim::TOAST_BUSY});
 
-    ASSERT_TRUE(credit->ReleaseSubmit());
+    ASSERT_TRUE(loop.ReleaseSubmit());
     step();
+    EXPECT_EQ(SentCalls(), 1);
     EXPECT_EQ(Level(), 4);
     EXPECT_EQ(Wheat(), 0);
     EXPECT_TRUE(IsOpen(ChatUIID::Reward));
-    EXPECT_EQ(credit->heldSubmits(), 0u);
+    EXPECT_EQ(loop.faults().Held(CreditHttpApiPath::MISSION_SUBMIT), 0);
     EXPECT_EQ(ChatRedPacketClaim::inFlightLevel(), 0);
 }
 
 TEST_F(ChatRedPacketTest, AQuickReplyAndASecondTapDoNotClaimTheNextLevel) {
     Harvest(2, 1);  // level 4 is complete too: a second claim would pay it for nothing
-    credit->ScriptSubmitReply(Paid(150));
-    credit->ScriptSubmitReply(Reply{-7, "", std::nullopt});
     OpenChat();
     ChatRedPacketPanel* packet = OpenPacket();
     ASSERT_NE(packet, nullptr);
-    packet->OnClickGet();  // answered at once: the level is 4 now
+    packet->OnClickGet();
+    ASSERT_TRUE(loop.Settle());  // answered before the pop-up has closed: the level is 4 now
+    ASSERT_EQ(Level(), 4);
     packet->OnClickGet();
     Tap(packet->m_BtnGet.get());
     run(0.4);
-    ASSERT_EQ(credit->Calls().size(), 1u);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(Missions(), std::vector<std::string>{"order3"});
     EXPECT_EQ(Level(), 4);
     EXPECT_EQ(Tallowin::Game::FarmDataMgr::GetCropByKey(2)->surplusReapSum, 1);
 }
 
 TEST_F(ChatRedPacketTest, AReplyForALevelThatHasMovedOnChangesNothing) {
-    credit->set_holdSubmits(true);
-    credit->ScriptSubmitReply(Paid(150));
+    loop.HoldSubmits(1);
     OpenChat();
     Claim();
     // The level moves on by another way while the claim is out.
     OrdersDataMgr::data()->CheckOrderReward();
     Harvest(2, 1);
     ASSERT_EQ(Level(), 4);
-    ASSERT_TRUE(credit->ReleaseSubmit());
+    ASSERT_TRUE(loop.ReleaseSubmit());
     step();
     EXPECT_EQ(Level(), 4) << "level 4 was not claimed";
     EXPECT_EQ(Tallowin::Game::FarmDataMgr::GetCropByKey(2)->surplusReapSum, 1);
@@ -283,28 +298,30 @@ TEST_F(ChatRedPacketTest, AReplyForALevelThatHasMovedOnChangesNothing) {
     EXPECT_EQ(m_log.count("came after the level changed"), 1);
 
     // Level 4's own claim goes out and pays.
-    credit->ScriptSubmitReply(Paid(80));
+    loop.HoldSubmits(1);
     Claim();
-    ASSERT_EQ(credit->Calls().size(), 2u);
-    EXPECT_EQ(credit->Calls()[1].missionId, "order4");
-    ASSERT_TRUE(credit->ReleaseSubmit());
+    ASSERT_TRUE(loop.ReleaseSubmit());
     step();
+    EXPECT_EQ(Missions(), (std::vector<std::string>{"order3", "order4"}));
     EXPECT_EQ(Level(), 5);
     ASSERT_NE(Bonus(), nullptr);
-    EXPECT_EQ(Bonus()->m_TmpCash->text(), "0.80元");
+    EXPECT_EQ(Bonus()->m_TmpCash->text(), "1.00元");
+    EXPECT_EQ(account->ServerCoin(), 200) << "both levels were paid by the server";
 }
 
 TEST_F(ChatRedPacketTest, WithoutACreditUserTheClaimOnlyToasts) {
+    const std::string id = account->localData().userId;
     credit->set_userId("");
     OpenChat();
     Claim();
-    EXPECT_TRUE(credit->Calls().empty());
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(SentCalls(), 0);
     EXPECT_EQ(Level(), 3);
     EXPECT_EQ(toasts->texts, std::vector<std::string>{ChatRedPacketClaim::TOAST_NO_USER});
     EXPECT_EQ(ChatRedPacketClaim::inFlightLevel(), 0);
     // Once logged in the packet pays.
-    credit->set_userId("farmer-1");
-    Claim();
+    credit->set_userId(id);
+    ClaimAndSettle();
     EXPECT_EQ(Level(), 4);
 }
 

@@ -14,6 +14,7 @@ using namespace farm_test;
 class FarmPlayTest : public FarmTest {};
 
 TEST_F(FarmPlayTest, AFarmPlayedFromItsFirstPlotToAHarvest) {
+    ASSERT_FALSE(LogInToCreditServer().empty());
     // A new farm: four idle plots, one to unlock, four locked.
     ASSERT_EQ(farm->cropCtrls().size(), 9u);
     for (int i = 0; i < 9; ++i) {
@@ -86,9 +87,9 @@ TEST_F(FarmPlayTest, AFarmPlayedFromItsFirstPlotToAHarvest) {
     EXPECT_EQ(FarmDataMgr::GetCropByKey(2)->reapSum, 1);
     EXPECT_EQ(FarmDataMgr::GetCropByKey(2)->surplusReapSum, 1);
     EXPECT_EQ(hub->Count("shouhuo", "2"), 1);
-    ASSERT_EQ(credit->Calls().size(), 1u);
-    EXPECT_EQ(credit->Calls()[0].missionId, "shouhuo_red");
-    EXPECT_TRUE(credit->Calls()[0].sent);
+    ASSERT_TRUE(creditServer->Settle());
+    EXPECT_EQ(creditServer->SubmittedMissions(), std::vector<std::string>{"shouhuo_red"});
+    EXPECT_EQ(Morvik::CreditLocalInfoMgr::S()->ServerCoin(), 5) << "the harvest's bonus, as the server paid it";
     auto* crops = engine::GameObject::find_object_of_type<EffCropsCtrl>();
     ASSERT_NE(crops, nullptr);
     EXPECT_EQ(crops->flying(), 3) << "three crop icons fly to the farm house";

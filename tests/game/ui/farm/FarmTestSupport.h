@@ -21,6 +21,7 @@
 #include "framework/core/time/Timer.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
+#include "tests/support/CreditLoopback.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "framework/ui/tobrik/GlobalListener.h"
@@ -91,7 +92,6 @@ protected:
         Morvik::AdDisplayService::Install(ads);
         Morvik::CreditLocalInfoMgr::ResetInstance();
         credit = Morvik::CreditServerMgr::ResetInstance();
-        credit->set_userId("farmer-1");
 
         Morvik::TableBytes crops = ShippedTable("Crops"), times = ShippedTable("CropsTime");
         EXPECT_TRUE(TDCropsTable::Parse(&crops).ok);
@@ -102,6 +102,7 @@ protected:
         StartWorld();
     }
     ~FarmTest() override {
+        creditServer.reset();
         Morvik::AdDisplayService::Uninstall(ads.get());
         Tobrik::GlobalListenerSlot::Uninstall(taps.get());
         GameTips::Uninstall(keptTips.get());
@@ -170,6 +171,12 @@ protected:
         ASSERT_TRUE(ads->CloseNext());
         step();
     }
+    // The loopback credit server, with a guest registered on it as the
+    // credit user; without it the farm has no credit user and sends nothing.
+    std::string LogInToCreditServer() {
+        creditServer = std::make_unique<testing_support::CreditLoopback>(runtime(), data_dir());
+        return creditServer->RegisterGuest();
+    }
     std::string CdText(int i) const { return Plot(i)->TxtCD()->text(); }
     std::string Anim(int i) const { return Plot(i)->skeletonAnimCtrl()->curAnim(); }
 
@@ -177,6 +184,7 @@ protected:
     std::shared_ptr<CountingTaps> taps = std::make_shared<CountingTaps>();
     std::shared_ptr<HeldAdDisplay> ads = std::make_shared<HeldAdDisplay>();
     Morvik::CreditServerMgr* credit = nullptr;
+    std::unique_ptr<testing_support::CreditLoopback> creditServer;
     FarmMgr* farm = nullptr;
     engine::GameObject* m_Root = nullptr;
     std::unique_ptr<FarmDataMgr> m_Farm;

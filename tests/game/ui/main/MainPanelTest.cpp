@@ -42,10 +42,11 @@ TEST_F(MainPanelTest, CountersFollowTheirEvents) {
         EXPECT_EQ(TextOf(main->m_TmpServerCoin), shown) << balance;
     }
     // A paid harvest's balance reaches the counter through the credit facade.
-    account->SetPtCount(0);
-    credit->ScriptAnswer({0, 150});
+    ASSERT_FALSE(LogInToCreditServer().empty());
+    account->SetPtCount(145);
     credit->MissionSingleSubmit("shouhuo_red", true);
-    EXPECT_EQ(TextOf(main->m_TmpServerCoin), "1.50元");
+    ASSERT_TRUE(creditServer->Settle());
+    EXPECT_EQ(TextOf(main->m_TmpServerCoin), "0.05元") << "the server's balance of the new guest";
 }
 
 TEST_F(MainPanelTest, ACollectedRedPacketRaisesTheFlowAndPlaysTheCashButton) {

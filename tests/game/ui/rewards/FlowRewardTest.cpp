@@ -13,13 +13,22 @@ using engine::Vec3;
 
 class FlowRewardTest : public RewardsTest {
 protected:
-    FlowRewardTest() { LoadRewardLayer(); }
+    FlowRewardTest() {
+        LoadRewardLayer();
+        Tallowin::Game::ServerCoinSubmitsSlot::Install(steps);
+    }
+    ~FlowRewardTest() override { Tallowin::Game::ServerCoinSubmitsSlot::Uninstall(steps.get()); }
+    int Paid() const { return static_cast<int>(steps->asked.size()); }
     void Tap() {
         Click(View()->btnBg.get());
         step();
     }
     // Local units per second of a speed of 0.4 world units per second.
     float RiseSpeed() const { return 0.4f / View()->transform().lossy_scale().y; }
+
+    // The cash step's payments, as the server-coin steps would take them.
+    std::shared_ptr<game_test::CountingServerCoinSubmits> steps =
+        std::make_shared<game_test::CountingServerCoinSubmits>();
 };
 
 TEST_F(FlowRewardTest, TheFirstFloaterComesAfterSixtySecondsOfGameTime) {
@@ -96,7 +105,7 @@ TEST_F(FlowRewardTest, ATapOnCashPlaysTheVideoAndPaysATapOnCoinPaysNothing) {
                           {"coin", false, false, {0, 900, 0}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        credit = Morvik::CreditServerMgr::ResetInstance();
+        steps->asked.clear();
         ads->shows.clear();
         FlowFactory_Cash cash;
         FlowFactory_Coin coin;
@@ -112,13 +121,14 @@ TEST_F(FlowRewardTest, ATapOnCashPlaysTheVideoAndPaysATapOnCoinPaysNothing) {
         if (c.cash) {
             ASSERT_EQ(ads->shows.size(), 1u);
             EXPECT_EQ(ads->shows[0], (std::pair<std::string, std::string>{"MainReward", "xianhe"}));
-            EXPECT_EQ(credit->flowCashSubmits(), 0) << "nothing before the video ends";
+            EXPECT_EQ(Paid(), 0) << "nothing before the video ends";
             ASSERT_TRUE(ads->CloseNext(c.rewarded));
             step();
         } else {
             EXPECT_TRUE(ads->shows.empty());
         }
-        EXPECT_EQ(credit->flowCashSubmits(), c.submits);
+        EXPECT_EQ(Paid(), c.submits);
+        if (c.submits) EXPECT_EQ(steps->asked, std::vector<std::string>{"FlowCash"});
         // The next floater is 60 s after the tap.
         advance(59.5);
         EXPECT_FALSE(flow->showing());
@@ -136,7 +146,7 @@ TEST_F(FlowRewardTest, CashWithoutAVideoLeavesAndPaysNothing) {
     Tap();
     EXPECT_FALSE(flow->showing());
     EXPECT_TRUE(ads->shows.empty());
-    EXPECT_EQ(credit->flowCashSubmits(), 0);
+    EXPECT_EQ(Paid(), 0);
 
     // The parked view keeps its button: a tap with no floater on its way does nothing.
     ads->ready = true;

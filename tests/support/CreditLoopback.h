@@ -1,0 +1,199 @@
+#pragma once
+// The credit server for tests that pay through the credit facade: on a free
+// loopback port, its database in the test's folder, its clock following the
+// runtime's every frame, and the credit client pointed at it through the
+// server-endpoint slot (as the game points at the server it starts).
+//
+// Scripting is the server's own: its seeded missions, its fault modes per
+// path (a code, a status, no reply, a request held until released) and the
+// requests it received. A test links the credit server's library.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/net/WebClient.h"
+#include "engine/scene/Runtime.h"
+#include "framework/core/app/Settings.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/credit/core/http/CreditHttpHandler.h"
+#include "framework/credit/core/ports/CreditServerPort.h"
+#include "servers/credit/CreditServer.h"
+
+namespace testing_support {
+
+class CreditLoopback {
+public:
+    static constexpr const char* kKey = "Lp7Kd2Xq9Wm4Rt6Z";
+
+    // settings: more client settings (time-outs), written to a settings file in dir.
+    CreditLoopback(engine::Runtime& runtime, const std::filesystem::path& dir,
+                   const std::map<std::string, std::string>& settings = {})
+        : m_Runtime(runtime), m_Dir(dir) {
+        servers::CreditServerOptions options;
+        options.database = dir / "credit_loopback.db";
+        options.signKey = kKey;
+        options.threads = 4;
+        std::string error;
+        m_Server = servers::CreditServer::Start(options, error);
+        EXPECT_TRUE(m_Server) << error;
+        if (!m_Server) return;
+        servers::CreditServer* raw = m_Server.get();
+        raw->clock().set_now_ms(runtime.clock().utc_now_ms());
+        m_Hook = runtime.add_hook(engine::Runtime::Phase::Input,
+                                  [raw, &runtime] { raw->clock().set_now_ms(runtime.clock().utc_now_ms()); });
+        m_Endpoint = std::make_shared<Endpoint>(m_Server->url());
+        Morvik::CreditServerEndpointSlot::Install(m_Endpoint);
+        WriteSettings(settings);
+    }
+    ~CreditLoopback() {
+        if (m_Server) {
+            Settle();
+            m_Runtime.remove_hook(m_Hook);
+            m_Server->Stop();
+        }
+        Morvik::CreditServerEndpointSlot::Uninstall(m_Endpoint.get());
+        Morvik::Settings::SetFile({});
+        Morvik::CreditHttpConfig::Reset();
+    }
+    CreditLoopback(const CreditLoopback&) = delete;
+    CreditLoopback& operator=(const CreditLoopback&) = delete;
+
+    servers::CreditServer& server() { return *m_Server; }
+    servers::FaultModes& faults() { return m_Server->faults(); }
+    servers::RequestLog& requests() { return m_Server->requests(); }
+
+    // Client settings beside the endpoint (an empty map: none).
+    void WriteSettings(const std::map<std::string, std::string>& settings) {
+        if (!settings.empty()) {
+            const auto file = m_Dir / "credit_loopback_settings.json";
+            std::ofstream(file) << nlohmann::json(settings).dump();
+            Morvik::Settings::SetFile(file);
+        } else {
+            Morvik::Settings::SetFile({});
+        }
+        Morvik::CreditHttpConfig::Reset();
+    }
+
+    // Steps frames, without moving the clock, until every request sent was
+    // answered; false when that took more than real_seconds.
+    bool Settle(double real_seconds = 10) {
+        return Pump([] { return engine::WebClient::get().pending() == 0; }, real_seconds);
+    }
+    // Steps frames (the clock standing still) until done holds.
+    template <typename F>
+    bool Pump(F done, double real_seconds = 10) {
+        engine::ManualClock* clock = m_Runtime.manual_clock();
+        const double step = clock ? clock->frame_step() : 0;
+        if (clock) clock->set_frame_step(0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
+        bool ok = true;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ok = false;
+                break;
+            }
+            m_Runtime.step_frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (clock) clock->set_frame_step(step);
+        return ok;
+    }
+
+    // A guest registered through the facade, now the credit account's user.
+    std::string RegisterGuest() {
+        EXPECT_NE(Morvik::CreditHttpConfig::S(), nullptr) << "the package lacks the credit client's configuration";
+        Morvik::CreditLocalInfoMgr::S()->localData().userId.clear();
+        Morvik::CreditServerMgr::S()->RegisterGuest();
+        EXPECT_TRUE(Settle());
+        return Morvik::CreditLocalInfoMgr::S()->localData().userId;
+    }
+
+    // A guest of a device of its own (a new account every time), made the
+    // credit account's user as a login makes it.
+    std::string NewGuest() {
+        Morvik::CreditLocalInfoMgr::S()->localData().userId.clear();
+        Morvik::CreditHttpHandler handler("loopback-device-" + std::to_string(++m_Devices));
+        handler.RegisterGuest([](const Morvik::CreditHttpPortData::UserDataReceive& data) {
+            Morvik::CreditServerMgr::S()->HandleUserData(data);
+        });
+        EXPECT_TRUE(Settle());
+        return Morvik::CreditLocalInfoMgr::S()->localData().userId;
+    }
+
+    // The server's balance of the account; -1 when it has none.
+    std::int64_t Balance(const std::string& userId) {
+        std::int64_t id = 0;
+        try {
+            id = std::stoll(userId);
+        } catch (...) {
+            return -1;
+        }
+        auto work = m_Server->store().Begin();
+        auto user = work->UserById(id);
+        return user ? user->coin : -1;
+    }
+
+    int Submits() { return requests().Count(Morvik::CreditHttpApiPath::MISSION_SUBMIT); }
+    // The requests of the path, oldest first.
+    std::vector<servers::ReceivedRequest> Received(const std::string& path) { return requests().Requests(path); }
+    // A key's value in a received request; nullopt when the request lacks it.
+    static std::optional<std::string> Value(const servers::ReceivedRequest& request, const std::string& key) {
+        for (const auto& [k, v] : request.pairs)
+            if (k == key) return v;
+        return std::nullopt;
+    }
+    // The mission ids submitted, oldest first.
+    std::vector<std::string> SubmittedMissions() {
+        std::vector<std::string> ids;
+        for (const auto& request : Received(Morvik::CreditHttpApiPath::MISSION_SUBMIT))
+            ids.push_back(Value(request, "mission_id").value_or(""));
+        return ids;
+    }
+
+    // Holds the next submissions at the server until Release lets each go.
+    void HoldSubmits(int times = -1) {
+        faults().Set(Morvik::CreditHttpApiPath::MISSION_SUBMIT, servers::Fault::Of(servers::FaultKind::Hold, times));
+    }
+    // Lets the oldest held submission be answered once it reached the
+    // server, and waits for its answer to arrive; false when none came.
+    bool ReleaseSubmit() {
+        const std::string path = Morvik::CreditHttpApiPath::MISSION_SUBMIT;
+        if (!Pump([&] { return faults().Held(path) > 0; })) return false;
+        const std::size_t waiting = engine::WebClient::get().pending();
+        faults().Release(path);
+        return Pump([&] { return engine::WebClient::get().pending() < waiting; });
+    }
+
+private:
+    class Endpoint final : public Morvik::ICreditServerEndpoint {
+    public:
+        explicit Endpoint(std::string url) : m_Url(std::move(url)) {}
+        std::string BaseUrl() const override { return m_Url; }
+        std::string SignKey() const override { return kKey; }
+
+    private:
+        std::string m_Url;
+    };
+
+    engine::Runtime& m_Runtime;
+    std::filesystem::path m_Dir;
+    std::unique_ptr<servers::CreditServer> m_Server;
+    std::shared_ptr<Endpoint> m_Endpoint;
+    int m_Hook = 0;
+    int m_Devices = 0;
+};
+
+}  // namespace testing_support
