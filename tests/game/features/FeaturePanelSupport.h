@@ -36,6 +36,7 @@
 #include "game/ui/widgets/RedPacketPanel.h"
 #include "game/ui/widgets/SpriteHandler.h"
 #include "tests/game/GameTestFakes.h"
+#include "tests/support/CreditLoopback.h"
 
 namespace feature_test {
 
@@ -117,6 +118,7 @@ protected:
         GameTips::Uninstall(keptTips.get());
         Morvik::ToastService::Uninstall(toasts.get());
         Morvik::AnalyticsHub::Uninstall(hub.get());
+        m_Credit.reset();
         TaskDataMgr::Unload();
         PlayerInfoMgr::Unload();
         TDTaskDailyTable::Clear();
@@ -168,8 +170,18 @@ protected:
         Click(get ? packet->m_BtnGet.get() : packet->m_BtnClose.get());
         advance(0.5);
     }
-    // The red-packet missions that reached the credit layer.
-    std::size_t Submits() const { return credit->Calls().size(); }
+    // The loopback credit server, for the tests that pay (RegisterGuest makes the payer).
+    testing_support::CreditLoopback& Credit() {
+        if (!m_Credit) {
+            m_Credit = std::make_unique<testing_support::CreditLoopback>(runtime(), this->data_dir());
+        }
+        return *m_Credit;
+    }
+    // The red-packet missions that reached the credit server, once all were answered.
+    int Submits() {
+        EXPECT_TRUE(Credit().Settle());
+        return Credit().Submits();
+    }
     static PlayerInfoData* Player() { return PlayerInfoMgr::data(); }
     static WheelData* Wheel() { return Player()->wheelData.get(); }
     static TaskDailyData* Daily() { return TaskDataMgr::GetTaskDailyData(); }
@@ -182,6 +194,7 @@ protected:
     Morvik::CreditServerMgr* credit = nullptr;
     std::unique_ptr<PlayerInfoMgr> m_Player;
     std::unique_ptr<TaskDataMgr> m_Task;
+    std::unique_ptr<testing_support::CreditLoopback> m_Credit;
 };
 
 using FeaturePanelTest = FeaturePanelFixture<testing_support::RuntimeTest>;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "framework/credit/core/CreditEventID.h"
 #include "game/core/base/EventID.h"
+#include "game/features/servercoin/ServerCoinStep.h"
 #include "game/features/share/ShareMgr.h"
 #include "game/features/task/TaskItems.h"
 #include "game/ui/main/FeatureButtons.h"
@@ -34,6 +36,13 @@ protected:
         for (TaskOnceItem* item : OnceGroup(panel)->items())
             if (item->TaskId() == id) return item;
         return nullptr;
+    }
+    // One cash step: 40 hundredths, which a task red packet halves.
+    static void BindSteps() {
+        ServerCoinStepData data;
+        ASSERT_TRUE(ServerCoinStepData::FromJson(
+            R"({"items":[{"minReward":40,"maxReward":40,"mulTaskHB":"0.5","missionID":"Red_7"}]})", data));
+        ServerCoinStepMgr::ResetInstance()->BindData(data);
     }
     void Close(TaskPanel* panel) {
         Click(panel->m_BtnClose.get());
@@ -143,6 +152,9 @@ TEST_F(TaskPanelTest, GoButtonsShareCloseOrPlay) {
 }
 
 TEST_F(TaskPanelTest, AnAchievementStagePaysOnceAfterItsVideo) {
+    BindSteps();
+    const std::string user = Credit().RegisterGuest();
+    EventProbe verified(Morvik::CreditEventID::OnCreditMissionVerified);  // the cash tip's cue
     TaskItemData* stage = Once()->GetTaskItemData(1);
     const std::vector<int> goals = TDTaskAchievementTable::GetData(1)->GetTargets();
     stage->curAchievementTimes = goals[0];
@@ -163,7 +175,7 @@ TEST_F(TaskPanelTest, AnAchievementStagePaysOnceAfterItsVideo) {
     ASSERT_EQ(ads->Tags().back(), "task_red");
     WatchVideo(false);
     EXPECT_EQ(stage->curTargetIndex, 0);
-    EXPECT_EQ(Submits(), 0u);
+    EXPECT_EQ(Submits(), 0);
 
     // Two packets taken for the same stage: the second video finds it claimed.
     Click(row->m_BtnMain.get());
@@ -174,7 +186,12 @@ TEST_F(TaskPanelTest, AnAchievementStagePaysOnceAfterItsVideo) {
     WatchVideo();
     WatchVideo();
     EXPECT_EQ(stage->curTargetIndex, 1);
-    EXPECT_EQ(Submits(), 1u);
+    ASSERT_EQ(Submits(), 1);
+    const auto sent = Credit().Received(Morvik::CreditHttpApiPath::MISSION_SUBMIT);
+    EXPECT_EQ(testing_support::CreditLoopback::Value(sent[0], "mission_id"), "Red_7");
+    EXPECT_EQ(testing_support::CreditLoopback::Value(sent[0], "bonus"), "20") << "40 at the task's 0.5";
+    EXPECT_EQ(verified.count, 1);
+    EXPECT_EQ(Credit().Balance(user), 20);
     EXPECT_EQ(TextOf(row->m_BtnDesc), "前往");
 
     // Every stage claimed: the last goal, done and disabled, and the clamp of the count.
@@ -187,6 +204,21 @@ TEST_F(TaskPanelTest, AnAchievementStagePaysOnceAfterItsVideo) {
     EXPECT_EQ(TextOf(row->m_TxtProgress), std::to_string(goals.back()) + "/" + std::to_string(goals.back()));
     Click(row->m_BtnMain.get());
     EXPECT_EQ(toasts->texts.back(), "这个任务今天已经完成了～～～");
+}
+
+TEST_F(TaskPanelTest, ARefusedRedPacketShowsNoCashTip) {
+    BindSteps();
+    Credit().RegisterGuest();
+    Credit().faults().Set(Morvik::CreditHttpApiPath::MISSION_SUBMIT, servers::Fault::Code(-8, 1));
+    EventProbe verified(Morvik::CreditEventID::OnCreditMissionVerified);
+    Once()->GetTaskItemData(1)->curAchievementTimes = TDTaskAchievementTable::GetData(1)->GetTargets()[0];
+    TaskPanel* panel = OpenTasks();
+    Click(Stage(panel, 1)->m_BtnMain.get());
+    TakeRedPacket(true);
+    WatchVideo();
+    EXPECT_EQ(Submits(), 1);
+    EXPECT_EQ(verified.count, 0);
+    EXPECT_EQ(Once()->GetTaskItemData(1)->curTargetIndex, 1) << "the stage is claimed whatever the answer";
 }
 
 TEST_F(TaskPanelTest, TheMainScreenButtonOpensThePanelWithItsBadge) {

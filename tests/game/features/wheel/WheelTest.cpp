@@ -143,6 +143,7 @@ TEST_F(WheelPanelTest, ASpinTurnsToTheDrawnSegmentAndLocksTheClose) {
 }
 
 TEST_F(WheelPanelTest, FifthSpinsPayRedPacketsAfterAVideoAndDiamondsThroughTheTip) {
+    Credit().RegisterGuest();
     WheelPanel* panel = OpenWheel();
     Wheel()->surplusTimes = 20;
     int packets = 0;
@@ -175,7 +176,7 @@ TEST_F(WheelPanelTest, FifthSpinsPayRedPacketsAfterAVideoAndDiamondsThroughTheTi
         }
     }
     EXPECT_EQ(packets, 3);
-    EXPECT_EQ(Submits(), 2u) << "two packets taken, one closed";
+    EXPECT_EQ(Submits(), 2) << "two packets taken, one closed";
     EXPECT_EQ(Daily()->GetTaskItemData(7)->completeTimes, 15);
 }
 
