@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_templates import rect, write  # noqa: E402  (the templates' one writer and rectangle)
+from main_templates import image, outline, stretch, text, ui  # noqa: E402  (the UI nodes' helpers)
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 RES = os.path.join(ROOT, "Resources")
@@ -27,43 +28,12 @@ BROWN = "#7A3E12"
 DAILY_ROWS = 8
 
 
-def ui(name, r, components=None, children=None, active=True):
-    n = {"name": name, "ui": True, "layer": 5, "rect": r}
-    if not active:
-        n["active"] = False
-    n["components"] = components or []
-    if children:
-        n["children"] = children
-    return n
-
-
 def center(pos, size):
     return rect((0.5, 0.5), (0.5, 0.5), pos, size)
 
 
-def stretch(inset=(0, 0), pos=(0, 0)):
-    return rect((0, 0), (1, 1), pos, (-inset[0], -inset[1]))
-
-
-def image(sprite=None, color="#FFFFFF", raycast=False, **extra):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    c.update(extra)
-    return c
-
-
 def rounded(color, raycast=False, border=30):
     return image(ROUNDED, color, raycast, imageType="Sliced", sliceBorder=[border] * 4)
-
-
-def text(value, size, color="#FFFFFF", align="MiddleCenter", bold=True):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
-            "raycastTarget": False, "fontStyle": "Bold" if bold else "Normal"}
-
-
-def outline(color, distance=2):
-    return {"type": "Outline", "effectColor": color, "effectDistance": [distance, distance]}
 
 
 def label(name, value, size, r, color="#FFFFFF", edge=None, align="MiddleCenter", bold=True):
@@ -239,6 +209,18 @@ def write_task_art():
 W = "Window"
 
 
+def progress_line(x, width, bar_width):
+    """A bar with its count beside it, as the rows show progress."""
+    return ui("Progress", rect((0, 0.5), (0, 0.5), (x, -20), (width, 30), (0, 0.5)), [], [
+        ui("Bar", rect((0, 0.5), (0, 0.5), (0, 0), (bar_width, 22), (0, 0.5)),
+           [image(TIPS_ART + "bar_bg.svg", imageType="Sliced", sliceBorder=[18, 18, 18, 18])], [
+            ui("Fill", stretch((8, 8)), [image(TIPS_ART + "bar_fill.svg", imageType="Filled",
+                                               fillMethod="Horizontal", fillAmount=0)])]),
+        label("Count", "0/1", 20, rect((0, 0.5), (0, 0.5), (bar_width + 10, 0), (width - bar_width - 10, 30),
+                                       (0, 0.5)), "#C0702A", align="MiddleLeft"),
+    ])
+
+
 def daily_row(base):
     p = base + "/DailyItem"
     comp = {"type": "TaskDailyItem",
@@ -258,14 +240,7 @@ def daily_row(base):
         ui("Icon", at(16, 0, 80, 80), [image(None, raycast=False, preserveAspect=True)]),
         label("Desc0", "", 26, at(108, 18, 260, 36), BROWN, align="MiddleLeft"),
         label("Desc1", "", 20, at(108, -20, 260, 30), "#B08A64", align="MiddleLeft", bold=False),
-        ui("Progress", at(108, -20, 260, 30), [], [
-            ui("Bar", rect((0, 0.5), (0, 0.5), (0, 0), (170, 22), (0, 0.5)),
-               [image(TIPS_ART + "bar_bg.svg", imageType="Sliced", sliceBorder=[18, 18, 18, 18])], [
-                ui("Fill", stretch((8, 8)), [image(TIPS_ART + "bar_fill.svg", imageType="Filled",
-                                                   fillMethod="Horizontal", fillAmount=0)])]),
-            label("Count", "0/1", 20, rect((0, 0.5), (0, 0.5), (180, 0), (80, 30), (0, 0.5)), "#C0702A",
-                  align="MiddleLeft"),
-        ]),
+        progress_line(108, 260, 170),
         ui("Reward", at(356, 0, 90, 80, (0, 0.5)), [], [
             ui("Diamond", rect((0.5, 1), (0.5, 1), (0, -4), (46, 40), (0.5, 1)),
                [image(TIPS_ART + "diamond.svg", preserveAspect=True)]),
@@ -301,14 +276,7 @@ def once_row(base):
     children = [
         ui("Icon", at(16, 0, 80, 80), [image(None, preserveAspect=True)]),
         label("Title", "", 26, at(108, 18, 250, 36), BROWN, align="MiddleLeft"),
-        ui("Progress", at(108, -20, 250, 30), [], [
-            ui("Bar", rect((0, 0.5), (0, 0.5), (0, 0), (160, 22), (0, 0.5)),
-               [image(TIPS_ART + "bar_bg.svg", imageType="Sliced", sliceBorder=[18, 18, 18, 18])], [
-                ui("Fill", stretch((8, 8)), [image(TIPS_ART + "bar_fill.svg", imageType="Filled",
-                                                   fillMethod="Horizontal", fillAmount=0)])]),
-            label("Count", "0/1", 20, rect((0, 0.5), (0, 0.5), (170, 0), (90, 30), (0, 0.5)), "#C0702A",
-                  align="MiddleLeft"),
-        ]),
+        progress_line(108, 260, 160),
         ui("Gift", at(366, 4, 56, 64), [image(TASK_ART + "gift.svg", preserveAspect=True)], [
             label("Desc", "红包", 18, rect((0.5, 0), (0.5, 0), (0, -2), (80, 24), (0.5, 1)), "#E8372F")]),
         button("BtnMain", None, rect((1, 0.5), (1, 0.5), (-16, 0), (150, 64), (1, 0.5)),
