@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Writes the online module's content: the seven-day sign-in panel with its
 row of online red packets, the keep-the-red-packet pop-up, the sign atlas
-("SignAltas") and the task atlas's two cash-button pictures ("TaskAltas"),
-the material of a signed day, the panels' own pictures, and the online
+("SignAltas"; the cash buttons' pictures are the task atlas's, task_templates.py), the material of a signed day, the panels' own pictures, and the online
 button on the main screen (a child of the main panel's Root, which
 main_templates.py keeps). The output is checked in.
 
@@ -95,11 +94,6 @@ SIGN_SPRITES = {
                                                'fill="#FFF59D"/>'),
     # Another day, not signed yet.
     "QD_icon003": (84, 84, coin(42, 44, 34)),
-}
-
-TASK_SPRITES = {
-    "TY_anniu002": (300, 96, pill(300, 96, "#FF9F43", "#FF6B2C", "#D9531E")),  # claim a red packet
-    "TY_anniu004": (300, 96, pill(300, 96, "#D5CEC6", "#B5ADA4", "#8F877E")),  # all claimed today
 }
 
 PANEL_ART = {
@@ -349,7 +343,6 @@ def add_to_main_panel():
 def main():
     atlas_dir = os.path.join(RES, "Atlas")
     atlas("SignAltas", SIGN_SPRITES, atlas_dir, columns=3)
-    atlas("TaskAltas", TASK_SPRITES, atlas_dir, columns=1)
     art = os.path.join(PANELS, "SignPanel")
     for name, body in PANEL_ART.items():
         write_text(os.path.join(art, name), body)

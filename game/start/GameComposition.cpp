@@ -57,6 +57,11 @@
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "game/features/adsettings/IOSShowCtrl.h"
 #include "game/features/servercoin/ServerCoinStep.h"
+#include "game/features/task/TaskData.h"
+#include "game/features/task/TaskPanel.h"
+#include "game/features/task/TaskTables.h"
+#include "game/features/wheel/WheelPanel.h"
+#include "game/features/wheel/WheelTable.h"
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
@@ -144,6 +149,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterStartPanelComponents();
     RegisterOnlineModule();  // the sign-in panel, its red packets' table and record
     RegisterAdSettingsComponents();
+    RegisterTaskComponents();
+    RegisterWheelComponents();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
                                           "Framework/ColorFadeTransition", true, 0);
@@ -152,10 +159,14 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterOrderTable();
     RegisterChatTables();
     RegisterFloatRewardTable();
+    RegisterTaskTables();
+    RegisterWheelTable();
     FarmDataMgr::RegisterRecord();
     OrdersDataMgr::RegisterRecord();
     ChatDataMgr::RegisterRecord();  // after the orders, whose record the chat reads
     ChatModuleMgr::S()->Init();
+    TaskDataMgr::RegisterRecord();
+    TaskModuleMgr::S()->Init();  // the task panel
     fills.OnUndo([] {
         TableModule::ClearReaders();
         GameDataMgr::ResetInstance();
@@ -208,6 +219,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IActivitySwitches>(std::make_shared<AdsInterActivitySwitches>());
     fills.Fill<Morvik::ICreditLanguageRows>(Morvik::CreditTableSetup::LanguageRows());
     fills.Fill<Morvik::ICreditTaskTables>(Morvik::CreditTableSetup::TaskRows());
+    fills.Fill<ITaskTips>(MakeTaskTips());                    // the main screen's task badge
 
     // The platform's services and stand-ins, from the caller.
     for (const Morvik::SlotFill& fill : platform) fills.Fill(fill);

@@ -62,8 +62,17 @@ float Text::preferred_height() const {
 
 void Text::draw(UiPainter& painter) const {
     if (m_text.empty()) return;
-    const TextLayout& laid = layout_with(painter.renderer());
     const Affine2D m = transform().world_matrix();
+    // Turned text (a wheel's segment titles): each glyph is drawn as a turned
+    // (or mirrored) quad, so the letters turn with their line instead of
+    // standing upright.
+    if (std::abs(m.b) > 1e-4f || std::abs(m.c) > 1e-4f || m.a < 0 || m.d < 0) {
+        VertexHelper vh;
+        populate_mesh(vh);
+        draw_mesh(painter, vh);
+        return;
+    }
+    const TextLayout& laid = layout_with(painter.renderer());
     const float scale = pixels_per_unit(painter);
     for (const TextCharacter& c : laid.characters) {
         if (c.code == '\n' || c.code == '\r' || c.code == ' ' || c.advance <= 0) continue;

@@ -118,8 +118,25 @@ inline constexpr std::array<Morvik::EnumMember<EventID>, 52> kEventIDMembers{{
 }};
 constexpr std::span<const Morvik::EnumMember<EventID>> EnumMembers(EventID) { return kEventIDMembers; }
 
-// The daily tasks' keys (their own range) and the task kinds they count.
-enum class TaskEventId { AddDailyTimes = 10101001, TaskRefreshDaily = 10101003 };
-enum class ETaskDailyType { FinishOrder = 4, SingleSpeedUp = 5, AllSpeedUp = 6 };
+// The daily tasks' and achievements' keys (their own range); the payload's
+// element 0 is the task id as an int.
+enum class TaskEventId {
+    Min = 10101000,
+    AddDailyTimes = 10101001,
+    AddOnceTimes = 10101002,
+    TaskRefreshDaily = 10101003,
+    TaskRefreshOnce = 10101004,
+};
+// The daily task ids the code itself counts.
+enum class ETaskDailyType {
+    Login = 1,
+    FreeDiamond = 2,
+    PlayAd = 3,
+    FinishOrder = 4,
+    SingleSpeedUp = 5,
+    AllSpeedUp = 6,
+    UseWheel = 7,
+    Share = 8,
+};
 
 }  // namespace Tallowin::Game

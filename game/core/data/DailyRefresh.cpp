@@ -23,7 +23,9 @@ bool IsRefillDue(std::string& refreshTimeStamp) {
 
 void SetNextRefill(std::string& refreshTimeStamp) {
     if (refreshTimeStamp == "0") refreshTimeStamp = HttpTime::S()->UtcTimeStamps();
-    const DateTime today = HttpTime::S()->Utc2DateTime().Date();
+    // Today is the device's local date: the UTC date would put the refill a
+    // day late west of UTC, where the local day starts after the UTC one.
+    const DateTime today = HttpTime::S()->LocalDataTime().Date();
     // That date's midnight read as a local time, in UTC seconds.
     std::int64_t base = (today - DateTime::Epoch()).Ticks() / Morvik::TimeSpan::TicksPerSecond;
     if (engine::Runtime* runtime = engine::Runtime::current()) base -= runtime->clock().utc_offset_seconds(base * 1000);

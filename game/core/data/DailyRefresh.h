@@ -2,7 +2,7 @@
 // The daily refill of the records whose count refills once a day (the wheel's
 // spins, the Lmmortals count): the stored refill time is UTC seconds as text,
 // the next one the first refill hour of Define::TIME_GET_REFRESH still ahead
-// on today's date (read as local time), else the first of the next day.
+// on today's local date, else the first of the next day.
 #include <string>
 
 namespace Tallowin::Game {

@@ -7,6 +7,7 @@
 #include "framework/ui/panels/UIDataTable.h"
 #include "game/core/base/UIID.h"
 #include "game/ui/main/BtnOnline.h"
+#include "game/ui/main/FeatureButtons.h"
 #include "game/ui/main/MainChatCtrl.h"
 #include "game/ui/main/MainPanel.h"
 #include "game/ui/main/OrderInfoPanel.h"
@@ -27,6 +28,8 @@ void RegisterMainComponents() {
         ComponentRegistry::register_type<OrderInfoPanel>("OrderInfoPanel", OrderInfoPanel::Fields());
         ComponentRegistry::register_type<OrderInfoItem>("OrderInfoItem", OrderInfoItem::Fields());
         ComponentRegistry::register_type<BtnOnline>("BtnOnline", BtnOnline::Fields());
+        ComponentRegistry::register_type<TaskCtrl>("TaskCtrl", TaskCtrl::Fields());
+        ComponentRegistry::register_type<MainWheelCtrl>("MainWheelCtrl", MainWheelCtrl::Fields());
     });
 }
 

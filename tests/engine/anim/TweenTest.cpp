@@ -99,6 +99,25 @@ TEST_F(TweenTest, RotateByPastAFullTurnGoesTheLongWay) {
     EXPECT_NEAR(go->transform().local_rotation(), 540, 1);
 }
 
+// An absolute angle past a full turn is reached through every degree from
+// the current one, eased in and out, with the completion called once at the end.
+TEST_F(TweenTest, RotateToAnAbsoluteAngleEasesInAndOutAndCompletesOnce) {
+    engine::GameObject* go = engine::GameObject::create("Disc");
+    go->transform().set_local_rotation(90);
+    int completed = 0;
+    tween::rotate_to(go->transform(), 1665, 3.5f)->set_ease(Ease::InOutCubic).on_complete([&] { ++completed; });
+    run(0.35);  // a tenth of the way: cubic in-out has covered 0.4 % of the turn
+    EXPECT_NEAR(go->transform().local_rotation(), 90 + 0.004 * 1575, 2);
+    run(1.4);  // half way in time is half way in angle
+    EXPECT_NEAR(go->transform().local_rotation(), 90 + 0.5 * 1575, 2);
+    EXPECT_EQ(completed, 0);
+    run(1.75);
+    EXPECT_FLOAT_EQ(go->transform().local_rotation(), 1665);
+    EXPECT_EQ(completed, 1);
+    run(0.5);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndReadByName) {
     for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
         const auto ease = static_cast<Ease>(i);
