@@ -8,7 +8,7 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     made.channel = std::make_shared<DesktopChannelReader>();
     made.vibrator = std::make_shared<DesktopVibrator>();
     made.toast = std::make_shared<DesktopNativeToast>();
-    made.ads = std::make_shared<DesktopAdDisplay>();
+    made.mediation = std::make_shared<DesktopMediationSdk>();
     made.host = std::make_shared<DesktopHostActivity>();
     made.crash = std::make_shared<DesktopCrashReporter>();
     made.update = std::make_shared<DesktopUpdateSdk>();
@@ -23,7 +23,6 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     made.qrReader = std::make_shared<ZbarQRCodeReader>();
     made.policy = std::make_shared<DesktopPolicySdk>(policyConsentFile);
     made.serviceLog = std::make_shared<ServiceCallLog>();
-    made.adService = std::make_shared<RecordingAds>(made.serviceLog);
     made.rewardSdk = std::make_shared<RecordingRewardSdk>(made.serviceLog);
     return made;
 }
