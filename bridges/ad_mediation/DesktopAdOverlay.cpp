@@ -29,7 +29,8 @@ DesktopMediationSdk::Presenter DesktopAdOverlay::Presenter() {
 
 void DesktopAdOverlay::RegisterComponent() {
     static std::once_flag once;
-    std::call_once(once, [] { engine::ComponentRegistry::register_type<DesktopAdOverlay>("DesktopAdOverlay", Fields()); });
+    std::call_once(once,
+                   [] { engine::ComponentRegistry::register_type<DesktopAdOverlay>("DesktopAdOverlay", Fields()); });
 }
 
 engine::FieldTable DesktopAdOverlay::Fields() {

@@ -247,7 +247,9 @@ DesktopMediationSdk::DesktopMediationSdk() = default;
 
 DesktopMediationSdk::~DesktopMediationSdk() = default;
 
-void DesktopMediationSdk::SetGdprConsent(bool consent) { Record(std::string("consent:") + (consent ? "true" : "false")); }
+void DesktopMediationSdk::SetGdprConsent(bool consent) {
+    Record(std::string("consent:") + (consent ? "true" : "false"));
+}
 
 void DesktopMediationSdk::Init(const std::string& appId) {
     Record("init:" + appId);

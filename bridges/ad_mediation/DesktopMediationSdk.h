@@ -42,9 +42,9 @@ struct MediationUnitScript {
 };
 
 struct MediationShowScript {
-    bool rewarded = true;    // watched to the reward; false: closed early
+    bool rewarded = true;  // watched to the reward; false: closed early
     bool clicked = false;
-    bool refused = false;    // the show call is refused
+    bool refused = false;               // the show call is refused
     bool completedAndRewarded = false;  // both video-completed and rewarded fire
     // Empty: a fresh id for this close.
     std::string transactionId{};

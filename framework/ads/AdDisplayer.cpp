@@ -165,8 +165,10 @@ bool AdDisplayer::ShowFullAd(const std::string& name, bool wait) {
         m_RewardCounted = false;
         m_ShownHandler.reset();
         for (const auto& handler : ad->GetHandlerList())
-            if (handler->adState() == AdState::Showing && handler->adapter() && handler->adapter()->adPlatform() == PLATFORM)
-                if (auto fullScreen = std::dynamic_pointer_cast<AdFullScreenHandler>(handler)) m_ShownHandler = fullScreen;
+            if (handler->adState() == AdState::Showing && handler->adapter() &&
+                handler->adapter()->adPlatform() == PLATFORM)
+                if (auto fullScreen = std::dynamic_pointer_cast<AdFullScreenHandler>(handler))
+                    m_ShownHandler = fullScreen;
         BindAdInterface(ad);
         if (m_Placement) m_Placement->RecordShowTime();
         if (DataAnalysisMgr* hub = DataAnalysisMgr::S())

@@ -176,8 +176,7 @@ void AdsMgr::BuildPlacements() {
     m_AdPlacementMap.clear();
     for (const auto& row : TDAdPlacementTable::dataList()) {
         auto placement = std::make_unique<AdPlacement>(row);
-        placement->CheckAdInterfaceValid(
-            [this](const std::string& name) { return m_AdInterfaceMap.contains(name); });
+        placement->CheckAdInterfaceValid([this](const std::string& name) { return m_AdInterfaceMap.contains(name); });
         m_AdPlacementMap[row->id()] = std::move(placement);
     }
 }

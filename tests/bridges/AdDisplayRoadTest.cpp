@@ -111,11 +111,11 @@ TEST_F(AdDisplayRoadTest, RoadsThatDecideWithoutAnAdvert) {
         bool shown, rewarded;
     };
     const Case cases[] = {
-        {"MainReward", false, true, true, true},   // no-ads mode, not forced
-        {"Closed", true, false, true, true},       // closed placement that rewards
+        {"MainReward", false, true, true, true},  // no-ads mode, not forced
+        {"Closed", true, false, true, true},      // closed placement that rewards
         {"ClosedNoReward", true, false, false, false},
-        {"NoWait", true, false, false, false},     // nothing ready and no wait
-        {"Missing", true, false, false, false},    // its interface does not exist
+        {"NoWait", true, false, false, false},   // nothing ready and no wait
+        {"Missing", true, false, false, false},  // its interface does not exist
     };
     for (const Case& c : cases) {
         Morvik::AdsMgr::S()->set_isNoAdsMode(c.noAds);
@@ -171,8 +171,7 @@ TEST_F(AdDisplayRoadTest, ANonOrganicUserGetsTheSecondInterstitial) {
         Request(result, "MainReward");
         ASSERT_TRUE(Reported(result)) << attribution;
         EXPECT_TRUE(result.rewarded);
-        EXPECT_EQ(m_Sdk->Count("show:it-150:btn_test"), std::string(attribution) == "organic" ? 0 : 1)
-            << attribution;
+        EXPECT_EQ(m_Sdk->Count("show:it-150:btn_test"), std::string(attribution) == "organic" ? 0 : 1) << attribution;
     }
 }
 

@@ -55,14 +55,10 @@ inline const std::vector<std::string> kAdConfig = {
 
 // Id, AdInterface0, AdInterface1, IsEnable, RewardWhenDisable, TimeInterval, TimeIntervalGroup, MaxWaitTime.
 inline const std::vector<std::string> kPlacements = {
-    "MainReward\tReward0\tInter0\ttrue\tfalse\t0\t-1\t5",
-    "ShopReward\tReward0\t\ttrue\tfalse\t0\t-1\t5",
-    "NoWait\tReward0\t\ttrue\tfalse\t0\t-1\t0",
-    "Inter\tInter0\t\ttrue\tfalse\t0\t-1\t5",
-    "Paced\tReward0\t\ttrue\tfalse\t30\t-1\t5",
-    "Closed\tReward0\t\tfalse\ttrue\t0\t-1\t5",
-    "ClosedNoReward\tReward0\t\tfalse\tfalse\t0\t-1\t5",
-    "Broken\t\t\ttrue\tfalse\t0\t-1\t5",
+    "MainReward\tReward0\tInter0\ttrue\tfalse\t0\t-1\t5", "ShopReward\tReward0\t\ttrue\tfalse\t0\t-1\t5",
+    "NoWait\tReward0\t\ttrue\tfalse\t0\t-1\t0",           "Inter\tInter0\t\ttrue\tfalse\t0\t-1\t5",
+    "Paced\tReward0\t\ttrue\tfalse\t30\t-1\t5",           "Closed\tReward0\t\tfalse\ttrue\t0\t-1\t5",
+    "ClosedNoReward\tReward0\t\tfalse\tfalse\t0\t-1\t5",  "Broken\t\t\ttrue\tfalse\t0\t-1\t5",
     "Missing\tReward9\t\ttrue\tfalse\t0\t-1\t5",
 };
 
@@ -82,8 +78,8 @@ protected:
         Morvik::AdDisplayService::Install(m_Display);
         Morvik::AdDisplayer::RegisterPanel();
         Morvik::PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
-        m_Root = engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) /
-                                                    "Resources/UI/UIRoot.json");
+        m_Root =
+            engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
         Morvik::Timer::S();  // running before the first timer is posted, so its clock is the runtime's
         step();
     }
@@ -106,8 +102,9 @@ protected:
     }
 
     static void LoadTables(const std::vector<std::string>& config, const std::vector<std::string>& placements) {
-        Morvik::TableBytes configBytes = Bytes(Table("string\tint\tstring\tstring\tint\tstring",
-                                                     "Id\tAdType\tAdInterface\tAdPlatform\tEcpm\tUnitIDAndroid", config));
+        Morvik::TableBytes configBytes =
+            Bytes(Table("string\tint\tstring\tstring\tint\tstring",
+                        "Id\tAdType\tAdInterface\tAdPlatform\tEcpm\tUnitIDAndroid", config));
         ASSERT_TRUE(Morvik::TDAdConfigTable::Parse(&configBytes));
         Morvik::TableBytes placementBytes =
             Bytes(Table("string\tstring\tstring\tbool\tbool\tint\tint\tint",

@@ -138,7 +138,9 @@ TEST_F(MediationAdsTest, TheStandInAnswersItsScriptsOnItsOwnThread) {
         void OnAdLoaded() override { Note("loaded"); }
         void OnAdShown() override { Note("shown"); }
         void OnAdClicked() override { Note("clicked"); }
-        void OnAdClosed(const Morvik::MediationAdEvent& event) override { Note("closed:" + event.lineItem.transactionId); }
+        void OnAdClosed(const Morvik::MediationAdEvent& event) override {
+            Note("closed:" + event.lineItem.transactionId);
+        }
         void OnAdFailedToLoad(const std::string& error) override { Note("failed:" + error); }
         void OnVideoCompleted() override { Note("completed"); }
         void OnRewarded() override { Note("rewarded"); }

@@ -115,9 +115,8 @@ const AdMixView* MixViewOf(const std::shared_ptr<AdInterface>& owner) {
 }
 
 MediationNativeLayout LayoutOf(const AdMixView& view, bool withSize) {
-    static const std::vector<std::string> kParts{"root",    "title", "subtitle", "body",     "adv",
-                                                 "action",  "icon",  "media",    "choice",   "ratebar",
-                                                 "ratetext", "price", "store"};
+    static const std::vector<std::string> kParts{"root",  "title",  "subtitle", "body",     "adv",   "action", "icon",
+                                                 "media", "choice", "ratebar",  "ratetext", "price", "store"};
     MediationNativeLayout layout;
     layout.layoutName = view.m_AdStyle;
     for (const std::string& part : view.m_AdInteractAreas)
@@ -158,7 +157,8 @@ bool AdObject::Create(AdHandler& handler, MediationAdKind kind, const std::strin
         return false;
     }
     m_Ad = sdk->CreateAd(kind, unitId);
-    if (m_Ad && withEvents) m_Ad->SetListener(std::make_shared<HandlerListener>(handler.weak_from_this(), HeardBy(handler)));
+    if (m_Ad && withEvents)
+        m_Ad->SetListener(std::make_shared<HandlerListener>(handler.weak_from_this(), HeardBy(handler)));
     return m_Ad != nullptr;
 }
 

@@ -43,7 +43,9 @@ std::shared_ptr<AdInterface> OwnerInterface(const AdHandler& handler);
 
 class TaurusXAdRewardedVideoHandler : public AdFullScreenHandler {
 public:
-    std::string ToString() const override { return "TaurusXAdRewardedVideoHandler:" + (config() ? config()->id() : std::string()); }
+    std::string ToString() const override {
+        return "TaurusXAdRewardedVideoHandler:" + (config() ? config()->id() : std::string());
+    }
     bool isAdReady() const override;
     bool ShowAd() override;
     std::string GetReadyADNetWorkName() const override;
@@ -63,7 +65,9 @@ protected:
 
 class TaurusXAdInterstitialHandler final : public TaurusXAdRewardedVideoHandler {
 public:
-    std::string ToString() const override { return "TaurusXAdInterstitialHandler:" + (config() ? config()->id() : std::string()); }
+    std::string ToString() const override {
+        return "TaurusXAdInterstitialHandler:" + (config() ? config()->id() : std::string());
+    }
     bool ShowAd() override { return AdFullScreenHandler::ShowAd(); }
 
 protected:
@@ -73,7 +77,9 @@ protected:
 
 class TaurusXAdMixFullScreenHandler final : public TaurusXAdRewardedVideoHandler {
 public:
-    std::string ToString() const override { return "TaurusXAdMixFullScreenHandler:" + (config() ? config()->id() : std::string()); }
+    std::string ToString() const override {
+        return "TaurusXAdMixFullScreenHandler:" + (config() ? config()->id() : std::string());
+    }
 
 protected:
     bool DoPreLoadAd() override;
@@ -83,7 +89,9 @@ protected:
 
 class TaurusXAdSplashAdHandler final : public AdFullScreenHandler {
 public:
-    std::string ToString() const override { return "TaurusXAdSplashAdHandler:" + (config() ? config()->id() : std::string()); }
+    std::string ToString() const override {
+        return "TaurusXAdSplashAdHandler:" + (config() ? config()->id() : std::string());
+    }
     bool isAdReady() const override { return true; }
 
 protected:
@@ -97,7 +105,9 @@ private:
 class TaurusXAdBannerHandler final : public AdBannerHandler {
 public:
     ~TaurusXAdBannerHandler() override;
-    std::string ToString() const override { return "TaurusXAdBannerHandler:" + (config() ? config()->id() : std::string()); }
+    std::string ToString() const override {
+        return "TaurusXAdBannerHandler:" + (config() ? config()->id() : std::string());
+    }
     bool isAdReady() const override { return static_cast<bool>(m_Ad); }
     std::string GetReadyADNetWorkName() const override;
     void SyncAdPosition() override;
@@ -116,7 +126,9 @@ private:
 
 class TaurusXAdMixViewHandler final : public AdMixHandler {
 public:
-    std::string ToString() const override { return "TaurusXAdMixViewHandler:" + (config() ? config()->id() : std::string()); }
+    std::string ToString() const override {
+        return "TaurusXAdMixViewHandler:" + (config() ? config()->id() : std::string());
+    }
     bool isAdReady() const override;
     std::string GetReadyADNetWorkName() const override;
     void SyncAdPosition() override;
@@ -134,7 +146,9 @@ private:
 
 class TaurusXAdMixViewLazyHandler final : public AdBannerHandler {
 public:
-    std::string ToString() const override { return "TaurusXAdMixViewLazyHandler:" + (config() ? config()->id() : std::string()); }
+    std::string ToString() const override {
+        return "TaurusXAdMixViewLazyHandler:" + (config() ? config()->id() : std::string());
+    }
     bool isAdReady() const override { return adState() != AdState::Failed; }
     std::string GetReadyADNetWorkName() const override;
     void SyncAdPosition() override;
@@ -155,7 +169,9 @@ private:
 
 class TaurusxAdMixOnlyViewHandler final : public AdMixHandler {
 public:
-    std::string ToString() const override { return "TaurusxAdMixOnlyViewHandler:" + (config() ? config()->id() : std::string()); }
+    std::string ToString() const override {
+        return "TaurusxAdMixOnlyViewHandler:" + (config() ? config()->id() : std::string());
+    }
     bool isAdReady() const override;
     bool ShowAd() override;
     std::string GetReadyADNetWorkName() const override;

@@ -42,7 +42,9 @@ bool TaurusXAdsAdapter::DoAdapterInit(const SDKConfig* /*config*/, const SDKAdap
     return true;
 }
 
-std::shared_ptr<AdHandler> TaurusXAdsAdapter::CreateBannerHandler() { return std::make_shared<TaurusXAdBannerHandler>(); }
+std::shared_ptr<AdHandler> TaurusXAdsAdapter::CreateBannerHandler() {
+    return std::make_shared<TaurusXAdBannerHandler>();
+}
 
 std::shared_ptr<AdHandler> TaurusXAdsAdapter::CreateInterstitialHandler() {
     return std::make_shared<TaurusXAdInterstitialHandler>();
