@@ -7,6 +7,7 @@
 #include "framework/core/app/Settings.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/time/Timer.h"
 
 namespace bridges {
@@ -229,6 +230,11 @@ private:
         }
         if (sdk) sdk->Track(Morvik::MediationTrackEvent::AdClosed, event);
         listener->OnAdClosed(event);
+        // As the SDK does, a full-screen ad object loads its next advert once one has closed.
+        std::weak_ptr<DesktopMediationAd> weak = weak_from_this();
+        Morvik::MainThreadHandler::Queue().PostAction([weak] {
+            if (auto self = weak.lock()) self->LoadAd();
+        });
     }
 
     std::weak_ptr<DesktopMediationSdk> m_Sdk;

@@ -5,7 +5,8 @@
 // "position:<unit>:<x>,<y>", ...).
 //
 // Unscripted, a unit loads 1 s (real time) after it was asked to and every
-// advert plays to its reward; the setting "ads_fill" ("always", "never", or
+// advert plays to its reward; a full-screen ad object loads its next advert
+// by itself once one has closed; the setting "ads_fill" ("always", "never", or
 // a fill rate such as 0.7) lets loads answer "no fill" instead. Tests script
 // a unit (delay, error text, never ready, eCPM, network) and its shows
 // (watched, closed early, clicked, refused, both reward events, the

@@ -1,6 +1,7 @@
 // The ad manager over the mediation adapter and the stand-in SDK: the SDK's
 // start, interfaces from the tables, rebuilds, the splash, serious load
 // failures, the tracker's reports and the stand-in's own scripts.
+#include "bridges/ad_mediation/DesktopAdOverlay.h"
 #include "framework/ads/mediation/TaurusXAdHandlers.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/services/AdTrackerInfo.h"
@@ -177,6 +178,22 @@ TEST_F(MediationAdsTest, TheStandInAnswersItsScriptsOnItsOwnThread) {
     EXPECT_TRUE(listener->offMain);
     EXPECT_EQ(m_Sdk->Count("show:u-1:scene-1"), 2);
     EXPECT_EQ(m_Sdk->Count("refused:u-1"), 1);
+}
+
+TEST_F(MediationAdsTest, TheWindowsOverlayClosesOnlyAfterItsCountdown) {
+    bool closed = false;
+    bridges::DesktopAdOverlay::Presenter()("u-1", [&closed] { closed = true; });
+    step();
+    auto* overlay = engine::GameObject::find_object_of_type<bridges::DesktopAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    overlay->Close();  // "关闭" is not there yet
+    EXPECT_FALSE(closed);
+    advance(4.5, 0.5);
+    EXPECT_FALSE(overlay->closable());
+    advance(1.0, 0.5);
+    ASSERT_TRUE(overlay->closable());
+    overlay->Close();
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace
