@@ -196,4 +196,40 @@ TEST_F(MediationAdsTest, TheWindowsOverlayClosesOnlyAfterItsCountdown) {
     EXPECT_TRUE(closed);
 }
 
+// The view kinds over the stand-in: what each asks of its SDK object when
+// loaded, shown at a place and hidden.
+TEST_F(MediationAdsTest, BannersAndMixViewsLoadShowAtTheirPlaceAndHide) {
+    ClearAdState();
+    LoadTables({"Banner_A\t0\tBanner0\tzindosdk\t50\tbn-1", "Mix_A\t5\tMixView\tzindosdk\t80\tmv-1",
+                "NoUnit_A\t0\tBanner1\tzindosdk\t50\t"},
+               {"Bottom\tBanner0\t\ttrue\tfalse\t0\t-1\t0", "Tips\tMixView\t\ttrue\tfalse\t0\t-1\t0"});
+    StartAds();
+    AdsMgr* ads = AdsMgr::S();
+    EXPECT_EQ(ads->GetAdInterface("Banner1")->GetHandlerList().size(), 0u) << "a row without a unit makes no handler";
+    Seconds(5.5);
+    // The banner loads hidden; the mix view loads through its waterfall.
+    EXPECT_EQ(m_Sdk->Count("load:bn-1"), 1);
+    EXPECT_EQ(m_Sdk->Count("hide:bn-1"), 1);
+    EXPECT_EQ(m_Sdk->Count("load:mv-1"), 1);
+    ASSERT_TRUE(m_Display->IsAdReady("MixView"));
+
+    ads->ShowBannerAd("Bottom", {}, Morvik::AdPosition::CustomDefine, 20, 900);
+    EXPECT_GE(m_Sdk->Count("position:bn-1:20,900"), 1);
+    EXPECT_EQ(m_Sdk->Count("show:bn-1:"), 1);
+    ads->SetBannerPosition("Bottom", Morvik::AdPosition::Top, 0, 0);
+    EXPECT_EQ(m_Sdk->Count("position:bn-1:spot0"), 1);
+
+    m_Display->BindMixView(7, "Tips");
+    m_Display->ShowMixView(7, 30, 400);
+    EXPECT_EQ(m_Sdk->Count("position:mv-1:30,400"), 1);
+    EXPECT_EQ(m_Sdk->Count("show:mv-1:MixView"), 0) << "no scene id set: shown without";
+    EXPECT_EQ(m_Sdk->Count("show:mv-1:"), 1);
+    m_Display->HideMixView(7);
+    EXPECT_EQ(m_Sdk->Count("hide:mv-1"), 1);
+    EXPECT_EQ(m_Sdk->Count("load:mv-1"), 2) << "a hidden mix view loads its next advert";
+
+    ads->set_isNoAdsMode(true);  // hides every advert
+    EXPECT_EQ(m_Sdk->Count("hide:bn-1"), 2);
+}
+
 }  // namespace
