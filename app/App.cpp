@@ -145,7 +145,10 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
                               : policy == "refuse" ? bridges::PolicyAnswer::Refuse
                                                    : bridges::PolicyAnswer::Ask);
     // In the window a full-screen advert plays in an overlay until the player closes it; headless it closes at once.
-    if (!options.headless) desktop.mediation->SetPresenter(bridges::DesktopAdOverlay::Presenter());
+    if (!options.headless) {
+        desktop.mediation->SetPresenter(bridges::DesktopAdOverlay::Presenter());
+        desktop.mediation->SetViewPresenter(bridges::DesktopAdOverlay::ViewPresenter());
+    }
     std::function<void(engine::Runtime&)> demo_scene;
     if (options.demo())
         demo_scene = [&options](engine::Runtime& r) {

@@ -42,6 +42,7 @@ bool start_ad_demo(engine::Runtime& runtime, std::string_view what) {
     for (const auto& row : Morvik::TDAdConfigTable::GetAdDataByInterface("Reward0"))
         sdk->ScriptUnit(row->unitID(), {.loadDelay = 0, .neverReady = wait});
     if (!wait) sdk->SetPresenter(bridges::DesktopAdOverlay::Presenter());
+    sdk->SetViewPresenter(bridges::DesktopAdOverlay::ViewPresenter());
     Morvik::AdsMgr* ads = Morvik::AdsMgr::S();
     ads->Init();
     ads->InitAllAdData();
@@ -50,6 +51,11 @@ bool start_ad_demo(engine::Runtime& runtime, std::string_view what) {
     auto frame = std::make_shared<int>(0);
     runtime.add_hook(engine::Runtime::Phase::EarlyUpdate, [frame] {
         if (++*frame != 200) return;
+        // A banner at the foot of the screen, under the advert's road.
+        if (auto banner = Morvik::AdsMgr::S()->GetAdInterface("Banner0")) {
+            banner->set_adPosition(Morvik::AdPosition::Bottom);
+            banner->ShowAd("");
+        }
         auto builder = Morvik::AdDisplayer::Builder();
         builder->SetPlacementID("MainReward").SetForceShow(true);
         builder->Show("ad_demo");

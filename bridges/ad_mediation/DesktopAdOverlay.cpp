@@ -1,12 +1,15 @@
 #include "bridges/ad_mediation/DesktopAdOverlay.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <mutex>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
+#include "framework/core/helpers/DisplayMetricsUtil.h"
 #include "framework/core/log/Log.h"
 
 namespace bridges {
@@ -24,6 +27,45 @@ DesktopMediationSdk::Presenter DesktopAdOverlay::Presenter() {
             return;
         }
         overlay->Begin(unitId, std::move(done));
+    };
+}
+
+DesktopMediationSdk::ViewPresenter DesktopAdOverlay::ViewPresenter() {
+    auto views = std::make_shared<std::map<std::string, engine::Ref<engine::GameObject>>>();
+    return [views](const std::string& unitId, bool shown, const Morvik::MediationAdPosition& at) {
+        engine::Ref<engine::GameObject>& view = (*views)[unitId];
+        if (!shown) {
+            if (engine::GameObject* object = view.get()) engine::GameObject::destroy(object);
+            view.reset();
+            return;
+        }
+        engine::Runtime* runtime = engine::Runtime::current();
+        if (!view && runtime) {
+            view = engine::Template::instantiate_file(runtime->application().package_path() / VIEW_TEMPLATE);
+            engine::GameObject* made = view.get();
+            engine::GameObject* labelObject = made ? made->find_child("Box/Label") : nullptr;
+            if (engine::Text* label = labelObject ? labelObject->get_component<engine::Text>() : nullptr)
+                label->set_text("广告位 · " + unitId);
+        }
+        engine::GameObject* object = view.get();
+        engine::GameObject* box = object ? object->find_child("Box") : nullptr;
+        engine::RectTransform* rect = box ? box->rect_transform() : nullptr;
+        if (!rect) return;
+        // A point in dp from the top left, or a named spot (the AdPosition numbers).
+        static const engine::Vec2 kSpots[] = {{0.5f, 1}, {0.5f, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 0}, {0.5f, 0.5f}};
+        if (at.spot < 0) {
+            rect->set_anchor_min({0, 1});
+            rect->set_anchor_max({0, 1});
+            rect->set_pivot({0, 1});
+            rect->set_anchored_position({static_cast<float>(Morvik::DisplayMetricsUtil::DpToPixel(at.x)),
+                                         -static_cast<float>(Morvik::DisplayMetricsUtil::DpToPixel(at.y))});
+        } else {
+            const engine::Vec2 spot = at.spot < 7 ? kSpots[at.spot] : kSpots[1];
+            rect->set_anchor_min(spot);
+            rect->set_anchor_max(spot);
+            rect->set_pivot(spot);
+            rect->set_anchored_position({0, 0});
+        }
     };
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a full-screen advert of the mediation stand-in looks like in the
 // window: an advert picture of our own over the game, a 5-second countdown,
-// then "关闭", whose tap closes the advert.
+// then "关闭", whose tap closes the advert. Banners and mix views are
+// labelled rectangles at the place the ad layer gives.
 #include <functional>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
 
     // Plays each advert in an overlay over the scene; the advert closes on the tap.
     static DesktopMediationSdk::Presenter Presenter();
+    // Banners and mix views as labelled rectangles at their place, one per unit.
+    static DesktopMediationSdk::ViewPresenter ViewPresenter();
+    static constexpr const char* VIEW_TEMPLATE = "Resources/UI/Panels/Ads/AdView.json";
     static void RegisterComponent();
     static engine::FieldTable Fields();
 

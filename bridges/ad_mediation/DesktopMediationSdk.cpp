@@ -99,6 +99,8 @@ public:
         if (!sdk) return false;
         sdk->Record("show:" + m_UnitId + ":" + sceneId);
         if (m_Kind == MediationAdKind::Banner || m_Kind == MediationAdKind::MixView) {
+            m_ViewShown = true;
+            if (sdk->viewPresenter()) sdk->viewPresenter()(m_UnitId, true, m_Position);
             PostShown(*sdk);
             return true;
         }
@@ -132,16 +134,24 @@ public:
     }
 
     void Hide() override {
-        if (auto sdk = m_Sdk.lock()) sdk->Record("hide:" + m_UnitId);
+        auto sdk = m_Sdk.lock();
+        if (!sdk) return;
+        sdk->Record("hide:" + m_UnitId);
+        HideView(*sdk);
     }
     void Destroy() override {
-        if (auto sdk = m_Sdk.lock()) sdk->Record("destroy:" + m_UnitId);
+        auto sdk = m_Sdk.lock();
+        if (!sdk) return;
+        sdk->Record("destroy:" + m_UnitId);
+        HideView(*sdk);
         std::lock_guard lock(m_Lock);
         m_Loaded = false;
     }
     void SetPosition(const Morvik::MediationAdPosition& position) override {
         auto sdk = m_Sdk.lock();
         if (!sdk) return;
+        m_Position = position;
+        if (m_ViewShown && sdk->viewPresenter()) sdk->viewPresenter()(m_UnitId, true, m_Position);
         if (position.spot < 0)
             sdk->Record("position:" + m_UnitId + ":" + std::to_string(position.x) + "," + std::to_string(position.y));
         else
@@ -161,6 +171,12 @@ public:
     }
 
 private:
+    void HideView(DesktopMediationSdk& sdk) {
+        if (!m_ViewShown) return;
+        m_ViewShown = false;
+        if (sdk.viewPresenter()) sdk.viewPresenter()(m_UnitId, false, m_Position);
+    }
+
     Morvik::MediationAdEvent EventLocked() const {
         Morvik::MediationAdEvent event;
         event.unitId = m_UnitId;
@@ -245,6 +261,9 @@ private:
     MediationUnitScript m_Script;
     bool m_Loading = false;
     bool m_Loaded = false;
+    // Main thread: a banner or mix view on show, and where.
+    bool m_ViewShown = false;
+    Morvik::MediationAdPosition m_Position;
 };
 
 }  // namespace

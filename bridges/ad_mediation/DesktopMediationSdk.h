@@ -14,7 +14,8 @@
 //
 // A full-screen advert is played by the presenter: at once when there is
 // none (headless), or by the overlay in the window, which closes when the
-// player taps "关闭".
+// player taps "关闭". Banners and mix views show through the view presenter
+// (in the window, labelled rectangles at their place).
 #include <deque>
 #include <functional>
 #include <map>
@@ -56,6 +57,9 @@ class DesktopMediationSdk final : public Morvik::IMediationSdk,
 public:
     // Plays one full-screen advert; calls done once it closes (main thread).
     using Presenter = std::function<void(const std::string& unitId, std::function<void()> done)>;
+    // Shows (or hides) a banner or mix view of that unit at its place (main thread).
+    using ViewPresenter =
+        std::function<void(const std::string& unitId, bool shown, const Morvik::MediationAdPosition& at)>;
 
     DesktopMediationSdk();
     ~DesktopMediationSdk() override;
@@ -77,6 +81,8 @@ public:
     void ScriptShow(const std::string& unitId, MediationShowScript script);
     // Null: every full-screen advert closes at once.
     void SetPresenter(Presenter presenter) { m_Presenter = std::move(presenter); }
+    // Null: banners and mix views show nowhere.
+    void SetViewPresenter(ViewPresenter presenter) { m_ViewPresenter = std::move(presenter); }
 
     std::vector<std::string> Calls() const;
     int Count(const std::string& call) const;
@@ -94,6 +100,7 @@ public:
     void Track(Morvik::MediationTrackEvent event, const Morvik::MediationAdEvent& ad);
     BridgeThread& thread() { return m_Thread; }
     const Presenter& presenter() const { return m_Presenter; }
+    const ViewPresenter& viewPresenter() const { return m_ViewPresenter; }
 
 private:
     mutable std::mutex m_Lock;
@@ -107,6 +114,7 @@ private:
     std::vector<std::weak_ptr<Morvik::IMediationAd>> m_Ads;
     int m_NextTransaction = 1;
     Presenter m_Presenter;
+    ViewPresenter m_ViewPresenter;
     BridgeThread m_Thread{"ad-mediation"};
 };
 
