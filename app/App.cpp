@@ -36,6 +36,7 @@
 #include "app/demo/UiKitDemo.h"
 #include "bridges/AnalyticsBridges.h"
 #include "bridges/DesktopBridges.h"
+#include "bridges/ad_mediation/DesktopAdOverlay.h"
 #include "bridges/login/DesktopChannelLoginSdk.h"
 #include "bridges/privacy/DesktopPrivacyHelper.h"
 #include "bridges/purchase/DesktopIapPlugin.h"
@@ -154,7 +155,11 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     desktop.policy->SetAnswer(policy == "agree"    ? bridges::PolicyAnswer::Agree
                               : policy == "refuse" ? bridges::PolicyAnswer::Refuse
                                                    : bridges::PolicyAnswer::Ask);
-    desktop.ads->LoadRewardedVideo();
+    // In the window a full-screen advert plays in an overlay until the player closes it; headless it closes at once.
+    if (!options.headless) {
+        desktop.mediation->SetPresenter(bridges::DesktopAdOverlay::Presenter());
+        desktop.mediation->SetViewPresenter(bridges::DesktopAdOverlay::ViewPresenter());
+    }
     std::function<void(engine::Runtime&)> demo_scene;
     if (options.demo())
         demo_scene = [&options](engine::Runtime& r) {
@@ -225,24 +230,23 @@ Game::PlatformServices platform_services(const bridges::DesktopBridges& desktop)
     using Morvik::SlotFill;
     const bridges::AnalyticsBridges analytics = bridges::MakeAnalyticsBridges();
     return {
-        // The phone's services. The ad display stays a bridge until the ad layer has a display of its own.
+        // The phone's services.
         SlotFill::Of<Morvik::IAndroidPermissionHelper>(desktop.permissions),
         SlotFill::Of<Morvik::IChannelReader>(desktop.channel),
         SlotFill::Of<Morvik::IVibrator>(desktop.vibrator),
         SlotFill::Of<Morvik::INativeToast>(desktop.toast),
-        SlotFill::Of<Morvik::IAdDisplayService>(desktop.ads),
+        SlotFill::Of<Morvik::IMediationSdk>(desktop.mediation),
         SlotFill::Of<Morvik::IHostActivity>(desktop.host),
         SlotFill::Of<Morvik::ICrashReporter>(desktop.crash),
         SlotFill::Of<Morvik::IUpdateSdk>(desktop.update),
         SlotFill::Of<Morvik::IDeviceInfo>(desktop.device),
         SlotFill::Of<Morvik::IPolicySdk>(desktop.policy),
-        // The services the SDK start-up starts: their managers, and stand-ins
-        // for the ad manager and the cash-reward SDK until the ad layer lands.
+        // The services the SDK start-up starts: their managers, and the
+        // stand-in for the cash-reward SDK.
         SlotFill::Of<Morvik::INotificationService>(Morvik::MakeNotificationService()),
         SlotFill::Of<Morvik::IPushService>(Morvik::MakePushService()),
         SlotFill::Of<Morvik::ISocialService>(Morvik::MakeSocialService()),
         SlotFill::Of<Morvik::ICustomerService>(Morvik::MakeCustomerService()),
-        SlotFill::Of<Morvik::IAdService>(desktop.adService),
         SlotFill::Of<Morvik::IRewardSdkService>(desktop.rewardSdk),
         // Device services.
         SlotFill::Of<Morvik::ILocalNotificationCenter>(desktop.notifications),

@@ -8,7 +8,7 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     made.channel = std::make_shared<DesktopChannelReader>();
     made.vibrator = std::make_shared<DesktopVibrator>();
     made.toast = std::make_shared<DesktopNativeToast>();
-    made.ads = std::make_shared<DesktopAdDisplay>();
+    made.mediation = std::make_shared<DesktopMediationSdk>();
     made.host = std::make_shared<DesktopHostActivity>();
     // A desktop has no Android id: readable, and empty (the device id then
     // begins with "android", as on a phone without one).
@@ -26,7 +26,6 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     made.qrReader = std::make_shared<ZbarQRCodeReader>();
     made.policy = std::make_shared<DesktopPolicySdk>(policyConsentFile);
     made.serviceLog = std::make_shared<ServiceCallLog>();
-    made.adService = std::make_shared<RecordingAds>(made.serviceLog);
     made.rewardSdk = std::make_shared<RecordingRewardSdk>(made.serviceLog);
     return made;
 }

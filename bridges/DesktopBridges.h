@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "bridges/ads/DesktopAdDisplay.h"
+#include "bridges/ad_mediation/DesktopMediationSdk.h"
 #include "bridges/camera/DesktopCamera.h"
 #include "bridges/channel/DesktopChannelReader.h"
 #include "bridges/clipboard/DesktopClipboard.h"
@@ -31,7 +31,7 @@ struct DesktopBridges {
     std::shared_ptr<DesktopChannelReader> channel;
     std::shared_ptr<DesktopVibrator> vibrator;
     std::shared_ptr<DesktopNativeToast> toast;
-    std::shared_ptr<DesktopAdDisplay> ads;
+    std::shared_ptr<DesktopMediationSdk> mediation;
     std::shared_ptr<DesktopHostActivity> host;
     std::shared_ptr<DesktopCrashReporter> crash;
     std::shared_ptr<DesktopUpdateSdk> update;
@@ -47,7 +47,6 @@ struct DesktopBridges {
     std::shared_ptr<DesktopPolicySdk> policy;
     // The services whose own layers come later, recording into one log.
     std::shared_ptr<ServiceCallLog> serviceLog;
-    std::shared_ptr<RecordingAds> adService;
     std::shared_ptr<RecordingRewardSdk> rewardSdk;
 };
 

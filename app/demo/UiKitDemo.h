@@ -3,7 +3,7 @@
 // screenshot: "toast" (a toast over the test panel), "msgbox" (a modal
 // message box over it), "anim-panel" (the warehouse panel opening), "qr"
 // (the QR drawing and scanning demo), "cross-promo" (the promotion panel) or
-// "redpoint" (the badge tree).
+// "redpoint" (the badge tree); "ad-wait" and "ad-overlay" (the rewarded video's looks).
 #include <string_view>
 
 #include "engine/scene/Runtime.h"

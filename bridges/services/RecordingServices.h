@@ -1,8 +1,8 @@
 #pragma once
 // Recording stand-ins for the services the SDK start-up starts before their
-// own layers exist: the ad manager and the cash-reward SDK. Each writes its
-// calls into one shared log ("AdsMgr.PreloadAllAd", ...), so the order
-// across services can be read back.
+// own layers exist: the cash-reward SDK. Each writes its calls into one
+// shared log ("RichOXMgr.Init", ...), so the order across services can be
+// read back.
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,19 +22,6 @@ public:
 private:
     mutable std::mutex m_Mutex;
     std::vector<std::string> m_Calls;
-};
-
-class RecordingAds final : public Morvik::IAdService {
-public:
-    explicit RecordingAds(std::shared_ptr<ServiceCallLog> log) : m_Log(std::move(log)) {}
-    void SetUserSegmentChannel(const std::string& channelId) override { m_Log->Add("AdSegment:" + channelId); }
-    void Init() override { m_Log->Add("AdsMgr.Init"); }
-    void InitAllAdData() override { m_Log->Add("AdsMgr.InitAllAdData"); }
-    void PreloadAllAd() override { m_Log->Add("AdsMgr.PreloadAllAd"); }
-    void RequestSplashAD() override { m_Log->Add("AdsMgr.RequestSplashAD"); }
-
-private:
-    std::shared_ptr<ServiceCallLog> m_Log;
 };
 
 class RecordingRewardSdk final : public Morvik::IRewardSdkService {

@@ -6,7 +6,9 @@
 #include "engine/resources/Asset.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
+#include "framework/ads/AdDisplayer.h"
 #include "framework/ads/AdServices.h"
+#include "framework/ads/AdsMgr.h"
 #include "framework/core/ports/AssetLoader.h"
 #include "framework/core/debug/SceneComponents.h"
 #include "framework/core/ports/LanguageTexts.h"
@@ -151,6 +153,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterAdSettingsComponents();
     RegisterTaskComponents();
     RegisterWheelComponents();
+    Morvik::AdDisplayer::RegisterPanel();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
                                           "Framework/ColorFadeTransition", true, 0);
@@ -193,6 +196,9 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::IRemoteConfigClients>(std::make_shared<GameRemoteConfigClients>());
     fills.Fill<Morvik::IRemoteAdData>(std::make_shared<Morvik::AdRemoteData>());         // "ad_config" and its re-setup
     fills.Fill<Morvik::IAdRewardRecorder>(std::make_shared<Morvik::AdRewardCounter>());  // rewards per ad interface
+    fills.Fill<Morvik::IAdDisplayService>(std::make_shared<Morvik::AdsDisplayService>());  // every advert's display
+    fills.Fill<Morvik::IAdService>(std::make_shared<Morvik::AdsMgrStartup>());             // the ad manager's start
+    fills.OnUndo([] { Morvik::AdsMgr::S()->Reset(); });
     fills.Fill<Morvik::IRunEnd>(std::make_shared<RefusalRunEnd>(runtime, made.m_EndedWithoutQuitWork));
     // The game: the tips, the toolkit button's taps counted by the global
     // listener, the credit manager and the player record it reads, the

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ads/AdsMgr.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
@@ -127,9 +128,12 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     // The game's tweens run linear unless they ask otherwise, and one finger plays.
     EXPECT_EQ(runtime().service<engine::TweenManager>().default_ease(), engine::Ease::Linear);
     EXPECT_FALSE(runtime().input().multi_touch_enabled());
-    const std::vector<std::string> expected = {"RichOXMgr.Init", "AdsMgr.Init", "AdsMgr.InitAllAdData",
-                                               "AdsMgr.PreloadAllAd", "AdsMgr.RequestSplashAD"};
-    EXPECT_EQ(ServiceCalls(), expected);
+    EXPECT_EQ(ServiceCalls(), std::vector<std::string>{"RichOXMgr.Init"});
+    // The ad manager started the mediation SDK; the first launch shows no splash.
+    EXPECT_EQ(m_log.count("Init[AdsMgr]"), 1);
+    EXPECT_EQ(desktop.mediation->Count("consent:true"), 1);
+    EXPECT_NE(Morvik::AdsMgr::S()->GetAdInterface("Reward0"), nullptr);
+    EXPECT_EQ(engine::Preferences::get_int("game_show_splash"), 1);
     // The guest road: the login continuation, then the farm in the same step as the panels.
     EXPECT_EQ(FarmStarts(), 1);
     EXPECT_EQ(m_log.count("wechatCode none"), 1);

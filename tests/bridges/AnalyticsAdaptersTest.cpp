@@ -4,7 +4,8 @@
 // attribution status answer.
 #include <gtest/gtest.h>
 
-#include "bridges/ads/DesktopAdDisplay.h"
+#include "bridges/ad_mediation/DesktopMediationSdk.h"
+#include "framework/ads/AdServices.h"
 #include "bridges/appsflyer/DesktopAppsFlyerSdk.h"
 #include "bridges/embedsdk/DesktopEmbedSdk.h"
 #include "bridges/gasdk/DesktopGASdk.h"
@@ -52,14 +53,16 @@ protected:
         Morvik::EmbedSdkClientSlot::Install(m_Embed);
         Morvik::GASdkSlot::Install(m_Ga);
         Morvik::TalkingDataSdkSlot::Install(m_Td);
-        Morvik::AdDisplayService::Install(m_Ads);
+        Morvik::AdDisplayService::Install(m_Display);
+        Morvik::MediationSdkSlot::Install(m_Ads);
     }
     ~AnalyticsAdaptersTest() override {
         Morvik::AppsFlyerSdkSlot::Uninstall(m_Af.get());
         Morvik::EmbedSdkClientSlot::Uninstall(m_Embed.get());
         Morvik::GASdkSlot::Uninstall(m_Ga.get());
         Morvik::TalkingDataSdkSlot::Uninstall(m_Td.get());
-        Morvik::AdDisplayService::Uninstall(m_Ads.get());
+        Morvik::AdDisplayService::Uninstall(m_Display.get());
+        Morvik::MediationSdkSlot::Uninstall(m_Ads.get());
         SDKConfig::Reset();
     }
 
@@ -90,7 +93,8 @@ protected:
     std::shared_ptr<bridges::DesktopEmbedSdk> m_Embed = std::make_shared<bridges::DesktopEmbedSdk>();
     std::shared_ptr<bridges::DesktopGASdk> m_Ga = std::make_shared<bridges::DesktopGASdk>();
     std::shared_ptr<bridges::DesktopTalkingDataSdk> m_Td = std::make_shared<bridges::DesktopTalkingDataSdk>();
-    std::shared_ptr<bridges::DesktopAdDisplay> m_Ads = std::make_shared<bridges::DesktopAdDisplay>();
+    std::shared_ptr<bridges::DesktopMediationSdk> m_Ads = std::make_shared<bridges::DesktopMediationSdk>();
+    std::shared_ptr<Morvik::AdsDisplayService> m_Display = std::make_shared<Morvik::AdsDisplayService>();
 };
 
 TEST_F(AnalyticsAdaptersTest, DefaultConfigurationMakesThreeAdaptersAndShouhuoReachesTwoSdks) {

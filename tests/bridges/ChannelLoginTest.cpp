@@ -7,7 +7,8 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
-#include "bridges/ads/DesktopAdDisplay.h"
+#include "bridges/ad_mediation/DesktopMediationSdk.h"
+#include "framework/ads/AdServices.h"
 #include "bridges/login/DesktopChannelLoginSdk.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
@@ -31,7 +32,8 @@ protected:
         Morvik::MainThreadHandler::Loop().OnceLoop();
         Morvik::ThreadMgr::S()->Init();
         Morvik::ChannelLoginSdk::Install(m_Sdk);
-        Morvik::AdDisplayService::Install(m_Ads);
+        Morvik::AdDisplayService::Install(m_Display);
+        Morvik::MediationSdkSlot::Install(m_Ads);
         const auto shipped = fs::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/Panels/ChsPanel";
         fs::copy(shipped, m_Package / "Resources/UI/Panels/ChsPanel",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -40,7 +42,8 @@ protected:
     }
     ~ChannelLoginTest() override {
         Morvik::ChannelLoginSdk::Uninstall(m_Sdk.get());
-        Morvik::AdDisplayService::Uninstall(m_Ads.get());
+        Morvik::AdDisplayService::Uninstall(m_Display.get());
+        Morvik::MediationSdkSlot::Uninstall(m_Ads.get());
     }
 
     // Lets the SDK answer, then runs the main-thread queue.
@@ -61,7 +64,8 @@ protected:
     }
 
     std::shared_ptr<bridges::DesktopChannelLoginSdk> m_Sdk = std::make_shared<bridges::DesktopChannelLoginSdk>();
-    std::shared_ptr<bridges::DesktopAdDisplay> m_Ads = std::make_shared<bridges::DesktopAdDisplay>();
+    std::shared_ptr<bridges::DesktopMediationSdk> m_Ads = std::make_shared<bridges::DesktopMediationSdk>();
+    std::shared_ptr<Morvik::AdsDisplayService> m_Display = std::make_shared<Morvik::AdsDisplayService>();
 };
 
 TEST_F(ChannelLoginTest, LogInOutAndExchangeKeepTheUserRecord) {

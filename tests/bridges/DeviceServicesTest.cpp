@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bridges/DesktopBridges.h"
+#include "framework/ads/AdServices.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/helpers/UtilityMgr.h"
@@ -16,19 +17,22 @@ protected:
         Morvik::SplitAppHandler::Install(m_Bridges.channel);
         Morvik::CustomVibration::Install(m_Bridges.vibrator);
         Morvik::NativeToast::Install(m_Bridges.toast);
-        Morvik::AdDisplayService::Install(m_Bridges.ads);
+        Morvik::AdDisplayService::Install(m_Display);
+        Morvik::MediationSdkSlot::Install(m_Bridges.mediation);
     }
     ~DeviceServicesTest() override {
         Morvik::SplitAppHandler::Uninstall(m_Bridges.channel.get());
         Morvik::CustomVibration::Uninstall(m_Bridges.vibrator.get());
         Morvik::NativeToast::Uninstall(m_Bridges.toast.get());
-        Morvik::AdDisplayService::Uninstall(m_Bridges.ads.get());
+        Morvik::AdDisplayService::Uninstall(m_Display.get());
+        Morvik::MediationSdkSlot::Uninstall(m_Bridges.mediation.get());
     }
     bridges::DesktopBridges m_Bridges;
+    std::shared_ptr<Morvik::AdsDisplayService> m_Display = std::make_shared<Morvik::AdsDisplayService>();
 };
 
 TEST_F(DeviceServicesTest, TheChannelComesFromThePackageElseFromTheAdSdk) {
-    m_Bridges.ads->SetChannel("mediation_cn");
+    m_Bridges.mediation->SetChannel("mediation_cn");
     struct Case {
         std::optional<std::string> package;
         bool creationFails;

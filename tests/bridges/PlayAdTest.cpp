@@ -1,20 +1,15 @@
+// The rewarded-video and interstitial shortcuts over the whole ad road: the
+// ad manager, the display panel and the mediation stand-in.
 #include <gtest/gtest.h>
 
-#include "bridges/ads/DesktopAdDisplay.h"
 #include "framework/core/helpers/CustomExtensions.h"
-#include "framework/core/threads/MainThreadHandler.h"
-#include "framework/core/threads/ThreadMgr.h"
-#include "framework/core/ports/ToastService.h"
-#include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/core/ports/AdRewardListener.h"
-#include "tests/support/RecordingAnalyticsAdapter.h"
+#include "framework/core/ports/ToastService.h"
+#include "tests/bridges/MediationAdTestSupport.h"
 #include "tests/support/AnalyticsHubFill.h"
-#include "tests/support/TestSupport.h"
 
 namespace {
 
-using bridges::AdOutcome;
-using bridges::DesktopAdDisplay;
 using Morvik::CustomExtensions;
 
 class RecordingToasts final : public Morvik::IToastService {
@@ -23,25 +18,18 @@ public:
     std::vector<std::string> shown;
 };
 
-class PlayAdTest : public testing_support::RuntimeTest {
+class PlayAdTest : public mediation_test::MediationAdTest {
 private:
     testing_support::AnalyticsHubFill m_HubFill;  // the hub as the composition root fills it
 
 protected:
     PlayAdTest() {
-        Morvik::MainThreadHandler::Loop().OnceLoop();  // leftovers of earlier tests
-        Morvik::ThreadMgr::S()->Init();
-        Morvik::DataAnalysisMgr::S()->RegisterAdapter(m_Analytics);
-        Morvik::AdDisplayService::Install(m_Ads);
         Morvik::ToastService::Install(m_Toasts);
-        m_Ads->AddPlacement("MainReward", "Reward0");
-        m_Ads->AddPlacement("ShopReward", "Reward0");
-        m_Ads->AddPlacement("Broken", "");
         Morvik::AdRewardListenerSlot::Install(m_Rewarded);
+        StartAds();
     }
     ~PlayAdTest() override {
         Morvik::AdRewardListenerSlot::Uninstall(m_Rewarded.get());
-        Morvik::AdDisplayService::Uninstall(m_Ads.get());
         Morvik::ToastService::Uninstall(m_Toasts.get());
     }
 
@@ -50,6 +38,7 @@ protected:
         int fail = 0;
         bool clicked = false;
         std::string transaction = "unset";
+        int total() const { return success + fail; }
     };
 
     void Play(Calls& calls, const std::string& placement = "MainReward", const std::string& tag = "btn_speed") {
@@ -71,11 +60,17 @@ protected:
             },
             [&calls] { ++calls.fail; }, "Reward0", placement);
     }
+    bool Done(const Calls& calls) {
+        return Deliver([&] { return calls.total() > 0 && !PanelOpen(); });
+    }
+    std::string LabelOf(const std::string& eventId, int index = 0) {
+        for (const auto& event : m_Analytics->events())
+            if (event.eventId == eventId && index-- == 0)
+                return event.label ? Morvik::AnalyticsValueText(*event.label) : "";
+        return "none";
+    }
 
-    std::shared_ptr<DesktopAdDisplay> m_Ads = std::make_shared<DesktopAdDisplay>();
     std::shared_ptr<RecordingToasts> m_Toasts = std::make_shared<RecordingToasts>();
-    std::shared_ptr<Morvik::RecordingAnalyticsAdapter> m_Analytics =
-        std::make_shared<Morvik::RecordingAnalyticsAdapter>();
     // Counts the paid-out videos it is told of.
     struct Rewarded final : Morvik::IAdRewardListener {
         void OnAdRewarded() override { ++calls; }
@@ -86,76 +81,59 @@ protected:
 };
 
 TEST_F(PlayAdTest, ARewardedVideoPaysOutWhenItsDisplayCloses) {
-    m_Ads->SetInterfaceReady("Reward0", true);
-    m_Ads->ScriptOutcome({true, true, true, "", "tx-1"});
+    ASSERT_TRUE(LoadUntilReady("Reward0"));
+    m_Sdk->ScriptShow("rv-300", {.clicked = true, .transactionId = "tx-1"});
     Calls calls;
     Play(calls);
-
-    // The display is open: nothing is paid before it closes.
-    EXPECT_EQ(calls.success, 0);
-    ASSERT_EQ(m_Ads->Shows().size(), 1u);
-    EXPECT_EQ(m_Ads->Shows()[0].tag, "btn_speed");
-    EXPECT_TRUE(m_Ads->Shows()[0].forceShow);
-    EXPECT_EQ(m_Ads->SceneId("Reward0"), "btn_speed");
-
-    step();
+    EXPECT_EQ(calls.success, 0) << "nothing is paid before the advert closes";
+    ASSERT_TRUE(Done(calls));
     EXPECT_EQ(calls.success, 1);
     EXPECT_TRUE(calls.clicked);
     EXPECT_EQ(calls.fail, 0);
     EXPECT_EQ(m_CommonCalls, 1);
-
-    const auto& events = m_Analytics->events();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].eventId, "ads_show_ylhm_Reward0");
-    EXPECT_EQ(Morvik::AnalyticsValueText(*events[0].label), "success");
-    EXPECT_EQ(events[1].eventId, "w_ad_reward");
-    ASSERT_EQ(events[1].params.size(), 1u);
-    EXPECT_EQ(Morvik::AnalyticsValueText(events[1].params.at("item_id")), "btn_speed");
+    EXPECT_EQ(m_Sdk->Count("show:rv-300:btn_speed"), 1);
+    EXPECT_EQ(LabelOf("ads_show_ylhm_Reward0"), "success");
+    ASSERT_EQ(m_Analytics->Count("w_ad_reward"), 1);
+    for (const auto& event : m_Analytics->events()) {
+        if (event.eventId == "w_ad_reward") {
+            EXPECT_EQ(Morvik::AnalyticsValueText(event.params.at("item_id")), "btn_speed");
+        }
+    }
     EXPECT_TRUE(m_Toasts->shown.empty());
 }
 
 TEST_F(PlayAdTest, NotReadyToastsOnlyForTheMainPlacementAndFails) {
-    m_Ads->SetInterfaceReady("Reward0", false);
     Calls main, shop;
     Play(main, "MainReward");
     Play(shop, "ShopReward");
     EXPECT_EQ(main.fail, 1);
     EXPECT_EQ(shop.fail, 1);
     EXPECT_EQ(m_Toasts->shown, std::vector<std::string>{"正在加载视频，请稍后再试"});
-    EXPECT_TRUE(m_Ads->Shows().empty());
+    step(2);
+    EXPECT_EQ(Panel(), nullptr) << "no panel opens";
     ASSERT_EQ(m_Analytics->Count("ads_show_ylhm_Reward0"), 2);
-    EXPECT_EQ(Morvik::AnalyticsValueText(*m_Analytics->events()[0].label), "defeat");
-    step();
+    EXPECT_EQ(LabelOf("ads_show_ylhm_Reward0"), "defeat");
     EXPECT_EQ(main.success + shop.success, 0);
     EXPECT_EQ(m_CommonCalls, 0);
 }
 
 TEST_F(PlayAdTest, AnInterstitialPlaysOnlyWhenItsInterfaceIsReadyAndPaysNothing) {
-    for (bool ready : {false, true}) {
-        m_Ads->SetInterfaceReady("inter_picture", ready);
-        CustomExtensions::PlayInter("full_ads_texture", "inter_picture", "MainInter1");
-    }
-    ASSERT_EQ(m_Ads->Inters().size(), 1u);
-    EXPECT_EQ(m_Ads->Inters()[0].placementId, "MainInter1");
-    EXPECT_EQ(m_Ads->Inters()[0].tag, "full_ads_texture");
-    EXPECT_TRUE(m_Ads->Shows().empty()) << "not the rewarded road";
-    ASSERT_EQ(m_Analytics->Count("ads_show_ylhm_inter_picture"), 2);
-    EXPECT_EQ(Morvik::AnalyticsValueText(*m_Analytics->events()[0].label), "defeat");
-    EXPECT_EQ(Morvik::AnalyticsValueText(*m_Analytics->events()[1].label), "success");
-    step();
+    CustomExtensions::PlayInter("full_ads_texture", "Inter0", "Inter");
+    ASSERT_TRUE(LoadUntilReady("Inter0"));
+    CustomExtensions::PlayInter("full_ads_texture", "Inter0", "Inter");
+    ASSERT_TRUE(Deliver([&] { return m_Sdk->Count("show:it-150:full_ads_texture") == 1 && !PanelOpen(); }));
+    EXPECT_EQ(LabelOf("ads_show_ylhm_Inter0", 0), "defeat");
+    EXPECT_EQ(LabelOf("ads_show_ylhm_Inter0", 1), "success");
     EXPECT_EQ(m_CommonCalls, 0);
     EXPECT_TRUE(m_Toasts->shown.empty());
 }
 
 TEST_F(PlayAdTest, AVideoClosedBeforeTheRewardFails) {
-    m_Ads->SetInterfaceReady("Reward0", true);
-    m_Ads->SetAutoClose(false);
-    m_Ads->ScriptOutcome({true, false, false, "", ""});
+    ASSERT_TRUE(LoadUntilReady("Reward0"));
+    m_Sdk->ScriptShow("rv-300", {.rewarded = false});
     Calls calls;
-    Play(calls);
-    step(3);
-    EXPECT_EQ(calls.fail, 0);  // still open
-    EXPECT_TRUE(m_Ads->CloseNext());
+    Play(calls, "ShopReward");
+    ASSERT_TRUE(Done(calls));
     EXPECT_EQ(calls.fail, 1);
     EXPECT_EQ(calls.success, 0);
     EXPECT_EQ(m_CommonCalls, 0);
@@ -163,59 +141,54 @@ TEST_F(PlayAdTest, AVideoClosedBeforeTheRewardFails) {
 }
 
 TEST_F(PlayAdTest, AnInvalidPlacementCallsNothing) {
-    m_Ads->SetInterfaceReady("Reward0", true);
+    ASSERT_TRUE(LoadUntilReady("Reward0"));
     for (const char* placement : {"Unknown", "Broken"}) {
         Calls calls;
         m_log.clear();
         Play(calls, placement);
         step(3);
-        EXPECT_EQ(calls.success + calls.fail, 0) << placement;
+        EXPECT_EQ(calls.total(), 0) << placement;
         EXPECT_EQ(m_log.count(engine::LogKind::Error, "Invalid First AD PlacementID."), 1) << placement;
     }
-    EXPECT_TRUE(m_Ads->Shows().empty());
+    EXPECT_EQ(m_Sdk->Count("show:rv-300:btn_speed"), 0);
     EXPECT_EQ(m_CommonCalls, 0);
 }
 
 TEST_F(PlayAdTest, TheSecondFormPassesTheTransactionIdOnce) {
-    m_Ads->SetInterfaceReady("Reward0", true);
-    m_Ads->ScriptOutcome({true, true, false, "", "tx-7"});
-    m_Ads->ScriptOutcome({true, true, false, "", "tx-7"});
-    Calls first, second;
-    PlayWithTransaction(first);
-    PlayWithTransaction(second);
-    step();
-    EXPECT_EQ(first.transaction, "tx-7");
-    EXPECT_EQ(second.transaction, "");  // delivered before
+    std::vector<std::string> transactions;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(LoadUntilReady("Reward0"));
+        m_Sdk->ScriptShow("rv-300", {.transactionId = "tx-7"});
+        m_Sdk->ScriptShow("rv-100", {.transactionId = "tx-7"});
+        Calls calls;
+        PlayWithTransaction(calls, "ShopReward");
+        ASSERT_TRUE(Done(calls));
+        transactions.push_back(calls.transaction);
+    }
+    EXPECT_EQ(transactions, (std::vector<std::string>{"tx-7", ""}));
     EXPECT_EQ(m_CommonCalls, 2);
     EXPECT_EQ(m_Analytics->Count("w_ad_reward"), 2);
     EXPECT_EQ(m_Analytics->Count("ads_show_ylhm_Reward0"), 0);  // no readiness event in this form
-
-    m_Ads->SetInterfaceReady("Reward0", false);
-    Calls shop;
-    PlayWithTransaction(shop, "ShopReward");
-    EXPECT_EQ(shop.fail, 1);
-    EXPECT_EQ(m_Toasts->shown.size(), 1u);  // every placement toasts in this form
 }
 
 TEST_F(PlayAdTest, ReadinessOfInterfacesAndPlacements) {
-    m_Ads->SetInterfaceReady("Reward0", true);
-    m_Ads->AddPlacement("Paced", "Reward0", "", 30);
+    ASSERT_TRUE(LoadUntilReady("Reward0"));
     EXPECT_TRUE(CustomExtensions::IsAdReady("Reward0"));
     EXPECT_FALSE(CustomExtensions::IsAdReady("Reward9"));
-    EXPECT_TRUE(CustomExtensions::IsMixViewAdReady("Paced"));
-
+    EXPECT_FALSE(CustomExtensions::IsMixViewAdReady("Paced")) << "its 30 s since start have not passed";
+    Seconds(30);
+    ASSERT_TRUE(CustomExtensions::IsMixViewAdReady("Paced"));
     Calls calls;
     Play(calls, "Paced");
-    step();
-    EXPECT_FALSE(CustomExtensions::IsMixViewAdReady("Paced"));  // its 30 s have not passed
-    advance(30, 0.5);
+    ASSERT_TRUE(Done(calls));
+    EXPECT_EQ(calls.success, 1);
+    ASSERT_TRUE(LoadUntilReady("Reward0"));
+    EXPECT_FALSE(CustomExtensions::IsMixViewAdReady("Paced"));
+    Seconds(30);
     EXPECT_TRUE(CustomExtensions::IsMixViewAdReady("Paced"));
 
     m_log.clear();
     EXPECT_FALSE(CustomExtensions::IsMixViewAdReady("Unknown"));
-    EXPECT_EQ(m_log.count(engine::LogKind::Error, "Not Find Placement:Unknown"), 1);
-    m_Ads->SetInterfaceReady("Reward0", false);
-    EXPECT_FALSE(CustomExtensions::IsMixViewAdReady("MainReward"));
 }
 
 TEST(PlayAdWithoutAdsTest, NothingIsEverReady) {

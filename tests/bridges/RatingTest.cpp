@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "bridges/ads/DesktopAdDisplay.h"
+#include "bridges/ad_mediation/DesktopMediationSdk.h"
+#include "framework/ads/AdServices.h"
 #include "bridges/share/DesktopShareSheet.h"
 #include "framework/core/ports/AdDisplayService.h"
 #include "framework/services/social/RateMgr.h"
@@ -20,15 +21,18 @@ protected:
         Morvik::SDKConfig::Reset();
         Morvik::SDKConfig::S()->bundleIDAndroid = "com.tallowin.farm";
         Morvik::SDKConfig::S()->iosAppID = "1550000000";
-        Morvik::AdDisplayService::Install(m_Ads);
+        Morvik::AdDisplayService::Install(m_Display);
+        Morvik::MediationSdkSlot::Install(m_Ads);
         Morvik::AndroidShareSlot::Install(m_Sheet);
     }
     ~RatingTest() override {
-        Morvik::AdDisplayService::Uninstall(m_Ads.get());
+        Morvik::AdDisplayService::Uninstall(m_Display.get());
+        Morvik::MediationSdkSlot::Uninstall(m_Ads.get());
         Morvik::AndroidShareSlot::Uninstall(m_Sheet.get());
         Morvik::SDKConfig::Reset();
     }
-    std::shared_ptr<bridges::DesktopAdDisplay> m_Ads = std::make_shared<bridges::DesktopAdDisplay>();
+    std::shared_ptr<bridges::DesktopMediationSdk> m_Ads = std::make_shared<bridges::DesktopMediationSdk>();
+    std::shared_ptr<Morvik::AdsDisplayService> m_Display = std::make_shared<Morvik::AdsDisplayService>();
     std::shared_ptr<bridges::DesktopShareSheet> m_Sheet = std::make_shared<bridges::DesktopShareSheet>();
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "framework/core/helpers/CustomExtensions.h"
 #include "game/farm/FarmData.h"
 #include "game/orders/ChatData.h"
 #include "game/orders/SkipSchemes.h"
@@ -152,6 +153,11 @@ bool SelfClosing(std::string_view tip) {
     return false;
 }
 
+// A player taps a video button again once the "loading" toast has passed: the tour waits for the video.
+bool WaitVideo(Tour& t) {
+    return t.WaitUntil("a video to load", [] { return Morvik::CustomExtensions::IsAdReady("Reward0"); });
+}
+
 // Answers the tips on show, one after another, until none is left (an answer
 // may bring the next); a tip the day does not expect fails the step.
 bool AnswerTips(Tour& t) {
@@ -174,6 +180,8 @@ bool AnswerTips(Tour& t) {
             engine::GameObject* first = root->find_child(button);
             if (!first || !first->active_in_hierarchy()) button = answer->otherwise;
         }
+        const bool video = button.find("Ads") != std::string_view::npos || tip == "TipsDiamondGet";
+        if (video && !WaitVideo(t)) return false;
         if (!t.Tap(tip + "/" + std::string(button)) || !t.WaitClosed(tip)) return false;
     }
 }
@@ -262,7 +270,7 @@ std::vector<TourStep> FirstDaySteps() {
                     t.Tap("OrderInfoPanel/Window/BtnClose") && t.WaitClosed("OrderInfoPanel");
          }},
         {"unlock plot 4 by watching a video",
-         [](Tour& t) { return t.TapWorld("plot:4") && WaitPlot(t, 4, eLandState::Idle, 10); }},
+         [](Tour& t) { return WaitVideo(t) && t.TapWorld("plot:4") && WaitPlot(t, 4, eLandState::Idle, 10); }},
         {"boost the tutorial's wheat with diamonds: ripe at once", [](Tour& t) { return Boost(t, 0); }},
         {"the tutorial highlights the ripe wheat; a tap in the hole harvests it",
          [](Tour& t) {
@@ -326,7 +334,7 @@ std::vector<TourStep> FirstDaySteps() {
          }},
         {"the boost button offers to speed up every crop; a video boosts them all",
          [](Tour& t) {
-             return TapMain(t, "MainPanel/Root/Bottom/BtnBoost") && t.WaitOpen("TipsBoost") &&
+             return TapMain(t, "MainPanel/Root/Bottom/BtnBoost") && t.WaitOpen("TipsBoost") && WaitVideo(t) &&
                     t.Tap("TipsBoost/Window/NoDiamond/BtnHire") && t.WaitClosed("TipsBoost") &&
                     t.WaitUntil("every planted crop to ripen", [] {
                         for (int i = 0; i < 9; ++i)

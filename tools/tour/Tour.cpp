@@ -175,11 +175,8 @@ bool Tour::Start() {
     m_Desktop =
         std::make_unique<bridges::DesktopBridges>(bridges::MakeDesktopBridges(m_DataDir / "policy_consent.txt"));
     m_Desktop->policy->SetAnswer(bridges::PolicyAnswer::Agree);
-    // Until the ad layer lands nothing loads a video into the desktop stand-in,
-    // so tallowin answers every video with "loading"; the tour plays with one
-    // loaded, as a phone on a network would (watched to the end, rewarded).
-    m_Desktop->ads->SetInterfaceReady("Reward0", true);
-    m_Desktop->ads->AddPlacement("MainReward", "Reward0");
+    // The mediation stand-in loads every video a second after it is asked
+    // and plays it to its reward, as a phone on a network would.
     Game::PlatformServices platform = App::platform_services(*m_Desktop);
     m_Credit = App::EmbeddedCreditServer::StartUnlessConfigured(*m_Runtime, m_DataDir, assets.path);
     if (m_Credit) m_Credit->AddTo(platform);

@@ -5,6 +5,8 @@
 namespace Morvik {
 
 void AdLoadSettings::ApplyRemoteAdLimits() {
+    // Before the remote table has arrived there is nothing to take (and every key would be missing).
+    if (TDRemoteConfigTable::dataList().empty()) return;
     if (int value = TDRemoteConfigTable::QueryInt("ad_max_loading_count", 0); value > 0) MAX_LOADING_AD_COUNT = value;
     if (int value = TDRemoteConfigTable::QueryInt("ad_max_loaded_count", 0); value > 0) MAX_LOADED_AD_COUNT = value;
     if (float value = TDRemoteConfigTable::QueryFloat("ad_fullscreen_load_offset", 0); value > 1)

@@ -6,6 +6,8 @@
 //  - full-screen (interstitial, rewarded video): loads from NONE only, shows
 //    only while ready; waits AD_FAILED_WAIT_DURATION.
 //  - mix (native template): as full-screen, but waits 10 s, and hides always.
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "framework/ads/base/AdLoadSettings.h"
@@ -34,23 +36,35 @@ protected:
 
 class AdFullScreenHandler : public AdHandler {
 public:
-    // The last SDK event the concrete handler noted.
+    // The last close event the concrete handler noted (kept on the SDK's thread, read on the main one).
     struct AdEventArgs {
-        std::string eventName;
-        std::string message;
+        std::string unitId;
+        std::string networkName;
+        std::string transactionId;
     };
 
     int failedWaitDuration() const override { return AdLoadSettings::AD_FAILED_WAIT_DURATION; }
     int failedWaitAddOffset() const override { return AdLoadSettings::AD_FAILED_ADD_OFFSET; }
     bool PreLoadAd() override;
     bool ShowAd() override;
-    const AdEventArgs& adEventArgs() const { return m_AdEventArgs; }
+    // None before the first close.
+    std::optional<AdEventArgs> adEventArgs() const {
+        std::lock_guard lock(m_AdEventArgsLock);
+        return m_AdEventArgs;
+    }
 
 protected:
     virtual bool DoShowAd() { return false; }
     virtual bool DoPreLoadAd() { return false; }
 
-    AdEventArgs m_AdEventArgs;
+    void KeepAdEventArgs(AdEventArgs args) {
+        std::lock_guard lock(m_AdEventArgsLock);
+        m_AdEventArgs = std::move(args);
+    }
+
+private:
+    mutable std::mutex m_AdEventArgsLock;
+    std::optional<AdEventArgs> m_AdEventArgs;  // under m_AdEventArgsLock
 };
 
 class AdMixHandler : public AdHandler {

@@ -1,0 +1,121 @@
+#pragma once
+// Desktop stand-in for the ad-mediation SDK. It offers the SDK's ad objects
+// per unit id and answers on a thread of its own, as the SDK does. Every
+// call is recorded ("load:<unit>", "show:<unit>:<scene id>", "hide:<unit>",
+// "position:<unit>:<x>,<y>", ...).
+//
+// Unscripted, a unit loads 1 s (real time) after it was asked to and every
+// advert plays to its reward; a full-screen ad object loads its next advert
+// by itself once one has closed; the setting "ads_fill" ("always", "never", or
+// a fill rate such as 0.7) lets loads answer "no fill" instead. Tests script
+// a unit (delay, error text, never ready, eCPM, network) and its shows
+// (watched, closed early, clicked, refused, both reward events, the
+// transaction id), one show script per show in order.
+//
+// A full-screen advert is played by the presenter: at once when there is
+// none (headless), or by the overlay in the window, which closes when the
+// player taps "关闭". Banners and mix views show through the view presenter
+// (in the window, labelled rectangles at their place).
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bridges/thread/BridgeThread.h"
+#include "framework/ads/ports/MediationSdk.h"
+
+namespace bridges {
+
+struct MediationUnitScript {
+    // Real seconds from the load call to its answer.
+    float loadDelay = 1.0f;
+    // Empty: the load succeeds; otherwise the failure's text ("no fill", "network error", ...).
+    std::string loadError{};
+    // Loads, but the SDK never calls it ready.
+    bool neverReady = false;
+    double ecpm = 100;
+    std::string networkName = "desktop";
+    int networkId = 1;
+    std::map<std::string, std::string> serverExtras{};
+};
+
+struct MediationShowScript {
+    bool rewarded = true;  // watched to the reward; false: closed early
+    bool clicked = false;
+    bool refused = false;               // the show call is refused
+    bool completedAndRewarded = false;  // both video-completed and rewarded fire
+    // Empty: a fresh id for this close.
+    std::string transactionId{};
+};
+
+class DesktopMediationSdk final : public Morvik::IMediationSdk,
+                                  public std::enable_shared_from_this<DesktopMediationSdk> {
+public:
+    // Plays one full-screen advert; calls done once it closes (main thread).
+    using Presenter = std::function<void(const std::string& unitId, std::function<void()> done)>;
+    // Shows (or hides) a banner or mix view of that unit at its place (main thread).
+    using ViewPresenter =
+        std::function<void(const std::string& unitId, bool shown, const Morvik::MediationAdPosition& at)>;
+
+    DesktopMediationSdk();
+    ~DesktopMediationSdk() override;
+
+    std::string GetAppId() const override { return m_AppId; }
+    void SetGdprConsent(bool consent) override;
+    void Init(const std::string& appId) override;
+    bool IsInitialized() const override;
+    void AddTrackListener(std::shared_ptr<Morvik::IMediationTrackListener> listener) override;
+    void RemoveTrackListener(const Morvik::IMediationTrackListener* listener) override;
+    std::shared_ptr<Morvik::IMediationAd> CreateAd(Morvik::MediationAdKind kind, const std::string& unitId) override;
+    void ShowSplash(const std::string& unitId, int orientation) override;
+    std::string GetChannel() const override { return m_Channel; }
+    void SetUserSegmentChannel(const std::string& channel) override;
+
+    void SetAppId(std::string appId) { m_AppId = std::move(appId); }
+    void SetChannel(std::string channel) { m_Channel = std::move(channel); }
+    void ScriptUnit(const std::string& unitId, MediationUnitScript script);
+    void ScriptShow(const std::string& unitId, MediationShowScript script);
+    // Null: every full-screen advert closes at once.
+    void SetPresenter(Presenter presenter) { m_Presenter = std::move(presenter); }
+    // Null: banners and mix views show nowhere.
+    void SetViewPresenter(ViewPresenter presenter) { m_ViewPresenter = std::move(presenter); }
+
+    std::vector<std::string> Calls() const;
+    int Count(const std::string& call) const;
+    void ClearCalls();
+    // Waits until the SDK thread has answered everything asked so far.
+    void Flush() { m_Thread.Flush(); }
+    // The ad objects made for a unit.
+    std::vector<std::shared_ptr<Morvik::IMediationAd>> Ads(const std::string& unitId) const;
+
+    // For the ad objects.
+    void Record(std::string call);
+    MediationUnitScript UnitScript(const std::string& unitId) const;
+    std::optional<MediationShowScript> NextShow(const std::string& unitId);
+    std::string FreshTransactionId();
+    void Track(Morvik::MediationTrackEvent event, const Morvik::MediationAdEvent& ad);
+    BridgeThread& thread() { return m_Thread; }
+    const Presenter& presenter() const { return m_Presenter; }
+    const ViewPresenter& viewPresenter() const { return m_ViewPresenter; }
+
+private:
+    mutable std::mutex m_Lock;
+    std::string m_AppId = "desktop-mediation-app";
+    std::string m_Channel = "desktop";
+    bool m_Initialized = false;
+    std::vector<std::string> m_Calls;
+    std::map<std::string, MediationUnitScript> m_Units;
+    std::map<std::string, std::deque<MediationShowScript>> m_Shows;
+    std::vector<std::shared_ptr<Morvik::IMediationTrackListener>> m_Trackers;
+    std::vector<std::weak_ptr<Morvik::IMediationAd>> m_Ads;
+    int m_NextTransaction = 1;
+    Presenter m_Presenter;
+    ViewPresenter m_ViewPresenter;
+    BridgeThread m_Thread{"ad-mediation"};
+};
+
+}  // namespace bridges
