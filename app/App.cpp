@@ -220,14 +220,14 @@ Game::PlatformServices platform_services(const bridges::DesktopBridges& desktop)
         SlotFill::Of<Morvik::IUpdateSdk>(desktop.update),
         SlotFill::Of<Morvik::IDeviceInfo>(desktop.device),
         SlotFill::Of<Morvik::IPolicySdk>(desktop.policy),
-        // The services the SDK start-up starts: their managers, and stand-ins
-        // for the ad manager and the cash-reward SDK until the ad layer lands.
+        // The services the SDK start-up starts: their managers, a stand-in
+        // for the ad manager until the ad layer lands, and the cash-reward SDK.
         SlotFill::Of<Morvik::INotificationService>(Morvik::MakeNotificationService()),
         SlotFill::Of<Morvik::IPushService>(Morvik::MakePushService()),
         SlotFill::Of<Morvik::ISocialService>(Morvik::MakeSocialService()),
         SlotFill::Of<Morvik::ICustomerService>(Morvik::MakeCustomerService()),
         SlotFill::Of<Morvik::IAdService>(desktop.adService),
-        SlotFill::Of<Morvik::IRewardSdkService>(desktop.rewardSdk),
+        SlotFill::Of<Morvik::ICashRewardSdk>(desktop.cashReward),
         // Device services.
         SlotFill::Of<Morvik::ILocalNotificationCenter>(desktop.notifications),
         SlotFill::Of<Morvik::IPushSdk>(desktop.push),

@@ -24,7 +24,10 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     made.policy = std::make_shared<DesktopPolicySdk>(policyConsentFile);
     made.serviceLog = std::make_shared<ServiceCallLog>();
     made.adService = std::make_shared<RecordingAds>(made.serviceLog);
-    made.rewardSdk = std::make_shared<RecordingRewardSdk>(made.serviceLog);
+    DesktopCashRewardSdk::Options cashReward;
+    if (!policyConsentFile.empty())
+        cashReward.stateFile = policyConsentFile.parent_path() / DesktopCashRewardSdk::kStateFileName;
+    made.cashReward = std::make_shared<DesktopCashRewardSdk>(std::move(cashReward));
     return made;
 }
 

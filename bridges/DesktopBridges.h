@@ -6,6 +6,7 @@
 
 #include "bridges/ads/DesktopAdDisplay.h"
 #include "bridges/camera/DesktopCamera.h"
+#include "bridges/cash_reward/DesktopCashRewardSdk.h"
 #include "bridges/channel/DesktopChannelReader.h"
 #include "bridges/clipboard/DesktopClipboard.h"
 #include "bridges/crash/DesktopCrashReporter.h"
@@ -48,10 +49,12 @@ struct DesktopBridges {
     // The services whose own layers come later, recording into one log.
     std::shared_ptr<ServiceCallLog> serviceLog;
     std::shared_ptr<RecordingAds> adService;
-    std::shared_ptr<RecordingRewardSdk> rewardSdk;
+    // The cash-reward SDK, keeping its accounts beside the policy consent (in the data folder).
+    std::shared_ptr<DesktopCashRewardSdk> cashReward;
 };
 
-// policyConsentFile: where the policy SDK keeps its consent (empty: memory only).
+// policyConsentFile: where the policy SDK keeps its consent (empty: memory only, for the
+// cash-reward stand-in's accounts too).
 DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile = {});
 
 }  // namespace bridges

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "app/demo/CashRewardDemo.h"
 #include "app/demo/CrossPromotionDemo.h"
 #include "app/demo/QRCodeDemoPanel.h"
 #include "app/demo/MeshFxDemo.h"
@@ -49,8 +50,9 @@ void WarehouseDemoPanel::OnPanelHideComplete() {
 }
 
 bool is_ui_demo(std::string_view what) {
-    static constexpr std::string_view kNames[] = {"toast",       "msgbox", "exit",       "anim-panel", "qr",
-                                                  "cross-promo", "meshfx", "transition", "redpoint"};
+    static constexpr std::string_view kNames[] = {"toast",    "msgbox",      "exit",    "anim-panel",
+                                                  "qr",       "cross-promo", "meshfx",  "transition",
+                                                  "redpoint", "ox-dialog",   "ox-float",  "ox-dev"};
     for (std::string_view name : kNames)
         if (what == name) return true;
     return false;
@@ -59,6 +61,7 @@ bool is_ui_demo(std::string_view what) {
 bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
     if (start_meshfx_demo(runtime, what)) return true;
     if (start_redpoint_demo(runtime, what)) return true;
+    if (start_cash_reward_demo(runtime, what)) return true;
     using Morvik::TDLanguageTable;
     std::function<void()> show;
     int at_frame = 10;

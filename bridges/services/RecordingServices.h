@@ -1,6 +1,6 @@
 #pragma once
 // Recording stand-ins for the services the SDK start-up starts before their
-// own layers exist: the ad manager and the cash-reward SDK. Each writes its
+// own layers exist: the ad manager. Each writes its
 // calls into one shared log ("AdsMgr.PreloadAllAd", ...), so the order
 // across services can be read back.
 #include <memory>
@@ -32,15 +32,6 @@ public:
     void InitAllAdData() override { m_Log->Add("AdsMgr.InitAllAdData"); }
     void PreloadAllAd() override { m_Log->Add("AdsMgr.PreloadAllAd"); }
     void RequestSplashAD() override { m_Log->Add("AdsMgr.RequestSplashAD"); }
-
-private:
-    std::shared_ptr<ServiceCallLog> m_Log;
-};
-
-class RecordingRewardSdk final : public Morvik::IRewardSdkService {
-public:
-    explicit RecordingRewardSdk(std::shared_ptr<ServiceCallLog> log) : m_Log(std::move(log)) {}
-    void Init() override { m_Log->Add("RichOXMgr.Init"); }
 
 private:
     std::shared_ptr<ServiceCallLog> m_Log;

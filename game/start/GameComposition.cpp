@@ -8,6 +8,8 @@
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/ads/AdServices.h"
+#include "framework/cash_reward/OXScenePanels.h"
+#include "framework/cash_reward/RichOXMgr.h"
 #include "framework/core/ports/AssetLoader.h"
 #include "framework/core/debug/SceneComponents.h"
 #include "framework/core/ports/LanguageTexts.h"
@@ -55,6 +57,7 @@
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/start/ApplicationMgr.h"
+#include "game/start/CashRewardStart.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
@@ -126,6 +129,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     Morvik::RegisterDeviceDemoComponents();
     Morvik::RegisterRealNameComponents();
     Morvik::RegisterPurchaseComponents();
+    Morvik::RegisterCashRewardComponents();
     TipsMgr::RegisterComponents();
     RegisterGameUIComponents();
     RegisterChatComponents();
@@ -173,6 +177,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::IGuideAnalytics>(std::make_shared<Morvik::GuideAnalyticsAdapter>());
     fills.Fill<Morvik::IRemoteConfigTable>(std::make_shared<Morvik::TDRemoteConfigView>());
     fills.Fill<Morvik::IRemoteConfigClients>(std::make_shared<GameRemoteConfigClients>());
+    fills.Fill<Morvik::IRewardSdkService>(Morvik::RichOXMgr::Service());                 // the cash-reward SDK's start
+    fills.Fill<Morvik::IOxSceneRows>(std::make_shared<OxSceneTableRows>());              // its scenes, from "ox_scene"
     fills.Fill<Morvik::IRemoteAdData>(std::make_shared<Morvik::AdRemoteData>());         // "ad_config" and its re-setup
     fills.Fill<Morvik::IAdRewardRecorder>(std::make_shared<Morvik::AdRewardCounter>());  // rewards per ad interface
     fills.Fill<Morvik::IRunEnd>(std::make_shared<RefusalRunEnd>(runtime, made.m_EndedWithoutQuitWork));
@@ -198,6 +204,10 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     // logo, asks for the privacy consent and the permissions, and starts the
     // gameplay: the credit gate, the farm, the main screen and the tutorial.
     Morvik::LoadLanguageNow();  // before the start-up, which picks the language
+    // The credit login hands its user to the cash-reward SDK (until the credit module root does).
+    auto cashRewardLogin = std::make_shared<CashRewardLogin>();
+    cashRewardLogin->Start();
+    fills.OnUndo([cashRewardLogin] { cashRewardLogin->Stop(); });
     if (firstScene)
         firstScene(runtime);
     else

@@ -99,8 +99,8 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     // The game's tweens run linear unless they ask otherwise, and one finger plays.
     EXPECT_EQ(runtime().service<engine::TweenManager>().default_ease(), engine::Ease::Linear);
     EXPECT_FALSE(runtime().input().multi_touch_enabled());
-    const std::vector<std::string> expected = {"RichOXMgr.Init", "AdsMgr.Init", "AdsMgr.InitAllAdData",
-                                               "AdsMgr.PreloadAllAd", "AdsMgr.RequestSplashAD"};
+    const std::vector<std::string> expected = {"AdsMgr.Init", "AdsMgr.InitAllAdData", "AdsMgr.PreloadAllAd",
+                                               "AdsMgr.RequestSplashAD"};
     EXPECT_EQ(ServiceCalls(), expected);
     // The guest road: the login continuation, then the farm in the same step as the panels.
     EXPECT_EQ(FarmStarts(), 1);
