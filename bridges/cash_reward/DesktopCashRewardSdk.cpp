@@ -8,8 +8,10 @@
 #include "bridges/thread/BridgeThread.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/ImageEncode.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
+#include "framework/services/device/QRCodeHelper.h"
 
 namespace bridges {
 
@@ -779,9 +781,12 @@ void DesktopCashRewardSdk::GenShareUrl(const std::string& shareUrl, const OXPara
     });
 }
 
-std::vector<std::uint8_t> DesktopCashRewardSdk::GetQRCodeBytes(const std::string& shareUrl, int, int) {
-    // The desktop has no image encoder of the SDK's: the link itself, for the game's QR drawing.
-    return {shareUrl.begin(), shareUrl.end()};
+std::vector<std::uint8_t> DesktopCashRewardSdk::GetQRCodeBytes(const std::string& shareUrl, int width, int height) {
+    // A PNG of the code; phones read codes under 256 pixels badly, so none is smaller.
+    const auto texture = QRCodeHelper::GenQRCodeTexture(shareUrl, std::max(width, QRCodeHelper::kMinSize),
+                                                        std::max(height, QRCodeHelper::kMinSize));
+    if (!texture) return {};
+    return engine::encode_image(*texture, engine::ImageFormat::Png);
 }
 
 void DesktopCashRewardSdk::ReportShareStep(const std::string& step) {

@@ -1,6 +1,7 @@
 #include "bridges/cash_reward/DesktopOXScene.h"
 
 #include "bridges/cash_reward/DesktopCashRewardSdk.h"
+#include "engine/scene/Runtime.h"
 #include "framework/cash_reward/OXScenePanels.h"
 #include "framework/cash_reward/ports/OxSceneRows.h"
 #include "framework/core/time/Timer.h"
@@ -12,7 +13,8 @@ DesktopOXScene::DesktopOXScene(std::weak_ptr<DesktopCashRewardSdk> sdk, Kind kin
     : m_Sdk(std::move(sdk)), m_Kind(kind), m_SceneId(std::move(sceneId)) {}
 
 DesktopOXScene::~DesktopOXScene() {
-    if (m_TimerId > 0)
+    // No timer is made for this: only a pending load is cancelled, while its runtime lives.
+    if (m_TimerId > 0 && engine::Runtime::current())
         if (Morvik::Timer* timer = Morvik::Timer::S()) timer->Cancel(m_TimerId);
 }
 

@@ -60,6 +60,12 @@ TEST_F(CashRewardShareTest, TheH5PagesLinkRequestIsAnsweredWithTheLinkOrTheUrlAn
     EXPECT_EQ(m_Sdk->lastH5Answer()->code, -1);
     EXPECT_EQ(m_Sdk->lastH5Answer()->msg, "failed");
     EXPECT_EQ(m_log.count("ox_h5_gen_url:https://h5.example.com/invite"), 2);
+
+    // The share's QR code is a picture of the link.
+    const auto png = Ox()->GetQRCodeBytes("https://h5.example.com/invite?uid=credit-72", 300, 300);
+    ASSERT_TRUE(png);
+    ASSERT_GT(png->size(), 8u);
+    EXPECT_EQ(std::string(png->begin() + 1, png->begin() + 4), "PNG");
 }
 
 TEST_F(CashRewardShareTest, ShareOperationsWaitForTheShareStart) {
