@@ -242,12 +242,12 @@ Game::PlatformServices platform_services(const bridges::DesktopBridges& desktop)
         SlotFill::Of<Morvik::IDeviceInfo>(desktop.device),
         SlotFill::Of<Morvik::IPolicySdk>(desktop.policy),
         // The services the SDK start-up starts: their managers, and the
-        // stand-in for the cash-reward SDK.
+        // cash-reward SDK.
         SlotFill::Of<Morvik::INotificationService>(Morvik::MakeNotificationService()),
         SlotFill::Of<Morvik::IPushService>(Morvik::MakePushService()),
         SlotFill::Of<Morvik::ISocialService>(Morvik::MakeSocialService()),
         SlotFill::Of<Morvik::ICustomerService>(Morvik::MakeCustomerService()),
-        SlotFill::Of<Morvik::IRewardSdkService>(desktop.rewardSdk),
+        SlotFill::Of<Morvik::ICashRewardSdk>(desktop.cashReward),
         // Device services.
         SlotFill::Of<Morvik::ILocalNotificationCenter>(desktop.notifications),
         SlotFill::Of<Morvik::IPushSdk>(desktop.push),

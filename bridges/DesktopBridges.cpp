@@ -25,8 +25,10 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     made.camera = std::make_shared<DesktopCamera>();
     made.qrReader = std::make_shared<ZbarQRCodeReader>();
     made.policy = std::make_shared<DesktopPolicySdk>(policyConsentFile);
-    made.serviceLog = std::make_shared<ServiceCallLog>();
-    made.rewardSdk = std::make_shared<RecordingRewardSdk>(made.serviceLog);
+    DesktopCashRewardSdk::Options cashReward;
+    if (!policyConsentFile.empty())
+        cashReward.stateFile = policyConsentFile.parent_path() / DesktopCashRewardSdk::kStateFileName;
+    made.cashReward = std::make_shared<DesktopCashRewardSdk>(std::move(cashReward));
     return made;
 }
 

@@ -6,6 +6,7 @@
 
 #include "bridges/ad_mediation/DesktopMediationSdk.h"
 #include "bridges/camera/DesktopCamera.h"
+#include "bridges/cash_reward/DesktopCashRewardSdk.h"
 #include "bridges/channel/DesktopChannelReader.h"
 #include "bridges/clipboard/DesktopClipboard.h"
 #include "bridges/crash/DesktopCrashReporter.h"
@@ -18,7 +19,6 @@
 #include "bridges/qrreader/ZbarQRCodeReader.h"
 #include "bridges/share/DesktopShareSheet.h"
 #include "bridges/policy/DesktopPolicySdk.h"
-#include "bridges/services/RecordingServices.h"
 #include "bridges/toast/DesktopNativeToast.h"
 #include "bridges/update/DesktopUpdateSdk.h"
 #include "bridges/vibrator/DesktopVibrator.h"
@@ -45,12 +45,12 @@ struct DesktopBridges {
     std::shared_ptr<DesktopCamera> camera;
     std::shared_ptr<ZbarQRCodeReader> qrReader;
     std::shared_ptr<DesktopPolicySdk> policy;
-    // The services whose own layers come later, recording into one log.
-    std::shared_ptr<ServiceCallLog> serviceLog;
-    std::shared_ptr<RecordingRewardSdk> rewardSdk;
+    // The cash-reward SDK, keeping its accounts beside the policy consent (in the data folder).
+    std::shared_ptr<DesktopCashRewardSdk> cashReward;
 };
 
-// policyConsentFile: where the policy SDK keeps its consent (empty: memory only).
+// policyConsentFile: where the policy SDK keeps its consent (empty: memory only, for the
+// cash-reward stand-in's accounts too).
 DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile = {});
 
 }  // namespace bridges

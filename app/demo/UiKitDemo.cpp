@@ -10,6 +10,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "app/demo/AdDemo.h"
+#include "app/demo/CashRewardDemo.h"
 #include "app/demo/CrossPromotionDemo.h"
 #include "app/demo/QRCodeDemoPanel.h"
 #include "app/demo/MeshFxDemo.h"
@@ -57,7 +58,7 @@ bool is_ui_demo(std::string_view what) {
     static constexpr std::string_view kNames[] = {
         "toast",         "msgbox",         "exit",          "anim-panel", "qr",      "cross-promo", "meshfx",
         "transition",    "redpoint",       "credit-login",  "credit-logout", "credit-privacy", "credit-connect",
-        "ad-wait",       "ad-overlay"};
+        "ad-wait",       "ad-overlay",    "ox-dialog",     "ox-float",      "ox-dev"};
     for (std::string_view name : kNames)
         if (what == name) return true;
     return false;
@@ -67,6 +68,7 @@ bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
     if (start_meshfx_demo(runtime, what)) return true;
     if (start_redpoint_demo(runtime, what)) return true;
     if (start_ad_demo(runtime, what)) return true;
+    if (start_cash_reward_demo(runtime, what)) return true;
     using Morvik::TDLanguageTable;
     std::function<void()> show;
     int at_frame = 10;

@@ -9,6 +9,8 @@
 #include "framework/ads/AdDisplayer.h"
 #include "framework/ads/AdServices.h"
 #include "framework/ads/AdsMgr.h"
+#include "framework/cash_reward/OXScenePanels.h"
+#include "framework/cash_reward/RichOXMgr.h"
 #include "framework/core/ports/AssetLoader.h"
 #include "framework/core/debug/SceneComponents.h"
 #include "framework/core/ports/LanguageTexts.h"
@@ -65,6 +67,7 @@
 #include "game/features/wheel/WheelPanel.h"
 #include "game/features/wheel/WheelTable.h"
 #include "game/start/ApplicationMgr.h"
+#include "game/start/CashRewardStart.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
@@ -138,6 +141,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     Morvik::RegisterDeviceDemoComponents();
     Morvik::RegisterRealNameComponents();
     Morvik::RegisterPurchaseComponents();
+    Morvik::RegisterCashRewardComponents();
     TipsMgr::RegisterComponents();
     RegisterGameUIComponents();
     RegisterChatComponents();
@@ -194,6 +198,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::IGuideAnalytics>(std::make_shared<Morvik::GuideAnalyticsAdapter>());
     fills.Fill<Morvik::IRemoteConfigTable>(std::make_shared<Morvik::TDRemoteConfigView>());
     fills.Fill<Morvik::IRemoteConfigClients>(std::make_shared<GameRemoteConfigClients>());
+    fills.Fill<Morvik::IRewardSdkService>(Morvik::RichOXMgr::Service());                 // the cash-reward SDK's start
+    fills.Fill<Morvik::IOxSceneRows>(std::make_shared<OxSceneTableRows>());              // its scenes, from "ox_scene"
     fills.Fill<Morvik::IRemoteAdData>(std::make_shared<Morvik::AdRemoteData>());         // "ad_config" and its re-setup
     fills.Fill<Morvik::IAdRewardRecorder>(std::make_shared<Morvik::AdRewardCounter>());  // rewards per ad interface
     fills.Fill<Morvik::IAdDisplayService>(std::make_shared<Morvik::AdsDisplayService>());  // every advert's display
@@ -236,6 +242,10 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     // logo, asks for the privacy consent and the permissions, and starts the
     // gameplay: the credit gate, the farm, the main screen and the tutorial.
     Morvik::LoadLanguageNow();  // before the start-up, which picks the language
+    // The credit login hands its user to the cash-reward SDK (until the credit module root does).
+    auto cashRewardLogin = std::make_shared<CashRewardLogin>();
+    cashRewardLogin->Start();
+    fills.OnUndo([cashRewardLogin] { cashRewardLogin->Stop(); });
     if (firstScene)
         firstScene(runtime);
     else

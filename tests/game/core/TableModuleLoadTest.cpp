@@ -37,9 +37,9 @@ TEST_F(TableModuleLoadTest, ShippedStartUpTablesLoadAndSignalTheEnd) {
     ASSERT_TRUE(pump_until([&] { return module->isTableLoadFinish(); }, 30));
     EXPECT_EQ(TDNotificatorTable::count(), 5);
     EXPECT_EQ(TDUnitTable::count(), 7);
-    EXPECT_EQ(TDOxSceneTable::count(), 3);
-    ASSERT_TRUE(TDOxSceneTable::GetData("withdraw_banner"));
-    EXPECT_EQ(TDOxSceneTable::GetData("withdraw_banner")->width(), 600);
+    EXPECT_EQ(TDOxSceneTable::count(), 6);
+    ASSERT_TRUE(TDOxSceneTable::GetData("sign_dialog"));
+    EXPECT_EQ(TDOxSceneTable::GetData("sign_dialog")->width(), 600);
     EXPECT_EQ(TDPartTimeActivityTable::count(), 3);
     EXPECT_EQ(TDPartTimeActivityTable::GetData(2)->name(), "集市卖菜");
 }

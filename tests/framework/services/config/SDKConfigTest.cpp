@@ -183,9 +183,13 @@ TEST_F(SDKConfigTest, TheShippedAssetLoadsWithoutWarnings) {
     SDKConfig* config = SDKConfig::S();
     EXPECT_EQ(m_log.count("SDKConfig"), 0);
     EXPECT_EQ(m_log.count("Not Find SDK Config"), 0);
-    // The shipped asset holds the built-in defaults.
+    // The shipped asset holds the built-in defaults, with the cash-reward SDK switched on.
     SDKConfig defaults;
     defaults.ApplySecrets();
+    Morvik::RichOXConfig& ox = defaults.richOXConfig;
+    ox.isEnable = ox.roxH5Config.enable = ox.roxShareConfig.enable = ox.roxSectConfig.enable = ox.roxChatConfig.enable =
+        true;
+    ox.strategyId = 11;
     EXPECT_EQ(config->Dump(), defaults.Dump());
     config->InitSDKConfig();
     EXPECT_EQ(m_log.count(engine::LogKind::Info, "Init[SDKConfig]"), 1);
