@@ -45,7 +45,7 @@ void DesktopPermissionHelper::SetGranted(const std::string& permission, bool gra
     }
 }
 
-void DesktopPermissionHelper::ScriptAnswer(const std::string& permission, PermissionAnswer answer) {
+void DesktopPermissionHelper::ScriptPermission(const std::string& permission, PermissionAnswer answer) {
     std::lock_guard lock(m_Mutex);
     m_Scripted[permission] = answer;
 }

@@ -27,7 +27,7 @@ public:
 
     void SetGranted(const std::string& permission, bool granted);
     // The answer for every later request of that permission.
-    void ScriptAnswer(const std::string& permission, PermissionAnswer answer);
+    void ScriptPermission(const std::string& permission, PermissionAnswer answer);
     void SetDefaultAnswer(PermissionAnswer answer);
 
     // Every request, in order, with the permissions it named.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/ads/AdsMgr.h"
+#include "framework/cash_reward/OXScenePanels.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
@@ -73,13 +74,13 @@ protected:
         TableModule::ClearReaders();
         Morvik::AppConfig::RequestDebugMode(false);
     }
-    // The game as the executable starts it, with its own credit server.
+    // The game as the executable starts it: with its own credit server
+    // unless the settings name one.
     void Start() {
         creditServer =
             Tallowin::App::EmbeddedCreditServer::StartUnlessConfigured(runtime(), data_dir(), TALLOWIN_ASSETS_DIR);
-        ASSERT_NE(creditServer, nullptr);
         PlatformServices platform = Tallowin::App::platform_services(desktop);
-        creditServer->AddTo(platform);
+        if (creditServer) creditServer->AddTo(platform);
         composition = compose(runtime(), platform);
     }
     // Steps frames until the credit account has its user id from the server.
@@ -164,6 +165,8 @@ TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
     Morvik::UIMgr* ui = Morvik::UIMgr::Live();
     for (UIID id : {UIID::HighlightWorldMaskPanel, UIID::GuideWordWorldPanel})
         if (PanelOpen(id)) ui->ClosePanelAsUIID(id);
+    // The debug run's cash-reward developer panel, opened at the credit login.
+    if (PanelOpen(Morvik::OXUI::RichOXDemo)) ui->ClosePanelAsUIID(Morvik::OXUI::RichOXDemo);
     step(3);
     EXPECT_TRUE(hint->fingerOnScreen()) << "with only the main screen up, the hint shows";
     EXPECT_TRUE(chat->m_ObjFinger->active_self()) << "an order waits in the chat";

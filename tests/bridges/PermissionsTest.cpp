@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_F(PermissionsTest, AnswersReachTheCallbacksOnTheMainThreadInALaterFrame) {
-    m_Helper->ScriptAnswer(kStorage, PermissionAnswer::Denied);
-    m_Helper->ScriptAnswer(kLocation, PermissionAnswer::DeniedAndDontAskAgain);
+    m_Helper->ScriptPermission(kStorage, PermissionAnswer::Denied);
+    m_Helper->ScriptPermission(kLocation, PermissionAnswer::DeniedAndDontAskAgain);
     Answers answers;
     for (const char* permission : {kPhone, kStorage, kLocation})
         CustomExtensions::RequestPermission(permission, Record(answers, "granted"), Record(answers, "denied"),
