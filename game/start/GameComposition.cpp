@@ -71,7 +71,6 @@
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
-#include "game/start/CreditWithdrawCount.h"
 #include "game/start/PortAdapters.h"
 #include "game/start/RemoteConfHandlers.h"
 
@@ -216,7 +215,6 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<ICreditGate>(creditGate);
     fills.Fill<Morvik::ICreditLoginListener>(creditGate);                          // the login panel's answer
     fills.Fill<Morvik::ICreditPlayer>(std::make_shared<GameCreditPlayer>());       // withdrawals today, the limit
-    fills.Fill<Morvik::ICreditWithdrawCount>(std::make_shared<PlayerWithdrawCount>());  // today's withdrawals
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());

@@ -5,7 +5,7 @@
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
-#include "framework/credit/core/ports/CreditWithdrawCountPort.h"
+#include "framework/credit/core/ports/CreditPlayerPort.h"
 
 namespace Morvik {
 namespace {
@@ -13,16 +13,16 @@ namespace {
 constexpr int kBuiltInWithdrawLimit = 10;
 
 int WithdrawCount() {
-    auto count = CreditWithdrawCountSlot::Get();
-    return count ? count->withdrawCount() : 0;
+    auto player = CreditPlayerSlot::Get();
+    return player ? player->WithdrawCount() : 0;
 }
 int WithdrawLimit() {
-    auto count = CreditWithdrawCountSlot::Get();
-    return count ? count->dailyLimit() : kBuiltInWithdrawLimit;
+    auto player = CreditPlayerSlot::Get();
+    return player ? player->WithdrawLimit() : kBuiltInWithdrawLimit;
 }
 void AddWithdrawCount() {
-    if (auto count = CreditWithdrawCountSlot::Get())
-        count->AddWithdrawCount();
+    if (auto player = CreditPlayerSlot::Get())
+        player->AddWithdrawCount();
     else
         Log::w("credit ladder withdrawal: no withdrawal count to raise");
 }

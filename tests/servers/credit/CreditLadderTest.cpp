@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/credit/core/CreditLadderCache.h"
-#include "framework/credit/core/ports/CreditWithdrawCountPort.h"
+#include "framework/credit/core/ports/CreditPlayerPort.h"
 #include "tests/servers/credit/CreditFamilyTestSupport.h"
 
 namespace {
@@ -15,18 +15,20 @@ using namespace credit_family_test;
 constexpr const char* kLadder = "Level_Red_Reward";
 constexpr const char* kFirst = "level_red_1";  // 0.3 yuan, filled by 3 completions
 
-struct WithdrawCount : Morvik::ICreditWithdrawCount {
+struct Player : Morvik::ICreditPlayer {
     int count = 0;
     int limit = 10;
-    int withdrawCount() const override { return count; }
-    int dailyLimit() const override { return limit; }
+    int WithdrawCount() override { return count; }
+    int WithdrawLimit() override { return limit; }
     void AddWithdrawCount() override { ++count; }
+    std::string ProductName() override { return "晴禾小筑"; }
+    void SetPanelPopShowing(bool) override {}
 };
 
 class CreditLadderTest : public CreditFamilyFixture {
 protected:
-    CreditLadderTest() { Morvik::CreditWithdrawCountSlot::Install(m_Count); }
-    ~CreditLadderTest() override { Morvik::CreditWithdrawCountSlot::Uninstall(m_Count.get()); }
+    CreditLadderTest() { Morvik::CreditPlayerSlot::Install(m_Count); }
+    ~CreditLadderTest() override { Morvik::CreditPlayerSlot::Uninstall(m_Count.get()); }
 
     // Submits the mission once; the data on success, else the fail code in failCode.
     std::optional<P::Ladder_Mission_Submit::SubData> Submit(const std::string& packet, int* failCode = nullptr) {
@@ -56,7 +58,7 @@ protected:
                                         "", "", "", "");
     }
 
-    std::shared_ptr<WithdrawCount> m_Count = std::make_shared<WithdrawCount>();
+    std::shared_ptr<Player> m_Count = std::make_shared<Player>();
 };
 
 TEST_F(CreditLadderTest, MissionsFillAPacketUntilItIsFull) {
