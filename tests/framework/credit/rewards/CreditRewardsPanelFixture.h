@@ -77,6 +77,7 @@ protected:
         Morvik::AdDisplayService::Install(ads);
         Morvik::CreditLocalInfoMgr::ResetInstance();
         credit = Morvik::CreditServerMgr::ResetInstance();
+        credit->Init();  // the device id is read (and its absence logged) before the test begins
         userId = loop.NewGuest();
         EXPECT_FALSE(userId.empty());
         engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");

@@ -42,9 +42,7 @@ void EightSlotsWinning(int winner, int amount, std::string handler = "CreditWhee
 
 TEST(CreditWheelOdds, ARollWinsTheFirstSlotWhoseRunningSumIsAboveIt) {
     const std::vector<int> sums{50, 80, 100};
-    const struct {
-        int roll, slot;
-    } cases[] = {{0, 0}, {49, 0}, {50, 1}, {79, 1}, {80, 2}, {99, 2}};
+    const struct { int roll, slot; } cases[] = {{0, 0}, {49, 0}, {50, 1}, {79, 1}, {80, 2}, {99, 2}};
     for (const auto& c : cases) EXPECT_EQ(CreditWheelMgr::SlotOfRoll(sums, c.roll), c.slot) << c.roll;
     EXPECT_EQ(CreditWheelMgr::SlotOfRoll({0, 0, 0}, 0), 0) << "no weight at all: the first slot";
     EXPECT_EQ(CreditWheelMgr::SlotOfRoll({}, 0), 0);
@@ -125,9 +123,9 @@ TEST_F(CreditWheelTest, ASpinUsesAChanceTurnsOntoTheSlotAndPaysItOnce) {
 
     EXPECT_EQ(Balance(), before + 88);
     EXPECT_EQ(loop.SubmittedMissions(), std::vector<std::string>{"daily_roulette"});
-    EXPECT_EQ(testing_support::CreditLoopback::Value(loop.Received(Morvik::CreditHttpApiPath::MISSION_SUBMIT)[0],
-                                                     "bonus"),
-              "88");
+    EXPECT_EQ(
+        testing_support::CreditLoopback::Value(loop.Received(Morvik::CreditHttpApiPath::MISSION_SUBMIT)[0], "bonus"),
+        "88");
     EXPECT_EQ(events.count(static_cast<int>(Morvik::CreditEventID::OnCreditMissionVerified)), 1);
     ASSERT_EQ(ads->played.size(), 1u);
     EXPECT_EQ(ads->played[0].tag, "CreditWheelInter");
