@@ -78,6 +78,21 @@ void CreditWheelPanel::InitWheelContent() {
         if (auto* item = slot->get_component<CreditWheelItemBase>()) item->UpdateItem(this, *rows[i], i);
         m_ObjItems.push_back(engine::Ref<engine::GameObject>(slot));
     }
+    KeepLabelsUpright();
+}
+
+void CreditWheelPanel::KeepLabelsUpright() {
+    // Text draws its glyphs upright only: each label turns against its slot and the wheel.
+    engine::GameObject* wheel = m_TrsItemParent.get();
+    if (!wheel) return;
+    const float wheelAngle = wheel->transform().local_rotation();
+    for (auto& ref : m_ObjItems) {
+        engine::GameObject* slot = ref.get();
+        auto* item = slot ? slot->get_component<CreditWheelItemBase>() : nullptr;
+        engine::Text* label = item ? item->m_TxtDes.get() : nullptr;
+        if (label)
+            label->game_object()->transform().set_local_rotation(-(slot->transform().local_rotation() + wheelAngle));
+    }
 }
 
 void CreditWheelPanel::UpdateWheelCount(int /*key*/, const EventParams& /*args*/) {
@@ -135,6 +150,7 @@ void CreditWheelPanel::GoWheeling(bool /*free*/) {
     m_Spin->on_update([this] { OnWheelStep(); });
     m_Spin->on_complete([this] {
         m_Spin.reset();
+        KeepLabelsUpright();
         m_IsWheeling = false;
         OnWheelComplete();
     });
@@ -145,6 +161,7 @@ void CreditWheelPanel::OnWheelStep() {
     if (!wheel) return;
     const float angle = wheel->transform().local_rotation();
     if (std::fabs(angle - m_LastNotedAngle) >= ANGLE_NOTE_STEP) m_LastNotedAngle = angle;
+    KeepLabelsUpright();
 }
 
 void CreditWheelPanel::OnWheelComplete() {

@@ -60,6 +60,7 @@ protected:
 
 private:
     void OnWheelStep();
+    void KeepLabelsUpright();
     void DestroyItems();
 
     float m_LastNotedAngle = 0;
