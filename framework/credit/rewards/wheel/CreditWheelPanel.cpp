@@ -128,7 +128,8 @@ BackKeyCodeResult CreditWheelPanel::OnBackKeyDown() {
 }
 
 void CreditWheelPanel::OnClickWheel() {
-    if (m_IsWheeling) return;
+    // An empty wheel has nothing to win: the chance is not spent on it.
+    if (m_IsWheeling || m_WheelPiece < 1) return;
     CreditWheelData* wheel = CreditWheelMgr::WheelData();
     if (!wheel || wheel->chance < 1) return;
     wheel->CalcWheelChance(1);

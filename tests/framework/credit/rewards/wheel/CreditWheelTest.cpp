@@ -197,6 +197,16 @@ TEST_F(CreditWheelTest, TheOddsAreTakenOnceAndZeroWeightsNeverWin) {
     EXPECT_EQ(CreditWheelMgr::S()->GetRandomTarId(), 0) << "without weights the first slot wins";
 }
 
+TEST_F(CreditWheelTest, AnEmptyWheelSpendsNoChance) {
+    TDCreditWheelTable::ReplaceRows({});
+    CreditWheelPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->m_ObjItems.empty());
+    Click(panel->m_BtnWheel);
+    EXPECT_FALSE(panel->m_IsWheeling);
+    EXPECT_EQ(Chances().chance, 10);
+}
+
 TEST_F(CreditWheelTest, TheDailyResetRefillsTheChances) {
     Chances().chance = 0;
     CreditWheelMgr::S()->ResetWheel();
