@@ -12,6 +12,9 @@
 #include "framework/credit/core/remote/CreditRemoteConfMgr.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "framework/credit/ports/CreditRewardManagers.h"
+#include "framework/credit/rewards/coupon/CreditCouponData.h"
+#include "framework/credit/rewards/coupon/CreditCouponPanels.h"
+#include "framework/credit/rewards/wheel/CreditWheelMgr.h"
 #include "framework/services/social/SocialMgr.h"
 #include "framework/services/ports/StartupServices.h"
 #include "framework/services/social/WeShareMgr.h"
@@ -38,6 +41,9 @@ void Register(CreditUI id) {
 bool IsServerId(const std::string& id) { return !id.empty() && id != CreditMgr::LOCAL_GUEST_ID; }
 
 }  // namespace
+
+CreditMgr::CreditMgr() = default;
+CreditMgr::~CreditMgr() = default;
 
 void CreditMgr::OnSingletonInit() { m_StyleType = CreditStyleType::Blue; }
 
@@ -79,11 +85,13 @@ void CreditMgr::Init(const std::optional<std::string>& wechatId) {
     if (m_Inited) return;
     m_Inited = true;
     if (!m_LocalInfo) m_LocalInfo = CreditLocalInfoMgr::S();
-    m_LocalInfo->CheckNewDay();
+    const bool newDay = m_LocalInfo->CheckNewDay();
     CreditServerMgr* server = CreditServerMgr::S();
     server->Init();
+    if (!m_CouponInfo) m_CouponInfo = std::make_unique<CreditCouponInfoMgr>();
     StartManager<ICreditTaskMgr>("CreditTaskMgr");
     StartManager<ICreditWheelMgr>("CreditWheelMgr");
+    if (newDay) CreditWheelMgr::S()->ResetWheel();
     StartManager<ICreditLadderMgr>("CreditLadderMgr");
     CreditRemoteConfMgr::S()->Init();  // the remote key/value settings, once per run
     StartManager<ICreditTongMgr>("CreditTongMgr");
@@ -105,6 +113,11 @@ void CreditMgr::OnUserInfoFetched(int /*key*/, const EventParams& /*args*/) {
     CreditServerMgr* server = CreditServerMgr::S();
     server->GetMissionInfo();
     server->GetWithdrawInfos();
+    // The coupons' login streak, once a start, on the time the login brought.
+    if (m_CouponInfo && !m_CouponLoginChecked && IsServerId(userId)) {
+        m_CouponLoginChecked = true;
+        m_CouponInfo->data()->CheckLoginTime();
+    }
     if (auto sdk = RewardSdkSlot::Get()) {
         sdk->SetUserId(userId);
         sdk->StartActivities();
@@ -140,6 +153,7 @@ void CreditMgr::OnWechatLoginSuccess(std::string code) {
 }
 
 void CreditMgr::RegisterPanels() {
+    RegisterCreditCouponPanels();  // with their own types, before the ids below
     UIDataTable::SetABMode(false);
     for (CreditUI id : {CreditUI::CreditLoginPanel, CreditUI::CreditTongInfoPanel, CreditUI::TongDialogPanel})
         Register(id);

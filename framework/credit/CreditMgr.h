@@ -9,6 +9,7 @@
 // registered) keeps its balance: the next start registers a real guest
 // whose account starts from that balance (the server takes a starting
 // balance only when it creates an account, so it is carried over once).
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,10 +20,14 @@
 
 namespace Morvik {
 
+class CreditCouponInfoMgr;
+
 class CreditLocalInfoMgr;
 
 class CreditMgr : public TMonoSingleton<CreditMgr> {
 public:
+    CreditMgr();
+    ~CreditMgr() override;
     enum class CreditStyleType { Red = 0, Blue = 1 };
 
     // The id and the preference keys of the older local guest.
@@ -73,6 +78,8 @@ private:
     std::string m_ShareDesc;
     std::string m_ShareUrl;
     bool m_Inited = false;
+    std::unique_ptr<CreditCouponInfoMgr> m_CouponInfo;
+    bool m_CouponLoginChecked = false;
     bool m_LoginHooked = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/credit/CreditMgr.h"
+#include "framework/credit/rewards/wheel/CreditWheelMgr.h"
 #include "framework/credit/core/CreditUI.h"
 #include "framework/credit/panels/CreditPanels.h"
 #include "framework/ui/panels/UIMgr.h"
@@ -69,5 +70,7 @@ int GameCreditPlayer::WithdrawLimit() { return Define::WITHDRAW_COUNT; }
 std::string GameCreditPlayer::ProductName() { return Define::PRODUCT_NAME(); }
 
 void GameCreditPlayer::SetPanelPopShowing(bool showing) { Define::PANEL_POP_IS_SHOW = showing; }
+
+void CreditWheelStart::Init() { Morvik::CreditWheelMgr::S()->Init(); }
 
 }  // namespace Tallowin::Game

@@ -11,6 +11,7 @@
 #include "framework/core/ports/ServiceSlot.h"
 #include "framework/credit/core/ports/CreditPlayerPort.h"
 #include "framework/credit/ports/CreditLoginPorts.h"
+#include "framework/credit/ports/CreditRewardManagers.h"
 
 namespace Tallowin::Game {
 
@@ -53,6 +54,12 @@ private:
 };
 
 // The player record and the game's settings as the credit layer reads them.
+// The reward managers the credit root starts, each through its slot.
+class CreditWheelStart final : public Morvik::ICreditWheelMgr {
+public:
+    void Init() override;
+};
+
 class GameCreditPlayer final : public Morvik::ICreditPlayer {
 public:
     int WithdrawCount() override;

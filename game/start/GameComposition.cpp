@@ -215,6 +215,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<ICreditGate>(creditGate);
     fills.Fill<Morvik::ICreditLoginListener>(creditGate);                          // the login panel's answer
     fills.Fill<Morvik::ICreditPlayer>(std::make_shared<GameCreditPlayer>());       // withdrawals today, the limit
+    fills.Fill<Morvik::ICreditWheelMgr>(std::make_shared<CreditWheelStart>());     // the prize wheel
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());

@@ -194,8 +194,10 @@ void CreditLocalInfoMgr::OnSingletonInit() {
     if (engine::Runtime::current()) EnableAutoSave();
 }
 
-void CreditLocalInfoMgr::CheckNewDay() {
-    if (CustomExtensions::CheckIsNewDay(CreditDefine::SIGN_DAY_KEY) > 0) data()->ResetDailyParams();
+bool CreditLocalInfoMgr::CheckNewDay() {
+    if (CustomExtensions::CheckIsNewDay(CreditDefine::SIGN_DAY_KEY) <= 0) return false;
+    data()->ResetDailyParams();
+    return true;
 }
 
 std::string CreditLocalInfoMgr::GetFormatServerCoin(int sum) {

@@ -90,7 +90,8 @@ public:
     std::string GetFormatServerCoin() const { return GetFormatServerCoin(ServerCoin()); }
 
     // Runs the daily reset when the day stored under "Creditest_StartDate" is over.
-    void CheckNewDay();
+    // True when a new day reset the daily values.
+    bool CheckNewDay();
 };
 
 }  // namespace Morvik
