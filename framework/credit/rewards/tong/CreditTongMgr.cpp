@@ -88,20 +88,19 @@ void CreditTongMgr::ResetForTests() {
 
 void CreditTongMgr::FetchTongSettings() {
     m_LstAwards.clear();
-    CreditServerMgr::S()->GetTongSettings(
-        Run<const CreditHttpPortData::Get_Tong_Settings::SubData&>(
-            [this](const CreditHttpPortData::Get_Tong_Settings::SubData& data) {
-                m_StarStepList = data.transform_star_steps;
-                for (const auto& [id, award] : data.invite_awards) {
-                    CreditTongAward item;
-                    item.id = id;
-                    item.value = award.value;
-                    item.award_type = award.award_type;
-                    m_LstAwards.push_back(item);
-                }
-                EventSystem::S()->Send(CreditEventID::OnCreditTongSettingFetched);
-            }),
-        Run<>());
+    CreditServerMgr::S()->GetTongSettings(Run<const CreditHttpPortData::Get_Tong_Settings::SubData&>(
+                                              [this](const CreditHttpPortData::Get_Tong_Settings::SubData& data) {
+                                                  m_StarStepList = data.transform_star_steps;
+                                                  for (const auto& [id, award] : data.invite_awards) {
+                                                      CreditTongAward item;
+                                                      item.id = id;
+                                                      item.value = award.value;
+                                                      item.award_type = award.award_type;
+                                                      m_LstAwards.push_back(item);
+                                                  }
+                                                  EventSystem::S()->Send(CreditEventID::OnCreditTongSettingFetched);
+                                              }),
+                                          Run<>());
 }
 
 void CreditTongMgr::RefreshStarStep() {
@@ -170,8 +169,7 @@ void CreditTongMgr::BindMaster(const std::string& masterUId) {
     }
     account->SetUserOld();
     CreditServerMgr::S()->BindTongInviter(
-        masterUId,
-        Run<>([masterUId] {
+        masterUId, Run<>([masterUId] {
             Log::i("MobSdk bind master success");
             if (CreditLocalData* data = Account()) data->SetMasterId(masterUId);
         }),

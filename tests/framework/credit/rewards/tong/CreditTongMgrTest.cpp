@@ -124,8 +124,11 @@ TEST_F(CreditTongMgrTest, TheFissionLevelIsRecordedOnceAsTheInvitersPlusOne) {
     const struct {
         std::any level;
         int stored;
-    } cases[] = {{std::any(std::string("3")), 4}, {std::any(std::string("abc")), 1}, {std::any(), 0},
-                 {std::any(std::string("")), 0}, {std::any(7), 0}};
+    } cases[] = {{std::any(std::string("3")), 4},
+                 {std::any(std::string("abc")), 1},
+                 {std::any(), 0},
+                 {std::any(std::string("")), 0},
+                 {std::any(7), 0}};
     loop.RegisterGuest();
     for (const auto& c : cases) {
         tong->ResetForTests();
