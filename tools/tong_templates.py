@@ -2,10 +2,14 @@
 """Writes the apprentice network's panel ("TongPanel/CreditTongInfoPanel"):
 the contribution card with its transform and withdraw buttons, the invite
 button, the two friend tabs with their list items laid out in advance, the
-help page and the hidden debug controls. The output is checked in.
+help page and the hidden debug controls; the apprentice dialog, the
+personal centre, and the apprentice button on the main screen (a child of
+the main panel's Root, which main_templates.py keeps). The output is
+checked in.
 
     python3 tools/tong_templates.py [assets folder]
 """
+import json
 import os
 import sys
 
@@ -156,8 +160,112 @@ def tong_panel():
     ], [window, help_page()])
 
 
+def pop_root(name, component, window):
+    return ui(name, stretch(), [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, component], [window])
+
+
+def tong_dialog():
+    window = ui("Window", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (580, 560)), [panel_image(CREAM, True, 40)], [
+        ui("Ribbon", top((0, 40), (420, 90)), [panel_image(RED, border=40)],
+           [ui("Title", stretch(), [text("收徒赚现金", 40), outline("#8E1B12", 3)])]),
+        ui("Words", rect((0, 0), (1, 1), (0, -10), (-80, -260)),
+           [text("邀请好友一起种田，好友看视频你就能获得贡献值，贡献值可以兑换现金红包！", 30, BROWN, bold=False)]),
+        pill_button("BtnInvite", "去邀请", rect((0.5, 0), (0.5, 0), (0, 40), (300, 90), (0.5, 0)), GREEN, 36),
+        ui("BtnClose", top((-6, 24), (68, 68), 1, (1, 1)),
+           [panel_image("#C0562C", raycast=True, border=34), {"type": "Button"}],
+           [ui("X", stretch(), [text("×", 44)])]),
+    ])
+    return pop_root("TongDialogPanel", {"type": "TongDialogPanel", "m_InviteBtn": "Window/BtnInvite",
+                                        "m_CloseBtn": "Window/BtnClose"}, window)
+
+
+def info_line(name, y, value):
+    return ui(name, top((0, y), (520, 64)), [panel_image("#FFFFFF", border=24)],
+              [ui("Text", stretch((40, 0)), [text(value, 28, BROWN, "MiddleLeft", bold=False)])])
+
+
+def link_button(name, caption, y):
+    return ui(name, top((0, y), (520, 70)), [panel_image("#FFE9C2", raycast=True, border=24), {"type": "Button"}],
+              [ui("Label", stretch((40, 0)), [text(caption, 28, BROWN, "MiddleLeft")]),
+               ui("Arrow", rect((1, 0.5), (1, 0.5), (-24, 0), (40, 40), (1, 0.5)), [text(">", 30, "#C98A4B")])])
+
+
+def personal_panel():
+    window = ui("Window", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 900)), [panel_image(CREAM, True, 40)], [
+        ui("Ribbon", top((0, 40), (420, 90)), [panel_image(ORANGE, border=40)],
+           [ui("Title", stretch(), [text("个人中心", 40), outline("#A4501B", 3)])]),
+        ui("BtnClose", top((-6, 24), (68, 68), 1, (1, 1)),
+           [panel_image("#C0562C", raycast=True, border=34), {"type": "Button"}],
+           [ui("X", stretch(), [text("×", 44)])]),
+        ui("Head", top((0, -80), (140, 140)), [panel_image("#FFE0B2", border=60)], [
+            ui("Default", stretch((30, 30)), [text("农", 64, "#F0A35E")]),
+            ui("NetHead", stretch((8, 8)), [{"type": "RawImage", "color": "#FFFFFF"}, {"type": "NetImageView"}]),
+        ]),
+        info_line("Name", -240, "微信名："),
+        info_line("UserId", -314, "用户ID："),
+        ui("InviteCode", top((0, -388), (520, 64)),
+           [panel_image("#FFFFFF", raycast=True, border=24), {"type": "Button"}],
+           [ui("Text", stretch((40, 0)), [text("邀请码：", 28, BROWN, "MiddleLeft", bold=False)])]),
+        ui("Push", top((0, -462), (520, 64)), [panel_image("#FFFFFF", border=24)], [
+            ui("Label", stretch((40, 0)), [text("消息推送", 28, BROWN, "MiddleLeft", bold=False)]),
+            ui("Switch", rect((1, 0.5), (1, 0.5), (-20, 0), (110, 52), (1, 0.5)),
+               [panel_image("#DDD3C7", raycast=True, border=26), {"type": "Button"},
+                {"type": "ButtonToggle", "m_oBjOpen": "Window/Push/Switch/On",
+                 "m_oBjClose": "Window/Push/Switch/Off", "m_BtnSelf": "Window/Push/Switch"}], [
+                ui("On", stretch(), [panel_image(GREEN, border=26)], [ui("Label", stretch(), [text("开", 26)])]),
+                ui("Off", stretch(), [], [ui("Label", stretch(), [text("关", 26, "#8F877E")])]),
+            ]),
+        ]),
+        link_button("BtnUA", "用户协议", -546),
+        link_button("BtnPA", "隐私政策", -626),
+        pill_button("BtnLogout", "注销账号", rect((0.5, 0), (0.5, 0), (0, 40), (300, 84), (0.5, 0)), "#B5ADA4", 32),
+    ])
+    return ui("PersonalCenterPanel", stretch(), [
+        {"type": "Canvas"}, {"type": "GraphicRaycaster"},
+        {"type": "PersonalCenterPanel", "m_BtnClose": "Window/BtnClose", "m_TxtName": "Window/Name/Text",
+         "m_TxtUserId": "Window/UserId/Text", "m_TxtInviteCode": "Window/InviteCode/Text",
+         "m_BtnInvite": "Window/InviteCode", "m_BtnLogout": "Window/BtnLogout", "m_BtnUA": "Window/BtnUA",
+         "m_BtnPA": "Window/BtnPA", "m_ButtonToggle": "Window/Push/Switch"},
+        {"type": "WechatHead", "m_ObjDefault": "Window/Head/Default", "m_NetImgHead": "Window/Head/NetHead"},
+    ], [window])
+
+
+def main_button():
+    """The apprentice button on the main screen, right of the left column."""
+    path = "Root/Tong"
+    return ui("Tong", rect((0, 0.5), (0, 0.5), (170, 340), (140, 170), (0, 0.5)),
+              [{"type": "MainTongCtrl", "m_BtnSelf": f"{path}/BtnTong"}], [
+        ui("BtnTong", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (112, 112)),
+           [panel_image(GREEN, raycast=True, border=56), {"type": "Button"}], [
+            ui("Icon", stretch((10, 10)), [text("徒", 56), outline("#2E7D32", 3)]),
+            ui("Label", rect((0.5, 0), (0.5, 0), (0, 6), (160, 40), (0.5, 1)),
+               [text("收徒弟", 26, BROWN)]),
+        ]),
+    ])
+
+
+def add_to_main_panel():
+    path = os.path.join(PANELS, "MainPanel", "MainPanel.json")
+    with open(path, encoding="utf-8") as f:
+        panel = json.load(f)
+    for child in panel.get("children", []):
+        if child.get("name") == "Root":
+            kids = child.setdefault("children", [])
+            made = main_button()
+            for i, kid in enumerate(kids):
+                if kid.get("name") == made["name"]:
+                    kids[i] = made
+                    break
+            else:
+                kids.append(made)
+    write(path, panel)
+
+
 def main():
     write(os.path.join(PANELS, "TongPanel", "CreditTongInfoPanel.json"), tong_panel())
+    write(os.path.join(PANELS, "TongPanel", "TongDialogPanel.json"), tong_dialog())
+    write(os.path.join(PANELS, "PersonalCenterPanel", "PersonalCenterPanel.json"), personal_panel())
+    add_to_main_panel()
 
 
 if __name__ == "__main__":
