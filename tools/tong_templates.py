@@ -3,7 +3,7 @@
 the contribution card with its transform and withdraw buttons, the invite
 button, the two friend tabs with their list items laid out in advance, the
 help page and the hidden debug controls; the apprentice dialog, the
-personal centre, and the apprentice button on the main screen (a child of
+personal centre, the two invitation-code panels, and the apprentice button on the main screen (a child of
 the main panel's Root, which main_templates.py keeps). The output is
 checked in.
 
@@ -230,6 +230,54 @@ def personal_panel():
     ], [window])
 
 
+def invitation_panel():
+    window = ui("Window", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 760)), [panel_image(CREAM, True, 40)], [
+        ui("Ribbon", top((0, 40), (420, 90)), [panel_image(RED, border=40)],
+           [ui("Title", stretch(), [text("邀请好友", 40), outline("#8E1B12", 3)])]),
+        ui("BtnBack", top((-6, 24), (68, 68), 1, (1, 1)),
+           [panel_image("#C0562C", raycast=True, border=34), {"type": "Button"}],
+           [ui("X", stretch(), [text("×", 44)])]),
+        ui("Status", top((0, -90), (540, 50)), [text("已邀请人数:0人", 32, BROWN)]),
+        ui("Reward", top((0, -146), (540, 50)), [text("获得奖励:0", 32, RED)]),
+        ui("Code", top((-60, -230), (420, 64)), [panel_image("#FFFFFF", border=24)],
+           [ui("Text", stretch((30, 0)), [text("我的邀请码:", 28, BROWN, "MiddleLeft", bold=False)])]),
+        pill_button("BtnCopyCode", "复制", top((220, -230), (120, 64)), ORANGE, 28),
+        ui("Link", top((-60, -320), (420, 64)), [panel_image("#FFFFFF", border=24)],
+           [ui("Text", stretch((30, 0)), [text("邀请链接：", 22, BROWN, "MiddleLeft", bold=False)])]),
+        pill_button("BtnCopyLink", "复制", top((220, -320), (120, 64)), ORANGE, 28),
+        ui("Tip", top((0, -410), (540, 90)),
+           [text("好友填写你的邀请码，你们都能获得金币奖励哦！", 26, "#B07A45", bold=False)]),
+        pill_button("BtnInvite", "填写邀请码", rect((0.5, 0), (0.5, 0), (-140, 50), (250, 90), (0.5, 0)), ORANGE, 32),
+        pill_button("BtnShare", "分享给好友", rect((0.5, 0), (0.5, 0), (140, 50), (250, 90), (0.5, 0)), GREEN, 32),
+    ])
+    return ui("CreditInvitationPanel", stretch(), [
+        {"type": "Canvas"}, {"type": "GraphicRaycaster"}, image_dim(),
+        {"type": "CreditInvitationPanel", "m_TxtStatus": "Window/Status", "m_TxtReward": "Window/Reward",
+         "m_TxtCode": "Window/Code/Text", "m_TxtLink": "Window/Link/Text", "m_BtnCopyCode": "Window/BtnCopyCode",
+         "m_BtnCopyLink": "Window/BtnCopyLink", "m_BtnInvite": "Window/BtnInvite", "m_BtnShare": "Window/BtnShare",
+         "m_BtnBack": "Window/BtnBack"},
+    ], [window])
+
+
+def get_invitation_panel():
+    window = ui("Window", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (560, 420)), [panel_image(CREAM, True, 40)], [
+        ui("Title", top((0, -30), (480, 56)), [text("填写好友邀请码", 36, BROWN)]),
+        ui("BtnBack", top((-6, 24), (68, 68), 1, (1, 1)),
+           [panel_image("#C0562C", raycast=True, border=34), {"type": "Button"}],
+           [ui("X", stretch(), [text("×", 44)])]),
+        ui("Input", top((0, -120), (440, 80)), [panel_image("#FFFFFF", True, 24), {
+            "type": "InputField", "textComponent": "Window/Input/Text", "placeholder": "Window/Input/Placeholder"}],
+           [ui("Text", stretch((30, 0)), [text("", 32, BROWN)]),
+            ui("Placeholder", stretch((30, 0)), [text("请输入邀请码", 30, "#BBAA99", bold=False)])]),
+        pill_button("BtnConfirm", "确定", rect((0.5, 0), (0.5, 0), (0, 40), (280, 90), (0.5, 0)), GREEN, 36),
+    ])
+    return ui("CreditGetInvitationPanel", stretch(), [
+        {"type": "Canvas"}, {"type": "GraphicRaycaster"},
+        {"type": "CreditGetInvitationPanel", "m_InputCode": "Window/Input", "m_BtnConfirm": "Window/BtnConfirm",
+         "m_BtnBack": "Window/BtnBack"},
+    ], [window])
+
+
 def main_button():
     """The apprentice button on the main screen, right of the left column."""
     path = "Root/Tong"
@@ -265,6 +313,9 @@ def main():
     write(os.path.join(PANELS, "TongPanel", "CreditTongInfoPanel.json"), tong_panel())
     write(os.path.join(PANELS, "TongPanel", "TongDialogPanel.json"), tong_dialog())
     write(os.path.join(PANELS, "PersonalCenterPanel", "PersonalCenterPanel.json"), personal_panel())
+    common = os.path.join(PANELS, "CreditPanels_Common")
+    write(os.path.join(common, "CreditInvitationPanel", "CreditInvitationPanel.json"), invitation_panel())
+    write(os.path.join(common, "CreditGetInvitationPanel", "CreditGetInvitationPanel.json"), get_invitation_panel())
     add_to_main_panel()
 
 

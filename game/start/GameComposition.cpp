@@ -46,6 +46,7 @@
 #include "game/orders/OrdersData.h"
 #include "game/tips/TipsMgr.h"
 #include "game/features/personal/PersonalWidgets.h"
+#include "game/features/share/InvitationPanels.h"
 #include "framework/credit/rewards/tong/TongPanels.h"
 #include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/ChatRedPacketPanel.h"
@@ -149,6 +150,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     Morvik::RegisterTongPanels();
     RegisterPersonalComponents();  // the personal centre, the head widgets, the apprentice button and dialog
     RegisterPersonalPanels();
+    RegisterInvitationComponents();  // the invitation code panels
+    RegisterInvitationPanels();
     RegisterAdSettingsComponents();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),

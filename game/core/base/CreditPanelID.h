@@ -4,6 +4,7 @@ namespace Tallowin::Game {
 
 enum class CreditPanelID : int {
     CreditInvitationPanel = 400014,
+    CreditGetInvitationPanel = 400015,
     CreditLogoutPanel = 400029,
     CreditTongInfoPanel = 400034,
     TongDialogPanel = 400036,
