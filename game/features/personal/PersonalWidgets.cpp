@@ -34,11 +34,6 @@ void OpenTongPanel(Morvik::PanelType layer) {
         ui->OpenPanel(static_cast<int>(CreditPanelID::CreditTongInfoPanel), layer, {}, {});
 }
 
-// The dialog shows once, when the network first arrives switched on.
-void OnTongConf(int, const Morvik::EventParams&) {
-    if (TongOpen()) TongDialogPanel::Open();
-}
-
 }  // namespace
 
 // ---- WechatHead
@@ -200,10 +195,6 @@ void RegisterPersonalPanels() {
     if (!Morvik::UIDataTable::Get(id))
         Morvik::UIDataTable::AddPanelData(id, std::type_index(typeid(TongDialogPanel)), TongDialogPanel::PANEL_PATH,
                                           true, 0);
-    Morvik::EventSystem::S()->UnRegister(Morvik::CreditEventID::OnCreditRemoteConfFetched_Tong,
-                                         Morvik::OnEvent(&OnTongConf));
-    Morvik::EventSystem::S()->Register(Morvik::CreditEventID::OnCreditRemoteConfFetched_Tong,
-                                       Morvik::OnEvent(&OnTongConf));
 }
 
 }  // namespace Tallowin::Game

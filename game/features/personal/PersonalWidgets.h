@@ -62,7 +62,7 @@ public:
     engine::Ref<engine::Button> m_InviteBtn;
     engine::Ref<engine::Button> m_CloseBtn;
 
-    // Opens the dialog the first time the apprentice network arrives switched on.
+    // Opens the dialog once ("tong_dialog_showed").
     static void Open();
     static void ResetShow();
     static engine::FieldTable Fields();
@@ -90,7 +90,7 @@ protected:
 };
 
 void RegisterPersonalComponents();
-// The dialog's panel entry, and its opening when "tong_params" first arrives switched on.
+// The dialog's panel entry.
 void RegisterPersonalPanels();
 
 }  // namespace Tallowin::Game
