@@ -49,6 +49,9 @@
 #include "game/orders/ChatData.h"
 #include "game/orders/OrdersData.h"
 #include "game/tips/TipsMgr.h"
+#include "game/features/personal/PersonalWidgets.h"
+#include "game/features/share/InvitationPanels.h"
+#include "framework/credit/rewards/tong/TongPanels.h"
 #include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/farm/FarmComponents.h"
@@ -152,7 +155,13 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterMainPanels();
     RegisterTutorialComponents();
     RegisterStartPanelComponents();
-    RegisterOnlineModule();  // the sign-in panel, its red packets' table and record
+    RegisterOnlineModule();            // the sign-in panel, its red packets' table and record
+    Morvik::RegisterTongComponents();  // the apprentice network's panel
+    Morvik::RegisterTongPanels();
+    RegisterPersonalComponents();  // the personal centre, the head widgets, the apprentice button and dialog
+    RegisterPersonalPanels();
+    RegisterInvitationComponents();  // the invitation code panels
+    RegisterInvitationPanels();
     RegisterAdSettingsComponents();
     RegisterTaskComponents();
     RegisterWheelComponents();

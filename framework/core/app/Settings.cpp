@@ -41,6 +41,8 @@ constexpr KnownSetting kKnown[] = {
     {"credit_sign_key", Kind::Text},
     {"credit_timeout_seconds", Kind::Number},
     {"credit_retry_delay_seconds", Kind::Number},
+    {"fission_post_url", Kind::Text},
+    {"fission_post_token", Kind::Text},
     {"appsflyer_app_key", Kind::Text},
     {"embed_af_app_key", Kind::Text},
     {"gdt_app_secret_key", Kind::Text},
