@@ -145,10 +145,16 @@ CreditJackpotData* CreditDrawGroup::SaveData() { return CreditJPInfoMgr::Jackpot
 void CreditDrawGroup::Init(AbstractPanel* _parentPanel, bool _istest) {
     m_ParentPanel = _parentPanel;
     m_IsTest = _istest;
+    const OnEvent paid(this, &CreditDrawGroup::AddCoinReward);
+    const OnEvent timedOut(this, &CreditDrawGroup::OnCreditRequestTimeout);
     if (m_ParentPanel) {
-        m_ParentPanel->RegisterEvent(CreditEventID::OnJackPotActDone, OnEvent(this, &CreditDrawGroup::AddCoinReward));
-        m_ParentPanel->RegisterEvent(CreditEventID::OnCreditRequestTimeout,
-                                     OnEvent(this, &CreditDrawGroup::OnCreditRequestTimeout));
+        m_ParentPanel->RegisterEvent(CreditEventID::OnJackPotActDone, paid);
+        m_ParentPanel->RegisterEvent(CreditEventID::OnCreditRequestTimeout, timedOut);
+    } else if (!m_BusRegistered) {
+        // A board without a host panel listens until it goes.
+        EventSystem::S()->Register(CreditEventID::OnJackPotActDone, paid);
+        EventSystem::S()->Register(CreditEventID::OnCreditRequestTimeout, timedOut);
+        m_BusRegistered = true;
     }
     const int rows = TDCreditDrawItemTable::count();
     for (int r = 0; r < rows && r < static_cast<int>(m_RwdItemList.size()); ++r)
@@ -315,6 +321,14 @@ void CreditDrawGroup::CloseNetTip() {
     m_IsOpenNetTip = false;
 }
 
-void CreditDrawGroup::OnDestroy() { StopWatchdog(); }
+void CreditDrawGroup::OnDestroy() {
+    StopWatchdog();
+    if (!m_BusRegistered) return;
+    if (EventSystem* bus = EventSystem::S()) {
+        bus->UnRegister(CreditEventID::OnJackPotActDone, OnEvent(this, &CreditDrawGroup::AddCoinReward));
+        bus->UnRegister(CreditEventID::OnCreditRequestTimeout, OnEvent(this, &CreditDrawGroup::OnCreditRequestTimeout));
+    }
+    m_BusRegistered = false;
+}
 
 }  // namespace Morvik

@@ -110,6 +110,7 @@ private:
     int m_CoinRwdTimerId = -1;
     bool m_IsOpenNetTip = false;
     std::string m_WaitingMission;
+    bool m_BusRegistered = false;
 };
 
 }  // namespace Morvik
