@@ -48,7 +48,7 @@ std::string usage() {
            "                      the assets packed into bundles, as shipped)\n"
            "  --ui-demo WHAT      show a framework demo (WHAT: toast, msgbox, exit,\n"
            "                      anim-panel, qr, cross-promo, meshfx, transition,\n"
-           "                      redpoint)\n"
+           "                      redpoint, jackpot)\n"
            "  --list-demo         open the list widgets demo panel\n"
            "  --policy ANSWER     the privacy dialog: ask, agree or refuse (default: ask\n"
            "                      in a window, agree when headless)\n"

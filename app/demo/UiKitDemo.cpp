@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "app/demo/CrossPromotionDemo.h"
 #include "app/demo/QRCodeDemoPanel.h"
+#include "app/demo/JackpotDemo.h"
 #include "app/demo/MeshFxDemo.h"
 #include "app/demo/RedPointDemo.h"
 #include "app/demo/TestPanel.h"
@@ -50,7 +51,7 @@ void WarehouseDemoPanel::OnPanelHideComplete() {
 
 bool is_ui_demo(std::string_view what) {
     static constexpr std::string_view kNames[] = {"toast",       "msgbox", "exit",       "anim-panel", "qr",
-                                                  "cross-promo", "meshfx", "transition", "redpoint"};
+                                                  "cross-promo", "meshfx", "transition", "redpoint", "jackpot"};
     for (std::string_view name : kNames)
         if (what == name) return true;
     return false;
@@ -59,6 +60,7 @@ bool is_ui_demo(std::string_view what) {
 bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
     if (start_meshfx_demo(runtime, what)) return true;
     if (start_redpoint_demo(runtime, what)) return true;
+    if (start_jackpot_demo(runtime, what)) return true;
     using Morvik::TDLanguageTable;
     std::function<void()> show;
     int at_frame = 10;

@@ -182,10 +182,25 @@ void CreditMoreChanceItemBase::InitData(int taskid, AbstractPanel* panel) {
                                OnEvent(this, &CreditMoreChanceItemBase::OnCreditLockChance));
     }
     // The claim: the task's mission goes to the server, whose answer pays it.
+    // The video task first plays its video; only a watched one counts.
     if (engine::Button* button = m_GetBtn.get())
         button->on_click().add_listener(
             [this] {
-                if (CreditJPTaskData* shown = task(); shown && GetBtnState()) shown->RequestReward();
+                CreditJPTaskData* shown = task();
+                if (!shown) return;
+                if (GetBtnState()) {
+                    shown->RequestReward();
+                } else if (IsVideoTask() && shown->hasChance) {
+                    engine::Ref<CreditMoreChanceItemBase> alive(this);
+                    CustomExtensions::PlayAd("jackpot_chance", Run<bool>([alive](bool) {
+                                                 EventSystem::S()->Send(CreditEventID::OnCreditTaskTrigger,
+                                                                        std::string("CheckActAdShow"));
+                                                 CreditMoreChanceItemBase* item = alive.get();
+                                                 CreditJPTaskData* video = item ? item->task() : nullptr;
+                                                 if (video && item->GetBtnState()) video->RequestReward();
+                                             }),
+                                             Run<>(), "Reward0", "MainReward");
+                }
             },
             this);
     UpdateUI();
@@ -358,7 +373,6 @@ engine::FieldTable CreditJackpotPanel::Fields() {
     fields.push_back(engine::field("m_BtnDraw", &T::m_BtnDraw));
     fields.push_back(engine::field("m_BtnClose", &T::m_BtnClose));
     fields.push_back(engine::field("m_TxtChance", &T::m_TxtChance));
-    fields.push_back(engine::field("m_TxtPieces", &T::m_TxtPieces));
     fields.push_back(engine::field("m_TxtRule", &T::m_TxtRule));
     fields.push_back(engine::field("m_TxtRound", &T::m_TxtRound));
     return fields;
@@ -392,8 +406,6 @@ void CreditJackpotPanel::RefreshTexts(int, const EventParams&) {
     CreditJackpotData* jackpot = Jackpot();
     if (!jackpot) return;
     SetText(m_TxtChance, Format("剩余抽奖机会：{0}次", jackpot->m_DrawCount));
-    SetText(m_TxtPieces, "手机碎片 " + OneDecimal(jackpot->m_TotalPhoneChip) + "/10    金币袋碎片 " +
-                             OneDecimal(jackpot->m_TotalCoinsChip) + "/10");
     const auto end = CustomExtensions::GetTimeFromTimestamp(
         jackpot->m_curRoundOverTimeStamp.substr(0, jackpot->m_curRoundOverTimeStamp.size() - 3));
     if (end) SetText(m_TxtRound, Format("本轮截止：{0}月{1}日", end->Month(), end->Day()));

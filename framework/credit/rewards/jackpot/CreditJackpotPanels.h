@@ -146,7 +146,6 @@ public:
     engine::Ref<engine::Button> m_BtnDraw;
     engine::Ref<engine::Button> m_BtnClose;
     engine::Ref<engine::Text> m_TxtChance;
-    engine::Ref<engine::Text> m_TxtPieces;
     engine::Ref<engine::Text> m_TxtRule;
     engine::Ref<engine::Text> m_TxtRound;
 
