@@ -50,7 +50,7 @@ std::string usage() {
            "                      anim-panel, qr, cross-promo, meshfx, transition,\n"
            "                      redpoint, credit-login, credit-logout,\n"
            "                      credit-privacy, credit-connect, ox-dialog, ox-float,\n"
-           "                      ox-dev)\n"
+           "                      ox-dev, jackpot)\n"
            "  --list-demo         open the list widgets demo panel\n"
            "  --policy ANSWER     the privacy dialog: ask, agree or refuse (default: ask\n"
            "                      in a window, agree when headless)\n"

@@ -13,6 +13,7 @@
 #include "app/demo/CashRewardDemo.h"
 #include "app/demo/CrossPromotionDemo.h"
 #include "app/demo/QRCodeDemoPanel.h"
+#include "app/demo/JackpotDemo.h"
 #include "app/demo/MeshFxDemo.h"
 #include "app/demo/RedPointDemo.h"
 #include "app/demo/TestPanel.h"
@@ -58,7 +59,7 @@ bool is_ui_demo(std::string_view what) {
     static constexpr std::string_view kNames[] = {
         "toast",         "msgbox",         "exit",          "anim-panel", "qr",      "cross-promo", "meshfx",
         "transition",    "redpoint",       "credit-login",  "credit-logout", "credit-privacy", "credit-connect",
-        "ad-wait",       "ad-overlay",    "ox-dialog",     "ox-float",      "ox-dev"};
+        "ad-wait",       "ad-overlay",    "ox-dialog",     "ox-float",      "ox-dev",        "jackpot"};
     for (std::string_view name : kNames)
         if (what == name) return true;
     return false;
@@ -69,6 +70,7 @@ bool start_ui_demo(engine::Runtime& runtime, std::string_view what) {
     if (start_redpoint_demo(runtime, what)) return true;
     if (start_ad_demo(runtime, what)) return true;
     if (start_cash_reward_demo(runtime, what)) return true;
+    if (start_jackpot_demo(runtime, what)) return true;
     using Morvik::TDLanguageTable;
     std::function<void()> show;
     int at_frame = 10;

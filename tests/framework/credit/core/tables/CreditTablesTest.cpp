@@ -63,9 +63,9 @@ TEST_F(CreditTablesTest, TheShippedTablesLoadAndTheirServerIdsAreLookedUp) {
     EXPECT_EQ(TDCreditTaskTable::GetTaskConf("daily_videoreward")->title(), "看视频领红包");
     ASSERT_TRUE(TDCreditAchievementTable::GetAchievementConf("credit_ach_harvest_50"));
     ASSERT_TRUE(TDCreditWorkTable::GetWorkConf("credit_work_water"));
-    ASSERT_TRUE(TDCreditDrawItemTable::GetAchievementConf("credit_draw_cash_03"));
-    EXPECT_EQ(TDCreditDrawItemTable::GetAchievementConf("credit_draw_cash_03")->GetShotTimeList(),
-              (std::vector<int>{1, 3, 6}));
+    ASSERT_TRUE(TDCreditDrawItemTable::GetAchievementConf("act_jackpot_piece_phone"));
+    EXPECT_EQ(TDCreditDrawItemTable::GetAchievementConf("act_jackpot_piece_phone")->GetShotTimeList(),
+              (std::vector<int>{3, 8}));
     EXPECT_EQ(TDCreditTaskTable::GetTaskConf("no_such_mission"), nullptr);
     EXPECT_EQ(m_log.count(engine::LogKind::Warning, "Can't find"), 0);  // the server-id lookups do not log
     EXPECT_EQ(TDCreditLanguageTable::Get("WarningTomorrow"), "今日次数已用完，明天再来吧");
