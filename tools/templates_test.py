@@ -19,7 +19,8 @@ import unittest
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(TOOLS, "..", "assets")
 # In the order they are meant to run.
-GENERATORS = ["farm_templates.py", "main_templates.py", "tips_templates.py", "online_templates.py"]
+GENERATORS = ["farm_templates.py", "main_templates.py", "tips_templates.py", "online_templates.py",
+              "welfare_templates.py"]
 
 
 class TemplatesTest(unittest.TestCase):

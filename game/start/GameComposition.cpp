@@ -54,6 +54,7 @@
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/features/online/OnlineModuleMgr.h"
+#include "game/features/welfare/WelfareModuleMgr.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "game/features/adsettings/IOSShowCtrl.h"
 #include "game/features/servercoin/ServerCoinStep.h"
@@ -142,7 +143,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterMainPanels();
     RegisterTutorialComponents();
     RegisterStartPanelComponents();
-    RegisterOnlineModule();  // the sign-in panel, its red packets' table and record
+    RegisterOnlineModule();   // the sign-in panel, its red packets' table and record
+    RegisterWelfareModule();  // the welfare panel, its stages' table and record
     RegisterAdSettingsComponents();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
@@ -197,6 +199,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
     fills.Fill<IServerCoinSubmits>(MakeServerCoinSubmits());  // the farm's red packets by the server-coin steps
     fills.Fill<IOnlineActivity>(MakeOnlineActivity());        // the online button starts the red packets' countdown
+    fills.Fill<Morvik::IWelfareLadderStore>(MakeWelfareLadderStore());  // the welfare ladder's packets
     // The remote key/value settings: the game's handlers, the tips' close
     // interstitials and the activity switches of "ads_inter"; the credit
     // tables' texts and task rows.

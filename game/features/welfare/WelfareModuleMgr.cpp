@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/rewards/ladder/CreditLadderMgr.h"
 #include "framework/credit/rewards/ladder/WelfareWithdrawMgr.h"
 #include "framework/ui/panels/UIDataTable.h"
@@ -21,6 +22,27 @@ void WelfareUIDataModule::RegisterAllPanel() {
                                           WelfarePanel::PANEL_PATH, true, 1);
 }
 
+WelfareModuleMgr::~WelfareModuleMgr() {
+    if (m_Listening)
+        Morvik::EventSystem::S()->UnRegister(Morvik::CreditEventID::OnCreditUserInfoFetched,
+                                             Morvik::OnEvent(this, &WelfareModuleMgr::OnCreditUserInfoFetched));
+}
+
+void WelfareModuleMgr::Init() {
+    WelfareUIDataModule::RegisterAllPanel();
+    if (!m_Listening)
+        m_Listening =
+            Morvik::EventSystem::S()->Register(Morvik::CreditEventID::OnCreditUserInfoFetched,
+                                               Morvik::OnEvent(this, &WelfareModuleMgr::OnCreditUserInfoFetched));
+}
+
+// The ladders need the credit user: the first user info of the run starts them.
+void WelfareModuleMgr::OnCreditUserInfoFetched(int, const Morvik::EventParams&) {
+    if (m_CreditStarted) return;
+    m_CreditStarted = true;
+    StartWelfareCredit();
+}
+
 void RegisterWelfareComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -28,6 +50,7 @@ void RegisterWelfareComponents() {
         ComponentRegistry::register_type<WelfarePanel>("WelfarePanel", WelfarePanel::Fields());
         ComponentRegistry::register_type<WelfareItem>("WelfareItem", WelfareItem::Fields());
         ComponentRegistry::register_type<MainWelfareCtrl>("MainWelfareCtrl", MainWelfareCtrl::Fields());
+        ComponentRegistry::register_type<MainWelfareEntry>("MainWelfareEntry", MainWelfareEntry::Fields());
     });
 }
 
@@ -35,6 +58,7 @@ void RegisterWelfareModule() {
     RegisterWelfareComponents();
     RegisterWelfareTable();
     WelfareDataMgr::RegisterRecord();
+    WelfareModuleMgr::S()->Init();
 }
 
 void StartWelfareCredit() {

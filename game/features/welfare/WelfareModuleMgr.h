@@ -4,6 +4,7 @@
 // instance, cached), and its credit start after the login.
 #include <memory>
 
+#include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/TSingleton.h"
 #include "framework/credit/rewards/ladder/ports/WelfareLadderStore.h"
 
@@ -17,8 +18,15 @@ struct WelfareUIDataModule {
 
 class WelfareModuleMgr : public Morvik::TSingleton<WelfareModuleMgr> {
 public:
+    ~WelfareModuleMgr() override;
     void OnSingletonInit() override {}
-    void Init() { WelfareUIDataModule::RegisterAllPanel(); }
+    // The panel, and the credit start at the first user info of the run.
+    void Init();
+
+private:
+    void OnCreditUserInfoFetched(int key, const Morvik::EventParams& args);
+    bool m_Listening = false;
+    bool m_CreditStarted = false;
 };
 
 void RegisterWelfareComponents();

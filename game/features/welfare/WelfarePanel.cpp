@@ -18,6 +18,7 @@
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
 #include "game/core/ports/TipsService.h"
+#include "game/features/welfare/WelfareModuleMgr.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -229,6 +230,19 @@ void MainWelfareCtrl::Start() {
         button->on_click().add_listener(
             [] {
                 if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(UIID::GiftRedeemPanel);
+            },
+            this);
+}
+
+// ---- MainWelfareEntry ----
+
+engine::FieldTable MainWelfareEntry::Fields() { return {engine::field("m_Btnself", &MainWelfareEntry::m_Btnself)}; }
+
+void MainWelfareEntry::Start() {
+    if (engine::Button* button = m_Btnself.get())
+        button->on_click().add_listener(
+            [] {
+                if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->OpenPanel(static_cast<int>(WelfareUIID::MainPanel));
             },
             this);
 }

@@ -82,4 +82,12 @@ public:
     static engine::FieldTable Fields();
 };
 
+// The main screen's door to the welfare panel.
+class MainWelfareEntry : public engine::Component {
+public:
+    engine::Ref<engine::Button> m_Btnself;
+    void Start() override;
+    static engine::FieldTable Fields();
+};
+
 }  // namespace Tallowin::Game
