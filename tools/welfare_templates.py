@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the welfare module's content: the welfare panel (today's video
-stages and the daily-welfare packet) and its button on the main screen (a
-child of the main panel's Root, which main_templates.py keeps). The panel
-borrows the sign-in panel's pictures. The output is checked in.
+stages and the daily-welfare packet), the level ladder's info, pack and rule
+panels and the ladder withdrawal's commit form, and the welfare button on the
+main screen (a child of the main panel's Root, which main_templates.py
+keeps). The panels borrow the sign-in panel's pictures. The output is
+checked in.
 
     python3 tools/welfare_templates.py [assets folder]
 """
@@ -113,8 +115,119 @@ def add_to_main_panel():
     write(path, panel)
 
 
+# ---------------------------------------------------------------- ladder panels
+
+def anim_root(name, component, children):
+    """A credit panel that scales in and out with its show/hide element."""
+    return ui(name, stretch(), [
+        {"type": "Canvas"}, {"type": "GraphicRaycaster"}, image(color="#00000000", raycast=True), component,
+        {"type": "ShowHideElement", "elementName": name, "inDuration": 0.3, "outDuration": 0.2, "inScale": 0.6,
+         "inEase": "OutBack", "outScale": 0.8, "fade": True},
+    ], children)
+
+
+def pack_item():
+    base = "Window/Packets/ItemBase/"
+    return ui("ItemBase", at(0.5, 1, 0, 0, 580, 110), [
+        image(ART + "card.svg", imageType="Sliced", sliceBorder=[30] * 4),
+        {"type": "CreditLadderPackItem", "m_BtnGet": base + "BtnGet", "m_BtnDisable": base + "BtnDisable",
+         "m_TxtFinish": base + "Finish", "m_TxtVal": base + "Val", "m_TxtProgress": base + "Bar/Progress",
+         "m_ImgFill": base + "Bar/Fill", "m_TxtLimit": base + "Limit"},
+    ], [
+        ui("Icon", at(0, 0.5, 54, 0, 70, 80), [image(ART + "packet.svg", preserveAspect=True)]),
+        ui("Val", at(0, 1, 104, -30, 160, 40, (0, 0.5)), [text("0.3元", 32, RED, "MiddleLeft")]),
+        ui("Limit", at(0, 1, 270, -30, 120, 36, (0, 0.5)), [text("进行中", 22, BROWN, "MiddleLeft", bold=False)]),
+        ui("Bar", at(0, 0, 104, 32, 270, 28, (0, 0.5)), [image(ART + "bar_bg.svg", imageType="Sliced",
+                                                             sliceBorder=[14] * 4)], [
+            ui("Fill", stretch((6, 6)), [image(ART + "bar_fill.svg", imageType="Filled", fillMethod="Horizontal",
+                                               fillAmount=0)]),
+            ui("Progress", stretch(), [text("0.00%", 18), outline("#B5520E")]),
+        ]),
+        pill_button("BtnGet", at(1, 0.5, -96, 0, 160, 62), "btn_orange.svg", "涨进度", "#B5520E", 26),
+        pill_button("BtnDisable", at(1, 0.5, -96, 0, 160, 62), "btn_green.svg", "未解锁", "#7A7A7A", 26, "#C4C4C4"),
+        ui("Finish", at(1, 0.5, -96, 0, 160, 62), [text("已提现", 28, "#43A047"), outline("#FFFFFF")]),
+    ])
+
+
+def ladder_info_panel():
+    packets = ui("Packets", at(0.5, 1, 0, -120, 600, 640, (0.5, 1)), [
+        {"type": "VerticalLayoutGroup", "spacing": 12, "childAlignment": "UpperCenter", "childControlWidth": False,
+         "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}], [pack_item()])
+    sub = ui("Sub", at(0.5, 1, 0, -72, 600, 40), [text("看视频涨进度，进度满100%即可提现到微信", 24, BROWN, bold=False)])
+    rule = pill_button("BtnRule", at(0.5, 0, 0, 60, 240, 76), "btn_green.svg", "活动规则", "#2E7D32", 30)
+    return anim_root("CreditLadderInfoPanel", {
+        "type": "CreditLadderInfoPanel", "m_BtnClose": "Window/BtnClose", "m_BtnRule": "Window/BtnRule",
+        "m_ItemBase": "Window/Packets/ItemBase", "m_TrsParent": "Window/Packets"},
+        [window(660, 940, "阶梯红包", [sub, packets, rule])])
+
+
+def ladder_pack_panel():
+    unopen = ui("Unopen", stretch(), [{"type": "CreditLadderPackUnopen", "m_BtnGet": "Window/Unopen/BtnGet"}], [
+        ui("Packet", at(0.5, 0.5, 0, 70, 240, 280), [image(ART + "packet.svg", preserveAspect=True)]),
+        ui("Tip", at(0.5, 0.5, 0, -110, 520, 44), [text("看视频拆红包，涨提现进度", 28, BROWN)]),
+        pill_button("BtnGet", at(0.5, 0, 0, 80, 320, 90), "btn_orange.svg", "看视频拆红包", "#B5520E", 32),
+    ])
+    opened = ui("Opened", stretch(), [{"type": "CreditLadderPackOpened", "m_BtnGet": "Window/Opened/BtnGet",
+                                       "m_TxtVal": "Window/Opened/Val"}], [
+        ui("Packet", at(0.5, 0.5, 0, 90, 220, 240), [image(ART + "packet_open.svg", preserveAspect=True)]),
+        ui("Caption", at(0.5, 0.5, 0, -60, 520, 40), [text("恭喜获得提现进度", 28, BROWN)]),
+        ui("Val", at(0.5, 0.5, 0, -120, 520, 70), [text("+0%", 56, RED), outline("#FFFFFF", 3)]),
+        pill_button("BtnGet", at(0.5, 0, 0, 80, 300, 90), "btn_green.svg", "开心收下", "#2E7D32", 32),
+    ], active=False)
+    return anim_root("CreditLadderPackPanel", {
+        "type": "CreditLadderPackPanel", "m_BtnClose": "Window/BtnClose", "m_CtrllerUnopen": "Window/Unopen",
+        "m_CtrllerOpened": "Window/Opened"}, [window(600, 640, "阶梯红包", [unopen, opened])])
+
+
+RULES = ("1. 每次观看视频可拆开一个红包，增加当前红包的提现进度。\n"
+         "2. 红包进度达到100%后即可申请提现，按顺序逐个提现。\n"
+         "3. 提现需填写真实姓名、身份证号和手机号，用于实名打款。\n"
+         "4. 每日提现次数有限，达到上限请明日再来。\n"
+         "5. 如有疑问请联系客服。")
+
+
+def ladder_rule_panel():
+    body = ui("Body", at(0.5, 0.5, 0, -10, 540, 460), [text(RULES, 26, BROWN, "UpperLeft", bold=False)])
+    return anim_root("CreditLadderRulePanel", {"type": "CreditLadderRulePanel", "m_BtnClose": "Window/BtnClose"},
+                     [window(620, 640, "活动规则", [body])])
+
+
+def input_row(name, y, caption, hint, content="Standard", limit=0):
+    path = "Window/" + name + "/Input"
+    field = {"type": "InputField", "textComponent": path + "/Text", "placeholder": path + "/Hint",
+             "contentType": content}
+    if limit:
+        field["characterLimit"] = limit
+    return ui(name, at(0.5, 1, 0, y, 560, 76), [], [
+        ui("Caption", at(0, 0.5, 0, 0, 130, 50, (0, 0.5)), [text(caption, 28, BROWN, "MiddleLeft")]),
+        ui("Input", at(1, 0.5, 0, 0, 420, 70, (1, 0.5)), [panel_image("#FFFFFF", True, 24), outline("#F2C14E"), field], [
+            ui("Hint", stretch((32, 0)), [text(hint, 26, "#B9A58C", "MiddleLeft", bold=False)]),
+            ui("Text", stretch((32, 0)), [text("", 26, BROWN, "MiddleLeft", bold=False)]),
+        ]),
+    ])
+
+
+def ladder_commit_panel():
+    rows = [input_row("Name", -110, "姓名", "请输入真实姓名", limit=20),
+            input_row("ID", -200, "身份证号", "请输入身份证号", "Alphanumeric", 18),
+            input_row("Phone", -290, "手机号", "请输入手机号", "IntegerNumber", 11)]
+    note = ui("Note", at(0.5, 1, 0, -380, 560, 60), [text("信息仅用于实名打款，提交后不会保存", 22, "#9E7B55", bold=False)])
+    back = pill_button("BtnBack", at(0.5, 0, -140, 62, 230, 84), "btn_green.svg", "返回", "#2E7D32", 32)
+    go = pill_button("BtnWithdraw", at(0.5, 0, 140, 62, 230, 84), "btn_orange.svg", "确认提现", "#B5520E", 32)
+    return anim_root("CreditLadderWithdrawCommitPanel", {
+        "type": "CreditLadderWithdrawCommitPanel", "m_BtnWithdraw": "Window/BtnWithdraw", "m_BtnBack": "Window/BtnBack",
+        "m_InputName": "Window/Name/Input", "m_InputID": "Window/ID/Input", "m_TrsPhone": "Window/Phone",
+        "m_InputPhone": "Window/Phone/Input"}, [window(640, 600, "提现信息", rows + [note, back, go])])
+
+
 def main():
     write(os.path.join(PANELS, "WelfarePanel", "WelfarePanel.json"), welfare_panel())
+    info = os.path.join(PANELS, "CreditPanels_Common", "CreditInfoPanel")
+    write(os.path.join(info, "CreditLadderInfoPanel.json"), ladder_info_panel())
+    write(os.path.join(info, "CreditLadderPackPanel.json"), ladder_pack_panel())
+    write(os.path.join(info, "CreditLadderRulePanel.json"), ladder_rule_panel())
+    write(os.path.join(PANELS, "CreditPanels_Blue", "CreditWithdrawConfirmPanel", "CreditLadderWithdrawCommitPanel.json"),
+          ladder_commit_panel())
     add_to_main_panel()
 
 

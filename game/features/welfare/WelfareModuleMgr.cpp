@@ -11,6 +11,7 @@
 #include "game/features/welfare/WelfareData.h"
 #include "game/features/welfare/WelfarePanel.h"
 #include "game/features/welfare/WithdrawCountHandler.h"
+#include "game/features/welfare/ladder/LadderPanels.h"
 
 namespace Tallowin::Game {
 
@@ -56,6 +57,7 @@ void RegisterWelfareComponents() {
 
 void RegisterWelfareModule() {
     RegisterWelfareComponents();
+    RegisterLadderPanels();
     RegisterWelfareTable();
     WelfareDataMgr::RegisterRecord();
     WelfareModuleMgr::S()->Init();

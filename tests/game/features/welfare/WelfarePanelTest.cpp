@@ -3,59 +3,21 @@
 // withdrawal.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/EngineComponents.h"
-#include "engine/scene/Template.h"
-#include "framework/core/ports/AdDisplayService.h"
-#include "framework/ui/panels/UIComponents.h"
-#include "framework/ui/panels/UIDataTable.h"
-#include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/TipsType.h"
 #include "game/features/welfare/WelfarePanel.h"
-#include "game/ui/widgets/GameUIComponents.h"
-#include "tests/game/features/welfare/WelfareTestSupport.h"
+#include "tests/game/features/welfare/WelfareUITestSupport.h"
 
 namespace {
 
 using namespace welfare_test;
 
-class WelfarePanelTest : public WelfareTest {
+class WelfarePanelTest : public WelfareUITest {
 protected:
-    WelfarePanelTest() {
-        runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
-        engine::register_engine_components();
-        Morvik::RegisterUIComponents();
-        RegisterGameUIComponents();
-        RegisterWelfareComponents();
-        Morvik::PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
-        WelfareUIDataModule::RegisterAllPanel();
-        Morvik::AdDisplayService::Install(ads);
-        engine::Template::instantiate_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/UIRoot.json");
-    }
-    ~WelfarePanelTest() override {
-        if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->DestroyAllPanel();
-        step();
-        Morvik::AdDisplayService::Uninstall(ads.get());
-    }
-    WelfarePanel* Panel() const {
-        return dynamic_cast<WelfarePanel*>(Morvik::UIMgr::S()->FindPanel(static_cast<int>(WelfareUIID::MainPanel)));
-    }
+    WelfarePanel* Panel() const { return Find<WelfarePanel>(WelfareUIID::MainPanel); }
     WelfarePanel* Open() {
         Morvik::UIMgr::S()->OpenPanel(WelfareUIID::MainPanel);
         advance(0.5);
         return Panel();
-    }
-    static void Click(const engine::Ref<engine::Button>& button) {
-        ASSERT_TRUE(button);
-        button->on_click().invoke();
-    }
-    void WatchVideo(bool rewarded = true) {
-        ASSERT_TRUE(ads->CloseNext(rewarded));
-        step();
-    }
-    static bool Shown(const engine::Ref<engine::Button>& button) {
-        return button && button->game_object()->active_self();
     }
     // Which button of the item shows: "video", "claim", "end" (or "none"/"many").
     static std::string State(WelfareItem* item) {
@@ -78,9 +40,6 @@ protected:
         items[0].detail = R"({"targetSum": 20})";
         Data()->RefreshRecord(items);
     }
-    std::string Text(const engine::Ref<engine::Text>& text) const { return text ? text->text() : "<none>"; }
-
-    std::shared_ptr<game_test::HeldAdDisplay> ads = std::make_shared<game_test::HeldAdDisplay>();
 };
 
 TEST_F(WelfarePanelTest, AStageCountsItsVideosThenItsClaimRaisesThePacketAndMovesItLast) {
