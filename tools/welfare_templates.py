@@ -59,7 +59,7 @@ def stage_item():
 
 def packet_card():
     return ui("Packet", at(0.5, 1, 0, -238, 600, 300), [panel_image("#FFF4DC"), outline("#F2C14E")], [
-        ui("Icon", at(0, 0.5, 92, 28, 130, 150), [image(ART + "packet.svg", preserveAspect=True)]),
+        ui("Icon", at(0, 0.5, 92, 52, 110, 120), [image(ART + "packet.svg", preserveAspect=True)]),
         ui("Cash", at(0, 1, 184, -62, 380, 64, (0, 0.5)), [text("0元", 46, RED, "MiddleLeft"), outline("#FFFFFF")]),
         ui("Desc", at(0, 1, 184, -122, 400, 40, (0, 0.5)), [text("0", 24, BROWN, "MiddleLeft", bold=False)]),
         ui("Bar", at(0.5, 0, 0, 124, 540, 36), [image(ART + "bar_bg.svg", imageType="Sliced", sliceBorder=[16] * 4)], [
@@ -83,7 +83,7 @@ def welfare_panel():
          "m_TmpDesc": "Window/Packet/Desc", "m_ImgProgress": "Window/Packet/Bar/Fill", "m_BtnClose": "Window/BtnClose",
          "m_BtnWithdraw": "Window/Packet/BtnWithdraw", "m_ItemBase": "Window/Stages/ItemBase",
          "m_TrsParent": "Window/Stages"},
-    ], [window(660, 1090, "每日福利", [sub, packet_card(), stages], y=-20)])
+    ], [window(660, 1010, "每日福利", [sub, packet_card(), stages], y=-20)])
 
 
 def main_button():
@@ -120,7 +120,7 @@ def add_to_main_panel():
 def anim_root(name, component, children):
     """A credit panel that scales in and out with its show/hide element."""
     return ui(name, stretch(), [
-        {"type": "Canvas"}, {"type": "GraphicRaycaster"}, image(color="#00000000", raycast=True), component,
+        {"type": "Canvas"}, {"type": "GraphicRaycaster"}, image(color="#000000A0", raycast=True), component,
         {"type": "ShowHideElement", "elementName": name, "inDuration": 0.3, "outDuration": 0.2, "inScale": 0.6,
          "inEase": "OutBack", "outScale": 0.8, "fade": True},
     ], children)
