@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from farm_art import atlas  # noqa: E402  (the art's packer)
 from farm_templates import rect, write  # noqa: E402
 from main_templates import image, outline, panel_image, stretch, text, ui  # noqa: E402
 
@@ -220,7 +221,91 @@ def ladder_commit_panel():
         "m_InputPhone": "Window/Phone/Input"}, [window(640, 600, "提现信息", rows + [note, back, go])])
 
 
+# ---------------------------------------------------------------- gift redemption
+
+GIFT_SPRITES = {
+    # A wrapped gift box.
+    "gift_box": (110, 110, '<rect x="10" y="40" width="90" height="64" rx="10" fill="#FF7043" stroke="#D84315" '
+                 'stroke-width="4"/><rect x="4" y="28" width="102" height="24" rx="8" fill="#FF8A65" stroke="#D84315" '
+                 'stroke-width="4"/><rect x="47" y="28" width="16" height="76" fill="#FFD54F"/>'
+                 '<path d="M55 28 C40 6 20 14 30 28 Z M55 28 C70 6 90 14 80 28 Z" fill="#FFD54F" stroke="#F9A825" '
+                 'stroke-width="3"/>'),
+    # A bag of rice.
+    "gift_rice": (110, 110, '<path d="M30 20 L80 20 L92 100 Q55 110 18 100 Z" fill="#FFF3E0" stroke="#A1887F" '
+                  'stroke-width="4"/><rect x="34" y="12" width="42" height="14" rx="6" fill="#8D6E63"/>'
+                  '<ellipse cx="55" cy="64" rx="20" ry="14" fill="#AED581"/><text x="55" y="70" font-size="16" '
+                  'text-anchor="middle" fill="#33691E" font-weight="bold">米</text>'),
+    # A bottle of cooking oil.
+    "gift_oil": (110, 110, '<rect x="44" y="6" width="22" height="16" rx="4" fill="#E53935"/>'
+                 '<path d="M40 22 L70 22 L84 44 L84 100 Q55 108 26 100 L26 44 Z" fill="#FFE082" stroke="#F9A825" '
+                 'stroke-width="4"/><rect x="34" y="54" width="42" height="28" rx="6" fill="#FFFFFF"/>'
+                 '<circle cx="55" cy="68" r="9" fill="#FFB300"/>'),
+    # A phone.
+    "gift_phone": (110, 110, '<rect x="28" y="6" width="54" height="98" rx="12" fill="#455A64" stroke="#263238" '
+                   'stroke-width="4"/><rect x="34" y="18" width="42" height="70" rx="4" fill="#81D4FA"/>'
+                   '<circle cx="55" cy="95" r="5" fill="#B0BEC5"/>'),
+}
+
+
+def gift_item():
+    base = "Window/Gifts/ItemBase/"
+    return ui("ItemBase", at(0.5, 1, 0, 0, 270, 300), [
+        image(ART + "card.svg", raycast=True, imageType="Sliced", sliceBorder=[30] * 4), {"type": "Button"},
+        {"type": "GiftRedeemItem", "m_BtnSelf": base[:-1], "m_TmpCash": base + "Cash/Label", "m_TmpOrder": base + "Order",
+         "m_TmpDesc": base + "Desc", "m_ImgIcon": base + "Icon"},
+    ], [
+        ui("Icon", at(0.5, 1, 0, -76, 110, 110), [image(preserveAspect=True)]),
+        ui("Desc", at(0.5, 1, 0, -156, 240, 40), [text("礼品", 26, BROWN)]),
+        ui("Order", at(0.5, 1, 0, -200, 240, 32), [text("1级订单", 22, "#9E7B55", bold=False)]),
+        ui("Cash", at(0.5, 0, 0, 42, 200, 56), [image(ART + "btn_orange.svg")], [
+            ui("Label", stretch(pos=(0, 3)), [text("0元", 28), outline("#B5520E")])]),
+    ])
+
+
+def gift_panel():
+    gifts = ui("Gifts", at(0.5, 1, 0, -200, 580, 640, (0.5, 1)), [
+        {"type": "GridLayoutGroup", "cellSize": [270, 300], "spacing": [20, 20], "startCorner": "UpperLeft",
+         "childAlignment": "UpperCenter", "constraint": "FixedColumnCount", "constraintCount": 2}], [gift_item()])
+    balance = ui("Balance", at(0.5, 1, 0, -110, 560, 70), [panel_image("#FFF4DC"), outline("#F2C14E")], [
+        ui("Caption", at(0, 0.5, 24, 0, 200, 44, (0, 0.5)), [text("我的红包余额", 26, BROWN, "MiddleLeft")]),
+        ui("Sum", at(1, 0.5, -24, 0, 260, 50, (1, 0.5)), [text("0.00元", 34, RED, "MiddleRight"), outline("#FFFFFF")]),
+    ])
+    address = pill_button("BtnAddress", at(0.5, 0, 0, 60, 300, 80), "btn_green.svg", "收货地址", "#2E7D32", 30)
+    return ui("GiftRedeemPanel", stretch(), [
+        {"type": "Canvas"}, {"type": "GraphicRaycaster"}, image(color="#000000A0", raycast=True),
+        {"type": "GiftRedeemPanel", "m_BtnClose": "Window/BtnClose", "m_BtnAddress": "Window/BtnAddress",
+         "m_TMPsum": "Window/Balance/Sum", "m_ItemBase": "Window/Gifts/ItemBase", "m_TrsParent": "Window/Gifts"},
+        anim_states("BigPanel"),
+    ], [window(640, 1000, "礼品兑换", [balance, gifts, address])])
+
+
+def gift_tips_panel():
+    words = ("完成订单、攒够红包余额并邀请好友，即可兑换心仪礼品。\n兑换前请先填写收货地址，礼品将寄到您填写的地址。")
+    body = ui("Body", at(0.5, 0.5, 0, 20, 500, 260), [text(words, 28, BROWN, "MiddleCenter", bold=False)])
+    ok = pill_button("BtnTip", at(0.5, 0, 0, 60, 260, 80), "btn_orange.svg", "我知道了", "#B5520E", 30)
+    return ui("GiftRedeemTipsPanel", stretch(), [
+        {"type": "Canvas"}, {"type": "GraphicRaycaster"}, image(color="#000000A0", raycast=True),
+        {"type": "GiftRedeemTipsPanel", "m_BtnClose": "Window/BtnClose", "m_BtnTip": "Window/BtnTip"},
+        anim_states("Panel"),
+    ], [window(580, 520, "兑换说明", [body, ok])])
+
+
+def anim_states(kind):
+    def state(name, a, b, ease, length, event=None):
+        s = {"name": name, "length": length,
+             "tracks": [{"path": "Window", "property": "scale", "ease": ease, "keys": [[0, a], [length, b]]}]}
+        if event:
+            s["event"] = event
+        return s
+    return {"type": "Animator", "states": [state(kind + "Open", 0.6, 1, "OutBack", 0.35),
+                                           state(kind + "Close", 1, 0.6, "InBack", 0.2, "OnCloseSelf")]}
+
+
 def main():
+    atlas("redeem_sprite_altas", GIFT_SPRITES, os.path.join(ROOT, "Resources", "Atlas"), columns=2)
+    gift = os.path.join(PANELS, "GiftRedeemPanel")
+    write(os.path.join(gift, "GiftRedeemPanel.json"), gift_panel())
+    write(os.path.join(gift, "GiftRedeemTipsPanel.json"), gift_tips_panel())
     write(os.path.join(PANELS, "WelfarePanel", "WelfarePanel.json"), welfare_panel())
     info = os.path.join(PANELS, "CreditPanels_Common", "CreditInfoPanel")
     write(os.path.join(info, "CreditLadderInfoPanel.json"), ladder_info_panel())

@@ -54,6 +54,7 @@
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/features/online/OnlineModuleMgr.h"
+#include "game/features/gift/GiftRedeem.h"
 #include "game/features/welfare/WelfareModuleMgr.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "game/features/adsettings/IOSShowCtrl.h"
@@ -145,6 +146,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterStartPanelComponents();
     RegisterOnlineModule();   // the sign-in panel, its red packets' table and record
     RegisterWelfareModule();  // the welfare panel, its stages' table and record
+    RegisterGiftModule();     // the gift redemption panels and their table
     RegisterAdSettingsComponents();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
