@@ -61,6 +61,8 @@
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/features/online/OnlineModuleMgr.h"
+#include "game/features/gift/GiftRedeem.h"
+#include "game/features/welfare/WelfareModuleMgr.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "game/features/adsettings/IOSShowCtrl.h"
 #include "game/features/servercoin/ServerCoinStep.h"
@@ -162,6 +164,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterPersonalPanels();
     RegisterInvitationComponents();  // the invitation code panels
     RegisterInvitationPanels();
+    RegisterWelfareModule();  // the welfare panel, its stages' table and record
+    RegisterGiftModule();     // the gift redemption panels and their table
     RegisterAdSettingsComponents();
     RegisterTaskComponents();
     RegisterWheelComponents();
@@ -231,6 +235,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
     fills.Fill<IServerCoinSubmits>(MakeServerCoinSubmits());  // the farm's red packets by the server-coin steps
     fills.Fill<IOnlineActivity>(MakeOnlineActivity());        // the online button starts the red packets' countdown
+    fills.Fill<Morvik::IWelfareLadderStore>(MakeWelfareLadderStore());  // the welfare ladder's packets
     // The remote key/value settings: the game's handlers, the tips' close
     // interstitials and the activity switches of "ads_inter"; the credit
     // tables' texts and task rows.
