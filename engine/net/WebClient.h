@@ -62,6 +62,9 @@ public:
     bool cancel(RequestId id);
     // Requests sent and not yet answered or cancelled.
     std::size_t pending() const { return m_jobs.size(); }
+    // Failed requests whose retry is not yet due (its delay counts from the
+    // frame that took the failure).
+    std::size_t waiting_retries() const { return m_waiting.size(); }
     // The running attempt's progress; zero for a request not (or no longer) known.
     Progress progress(RequestId id) const;
 

@@ -202,14 +202,17 @@ TEST_F(RemoteConfTest, AnUnreachableServiceIsRetriedThreeTimesFiveSecondsApartAn
     auto handler = std::make_shared<Morvik::CreditRCInvitationHandler>();
     Mgr()->RegisterHandler("all", handler);
     auto attempts = [&] { return m_Server->requests().Count(Path("invite_need")); };
-    ASSERT_TRUE(pump_until([&] { return attempts() == 1; }));
+    // The 5 s count from the frame that took the failure, which can come
+    // frames after the server saw the attempt.
+    auto retryWaits = [] { return engine::WebClient::get().waiting_retries() == 1; };
+    ASSERT_TRUE(pump_until([&] { return attempts() == 1 && retryWaits(); }));
     for (int retry = 2; retry <= 4; ++retry) {
         // Not before 5 s of the manual clock.
         advance(4.9);
         step(20);
         EXPECT_EQ(attempts(), retry - 1);
         advance(0.2);
-        ASSERT_TRUE(pump_until([&] { return attempts() == retry; }));
+        ASSERT_TRUE(pump_until([&] { return attempts() == retry && (retry == 4 || retryWaits()); }));
     }
     Answer();
     EXPECT_FALSE(handler->fetching());
