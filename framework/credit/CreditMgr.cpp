@@ -14,6 +14,7 @@
 #include "framework/credit/ports/CreditRewardManagers.h"
 #include "framework/credit/rewards/coupon/CreditCouponData.h"
 #include "framework/credit/rewards/coupon/CreditCouponPanels.h"
+#include "framework/credit/rewards/jackpot/CreditJackpotPanels.h"
 #include "framework/credit/rewards/wheel/CreditWheelMgr.h"
 #include "framework/services/social/SocialMgr.h"
 #include "framework/services/ports/StartupServices.h"
@@ -89,6 +90,8 @@ void CreditMgr::Init(const std::optional<std::string>& wechatId) {
     CreditServerMgr* server = CreditServerMgr::S();
     server->Init();
     if (!m_CouponInfo) m_CouponInfo = std::make_unique<CreditCouponInfoMgr>();
+    StartJackpot();
+    if (newDay) JackpotDailyReset();
     StartManager<ICreditTaskMgr>("CreditTaskMgr");
     StartManager<ICreditWheelMgr>("CreditWheelMgr");
     if (newDay) CreditWheelMgr::S()->ResetWheel();

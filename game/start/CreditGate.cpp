@@ -2,6 +2,8 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/credit/CreditMgr.h"
+#include "framework/credit/rewards/ladder/CreditLadderMgr.h"
+#include "framework/credit/rewards/tong/CreditTongMgr.h"
 #include "framework/credit/rewards/wheel/CreditWheelMgr.h"
 #include "framework/credit/core/CreditUI.h"
 #include "framework/credit/panels/CreditPanels.h"
@@ -72,5 +74,13 @@ std::string GameCreditPlayer::ProductName() { return Define::PRODUCT_NAME(); }
 void GameCreditPlayer::SetPanelPopShowing(bool showing) { Define::PANEL_POP_IS_SHOW = showing; }
 
 void CreditWheelStart::Init() { Morvik::CreditWheelMgr::S()->Init(); }
+void CreditLadderStart::Init() { Morvik::CreditLadderMgr::S()->Init(); }
+void CreditTongStart::Init() { Morvik::CreditTongMgr::S()->Init(); }
+
+std::optional<int> JackpotPlayerLevel::CurrentLevel() const {
+    const PlayerInfoData* data = PlayerInfoMgr::data();
+    if (!data) return std::nullopt;
+    return data->curLevel;
+}
 
 }  // namespace Tallowin::Game

@@ -12,6 +12,7 @@
 #include "framework/credit/core/ports/CreditPlayerPort.h"
 #include "framework/credit/ports/CreditLoginPorts.h"
 #include "framework/credit/ports/CreditRewardManagers.h"
+#include "framework/credit/rewards/ports/CreditJackpotPlayerPort.h"
 
 namespace Tallowin::Game {
 
@@ -58,6 +59,20 @@ private:
 class CreditWheelStart final : public Morvik::ICreditWheelMgr {
 public:
     void Init() override;
+};
+class CreditLadderStart final : public Morvik::ICreditLadderMgr {
+public:
+    void Init() override;
+};
+class CreditTongStart final : public Morvik::ICreditTongMgr {
+public:
+    void Init() override;
+};
+
+// The player's level for the jackpot's level tasks.
+class JackpotPlayerLevel final : public Morvik::ICreditJackpotPlayer {
+public:
+    std::optional<int> CurrentLevel() const override;
 };
 
 class GameCreditPlayer final : public Morvik::ICreditPlayer {

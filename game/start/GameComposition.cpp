@@ -226,9 +226,12 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Tobrik::IGlobalListener>(std::make_shared<GlobalListenerTaps>());
     auto creditGate = std::make_shared<CreditMgrGate>();
     fills.Fill<ICreditGate>(creditGate);
-    fills.Fill<Morvik::ICreditLoginListener>(creditGate);                          // the login panel's answer
-    fills.Fill<Morvik::ICreditPlayer>(std::make_shared<GameCreditPlayer>());       // withdrawals today, the limit
-    fills.Fill<Morvik::ICreditWheelMgr>(std::make_shared<CreditWheelStart>());     // the prize wheel
+    fills.Fill<Morvik::ICreditLoginListener>(creditGate);                              // the login panel's answer
+    fills.Fill<Morvik::ICreditPlayer>(std::make_shared<GameCreditPlayer>());           // withdrawals today, the limit
+    fills.Fill<Morvik::ICreditWheelMgr>(std::make_shared<CreditWheelStart>());         // the prize wheel
+    fills.Fill<Morvik::ICreditLadderMgr>(std::make_shared<CreditLadderStart>());       // the ladder withdrawals
+    fills.Fill<Morvik::ICreditTongMgr>(std::make_shared<CreditTongStart>());           // the apprentice network
+    fills.Fill<Morvik::ICreditJackpotPlayer>(std::make_shared<JackpotPlayerLevel>());  // the jackpot's level tasks
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
@@ -244,7 +247,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IActivitySwitches>(std::make_shared<AdsInterActivitySwitches>());
     fills.Fill<Morvik::ICreditLanguageRows>(Morvik::CreditTableSetup::LanguageRows());
     fills.Fill<Morvik::ICreditTaskTables>(Morvik::CreditTableSetup::TaskRows());
-    fills.Fill<ITaskTips>(MakeTaskTips());                    // the main screen's task badge
+    fills.Fill<ITaskTips>(MakeTaskTips());  // the main screen's task badge
 
     // The platform's services and stand-ins, from the caller.
     for (const Morvik::SlotFill& fill : platform) fills.Fill(fill);

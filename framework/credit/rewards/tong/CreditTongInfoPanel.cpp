@@ -15,6 +15,8 @@
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/CreditUI.h"
+#include "framework/credit/core/ports/CreditPlayerPort.h"
 #include "framework/credit/core/remote/CreditRemoteConfMgr.h"
 #include "framework/credit/rewards/tong/CreditTongMgr.h"
 #include "framework/credit/rewards/tong/CreditTongUI.h"
@@ -269,8 +271,11 @@ void CreditTongInfoPanel::OnClickWithdraw() {
         Toast("请先绑定微信");
         return;
     }
-    // The WeChat-pay withdrawal joins the facade with the withdrawal endpoints.
-    Log::e("tong withdrawal " + missionId + ": no WeChat-pay withdrawal in the credit facade");
+    // Paid to WeChat at once; the overlay closes on the withdrawal's result.
+    if (ui) ui->OpenTopPanel(CreditUI::CreditServerConnectPanel);
+    auto player = CreditPlayerSlot::Get();
+    CreditServerMgr::S()->WithdrawRequest_WXPay(missionId, player ? player->ProductName() : std::string(),
+                                                "裂变_" + account->userId, 0);
 }
 
 void CreditTongInfoPanel::OnClickInvite() {
