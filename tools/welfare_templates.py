@@ -88,13 +88,14 @@ def welfare_panel():
 
 
 def main_button():
-    """The welfare button on the main screen, in the top band between the avatar and the withdraw button."""
+    """The welfare button on the main screen, in the band under the diamonds, its label beside it
+    (the marquee runs just below)."""
     path = "Root/Welfare"
-    return ui("Welfare", rect((0, 1), (0, 1), (270, -150), (120, 130)),
+    return ui("Welfare", rect((0, 1), (0, 1), (250, -148), (200, 76)),
               [{"type": "MainWelfareEntry", "m_Btnself": f"{path}/BtnWelfare"}], [
-        ui("BtnWelfare", at(0.5, 0.5, 0, 14, 86, 86),
+        ui("BtnWelfare", at(0.5, 0.5, -60, 0, 66, 66),
            [image(ART + "packet.svg", raycast=True, preserveAspect=True), {"type": "Button"}], [
-            ui("Label", at(0.5, 0, 0, 4, 140, 34, (0.5, 1)), [text("每日福利", 24), outline("#5A3A1E")]),
+            ui("Label", at(1, 0.5, 6, 0, 120, 34, (0, 0.5)), [text("每日福利", 24), outline("#5A3A1E")]),
         ]),
     ])
 
