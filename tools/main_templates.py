@@ -105,6 +105,24 @@ def line_view(path, index, width, icon_scale, icon_y, bar_height, value_size, st
 
 # ---- The main panel ----
 
+def put_on_main_root(panels, *nodes):
+    """Puts each node on the main panel's Root, in place of the child of its name or after the others
+    (the feature modules' generators add their buttons so)."""
+    path = os.path.join(panels, "MainPanel", "MainPanel.json")
+    with open(path, encoding="utf-8") as f:
+        panel = json.load(f)
+    root = next(c for c in panel.get("children", []) if c.get("name") == "Root")
+    kids = root.setdefault("children", [])
+    for node in nodes:
+        for i, kid in enumerate(kids):
+            if kid.get("name") == node["name"]:
+                kids[i] = node
+                break
+        else:
+            kids.append(node)
+    write(path, panel)
+
+
 def top():
     return ui("Top", rect((0, 1), (1, 1), (0, -20), (0, 150), (0.5, 1)), [], [
         round_button("BtnPerson", "avatar.svg", rect((0, 1), (0, 1), (20, -6), (112, 112), (0, 1)), [

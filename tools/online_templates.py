@@ -7,7 +7,6 @@ main_templates.py keeps). The output is checked in.
 
     python3 tools/online_templates.py [assets folder]
 """
-import json
 import math
 import os
 import sys
@@ -15,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_art import atlas, svg  # noqa: E402  (the art's packer and SVG frame)
 from farm_templates import rect, write  # noqa: E402
-from main_templates import image, outline, panel_image, stretch, text, ui  # noqa: E402
+from main_templates import image, outline, panel_image, put_on_main_root, stretch, text, ui  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 RES = os.path.join(ROOT, "Resources")
@@ -323,22 +322,6 @@ def main_button():
     ])
 
 
-def add_to_main_panel():
-    path = os.path.join(PANELS, "MainPanel", "MainPanel.json")
-    with open(path, encoding="utf-8") as f:
-        panel = json.load(f)
-    for child in panel.get("children", []):
-        if child.get("name") == "Root":
-            kids = child.setdefault("children", [])
-            made = main_button()
-            for i, kid in enumerate(kids):
-                if kid.get("name") == made["name"]:
-                    kids[i] = made
-                    break
-            else:
-                kids.append(made)
-    write(path, panel)
-
 
 def main():
     atlas_dir = os.path.join(RES, "Atlas")
@@ -351,7 +334,7 @@ def main():
     write(os.path.join(art, "SignedDay.json"), SIGNED_MATERIAL)
     write(os.path.join(art, "SignPanel.json"), sign_panel())
     write(os.path.join(PANELS, "OnlinePanel", "OnlinePanel.json"), online_panel())
-    add_to_main_panel()
+    put_on_main_root(PANELS, main_button())
 
 
 if __name__ == "__main__":

@@ -9,14 +9,13 @@ hand; the output is checked in. Run it after main_templates.py.
 
     python3 tools/task_templates.py [assets folder]
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_templates import rect, write  # noqa: E402  (the templates' one writer and rectangle)
-from main_templates import image, outline, stretch, text, ui  # noqa: E402  (the UI nodes' helpers)
+from main_templates import image, outline, put_on_main_root, stretch, text, ui  # noqa: E402  (the UI nodes' helpers)
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 RES = os.path.join(ROOT, "Resources")
@@ -478,20 +477,9 @@ def side_button(name, side, y, sprite, caption, component, badge_dot):
 
 
 def write_main_buttons():
-    path = os.path.join(RES, "UI", "Panels", "MainPanel", "MainPanel.json")
-    with open(path, encoding="utf-8") as f:
-        main = json.load(f)
-    root = next(c for c in main["children"] if c["name"] == "Root")
     made = [side_button("TaskCtrl", "left", 238, TASK_ART + "btn_task.svg", "每日任务", "TaskCtrl", True),
             side_button("WheelCtrl", "right", 238, WHEEL_ART + "btn_wheel.svg", "幸运转盘", "MainWheelCtrl", False)]
-    for node in made:
-        for i, child in enumerate(root["children"]):
-            if child["name"] == node["name"]:
-                root["children"][i] = node
-                break
-        else:
-            root["children"].append(node)
-    write(path, main)
+    put_on_main_root(os.path.join(RES, "UI", "Panels"), *made)
 
 
 if __name__ == "__main__":

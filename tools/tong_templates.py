@@ -9,13 +9,12 @@ checked in.
 
     python3 tools/tong_templates.py [assets folder]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_templates import rect, write  # noqa: E402
-from main_templates import outline, panel_image, stretch, text, ui  # noqa: E402
+from main_templates import outline, panel_image, put_on_main_root, stretch, text, ui  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 PANELS = os.path.join(ROOT, "Resources", "UI", "Panels")
@@ -292,22 +291,6 @@ def main_button():
     ])
 
 
-def add_to_main_panel():
-    path = os.path.join(PANELS, "MainPanel", "MainPanel.json")
-    with open(path, encoding="utf-8") as f:
-        panel = json.load(f)
-    for child in panel.get("children", []):
-        if child.get("name") == "Root":
-            kids = child.setdefault("children", [])
-            made = main_button()
-            for i, kid in enumerate(kids):
-                if kid.get("name") == made["name"]:
-                    kids[i] = made
-                    break
-            else:
-                kids.append(made)
-    write(path, panel)
-
 
 def main():
     write(os.path.join(PANELS, "TongPanel", "CreditTongInfoPanel.json"), tong_panel())
@@ -316,7 +299,7 @@ def main():
     common = os.path.join(PANELS, "CreditPanels_Common")
     write(os.path.join(common, "CreditInvitationPanel", "CreditInvitationPanel.json"), invitation_panel())
     write(os.path.join(common, "CreditGetInvitationPanel", "CreditGetInvitationPanel.json"), get_invitation_panel())
-    add_to_main_panel()
+    put_on_main_root(PANELS, main_button())
 
 
 if __name__ == "__main__":

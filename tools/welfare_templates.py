@@ -8,14 +8,13 @@ checked in.
 
     python3 tools/welfare_templates.py [assets folder]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_art import atlas  # noqa: E402  (the art's packer)
 from farm_templates import rect, write  # noqa: E402
-from main_templates import image, outline, panel_image, stretch, text, ui  # noqa: E402
+from main_templates import image, outline, panel_image, put_on_main_root, stretch, text, ui  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 PANELS = os.path.join(ROOT, "Resources", "UI", "Panels")
@@ -99,22 +98,6 @@ def main_button():
         ]),
     ])
 
-
-def add_to_main_panel():
-    path = os.path.join(PANELS, "MainPanel", "MainPanel.json")
-    with open(path, encoding="utf-8") as f:
-        panel = json.load(f)
-    for child in panel.get("children", []):
-        if child.get("name") == "Root":
-            kids = child.setdefault("children", [])
-            made = main_button()
-            for i, kid in enumerate(kids):
-                if kid.get("name") == made["name"]:
-                    kids[i] = made
-                    break
-            else:
-                kids.append(made)
-    write(path, panel)
 
 
 # ---------------------------------------------------------------- ladder panels
@@ -314,7 +297,7 @@ def main():
     write(os.path.join(info, "CreditLadderRulePanel.json"), ladder_rule_panel())
     write(os.path.join(PANELS, "CreditPanels_Blue", "CreditWithdrawConfirmPanel", "CreditLadderWithdrawCommitPanel.json"),
           ladder_commit_panel())
-    add_to_main_panel()
+    put_on_main_root(PANELS, main_button())
 
 
 if __name__ == "__main__":
