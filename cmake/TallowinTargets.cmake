@@ -3,7 +3,8 @@
 # tallowin_read_layers(): sets TALLOWIN_LAYERS (names, bottom to top) and, for
 # each name, TALLOWIN_LAYER_<name>_TARGET and TALLOWIN_LAYER_<name>_FOLDERS.
 #
-# tallowin_add_layers(): one static library per layer whose folders exist,
+# tallowin_add_layers(): one library per layer (static, or shared with
+# TALLOWIN_SHARED_LAYERS) whose folders exist,
 # from every .cpp under them (main.cpp files excepted: they make programs),
 # linked to the layer below. A folder's own CMakeLists.txt adds the packages
 # it needs and any programs. Sources are globbed, so a new file pair or a new
@@ -69,7 +70,7 @@ macro(tallowin_add_layers)
     endforeach()
     if(present)
       if(sources)
-        add_library(${target} STATIC ${sources})
+        add_library(${target} ${TALLOWIN_LAYER_KIND} ${sources})
         set(scope PUBLIC)
       else()
         add_library(${target} INTERFACE)
