@@ -2,14 +2,13 @@
 
 #include <any>
 #include <mutex>
-#include <typeindex>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/ToastService.h"
-#include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "game/ui/widgets/GamePanelRegistry.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
 
@@ -41,14 +40,6 @@ PlayerAddressData* SavedAddress() {
     PlayerInfoData* player = PlayerInfoMgr::data();
     return player ? player->addressData.get() : nullptr;
 }
-template <typename T>
-void AddPanel(UIID id) {
-    if (Morvik::UIDataTable::Get(id)) return;
-    const UIIDPanel& panel = UIIDPanelOf(id);
-    Morvik::UIDataTable::AddPanelData(id, std::type_index(typeid(T)), std::string(panel.path), panel.singleton,
-                                      panel.cacheCount);
-}
-
 }  // namespace
 
 // ---- AddressInfoPanel ----
@@ -175,8 +166,8 @@ void RegisterAddressModule() {
         ComponentRegistry::register_type<AddressInfoPanel>("AddressInfoPanel", AddressInfoPanel::Fields());
         ComponentRegistry::register_type<AddressSurePanel>("AddressSurePanel", AddressSurePanel::Fields());
     });
-    AddPanel<AddressInfoPanel>(UIID::AddressInfoPanel);
-    AddPanel<AddressSurePanel>(UIID::AddressSurePanel);
+    AddGamePanel<AddressInfoPanel>(UIID::AddressInfoPanel);
+    AddGamePanel<AddressSurePanel>(UIID::AddressSurePanel);
 }
 
 }  // namespace Tallowin::Game
