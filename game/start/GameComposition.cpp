@@ -62,6 +62,7 @@
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/features/online/OnlineModuleMgr.h"
 #include "game/features/gift/GiftRedeem.h"
+#include "game/features/address/AddressPanels.h"
 #include "game/features/welfare/WelfareModuleMgr.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "game/features/adsettings/IOSShowCtrl.h"
@@ -166,6 +167,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterInvitationPanels();
     RegisterWelfareModule();  // the welfare panel, its stages' table and record
     RegisterGiftModule();     // the gift redemption panels and their table
+    RegisterAddressModule();  // the delivery address form, its pickers and its confirmation
     RegisterAdSettingsComponents();
     RegisterTaskComponents();
     RegisterWheelComponents();

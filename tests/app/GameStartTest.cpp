@@ -49,6 +49,7 @@
 #include "game/start/LogoPanel.h"
 #include "game/tutorial/TutorialPanels.h"
 #include "game/ui/main/MainPanel.h"
+#include "game/features/welfare/ladder/LadderPanels.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
 #include "game/ui/farm/FarmMgr.h"
 #include "game/ui/farm/LandBtnTips.h"
@@ -371,6 +372,17 @@ TEST_F(GameStartTest, EveryPanelIdIsRegisteredWithItsTemplate) {
     }
     EXPECT_EQ(Morvik::UIDataTable::Get(UIID::MainPanel)->fullPath(), "Resources/UI/Panels/MainPanel/MainPanel");
     EXPECT_EQ(Morvik::UIDataTable::Get(UIID::DailySignPanel)->name(), "DailySignPanel");
+}
+
+// The hub opens the ladder info by its id alone.
+TEST_F(GameStartTest, TheLadderInfoOpensByItsId) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    Morvik::UIMgr::Live()->OpenPanel(Morvik::CreditUI::CreditLadderInfoPanel);
+    ASSERT_TRUE(pump_until([&] { return PanelOpen(Morvik::CreditUI::CreditLadderInfoPanel); }, 5, 1.0 / 30));
+    EXPECT_NE(
+        dynamic_cast<CreditLadderInfoPanel*>(Morvik::UIMgr::Live()->FindPanel(Morvik::CreditUI::CreditLadderInfoPanel)),
+        nullptr);
 }
 
 }  // namespace

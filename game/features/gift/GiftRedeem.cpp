@@ -1,15 +1,14 @@
 #include "game/features/gift/GiftRedeem.h"
 
 #include <mutex>
-#include <typeindex>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "game/ui/widgets/GamePanelRegistry.h"
 #include "game/core/base/TipsType.h"
 #include "game/core/base/UIID.h"
 #include "game/core/ports/TipsService.h"
@@ -26,14 +25,6 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 void OnClick(const engine::Ref<engine::Button>& button, const void* owner, std::function<void()> action) {
     if (engine::Button* b = button.get()) b->on_click().add_listener(std::move(action), owner);
 }
-template <typename T>
-void AddPanel(UIID id) {
-    if (Morvik::UIDataTable::Get(id)) return;
-    const UIIDPanel& panel = UIIDPanelOf(id);
-    Morvik::UIDataTable::AddPanelData(id, std::type_index(typeid(T)), std::string(panel.path), panel.singleton,
-                                      panel.cacheCount);
-}
-
 }  // namespace
 
 // ---- GiftRedeemItem ----
@@ -155,8 +146,8 @@ void RegisterGiftModule() {
         engine::ComponentRegistry::register_type<GiftRedeemItem>("GiftRedeemItem", GiftRedeemItem::Fields());
     });
     TableModule::RegisterReader(TDGiftRedeemTable::metaData());
-    AddPanel<GiftRedeemPanel>(UIID::GiftRedeemPanel);
-    AddPanel<GiftRedeemTipsPanel>(UIID::GiftRedeemTipsPanel);
+    AddGamePanel<GiftRedeemPanel>(UIID::GiftRedeemPanel);
+    AddGamePanel<GiftRedeemTipsPanel>(UIID::GiftRedeemTipsPanel);
 }
 
 }  // namespace Tallowin::Game
