@@ -150,9 +150,8 @@ engine::Routine CreditTongInfoPanel::PlaceBubble(engine::Ref<engine::GameObject>
     const int r = RandomHelper::Range(-3, 3);
     bubble->transform().set_position(position + SceneUnits({static_cast<float>(r) * 0.1f, 0.8f, 0}));
     if (award) {
-        bubble->SetVal(star, id, [this](const std::string& bid, engine::GameObject* obj) {
-            OnClickRewardBubble(bid, obj);
-        });
+        bubble->SetVal(star, id,
+                       [this](const std::string& bid, engine::GameObject* obj) { OnClickRewardBubble(bid, obj); });
         m_AwardObjPools.emplace_back(bubble->game_object());
     } else {
         bubble->SetVal(star, id, [this](const std::string& bid, engine::GameObject* obj) { OnClickBubble(bid, obj); });
@@ -208,19 +207,18 @@ void CreditTongInfoPanel::PlaceInviteBubbles(const std::map<std::string, bool>& 
 void CreditTongInfoPanel::OnClickBubble(const std::string& bubbleId, engine::GameObject* obj) {
     engine::Ref<CreditTongInfoPanel> alive(this);
     engine::Ref<engine::GameObject> bubble(obj);
-    CreditServerMgr::S()->GetTongStar(
-        Run<int, int>([alive, bubble](int total, int delta) {
-            CreditTongInfoPanel* panel = alive.get();
-            if (!panel) return;
-            panel->m_CurContri = total;
-            panel->UpdateContribution();
-            Toast("贡献值+" + std::to_string(delta));
-            if (engine::GameObject* o = bubble.get()) {
-                Forget(panel->m_ObjInPools, o);
-                panel->Despawn(o);
-            }
-        }),
-        Run<>([] { Toast("获取失败，请重试"); }), bubbleId);
+    CreditServerMgr::S()->GetTongStar(Run<int, int>([alive, bubble](int total, int delta) {
+                                          CreditTongInfoPanel* panel = alive.get();
+                                          if (!panel) return;
+                                          panel->m_CurContri = total;
+                                          panel->UpdateContribution();
+                                          Toast("贡献值+" + std::to_string(delta));
+                                          if (engine::GameObject* o = bubble.get()) {
+                                              Forget(panel->m_ObjInPools, o);
+                                              panel->Despawn(o);
+                                          }
+                                      }),
+                                      Run<>([] { Toast("获取失败，请重试"); }), bubbleId);
 }
 
 void CreditTongInfoPanel::OnClickRewardBubble(const std::string& inviteCount, engine::GameObject* obj) {
@@ -250,18 +248,17 @@ void CreditTongInfoPanel::OnClickRewardBubble(const std::string& inviteCount, en
 
 void CreditTongInfoPanel::OnClickAllGetContri() {
     engine::Ref<CreditTongInfoPanel> alive(this);
-    CreditServerMgr::S()->GetTongStar(
-        Run<int, int>([alive](int total, int delta) {
-            CreditTongInfoPanel* panel = alive.get();
-            if (!panel) return;
-            auto bubbles = std::move(panel->m_ObjInPools);
-            panel->m_ObjInPools.clear();
-            for (const auto& ref : bubbles) panel->Despawn(ref.get());
-            panel->m_CurContri = total;
-            panel->UpdateContribution();
-            Toast("贡献值+" + std::to_string(delta));
-        }),
-        Run<>([] { Toast("获取失败，请重试"); }), std::string());
+    CreditServerMgr::S()->GetTongStar(Run<int, int>([alive](int total, int delta) {
+                                          CreditTongInfoPanel* panel = alive.get();
+                                          if (!panel) return;
+                                          auto bubbles = std::move(panel->m_ObjInPools);
+                                          panel->m_ObjInPools.clear();
+                                          for (const auto& ref : bubbles) panel->Despawn(ref.get());
+                                          panel->m_CurContri = total;
+                                          panel->UpdateContribution();
+                                          Toast("贡献值+" + std::to_string(delta));
+                                      }),
+                                      Run<>([] { Toast("获取失败，请重试"); }), std::string());
     // Each claim removes its own bubble when answered, so walk a copy.
     const auto awards = m_AwardObjPools;
     for (const auto& ref : awards) {

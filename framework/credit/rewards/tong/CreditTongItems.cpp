@@ -63,14 +63,12 @@ void CreditTongInviteItem::ShowButtons(bool empty) {
     SetShown(m_BtnInfo, !empty);
 }
 
-void CreditTongInviteItem::SetCallback(std::function<void()> onInvite,
-                                       std::function<void(const std::string&)> onInfo) {
+void CreditTongInviteItem::SetCallback(std::function<void()> onInvite, std::function<void(const std::string&)> onInfo) {
     m_InviteCallback = std::move(onInvite);
     m_InfoCallback = std::move(onInfo);
 }
 
-void CreditTongInviteItem::SetInfo(const std::string& name, const std::string& portraitUrl,
-                                   const std::string& itemID) {
+void CreditTongInviteItem::SetInfo(const std::string& name, const std::string& portraitUrl, const std::string& itemID) {
     ShowButtons(name.empty());
     NetImageView* portrait = m_ImgPortrait.get();
     if (portrait) portrait->set_imageUrl(portraitUrl);

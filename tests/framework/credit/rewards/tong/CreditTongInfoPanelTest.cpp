@@ -424,6 +424,26 @@ TEST_F(CreditTongInfoPanelTest, CollectAllTakesEveryFriendsStarsAndClaimsEveryAw
     EXPECT_EQ(toasts->shown, (std::vector<std::string>{"奖励条件验证失败，不可领取", "贡献值+13"}));
 }
 
+TEST_F(CreditTongInfoPanelTest, CachedStarsFloatAsTheOwnBubbleBesideTheCounter) {
+    Account().tongData->cachedStar = 7;
+    CreditTongInfoPanel* panel = OpenWithFriends();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->m_SelfBubble);
+    EXPECT_EQ(BubbleTexts(panel->m_ObjInPools), std::vector<std::string>{userId + ":+7"});
+    const engine::Vec3 offset =
+        panel->m_SelfBubble->transform().position() - panel->m_TxtContri->transform().position();
+    EXPECT_NEAR(offset.x, 150, 1e-3f);
+    EXPECT_NEAR(offset.y, 30, 1e-3f);
+    Click(panel->m_SelfBubble->m_BtnGet);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(LastValue(CreditHttpApiPath::GET_TONG_STAR, "student_uid"), userId);
+
+    // Without cached stars it hides again.
+    Account().tongData->cachedStar = 0;
+    panel->OnCreditTongGenStar(0, {});
+    EXPECT_FALSE(panel->m_SelfBubble->game_object()->active_self());
+}
+
 TEST_F(CreditTongInfoPanelTest, WithoutTheSummaryNoListIsFetchedAndTheItemsStayDeaf) {
     AddFriend(5);
     loop.faults().Set(CreditHttpApiPath::GET_TONG_INFO, servers::Fault::Code(-1, 1));
