@@ -2,6 +2,7 @@
 """Writes the apprentice network's panel ("TongPanel/CreditTongInfoPanel"):
 the contribution card with its transform and withdraw buttons, the invite
 button, the two friend tabs with their list items laid out in advance, the
+item and bubble templates, the
 help page and the hidden debug controls; the apprentice dialog, the
 personal centre, the two invitation-code panels, and the apprentice button on the main screen (a child of
 the main panel's Root, which main_templates.py keeps). The output is
@@ -14,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_templates import rect, write  # noqa: E402
-from main_templates import outline, panel_image, put_on_main_root, stretch, text, ui  # noqa: E402
+from main_templates import image, outline, panel_image, put_on_main_root, stretch, text, ui  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 PANELS = os.path.join(ROOT, "Resources", "UI", "Panels")
@@ -24,6 +25,8 @@ ORANGE = "#FF8A3D"
 GREEN = "#4CAF50"
 RED = "#E8312A"
 ITEMS = 4  # list items of each tab laid out in advance
+ITEM_ROOT = "Window/PageLevel{0}/Viewport/Items"
+TONG_ART = "Resources/UI/Panels/TongPanel"
 
 
 def top(y, size, anchor_x=0.5, pivot=(0.5, 1)):
@@ -35,25 +38,56 @@ def pill_button(name, caption, r, colour, size=30, active=True):
               [ui("Label", stretch(), [text(caption, size), outline("#00000055")])], active=active)
 
 
-def invite_item(index, level):
-    x = -240 + index * 160
-    return ui(f"Item{index}", rect((0.5, 0.5), (0.5, 0.5), (x, 0), (140, 190)), [panel_image("#FFFFFF", border=24)], [
+def invite_item(name, path, active=True):
+    """A friend list item: portrait (a network picture over the default face), name, and the invite
+    button of an empty slot or the detail button of a friend; path is its own path in the panel."""
+    return ui(name, rect((0, 0.5), (0, 0.5), (0, 0), (140, 190)), [panel_image("#FFFFFF", border=24), {
+        "type": "CreditTongInviteItem",
+        "m_BtnInvite": f"{path}/BtnInvite",
+        "m_BtnInfo": f"{path}/BtnInfo",
+        "m_TxtName": f"{path}/Name",
+        "m_ImgPortrait": f"{path}/Portrait/NetHead",
+        "m_ImgPortraitDefualt": f"{path}/Portrait/Default",
+    }], [
         ui("Portrait", rect((0.5, 1), (0.5, 1), (0, -14), (96, 96), (0.5, 1)),
-           [panel_image("#FFE0B2", border=40)],
-           [ui("Face", stretch((30, 30)), [text("?", 44, "#F0A35E")])]),
-        ui("Name", rect((0.5, 0), (0.5, 0), (0, 52), (130, 30), (0.5, 0)),
-           [text("一级好友" if level == 1 else "二级好友", 20, BROWN, bold=False)]),
+           [panel_image("#FFE0B2", border=40)], [
+            ui("Default", stretch((6, 6)), [image(f"{TONG_ART}/tong_friend.svg")]),
+            ui("NetHead", stretch((6, 6)), [{"type": "RawImage", "color": "#FFFFFF"}, {"type": "NetImageView"}]),
+        ]),
+        ui("Name", rect((0.5, 0), (0.5, 0), (0, 52), (130, 30), (0.5, 0)), [text("待邀请", 20, BROWN, bold=False)]),
         pill_button("BtnInvite", "邀请", rect((0.5, 0), (0.5, 0), (0, 10), (110, 40), (0.5, 0)), ORANGE, 22),
-    ])
+        pill_button("BtnInfo", "详情", rect((0.5, 0), (0.5, 0), (0, 10), (110, 40), (0.5, 0)), GREEN, 22),
+    ], active=active)
 
 
-def tab_page(level, active):
-    # The page is two levels above the item root: Page / Viewport / Items.
+def tab_page(level):
+    # The page is two levels above the item root: Page / Viewport / Items. Both pages start
+    # shown so the panel finds their items; it hides the second tab's page itself.
+    items = ITEM_ROOT.format(level)
     return ui(f"PageLevel{level}", rect((0.5, 0), (0.5, 0), (0, 150), (660, 230), (0.5, 0)),
               [panel_image("#FFE9C2", border=30)],
-              [ui("Viewport", stretch((20, 20)), [], [
-                  ui("Items", stretch(), [], [invite_item(i, level) for i in range(ITEMS)])])],
-              active=active)
+              [ui("Viewport", stretch((20, 20)), [
+                  {"type": "RectMask2D"},
+                  {"type": "ScrollRect", "content": items, "horizontal": True, "vertical": False,
+                   "movementType": "Clamped", "inertia": False},
+              ], [
+                  ui("Items", rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)), [
+                      {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleLeft",
+                       "padding": [18, 18, 0, 0], "childControlWidth": False, "childControlHeight": False,
+                       "childForceExpandWidth": False, "childForceExpandHeight": False},
+                      {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"},
+                  ], [invite_item(f"Item{i}", f"{items}/Item{i}") for i in range(ITEMS)])])])
+
+
+def bubble():
+    """The bubble template: a gold star with its value, floated above an item."""
+    path = "Window/BubbleBase"
+    return ui("BubbleBase", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (80, 88)), [
+        image(f"{TONG_ART}/tong_bubble.svg", raycast=True), {"type": "Button"},
+        {"type": "CreditTongBubbleContri", "m_BtnGet": path, "m_TxtVal": f"{path}/Val"},
+    ], [ui("Val", rect((0, 0), (1, 0), (0, 4), (30, 30), (0.5, 0)),
+           [text("+0", 24, "#E53935"), {"type": "Outline", "effectColor": "#FFFFFF", "effectDistance": [2, -2]}])],
+        active=False)
 
 
 def tab(name, caption, x, on):
@@ -113,8 +147,8 @@ def tong_panel():
         pill_button("BtnAllGet", "一键领取", top((0, -640), (260, 60)), ORANGE, 28),
         tab("TabLevel1", "一级好友(0)", -165, True),
         tab("TabLevel2", "二级好友(0)", 165, False),
-        tab_page(1, True),
-        tab_page(2, False),
+        tab_page(1),
+        tab_page(2),
         ui("Tip", rect((0.5, 0), (0.5, 0), (0, 60), (620, 70), (0.5, 0)),
            [text("好友观看视频，你就能获得贡献值", 24, "#B07A45", bold=False)]),
         # Hidden debug controls (the panel hides them when it starts).
@@ -124,8 +158,11 @@ def tong_panel():
            [ui("Text", stretch(), [text("", 22, BROWN)]), ui("Placeholder", stretch(), [text("", 22, "#AAAAAA")])]),
         pill_button("BtnDebugBind", "绑定", rect((0, 0), (0, 0), (270, 10), (100, 44), (0, 0)), ORANGE, 22),
         pill_button("BtnGetReward", "领取", rect((1, 0), (1, 0), (-20, 10), (100, 44), (1, 0)), ORANGE, 22),
+        # Templates: a list item made for friends beyond the layout's, and the bubble.
+        invite_item("InviteItemBase", "Window/InviteItemBase", active=False),
+        bubble(),
     ])
-    items = "Window/PageLevel{0}/Viewport/Items"
+    items = ITEM_ROOT
     return ui("CreditTongInfoPanel", stretch(), [
         {"type": "Canvas"},
         {"type": "GraphicRaycaster"},
@@ -149,6 +186,8 @@ def tong_panel():
             "m_Level2Toggle": "Window/TabLevel2",
             "m_TrsRootLevel1": items.format(1),
             "m_TrsRootLevel2": items.format(2),
+            "m_BubbleBase": "Window/BubbleBase",
+            "m_InviteItemBase": "Window/InviteItemBase",
             "m_HelpRootObj": "HelpRoot",
             "m_HelpCloseBtn": "HelpRoot/Window/BtnHelpClose",
             "m_HelpOpenBtn": "Window/BtnHelpOpen",

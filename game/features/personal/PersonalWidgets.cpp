@@ -7,6 +7,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Preferences.h"
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/events/EngineEventID.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/remote/CreditRemoteConfMgr.h"
@@ -15,6 +17,7 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/CreditPanelID.h"
 #include "game/features/personal/PersonalCenterPanel.h"
+#include "game/tutorial/GuideModule.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -106,15 +109,22 @@ void MainTongCtrl::Awake() {
 void MainTongCtrl::OnEnable() {
     Morvik::EventSystem::S()->Register(Morvik::CreditEventID::OnCreditRemoteConfFetched_Tong,
                                        Morvik::OnEvent(this, &MainTongCtrl::HandleEvent));
+    Morvik::EventSystem::S()->Register(Morvik::EngineEventID::OnGuideFinish,
+                                       Morvik::OnEvent(this, &MainTongCtrl::OnGuideFinish));
 }
 
 void MainTongCtrl::OnDisable() {
     Morvik::EventSystem::S()->UnRegister(Morvik::CreditEventID::OnCreditRemoteConfFetched_Tong,
                                          Morvik::OnEvent(this, &MainTongCtrl::HandleEvent));
+    Morvik::EventSystem::S()->UnRegister(Morvik::EngineEventID::OnGuideFinish,
+                                         Morvik::OnEvent(this, &MainTongCtrl::OnGuideFinish));
 }
+
+void MainTongCtrl::OnGuideFinish(int, const Morvik::EventParams&) { TongDialogPanel::OpenAfterTutorial(); }
 
 void MainTongCtrl::HandleEvent(int, const Morvik::EventParams&) {
     if (engine::Button* button = m_BtnSelf.get()) button->game_object()->set_active(TongOpen());
+    TongDialogPanel::OpenAfterTutorial();
 }
 
 // ---- TongDialogPanel
@@ -147,6 +157,14 @@ void TongDialogPanel::Open() {
     if (engine::Preferences::get_int(key, -1) == 1) return;
     engine::Preferences::set_int(key, 1);
     if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(static_cast<int>(CreditPanelID::TongDialogPanel));
+}
+
+void TongDialogPanel::OpenAfterTutorial() {
+    if (!TongOpen()) return;
+    Morvik::AppConfig* config = Morvik::AppConfig::S();
+    const bool guided = config && config->isGuideActive();
+    if (guided && !GuideModule::GuideIsFinish()) return;  // the guide's end asks again
+    Open();
 }
 
 void TongDialogPanel::ResetShow() { engine::Preferences::set_int(key, -1); }

@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::Button> m_BtnSelf;
 
     void HandleEvent(int key, const Morvik::EventParams& args);
+    // The end of a guide: the apprentice dialog may open now.
+    void OnGuideFinish(int key, const Morvik::EventParams& args);
     static engine::FieldTable Fields();
 
 protected:
@@ -64,6 +66,9 @@ public:
 
     // Opens the dialog once ("tong_dialog_showed").
     static void Open();
+    // Open() once the apprentice network is switched on and the tutorial is
+    // over, so the dialog never covers the first day's guide.
+    static void OpenAfterTutorial();
     static void ResetShow();
     static engine::FieldTable Fields();
 

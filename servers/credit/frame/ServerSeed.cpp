@@ -118,6 +118,7 @@ bool ReadWithdraw(const nlohmann::json& json, ServerSeed& seed, std::string& why
             offer.text = item.value("text", "");
             offer.description = item.value("description", "");
             offer.isfree = item.value("isfree", false);
+            offer.fromCash = item.value("pays_from", "coin") == "cash";
             if (seed.WithdrawOffer(offer.id)) {
                 why = "withdrawal offer " + offer.id + " twice";
                 return false;

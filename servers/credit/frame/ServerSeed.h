@@ -39,6 +39,9 @@ struct SeedWithdrawOffer {
     std::string text;
     std::string description;
     bool isfree = false;
+    // Paid from the account's cash (the apprentice network's transforms), not
+    // its coins, and kept out of the coin offers the client lists.
+    bool fromCash = false;
 };
 
 struct ServerSeed {

@@ -74,8 +74,9 @@ CreditAnswer Info(EndpointContext& c) {
         data.records.push_back(std::move(record));
     }
     for (const SeedWithdrawOffer& offer : c.seed.withdrawOffers)
-        data.missions.push_back({offer.id, static_cast<double>(offer.amount) / 100.0, offer.limit, offer.text,
-                                 offer.description, offer.isfree});
+        if (!offer.fromCash)
+            data.missions.push_back({offer.id, static_cast<double>(offer.amount) / 100.0, offer.limit, offer.text,
+                                     offer.description, offer.isfree});
     data.today_exchange_rate = c.seed.withdrawExchangeRate;
     data.withdraw_channel = c.seed.withdrawChannel;
     data.withdraw_offer_phone = c.seed.withdrawOfferPhone;
@@ -92,8 +93,10 @@ CreditAnswer Pay(EndpointContext& c) {
     if (offer->limit > 0 && c.store().CountWithdrawRecords(user.id, offer->id, 0) >= offer->limit)
         return Error(CreditResponseDataCode::CODE_ACTIVITY_WITHDRAW_OVER_TOTAL_COUNT_LIMIT);
     // amount (hundredths of a yuan) x coins per yuan / 100, in integers.
-    const std::int64_t coins = offer->amount * c.seed.withdrawExchangeRate / 100;
-    if (user.coin < coins) return Error(CreditResponseDataCode::CODE_ERR, c.seed.Text("not_enough_coin"));
+    const std::int64_t coins = offer->fromCash ? 0 : offer->amount * c.seed.withdrawExchangeRate / 100;
+    if (offer->fromCash ? user.cash < offer->amount : user.coin < coins)
+        return Error(CreditResponseDataCode::CODE_ERR,
+                     c.seed.Text(offer->fromCash ? "not_enough_cash" : "not_enough_coin"));
 
     WithdrawRecordRow record;
     record.user_id = user.id;
@@ -106,12 +109,13 @@ CreditAnswer Pay(EndpointContext& c) {
     record.requested_ms = c.nowMs;
     c.store().AddWithdrawRecord(record);
     user.coin -= coins;
+    if (offer->fromCash) user.cash -= offer->amount;
     user.has_withdrawn = true;
     c.store().UpdateUser(user);
 
     P::WithdrawDeltas data;
     data.coin_delta = -static_cast<double>(coins);
-    data.cash_delta = 0;
+    data.cash_delta = offer->fromCash ? -static_cast<double>(offer->amount) / 100.0 : 0;
     data.current_coin = static_cast<double>(user.coin);
     data.current_cash = static_cast<double>(user.cash) / 100.0;
     return CreditAnswer::Ok(Morvik::ToJson(data));

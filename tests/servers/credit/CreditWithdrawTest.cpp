@@ -4,6 +4,8 @@
 // waits.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/scene/Preferences.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
@@ -174,6 +176,55 @@ TEST_F(CreditWithdrawTest, APaidWechatWithdrawalLowersTheBalanceAndSaysSoOnce) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ServerBalance(id), 70);
     EXPECT_EQ(m_Player->count, 1);
+}
+
+TEST_F(CreditWithdrawTest, AnApprenticeStepOfferIsPaidFromTheCashOnceAndIsNotListed) {
+    const std::string id = GuestWith(500);
+    auto setCash = [&](std::int64_t cents) {
+        auto work = m_Server->store().Begin();
+        auto user = work->UserById(std::stoll(id));
+        user->cash = cents;
+        work->UpdateUser(*user);
+        work->Commit();
+    };
+    auto serverCash = [&] {
+        auto work = m_Server->store().Begin();
+        return work->UserById(std::stoll(id))->cash;
+    };
+    m_Credit->GetWithdrawInfos();
+    ASSERT_TRUE(Settle());
+    for (const auto& item : Account().withdrawData->lstItems)
+        EXPECT_EQ(item->missionId.rfind("tong_draw_", 0), std::string::npos) << item->missionId;
+
+    // 0.29 yuan of cash against the 0.3 step: refused, the coins untouched.
+    setCash(29);
+    std::optional<Morvik::CreditHttpPortData::WithdrawDeltas> paid;
+    const Morvik::Run<const Morvik::CreditHttpPortData::WithdrawDeltas&> onPaid(
+        [&](const Morvik::CreditHttpPortData::WithdrawDeltas& data) { paid = data; });
+    m_Credit->WithdrawRequest_WXPay("tong_draw_03", "晴禾小筑", "裂变_" + id, 0, onPaid);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(paid);
+    EXPECT_EQ(serverCash(), 29);
+
+    setCash(30);
+    Advance(1);
+    m_Credit->WithdrawRequest_WXPay("tong_draw_03", "晴禾小筑", "裂变_" + id, 0, onPaid);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(paid);
+    EXPECT_DOUBLE_EQ(paid->current_cash, 0);
+    EXPECT_DOUBLE_EQ(paid->cash_delta, -0.3);
+    EXPECT_EQ(serverCash(), 0);
+    EXPECT_EQ(ServerBalance(id), 500);
+
+    // Once: cash again does not pay the same step twice.
+    paid.reset();
+    setCash(30);
+    Advance(1);
+    m_Credit->WithdrawRequest_WXPay("tong_draw_03", "晴禾小筑", "裂变_" + id, 0, onPaid);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(paid);
+    EXPECT_EQ(serverCash(), 30);
+    EXPECT_EQ(Withdrawals(id), 1);
 }
 
 TEST_F(CreditWithdrawTest, ARefusalRaisesTheDecodedMessageAndPaysNothing) {

@@ -94,6 +94,8 @@ engine::FieldTable CreditTongInfoPanel::Fields() {
     fields.push_back(engine::field("m_Level2Toggle", &P::m_Level2Toggle));
     fields.push_back(engine::field("m_TrsRootLevel1", &P::m_TrsRootLevel1));
     fields.push_back(engine::field("m_TrsRootLevel2", &P::m_TrsRootLevel2));
+    fields.push_back(engine::field("m_BubbleBase", &P::m_BubbleBase));
+    fields.push_back(engine::field("m_InviteItemBase", &P::m_InviteItemBase));
     fields.push_back(engine::field("m_HelpRootObj", &P::m_HelpRootObj));
     fields.push_back(engine::field("m_HelpCloseBtn", &P::m_HelpCloseBtn));
     fields.push_back(engine::field("m_HelpOpenBtn", &P::m_HelpOpenBtn));
@@ -106,6 +108,7 @@ engine::FieldTable CreditTongInfoPanel::Fields() {
 void CreditTongInfoPanel::OnUIInit() {
     AbstractPanel::OnUIInit();
     Bind(m_BtnClose, this, [this] { OnClickClose(); });
+    Bind(m_BtnAllGetContri, this, [this] { OnClickAllGetContri(); });
     Bind(m_BtnWithdraw, this, [this] { OnClickWithdraw(); });
     Bind(m_BtnTransformStar, this, [this] { OnClickTransform(); });
     Bind(m_BtnInvite, this, [this] { OnClickInvite(); });
@@ -124,6 +127,10 @@ void CreditTongInfoPanel::OnUIInit() {
 
 void CreditTongInfoPanel::OnClose() {
     AbstractPanel::OnClose();
+    ReturnAllBubbles();
+    m_InviteItemsLevel1.clear();
+    m_InviteItemsLevel2.clear();
+    m_DictInviteAwardsStatus.clear();
     if (engine::Button* b = m_BtnTransformStar.get()) tween::kill(b->game_object());
 }
 
@@ -134,11 +141,15 @@ void CreditTongInfoPanel::OnPanelOpen(const EventParams&) {
     RegisterEvent(CreditEventID::OnAddWithdrawProgressed, OnEvent(this, &CreditTongInfoPanel::OnAddWithdrawProgressed));
     m_VerifiedInvitedCount = 0;
     m_CurContri = 0;
+    CollectFriendItems(m_InviteItemsLevel1, m_TrsRootLevel1);
+    CollectFriendItems(m_InviteItemsLevel2, m_TrsRootLevel2);
     m_StuCountLvl1 = 0;
     m_StuCountLvl2 = 0;
+    m_DictInviteAwardsStatus.clear();
     SetText(m_TmpSon, "一级好友(0)");
     SetText(m_TmpGrondSon, "二级好友(0)");
     FetchTongInfo();
+    OnCreditTongGenStar(0, {});
     UpdateContribution();
     if (engine::InputField* input = m_DebugInput.get())
         if (auto* placeholder = dynamic_cast<engine::Text*>(input->placeholder()))
@@ -164,7 +175,10 @@ void CreditTongInfoPanel::FetchTongInfo() {
             if (auto it = data.students.find("2"); it != data.students.end()) panel->m_StuCountLvl2 = it->second.total;
             SetText(panel->m_TmpSon, "一级好友(" + std::to_string(panel->m_StuCountLvl1) + ")");
             SetText(panel->m_TmpGrondSon, "二级好友(" + std::to_string(panel->m_StuCountLvl2) + ")");
+            panel->FetchStuLevelInfo(panel->m_InviteItemsLevel1, panel->m_StuCountLvl1, 1);
+            panel->FetchStuLevelInfo(panel->m_InviteItemsLevel2, panel->m_StuCountLvl2, 2);
             panel->m_VerifiedInvitedCount = data.tong.verified_student_count;
+            panel->PlaceInviteBubbles(data.tong.invite_award_info);
         }),
         Run<>([alive] {
             if (CreditTongInfoPanel* panel = alive.get()) panel->OnTongCodeError();
@@ -274,8 +288,15 @@ void CreditTongInfoPanel::OnClickWithdraw() {
     // Paid to WeChat at once; the overlay closes on the withdrawal's result.
     if (ui) ui->OpenTopPanel(CreditUI::CreditServerConnectPanel);
     auto player = CreditPlayerSlot::Get();
-    CreditServerMgr::S()->WithdrawRequest_WXPay(missionId, player ? player->ProductName() : std::string(),
-                                                "裂变_" + account->userId, 0);
+    // The server pays this from the transform cash: take its new balance, or
+    // the panel would keep refusing the next transform over cash already paid.
+    CreditServerMgr::S()->WithdrawRequest_WXPay(
+        missionId, player ? player->ProductName() : std::string(), "裂变_" + account->userId, 0,
+        Run<const CreditHttpPortData::WithdrawDeltas&>(
+            [alive = engine::Ref<CreditTongInfoPanel>(this)](const CreditHttpPortData::WithdrawDeltas& data) {
+                if (CreditLocalData* paid = Account()) paid->SetCashCount(data.current_cash);
+                if (CreditTongInfoPanel* panel = alive.get()) panel->UpdateContribution();
+            }));
 }
 
 void CreditTongInfoPanel::OnClickInvite() {

@@ -13,6 +13,10 @@ namespace Morvik {
 void RegisterTongComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
+        engine::ComponentRegistry::register_type<CreditTongBubbleContri>("CreditTongBubbleContri",
+                                                                         CreditTongBubbleContri::Fields());
+        engine::ComponentRegistry::register_type<CreditTongInviteItem>("CreditTongInviteItem",
+                                                                       CreditTongInviteItem::Fields());
         engine::ComponentRegistry::register_type<CreditTongInfoPanel>("CreditTongInfoPanel",
                                                                       CreditTongInfoPanel::Fields());
     });

@@ -1,6 +1,7 @@
 // The personal centre over the UI root, and the main screen's apprentice
-// button: the account texts, the push switch, and the button following the
-// apprentice network's remote switch.
+// button: the account texts, the push switch, the button following the
+// apprentice network's remote switch, and the apprentice dialog's one showing
+// after the tutorial.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,14 +14,20 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Template.h"
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/events/EngineEventID.h"
+#include "framework/core/persistence/DataRecord.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/remote/CreditRCHandlers.h"
 #include "framework/credit/core/remote/CreditRemoteConfMgr.h"
+#include "framework/guide/GuideMgr.h"
+#include "framework/guide/tables/TDGuide.h"
 #include "framework/resources/sprites/AsyncTexture.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "game/core/base/CreditPanelID.h"
 #include "game/core/base/UIID.h"
 #include "game/features/personal/PersonalCenterPanel.h"
 #include "game/features/personal/PersonalWidgets.h"
@@ -40,6 +47,7 @@ protected:
         Morvik::RegisterResourceComponents();
         RegisterGameUIComponents();
         RegisterPersonalComponents();
+        RegisterPersonalPanels();
         Morvik::PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
         if (!Morvik::UIDataTable::Get(UIID::PersonalCenterPanel)) {
             const UIIDPanel& panel = UIIDPanelOf(UIID::PersonalCenterPanel);
@@ -137,6 +145,58 @@ TEST_F(PersonalCenterTest, TheApprenticeButtonFollowsTheRemoteSwitch) {
     root->set_active(false);  // disabled: no longer listening
     TongParams(true);
     EXPECT_FALSE(button->active_self());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PersonalCenterTest, TheApprenticeDialogShowsOnceWhenTheNetworkOpensAfterTheTutorial) {
+    Morvik::AppConfig* config = Morvik::AppConfig::S();
+    ASSERT_NE(config, nullptr);
+    const bool guided = config->m_IsGuideActive;
+    config->m_IsGuideActive = true;
+    // One guide, not yet finished: the first day's tutorial is running.
+    const std::string table =
+        "编号\t触发器\t公共参数\t前置引导\t跳过触发\nint\tstring\tstring\tint\tstring\n"
+        "Id\tTrigger\tCommonParam\tRequireGuideId\tJumpTrigger\n1\t\t\t0\t\n";
+    Morvik::TableBytes guides(table.begin(), table.end());
+    ASSERT_TRUE(Morvik::TDGuideTable::Parse(&guides).ok);
+    nlohmann::json tree = {{"name", "Tong"},
+                           {"ui", true},
+                           {"components", {{{"type", "MainTongCtrl"}, {"m_BtnSelf", "Btn"}}}},
+                           {"children", {{{"name", "Btn"}, {"ui", true}, {"components", {{{"type", "Button"}}}}}}}};
+    ASSERT_NE(engine::Template::instantiate(tree), nullptr);
+    const int dialog = static_cast<int>(CreditPanelID::TongDialogPanel);
+    auto shown = [&] {
+        step();
+        return Morvik::UIMgr::S()->FindPanel(dialog) != nullptr;
+    };
+
+    TongParams(true);
+    EXPECT_FALSE(shown()) << "not over the tutorial";
+    EXPECT_NE(engine::Preferences::get_int(TongDialogPanel::key, -1), 1);
+    Morvik::DataRecord::S()->SetBool(Morvik::GuideMgr::GetGuideKey(1), true);
+    Morvik::EventSystem::S()->Send(Morvik::EngineEventID::OnGuideFinish, 1);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(engine::Preferences::get_int(TongDialogPanel::key, -1), 1);
+
+    // Once: closed, it stays closed through later switches and guides.
+    Morvik::UIMgr::S()->ClosePanelAsUIID(dialog);
+    EXPECT_FALSE(shown());
+    TongParams(true);
+    Morvik::EventSystem::S()->Send(Morvik::EngineEventID::OnGuideFinish, 1);
+    EXPECT_FALSE(shown());
+
+    // A network switched off never shows it, tutorial over or not.
+    TongDialogPanel::ResetShow();
+    TongParams(false);
+    Morvik::EventSystem::S()->Send(Morvik::EngineEventID::OnGuideFinish, 1);
+    EXPECT_FALSE(shown());
+
+    Morvik::DataRecord::S()->SetBool(Morvik::GuideMgr::GetGuideKey(1), false);
+    Morvik::TDGuideTable::Clear();
+    config->m_IsGuideActive = guided;
 }
 
 }  // namespace

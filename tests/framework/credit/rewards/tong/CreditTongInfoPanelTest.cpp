@@ -1,13 +1,17 @@
 // The apprentice panel over the UI root against the loopback credit server:
 // the counter before the star need is known, a transform that pays its step
-// once, the checks in front of a withdrawal, and the withdrawal's mission id.
+// once, the checks in front of a withdrawal, and the withdrawal's mission id;
+// the friend lists, their star and award bubbles, and collect-all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/EngineComponents.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Template.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
@@ -18,6 +22,7 @@
 #include "framework/credit/rewards/tong/CreditTongMgr.h"
 #include "framework/credit/rewards/tong/CreditTongUI.h"
 #include "framework/credit/rewards/tong/TongPanels.h"
+#include "framework/resources/downloads/DownloadRes.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
@@ -42,6 +47,7 @@ protected:
         runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
         engine::register_engine_components();
         Morvik::RegisterUIComponents();
+        Morvik::RegisterDownloadRes();
         Morvik::RegisterTongComponents();
         Morvik::RegisterTongPanels();
         Morvik::ToastService::Install(toasts);
@@ -93,11 +99,59 @@ protected:
     }
     Morvik::CreditLocalData& Account() { return Morvik::CreditLocalInfoMgr::S()->localData(); }
 
+    // A new player bound to me, holding stars for me; I stay the account's user.
+    std::string AddFriend(int stars, bool verified = false) {
+        const std::string id = loop.NewGuest();
+        {
+            auto work = loop.server().store().Begin();
+            work->Run(
+                "INSERT OR REPLACE INTO tong_members (user_id, teacher_id, star, transform_count, pending_star, "
+                "pending_grand_star, total_star, bound_ms) VALUES (?, ?, 0, 0, ?, 0, ?, ?)",
+                {std::stoll(id), std::stoll(userId), std::int64_t{stars}, std::int64_t{stars + 7},
+                 std::int64_t{++friends}});
+            if (verified) work->Run("UPDATE users SET wechat_openid = ? WHERE id = ?", {"wx-" + id, std::stoll(id)});
+            work->Commit();
+        }
+        EXPECT_EQ(loop.RegisterGuest(), userId);
+        return id;
+    }
+    std::string NameOf(const std::string& id) {
+        auto work = loop.server().store().Begin();
+        auto user = work->UserById(std::stoll(id));
+        return user ? user->name : "<none>";
+    }
+    // Opened with its lists and bubbles in place (a bubble floats in a frame after its answer).
+    CreditTongInfoPanel* OpenWithFriends() {
+        CreditTongInfoPanel* panel = Open();
+        step(2);
+        return panel;
+    }
+    static std::vector<std::string> BubbleTexts(const std::vector<engine::Ref<engine::GameObject>>& bubbles) {
+        std::vector<std::string> texts;
+        for (const auto& ref : bubbles)
+            if (auto* bubble = ref ? ref->get_component<Morvik::CreditTongBubbleContri>() : nullptr)
+                texts.push_back(bubble->bubbleId() + ":" + TextOf(bubble->m_TxtVal));
+        return texts;
+    }
+    static Morvik::CreditTongBubbleContri* BubbleAt(const std::vector<engine::Ref<engine::GameObject>>& bubbles,
+                                                    std::size_t i) {
+        return i < bubbles.size() && bubbles[i] ? bubbles[i]->get_component<Morvik::CreditTongBubbleContri>() : nullptr;
+    }
+    static bool Shown(const engine::Ref<engine::Button>& button) {
+        return button && button->game_object()->active_in_hierarchy();
+    }
+    int Count(const std::string& path) { return loop.requests().Count(path); }
+    std::string LastValue(const std::string& path, const std::string& key) {
+        auto received = loop.Received(path);
+        return received.empty() ? "<none>" : loop.Value(received.back(), key).value_or("<absent>");
+    }
+
     testing_support::CreditLoopback loop{runtime(), data_dir()};
     Morvik::CreditServerMgr* credit = Morvik::CreditServerMgr::ResetInstance();
     CreditTongMgr* tong = CreditTongMgr::S();
     std::shared_ptr<Toasts> toasts = std::make_shared<Toasts>();
     std::string userId;
+    std::int64_t friends = 0;
 };
 
 TEST_F(CreditTongInfoPanelTest, BeforeTheNeedIsKnownTheCounterReadsMinusOneAndATransformAsksForTheSettings) {
@@ -169,9 +223,269 @@ TEST_F(CreditTongInfoPanelTest, AWithdrawalNeedsTheWholeStepsCash) {
     Click(panel->m_BtnWithdraw);
     EXPECT_EQ(toasts->shown, std::vector<std::string>{"请先绑定微信"});
 
+    // With WeChat, the step's offer is paid from the transform cash, once.
+    Account().wechatId = "wx-me";
+    {
+        auto work = loop.server().store().Begin();
+        work->Run("UPDATE users SET cash = 30 WHERE id = ?", {std::stoll(userId)});
+        work->Commit();
+    }
+    Click(panel->m_BtnWithdraw);
+    ASSERT_TRUE(loop.Settle());
+    ASSERT_EQ(loop.requests().Count(CreditHttpApiPath::REQUEST_WX_WITHDRAW), 1);
+    auto paid = loop.Received(CreditHttpApiPath::REQUEST_WX_WITHDRAW).back();
+    EXPECT_EQ(loop.Value(paid, "mission_id"), "tong_draw_03");
+    EXPECT_EQ(loop.Value(paid, "comment"), "裂变_" + userId);
+    EXPECT_DOUBLE_EQ(Account().cash, 0);
+    EXPECT_EQ(TextOf(panel->m_TxtCash), "当前余额：0.00元");
+    toasts->shown.clear();
+    Click(panel->m_BtnWithdraw);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(toasts->shown, std::vector<std::string>{"当前现金还不够提现"});
+    EXPECT_EQ(loop.requests().Count(CreditHttpApiPath::REQUEST_WX_WITHDRAW), 1);
+
+    // A 5 yuan step goes to the commit form instead of a WeChat payment.
+    Account().cash = 5;
+    tong->m_TransfromCount = 5;
+    Click(panel->m_BtnWithdraw);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(loop.requests().Count(CreditHttpApiPath::REQUEST_WX_WITHDRAW), 1);
+
     EXPECT_EQ(CreditTongInfoPanel::WithdrawMissionId("tong_draw_", 0.3f), "tong_draw_03");
     EXPECT_EQ(CreditTongInfoPanel::WithdrawMissionId("tong_draw_", 3.0f), "tong_draw_30");
     EXPECT_EQ(CreditTongInfoPanel::WithdrawMissionId("tong_draw_", 5.0f), "tong_draw_50");
+}
+
+TEST_F(CreditTongInfoPanelTest, FriendsFillTheItemsByPositionAndAFriendsStarsFloatAboveItsItemUntilCollected) {
+    const std::string first = AddFriend(0);
+    const std::string second = AddFriend(5);
+    const std::string third = AddFriend(0);
+    CreditTongInfoPanel* panel = OpenWithFriends();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf(panel->m_TmpSon), "一级好友(3)");
+    EXPECT_EQ(Count(CreditHttpApiPath::GET_TONG_STUDENTS), 1);  // no level-2 friends: no request
+    EXPECT_EQ(LastValue(CreditHttpApiPath::GET_TONG_STUDENTS, "page_size"), "3");
+    ASSERT_EQ(Count(CreditHttpApiPath::GET_USER_BASIC_INFO), 1);
+    EXPECT_EQ(LastValue(CreditHttpApiPath::GET_USER_BASIC_INFO, "target_user_ids"), first + "," + second + "," + third);
+
+    ASSERT_EQ(panel->m_InviteItemsLevel1.size(), 4u);
+    const std::string ids[] = {first, second, third};
+    for (std::size_t i = 0; i < 3; ++i) {
+        Morvik::CreditTongInviteItem* item = panel->m_InviteItemsLevel1[i].get();
+        EXPECT_EQ(item->itemId(), ids[i]);
+        EXPECT_EQ(TextOf(item->m_TxtName), NameOf(ids[i]));
+        EXPECT_TRUE(Shown(item->m_BtnInfo));
+        EXPECT_FALSE(Shown(item->m_BtnInvite));
+        EXPECT_TRUE(item->m_ImgPortraitDefualt->game_object()->active_self());  // no portrait address
+    }
+    Morvik::CreditTongInviteItem* empty = panel->m_InviteItemsLevel1[3].get();
+    EXPECT_TRUE(Shown(empty->m_BtnInvite));
+    EXPECT_FALSE(Shown(empty->m_BtnInfo));
+
+    // One bubble, above the second item.
+    ASSERT_EQ(BubbleTexts(panel->m_ObjInPools), std::vector<std::string>{second + ":+5"});
+    const engine::Vec3 bubble = panel->m_ObjInPools[0]->transform().position();
+    const engine::Vec3 item = panel->m_InviteItemsLevel1[1]->transform().position();
+    // 0.8 scene units up, up to 0.3 aside (a scene unit is 100 pixels at this size).
+    EXPECT_NEAR(bubble.y - item.y, 80, 1e-3f);
+    EXPECT_LE(std::abs(bubble.x - item.x), 30 + 1e-3f);
+    EXPECT_TRUE(panel->m_ObjInPools[0]->active_in_hierarchy());
+
+    // A filled item's info button tells about the friend.
+    panel->m_InviteItemsLevel1[1]->m_BtnInfo->on_click().invoke();
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(toasts->shown.back(), "该好友尚未验证，累计贡献了12点贡献值");
+
+    // Collected once: the bubble goes back to the pool, a second tap sends nothing.
+    engine::Ref<engine::GameObject> tapped = panel->m_ObjInPools[0];
+    Morvik::CreditTongBubbleContri* contri = BubbleAt(panel->m_ObjInPools, 0);
+    Click(contri->m_BtnGet);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(toasts->shown.back(), "贡献值+5");
+    EXPECT_EQ(panel->m_CurContri, 5);
+    EXPECT_EQ(TextOf(panel->m_TxtContri), "5/-1");
+    EXPECT_TRUE(panel->m_ObjInPools.empty());
+    EXPECT_FALSE(tapped->active_in_hierarchy());
+    EXPECT_EQ(LastValue(CreditHttpApiPath::GET_TONG_STAR, "student_uid"), second);
+    Click(contri->m_BtnGet);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(Count(CreditHttpApiPath::GET_TONG_STAR), 1);
+
+    // Closing returns every bubble and forgets the items.
+    panel->OnClickClose();
+    step();
+    EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST_F(CreditTongInfoPanelTest, AFailedCollectionLeavesTheBubbleShownButDeaf) {
+    AddFriend(10);
+    CreditTongInfoPanel* panel = OpenWithFriends();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->m_ObjInPools.size(), 1u);
+    loop.faults().Set(CreditHttpApiPath::GET_TONG_STAR, servers::Fault::Code(-1, 1));
+    Morvik::CreditTongBubbleContri* bubble = BubbleAt(panel->m_ObjInPools, 0);
+    Click(bubble->m_BtnGet);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(toasts->shown.back(), "获取失败，请重试");
+    EXPECT_TRUE(bubble->game_object()->active_in_hierarchy());
+    Click(bubble->m_BtnGet);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(Count(CreditHttpApiPath::GET_TONG_STAR), 1);
+    // Reused through SetVal, it answers again.
+    bubble->SetVal(3, "x", nullptr);
+    EXPECT_FALSE(bubble->clicked());
+}
+
+TEST_F(CreditTongInfoPanelTest, FriendsWithStarsBeyondTheLayoutGetNewItemsAndAPageAsksForAtMost200) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 4; ++i) ids.push_back(AddFriend(i + 1));
+    ids.push_back(AddFriend(0));  // beyond the layout and without stars: no item
+    ids.push_back(AddFriend(6));
+    CreditTongInfoPanel* panel = OpenWithFriends();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->m_InviteItemsLevel1.size(), 5u);
+    Morvik::CreditTongInviteItem* created = panel->m_InviteItemsLevel1[4].get();
+    EXPECT_EQ(created->transform().parent(), panel->m_InviteItemsLevel1[0]->transform().parent());
+    EXPECT_TRUE(created->game_object()->active_in_hierarchy());
+    // By position: the fifth friend's name lands on the created item, the sixth has no item left.
+    EXPECT_EQ(created->itemId(), ids[4]);
+    EXPECT_EQ(BubbleTexts(panel->m_ObjInPools),
+              (std::vector<std::string>{ids[0] + ":+1", ids[1] + ":+2", ids[2] + ":+3", ids[3] + ":+4"}));
+
+    panel->FetchStuLevelInfo(panel->m_InviteItemsLevel1, 350, 1);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(LastValue(CreditHttpApiPath::GET_TONG_STUDENTS, "page_size"), "200");
+    EXPECT_EQ(LastValue(CreditHttpApiPath::GET_TONG_STUDENTS, "cur_page"), "0");
+}
+
+TEST_F(CreditTongInfoPanelTest, AwardBubblesFloatAboveTheItemOfTheirCountAndAreClaimedOnce) {
+    for (int i = 0; i < 4; ++i) AddFriend(0, true);
+    const struct {
+        std::vector<std::string> awards;
+        std::vector<std::string> bubbles;
+    } cases[] = {
+        {{"0", "3"}, {}},  // an id below 1 ends the placement
+        {{"abc", "3"}, {}},
+        {{"1", "3"}, {"1:+200", "3:+1"}},
+        {{"3", "5"}, {"3:+1"}},  // 4 verified friends reach 3, not 5; claimed below
+    };
+    for (const auto& c : cases) {
+        tong->m_LstAwards.clear();
+        for (const std::string& id : c.awards)
+            tong->m_LstAwards.push_back({id, id == "1" ? 0 : 1, id == "1" ? 200.0 : 1.0});
+        CreditTongInfoPanel* panel = OpenWithFriends();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->m_VerifiedInvitedCount, 4);
+        EXPECT_EQ(BubbleTexts(panel->m_AwardObjPools), c.bubbles) << c.awards[0];
+        if (c.awards[0] == "3") {
+            const engine::Vec3 bubble = panel->m_AwardObjPools[0]->transform().position();
+            EXPECT_NEAR(bubble.y - panel->m_InviteItemsLevel1[2]->transform().position().y, 80, 1e-3f);
+            Morvik::CreditTongBubbleContri* award = BubbleAt(panel->m_AwardObjPools, 0);
+            Click(award->m_BtnGet);
+            Click(award->m_BtnGet);
+            ASSERT_TRUE(loop.Settle());
+            EXPECT_EQ(Count(CreditHttpApiPath::GET_TONG_INVITE_REWARD), 1);
+            EXPECT_EQ(LastValue(CreditHttpApiPath::GET_TONG_INVITE_REWARD, "count"), "3");
+            EXPECT_TRUE(panel->m_AwardObjPools.empty());
+        }
+        panel->OnClickClose();
+        step();
+    }
+    // The summary now marks the award 3 claimed: it floats no more.
+    tong->m_LstAwards = {{"1", 0, 200.0}, {"3", 1, 1.0}};
+    CreditTongInfoPanel* panel = OpenWithFriends();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(BubbleTexts(panel->m_AwardObjPools), std::vector<std::string>{"1:+200"});
+}
+
+TEST_F(CreditTongInfoPanelTest, CollectAllTakesEveryFriendsStarsAndClaimsEveryAward) {
+    AddFriend(5, true);
+    AddFriend(0, true);
+    AddFriend(8, true);
+    AddFriend(0, true);
+    AddFriend(0, true);
+    // A cash award and one the server does not know: neither answer touches
+    // the counter, whichever comes first.
+    tong->m_LstAwards = {{"3", 1, 1.0}, {"4", 1, 2.0}};
+    CreditTongInfoPanel* panel = OpenWithFriends();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->m_ObjInPools.size(), 2u);
+    ASSERT_EQ(panel->m_AwardObjPools.size(), 2u);
+    toasts->shown.clear();
+    Click(panel->m_BtnAllGetContri);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(Count(CreditHttpApiPath::GET_TONG_STAR), 1);
+    EXPECT_EQ(LastValue(CreditHttpApiPath::GET_TONG_STAR, "student_uid"), "<absent>");
+    EXPECT_EQ(Count(CreditHttpApiPath::GET_TONG_INVITE_REWARD), 2);
+    EXPECT_TRUE(panel->m_ObjInPools.empty());
+    EXPECT_EQ(BubbleTexts(panel->m_AwardObjPools), std::vector<std::string>{"4:+2"});  // refused: stays
+    EXPECT_EQ(panel->m_CurContri, 13);
+    std::sort(toasts->shown.begin(), toasts->shown.end());
+    EXPECT_EQ(toasts->shown, (std::vector<std::string>{"奖励条件验证失败，不可领取", "贡献值+13"}));
+}
+
+TEST_F(CreditTongInfoPanelTest, CachedStarsFloatAsTheOwnBubbleBesideTheCounter) {
+    Account().tongData->cachedStar = 7;
+    CreditTongInfoPanel* panel = OpenWithFriends();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->m_SelfBubble);
+    EXPECT_EQ(BubbleTexts(panel->m_ObjInPools), std::vector<std::string>{userId + ":+7"});
+    const engine::Vec3 offset =
+        panel->m_SelfBubble->transform().position() - panel->m_TxtContri->transform().position();
+    EXPECT_NEAR(offset.x, 150, 1e-3f);
+    EXPECT_NEAR(offset.y, 30, 1e-3f);
+    Click(panel->m_SelfBubble->m_BtnGet);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(LastValue(CreditHttpApiPath::GET_TONG_STAR, "student_uid"), userId);
+
+    // Without cached stars it hides again.
+    Account().tongData->cachedStar = 0;
+    panel->OnCreditTongGenStar(0, {});
+    EXPECT_FALSE(panel->m_SelfBubble->game_object()->active_self());
+}
+
+TEST_F(CreditTongInfoPanelTest, WithoutTheSummaryNoListIsFetchedAndTheItemsStayDeaf) {
+    AddFriend(5);
+    loop.faults().Set(CreditHttpApiPath::GET_TONG_INFO, servers::Fault::Code(-1, 1));
+    CreditTongInfoPanel* panel = OpenWithFriends();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(toasts->shown.back(), "用户信息获取失败，请检查网络");
+    EXPECT_EQ(Count(CreditHttpApiPath::GET_TONG_STUDENTS), 0);
+    EXPECT_TRUE(panel->m_ObjInPools.empty());
+    EXPECT_FALSE(panel->m_InviteItemsLevel1[0]->m_InviteCallback);
+}
+
+// A window-sized picture of the panel with friends and their bubbles
+// (tong_screenshot.png, or $TALLOWIN_TONG_SCREENSHOT), checked where a player looks.
+TEST_F(CreditTongInfoPanelTest, APictureOfThePanelWithFriendsAndBubbles) {
+    auto renderer = engine::SdlRenderer::create_headless(720, 1280);
+    engine::SdlRenderer* target = renderer.get();
+    runtime().set_renderer(std::move(renderer));
+    AddFriend(0, true);
+    AddFriend(20, true);
+    AddFriend(0, true);
+    tong->m_LstAwards = {{"3", 1, 1.0}};
+    CreditTongInfoPanel* panel = OpenWithFriends();
+    ASSERT_NE(panel, nullptr);
+    step(30);
+    const char* env = std::getenv("TALLOWIN_TONG_SCREENSHOT");
+    const std::string path = env && *env ? env : "tong_screenshot.png";
+    ASSERT_TRUE(target->save_png(path));
+    auto frame = target->last_frame();
+    ASSERT_TRUE(frame.has_value());
+    // UI world positions are screen pixels from the bottom left.
+    auto pixel = [&](engine::Vec3 p, engine::Vec2 offset) {
+        return frame->pixel(static_cast<int>(p.x + offset.x), frame->height - static_cast<int>(p.y + offset.y));
+    };
+    ASSERT_EQ(panel->m_ObjInPools.size(), 1u);
+    ASSERT_EQ(panel->m_AwardObjPools.size(), 1u);
+    // The star of each bubble is gold, over the item's white card or the page.
+    for (const auto* bubbles : {&panel->m_ObjInPools, &panel->m_AwardObjPools}) {
+        const auto star = pixel((*bubbles)[0]->transform().position(), {0, 6});
+        EXPECT_GT(star[0], 200);
+        EXPECT_GT(star[1], 150);
+        EXPECT_LT(star[2], 80) << "gold, not white";
+    }
 }
 
 }  // namespace
