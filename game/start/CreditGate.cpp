@@ -73,6 +73,10 @@ std::string GameCreditPlayer::ProductName() { return Define::PRODUCT_NAME(); }
 
 void GameCreditPlayer::SetPanelPopShowing(bool showing) { Define::PANEL_POP_IS_SHOW = showing; }
 
+void GameCreditPlayer::SetOneLevelFriend(int count) {
+    if (PlayerInfoData* data = PlayerInfoMgr::data()) data->SetOneLevelFriend(count);
+}
+
 void CreditWheelStart::Init() { Morvik::CreditWheelMgr::S()->Init(); }
 void CreditLadderStart::Init() { Morvik::CreditLadderMgr::S()->Init(); }
 void CreditTongStart::Init() { Morvik::CreditTongMgr::S()->Init(); }

@@ -82,6 +82,7 @@ public:
     int WithdrawLimit() override;
     std::string ProductName() override;
     void SetPanelPopShowing(bool showing) override;
+    void SetOneLevelFriend(int count) override;
 };
 
 }  // namespace Tallowin::Game

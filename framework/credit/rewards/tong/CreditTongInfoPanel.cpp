@@ -171,7 +171,10 @@ void CreditTongInfoPanel::FetchTongInfo() {
             tong->RefreshStarStep();
             panel->m_CurContri = data.tong.star;
             panel->UpdateContribution();
-            if (auto it = data.students.find("1"); it != data.students.end()) panel->m_StuCountLvl1 = it->second.total;
+            if (auto it = data.students.find("1"); it != data.students.end()) {
+                panel->m_StuCountLvl1 = it->second.total;
+                if (auto player = CreditPlayerSlot::Get()) player->SetOneLevelFriend(panel->m_StuCountLvl1);
+            }
             if (auto it = data.students.find("2"); it != data.students.end()) panel->m_StuCountLvl2 = it->second.total;
             SetText(panel->m_TmpSon, "一级好友(" + std::to_string(panel->m_StuCountLvl1) + ")");
             SetText(panel->m_TmpGrondSon, "二级好友(" + std::to_string(panel->m_StuCountLvl2) + ")");

@@ -16,6 +16,7 @@
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/ports/CreditPlayerPort.h"
 #include "framework/credit/core/remote/CreditRCHandlers.h"
 #include "framework/credit/core/remote/CreditRemoteConfMgr.h"
 #include "framework/credit/rewards/tong/CreditTongInfoPanel.h"
@@ -41,6 +42,17 @@ struct Toasts : Morvik::IToastService {
     void ShowToast(const std::string& text) override { shown.push_back(text); }
 };
 
+// The game's player record as the panel sees it: only the level-1 count.
+struct Player : Morvik::ICreditPlayer {
+    int oneLevelFriend = -1;
+    int WithdrawCount() override { return 0; }
+    void AddWithdrawCount() override {}
+    int WithdrawLimit() override { return 10; }
+    std::string ProductName() override { return "test"; }
+    void SetPanelPopShowing(bool) override {}
+    void SetOneLevelFriend(int count) override { oneLevelFriend = count; }
+};
+
 class CreditTongInfoPanelTest : public testing_support::RuntimeTest {
 protected:
     CreditTongInfoPanelTest() {
@@ -51,6 +63,7 @@ protected:
         Morvik::RegisterTongComponents();
         Morvik::RegisterTongPanels();
         Morvik::ToastService::Install(toasts);
+        Morvik::CreditPlayerSlot::Install(player);
         Morvik::CreditLocalInfoMgr::ResetInstance();
         credit->Init();
         tong->ResetForTests();
@@ -64,6 +77,7 @@ protected:
         tong->ResetForTests();
         Morvik::CreditRemoteConfMgr::ResetInstance();
         Morvik::ToastService::Uninstall(toasts.get());
+        Morvik::CreditPlayerSlot::Uninstall(player.get());
         Morvik::CreditLocalInfoMgr::Unload();
     }
 
@@ -150,6 +164,7 @@ protected:
     Morvik::CreditServerMgr* credit = Morvik::CreditServerMgr::ResetInstance();
     CreditTongMgr* tong = CreditTongMgr::S();
     std::shared_ptr<Toasts> toasts = std::make_shared<Toasts>();
+    std::shared_ptr<Player> player = std::make_shared<Player>();
     std::string userId;
     std::int64_t friends = 0;
 };
@@ -263,6 +278,7 @@ TEST_F(CreditTongInfoPanelTest, FriendsFillTheItemsByPositionAndAFriendsStarsFlo
     CreditTongInfoPanel* panel = OpenWithFriends();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(TextOf(panel->m_TmpSon), "一级好友(3)");
+    EXPECT_EQ(player->oneLevelFriend, 3);                       // kept in the player record
     EXPECT_EQ(Count(CreditHttpApiPath::GET_TONG_STUDENTS), 1);  // no level-2 friends: no request
     EXPECT_EQ(LastValue(CreditHttpApiPath::GET_TONG_STUDENTS, "page_size"), "3");
     ASSERT_EQ(Count(CreditHttpApiPath::GET_USER_BASIC_INFO), 1);
