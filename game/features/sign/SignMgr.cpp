@@ -1,13 +1,11 @@
 #include "game/features/sign/SignMgr.h"
 
 #include <mutex>
-#include <typeindex>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/cash_reward/OXEventID.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/helpers/CustomExtensions.h"
-#include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
@@ -101,16 +99,6 @@ void SignMgr::PopDailyTaskSignPanel() {
 
 std::shared_ptr<ISignPopups> MakeSignPopups() { return std::make_shared<SignMgrPopups>(); }
 
-namespace {
-
-void RegisterPanel(UIID id, std::type_index type, const char* path) {
-    if (Morvik::UIDataTable::Get(id)) return;
-    const UIIDPanel& panel = UIIDPanelOf(id);
-    Morvik::UIDataTable::AddPanelData(id, type, path, panel.singleton, panel.cacheCount);
-}
-
-}  // namespace
-
 void RegisterSignModule() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -128,16 +116,6 @@ void RegisterSignModule() {
         ComponentRegistry::register_type<DailySignEnter>("DailySignEnter", DailySignEnter::Fields());
     });
     RegisterSignTables();
-    // The panels load from the shipped templates (the asset bundles' names
-    // stay as the panels' short names).
-    if (Morvik::PanelData::PREFIX_PATH.empty()) Morvik::PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
-    const bool abMode = Morvik::UIDataTable::isABMode();
-    Morvik::UIDataTable::SetABMode(false);
-    RegisterPanel(UIID::SignTipsPanel, typeid(SignTipsPanel), "DailySign/SignTipsPanel");
-    RegisterPanel(UIID::PhoneFeeExchangePanel, typeid(PhoneFeeExchangePanel), "DailySign/PhoneFeeExchangePanel");
-    RegisterPanel(UIID::DailySignPanel, typeid(DailySignPanel), "DailySign/DailySignPanel");
-    RegisterPanel(UIID::DailyPhoneSignPanel, typeid(DailyPhoneSignPanel), "DailyPhoneSignPanel/DailyPhoneSignPanel");
-    Morvik::UIDataTable::SetABMode(abMode);
     // Once per bus, whatever ran before.
     Morvik::EventSystem* events = Morvik::EventSystem::S();
     events->UnRegister(Morvik::OXEventID::OnMissionComplete, Morvik::OnEvent(&SignRecords::OnMissionComplete));

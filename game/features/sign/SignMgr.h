@@ -30,7 +30,8 @@ public:
 // The main screen's and the farm's door to the pop-ups.
 std::shared_ptr<ISignPopups> MakeSignPopups();
 
-// The module's components, tables, panels and the red-packet count.
+// The module's components and tables, and the red-packet count. The panels
+// are the game's registry's (22 to 24 from the "ui/sign" bundle, 25 built in).
 void RegisterSignModule();
 
 }  // namespace Tallowin::Game

@@ -156,6 +156,8 @@ TEST_F(SignTest, TheUnlockConditionsAndTheirNotices) {
         CloseTips();
         step(2);
     }
+    EXPECT_EQ(SignTipsText(static_cast<int>(SignTipsType::PhoneFeeNotEnough)), "当前话费券不足，去每日签到领取吧！");
+    EXPECT_EQ(SignTipsText(7), "") << "an unknown kind shows an empty label";
     for (int id : {17, 18, 19}) Claimed(id);
     CompleteTaskLimitHandler dayFive(0);
     EXPECT_FALSE(dayFive.CheckComplete(false)) << "task 20 still open";

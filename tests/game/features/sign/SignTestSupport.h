@@ -36,6 +36,11 @@ class SignFixture : public feature_test::FeaturePanelFixture<testing_support::Ca
 protected:
     SignFixture() {
         RegisterSignModule();
+        // The bundled panels by their shipped templates: the tests run on the source tree.
+        RegisterPanel(UIID::SignTipsPanel, "DailySign/SignTipsPanel");
+        RegisterPanel(UIID::PhoneFeeExchangePanel, "DailySign/PhoneFeeExchangePanel");
+        RegisterPanel(UIID::DailySignPanel, "DailySign/DailySignPanel");
+        RegisterPanel(UIID::DailyPhoneSignPanel, "DailyPhoneSignPanel/DailyPhoneSignPanel");
         TaskProgressHandler::ResetHandlers();
         TaskItem::ResetClaims();
         PhoneFeeSign::ResetForTests();
@@ -57,6 +62,11 @@ protected:
         TDTaskDayLimitTable::Clear();
     }
 
+    static void RegisterPanel(UIID id, const char* path) {
+        if (Morvik::UIDataTable::Get(id)) return;
+        const UIIDPanel& panel = UIIDPanelOf(id);
+        Morvik::UIDataTable::AddPanelData(id, std::nullopt, path, panel.singleton, panel.cacheCount);
+    }
     static std::string DaysAgo(int days) { return Morvik::DateTime::LocalNow().AddDays(-days)->ToDateText(); }
     static DaliySignData* Sign() { return SignRecords::Data(); }
     static PhoneFeeSignData* Phone() { return SignRecords::Phone(); }
