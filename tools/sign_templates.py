@@ -3,7 +3,8 @@
 tabs, the task rows, the task-cash bar), the phone-fee sign-in panel with
 its eight day cards and their atlas ("PhoneSignAtlas": "qd_kp_01@2x" for the
 day to sign, "qd_kp_02@2x" for the others; day 7 has a background of its
-own), the phone-fee exchange panel and the sign tips pop-up. The windows
+own), the phone-fee exchange panel, the sign tips pop-up, and the main
+screen's seven-day and phone-fee buttons. The windows
 share the sign-in panel's frame and buttons (online_templates.py). The
 output is checked in.
 
@@ -15,7 +16,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_art import atlas, svg  # noqa: E402  (the art's packer and SVG frame)
 from farm_templates import rect, write  # noqa: E402
-from main_templates import image, outline, panel_image, stretch, text, ui  # noqa: E402
+from main_templates import (button_label, image, outline, panel_image, put_on_main_root, round_button, side,  # noqa: E402
+                            stretch, text, ui)
 from online_templates import check, coin, write_text  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
@@ -338,6 +340,18 @@ def phone_fee_exchange_panel():
         ] + [exchange_row(i, a) for i, a in enumerate(amounts)], y=0))
 
 
+# ---------------------------------------------------------------- the main screen's buttons
+
+def main_buttons():
+    """The seven-day button at the left edge, clear of the barn, above the daily tasks; the phone-fee
+    button at the right edge, above the lucky wheel."""
+    seven = ui("Left", rect((0, 0.5), (0, 0.5), (2, 398), (100, 130), (0, 0.5)), [], [
+        round_button("BtnSeven", "seven.svg", rect((0.5, 1), (0.5, 1), (0, 0), (84, 84), (0.5, 1)), [
+            button_label("七日任务", 22, (0, 4), 100)]),
+    ])
+    return [seven, side("Right", "BtnPhone", "phone.svg", "话费签到", 1, -20)]
+
+
 def main():
     atlas("PhoneSignAtlas", PHONE_SPRITES, os.path.join(RES, "Atlas"), columns=2)
     for name, body in DAILY_ART.items():
@@ -348,6 +362,7 @@ def main():
     write(os.path.join(PANELS, "DailySign", "DailySignPanel.json"), daily_sign_panel())
     write(os.path.join(PANELS, "DailySign", "PhoneFeeExchangePanel.json"), phone_fee_exchange_panel())
     write(os.path.join(PANELS, "DailyPhoneSignPanel", "DailyPhoneSignPanel.json"), daily_phone_sign_panel())
+    put_on_main_root(PANELS, *main_buttons())
 
 
 if __name__ == "__main__":
