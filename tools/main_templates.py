@@ -247,8 +247,8 @@ def bottom():
 
 
 def main_panel(existing):
-    made = [top(), side("Left", "BtnSeven", "seven.svg", "七日任务", 0, 20),
-            side("Right", "BtnPhone", "phone.svg", "话费签到", 1, -20), bottom()]
+    # The seven-day and phone-fee buttons ("Left", "Right") are the sign-in module's (sign_templates.py).
+    made = [top(), bottom()]
     names = {n["name"] for n in made}
     kept = [n for n in existing if n.get("name") not in names]
     return ui("MainPanel", stretch(), [

@@ -63,6 +63,14 @@ OXStrategyConfig MakeStrategy(int id) {
         s.missionTaskInfo.missionTasks.push_back({"xinshou_day" + std::to_string(day),
                                                   "新手第" + std::to_string(day) + "天", "任务现金", kSevenDay[day - 1],
                                                   0, 1});
+    // The seven-day tasks, one mission each, paid once: four a day, the
+    // days' sums those above.
+    static const double kSevenDayTask[] = {0.3, 0.3, 0.4, 0.5, 0.3, 0.4, 0.3, 0.5, 0.3, 0.4, 0.3, 0.5, 0.5, 0.5,
+                                           0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.3, 0.4, 0.3, 0.5, 0.5, 0.5, 0.5, 0.5};
+    for (int task = 1; task <= 28; ++task)
+        s.missionTaskInfo.missionTasks.push_back({"xinshou_task" + std::to_string(task),
+                                                  "新手任务" + std::to_string(task), "任务现金",
+                                                  kSevenDayTask[task - 1], 0, 1});
     s.withdrawTasks = {
         {"tx_0.3", "现金", 0.3, 0.3, 0},
         {"tx_1", "现金", 1, 1, 3},

@@ -67,6 +67,7 @@
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "game/features/adsettings/IOSShowCtrl.h"
 #include "game/features/servercoin/ServerCoinStep.h"
+#include "game/features/sign/SignMgr.h"
 #include "game/features/task/TaskData.h"
 #include "game/features/task/TaskPanel.h"
 #include "game/features/task/TaskTables.h"
@@ -171,6 +172,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterAdSettingsComponents();
     RegisterTaskComponents();
     RegisterWheelComponents();
+    RegisterSignModule();  // the seven-day tasks, the phone-fee sign-in, their tables and panels
     Morvik::AdDisplayer::RegisterPanel();
     if (!Morvik::UIDataTable::Get(Morvik::EngineUI::ColorFadeTransition))
         Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::ColorFadeTransition, typeid(Morvik::ColorFadeTransition),
@@ -247,6 +249,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::IGameRCHandlers>(std::make_shared<GameRCHandlers>());
     fills.Fill<ITipsHooks>(std::make_shared<AdsInterTipsHooks>());
     fills.Fill<IActivitySwitches>(std::make_shared<AdsInterActivitySwitches>());
+    fills.Fill<ISignPopups>(MakeSignPopups());  // the main screen's seven-day and phone-fee buttons
     fills.Fill<Morvik::ICreditLanguageRows>(Morvik::CreditTableSetup::LanguageRows());
     fills.Fill<Morvik::ICreditTaskTables>(Morvik::CreditTableSetup::TaskRows());
     fills.Fill<ITaskTips>(MakeTaskTips());  // the main screen's task badge

@@ -13,7 +13,9 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/GameDataMgr.h"
+#include "game/core/ports/FeaturePorts.h"
 #include "game/core/ports/OnlineActivity.h"
+#include "game/features/sign/SignMgr.h"
 #include "game/net/CdnImageMgr.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
@@ -124,6 +126,10 @@ void GameplayMgr::OpenPanel() {
         ui->OpenTopPanel(UIID::TipsPanel);
         // The logo goes the frame after the main panel first drew, so no empty frame comes between.
         ui->OpenPanel(UIID::MainPanel, Morvik::PanelOpenCallback([this](Morvik::AbstractPanel*) {
+                          // The start-up sign-in pop-ups, once the main screen is there
+                          // (the manager decides; while the switch is off it stays unmade).
+                          if (ActivitySwitches::GetPhoneActivity())
+                              if (SignMgr* sign = SignMgr::S()) sign->PopSign(false);
                           if (Morvik::Timer* timer = Morvik::Timer::S())
                               timer->Post2Really(Morvik::Run<int>([this](int) { CloseLogoPanel(); }), 0, 1);
                           else

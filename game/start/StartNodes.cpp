@@ -7,6 +7,7 @@
 #include "framework/core/time/DateTime.h"
 #include "framework/resources/model/ResMgr.h"
 #include "game/core/tables/TableModule.h"
+#include "game/features/sign/SignSystem.h"
 #include "game/start/GameMgr.h"
 #include "game/start/InputModule.h"
 #include "game/start/UIDataModule.h"
@@ -52,6 +53,7 @@ void InitModuleNode::OnBegin() {
         game->AddCom<InputModule>();
         game->AddCom<GuideModule>();
     }
+    SignSystem::S()->InitSignSystem();
     set_progress(1);
     set_isFinish(true);
 }

@@ -199,7 +199,8 @@ TEST_F(GameStartTest, ANewInstallStartsWithoutAWarningOrAnError) {
     for (const testing_support::LogRecord& line : m_log.records())
         if (line.kind != engine::LogKind::Info) bad.push_back(line.text);
     EXPECT_EQ(bad, std::vector<std::string>{"InitWithEmptyData"});
-    EXPECT_EQ(m_log.count(engine::LogKind::Info, "TableModule: no reader yet, not loaded:"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Info, "TableModule: no reader yet, not loaded:"), 0)
+        << "every start-up table is read";
     EXPECT_EQ(m_log.count(engine::LogKind::Info, "DataAnalysis云配地址为空"), 1);
     // The guest registered with the server.
     EXPECT_TRUE(pump_until([] { return engine::WebClient::get().pending() == 0; }));

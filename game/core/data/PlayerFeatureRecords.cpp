@@ -1,6 +1,8 @@
 #include "game/core/data/PlayerFeatureRecords.h"
 
+#include "framework/core/events/EventSystem.h"
 #include "framework/core/time/DateTime.h"
+#include "game/core/base/EventID.h"
 #include "game/core/data/DailyRefresh.h"
 
 namespace Tallowin::Game {
@@ -32,11 +34,25 @@ PhoneFeeSignData::PhoneFeeSignData() {
     if (strFirstStartTime.empty()) strFirstStartTime = Morvik::DateTime::LocalNow().ToDateText();
 }
 
+int PhoneFeeSignData::GetPassDay() const {
+    std::optional<Morvik::DateTime> first = Morvik::DateTime::ParseDateText(strFirstStartTime);
+    if (!first) return 0;
+    return static_cast<int>((Morvik::DateTime::LocalNow().Date() - first->Date()).Days());
+}
+
+void PhoneFeeSignData::DoSign() {
+    signId += 1;
+    passDay = GetPassDay();
+    SetDataDirty();
+    Morvik::EventSystem::S()->Send(EventID::OnPhoneFeeDoSign);
+}
+
 const FieldTable<PhoneFeeSignData>& PhoneFeeSignData::Fields() {
     static const FieldTable<PhoneFeeSignData> table{
         {"strFirstStartTime", &PhoneFeeSignData::strFirstStartTime},
         {"passDay", &PhoneFeeSignData::passDay},
         {"signId", &PhoneFeeSignData::signId},
+        {"pendingClaims", &PhoneFeeSignData::pendingClaims},
     };
     return table;
 }
@@ -58,6 +74,12 @@ void DaliySignData::InitDataDic() {
 DailyTaskData* DaliySignData::GetTaskData(int id) {
     auto it = m_DailyDataDic.find(id);
     return it == m_DailyDataDic.end() ? nullptr : it->second;
+}
+
+void DaliySignData::AddTotalRedpackCount(double amount) {
+    totalRedpackCount += amount;
+    SetDataDirty();
+    Morvik::EventSystem::S()->Send(EventID::OnAddRedpackCount);
 }
 
 const FieldTable<DaliySignData>& DaliySignData::Fields() {

@@ -35,9 +35,22 @@ class PhoneFeeSignData : public Morvik::DataDirtyHandler {
 public:
     PhoneFeeSignData();
 
+    static constexpr int SIGN_COUNT = 8;
+
     std::string strFirstStartTime;  // the day the record was made, "yyyy-MM-dd"
     int passDay = -1;               // GetPassDay() at the last sign
     int signId = 0;                 // signs made; the next sign's index
+    // Signs made whose phone-fee claim the cash-reward SDK has not accepted yet.
+    int pendingClaims = 0;
+
+    // Whole days from the record's first day to today (0 on that day; 0 when
+    // the stored day does not read).
+    int GetPassDay() const;
+    // One more sign, made today; raises EventID::OnPhoneFeeDoSign.
+    void DoSign();
+    // Today's sign has been made.
+    bool isGetDaily() const { return GetPassDay() == passDay; }
+    bool isOver() const { return signId >= SIGN_COUNT; }
 
     static const Morvik::FieldTable<PhoneFeeSignData>& Fields();
 };
@@ -58,6 +71,8 @@ public:
     void InitDataDic();
     // The entry of a task id; null when the record has none.
     DailyTaskData* GetTaskData(int id);
+    // Red-packet coins the cash-reward SDK paid; raises EventID::OnAddRedpackCount.
+    void AddTotalRedpackCount(double amount);
 
     static const Morvik::FieldTable<DaliySignData>& Fields();
 

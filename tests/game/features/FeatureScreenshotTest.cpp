@@ -1,48 +1,23 @@
 // The task panel and the lucky wheel drawn headless, one picture each
 // (task_panel.png, wheel_panel.png, wheel_spun.png), in the working folder
 // or $TALLOWIN_FEATURE_SCREENSHOTS.
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/render/SdlRenderer.h"
 #include "game/features/task/TaskItems.h"
+#include "tests/game/features/FeatureScreenshots.h"
 #include "tests/game/features/FeaturePanelSupport.h"
 
 namespace {
 
 using namespace feature_test;
 
-constexpr int kWidth = 720, kHeight = 1280;
-
 class FeatureScreenshotTest : public FeaturePanelTest {
 protected:
-    FeatureScreenshotTest() {
-        auto renderer = engine::SdlRenderer::create_headless(kWidth, kHeight);
-        m_Target = renderer.get();
-        runtime().set_renderer(std::move(renderer));
-        const char* env = std::getenv("TALLOWIN_FEATURE_SCREENSHOTS");
-        m_Folder = env && *env ? env : ".";
-        std::filesystem::create_directories(m_Folder);
-    }
     void Save(const char* name) {
         step();
-        ASSERT_TRUE(m_Target->save_png(m_Folder / name));
-        auto frame = m_Target->last_frame();
-        ASSERT_TRUE(frame.has_value());
-        const auto px = frame->pixel(kWidth / 2, kHeight / 2);
-        EXPECT_GT(px[0] + px[1] + px[2], 60) << name << " draws nothing in the middle";
+        m_Shots.Save(name);
     }
-    // No visible text is empty or an unfilled placeholder.
-    static void ExpectFilledTexts(engine::GameObject* root) {
-        for (auto* text : root->get_components_in_children<engine::Text>()) {
-            if (!text->game_object()->active_in_hierarchy()) continue;
-            EXPECT_FALSE(text->text().empty()) << text->game_object()->name();
-            EXPECT_EQ(text->text().find("{0}"), std::string::npos) << text->game_object()->name();
-        }
-    }
+    static void ExpectFilledTexts(engine::GameObject* root) { FeatureScreenshots::ExpectFilledTexts(root); }
 
-    engine::SdlRenderer* m_Target = nullptr;
-    std::filesystem::path m_Folder;
+    FeatureScreenshots m_Shots{runtime()};
 };
 
 TEST_F(FeatureScreenshotTest, TaskPanelWithEveryRowState) {
