@@ -170,7 +170,16 @@ TourStep DayEndStep(int day, const WeekPlan& plan) {
 TourStep PictureStep(const PanelPicture& row) {
     return {"the " + std::string(row.name) + " pictured, then closed", [row](Tour& t) {
                 const std::vector<std::string> before = t.OpenPanels();
-                if (!row.button.empty()) {
+                engine::GameObject* main = t.Find("MainPanel");
+                engine::GameObject* button = main && !row.button.empty()
+                                                 ? main->find_child(row.button.substr(row.button.find('/') + 1))
+                                                 : nullptr;
+                // A feature switched off remotely hides its button; its panel is still pictured.
+                const bool byButton = !row.button.empty() && (row.id == 0 || (button && button->active_in_hierarchy()));
+                if (!row.button.empty() && !byButton)
+                    t.Note(std::string(row.button) + " is hidden today: the " + std::string(row.name) +
+                           " opened by its id");
+                if (byButton) {
                     if (!TapMain(t, std::string(row.button))) return false;
                 } else if (Morvik::UIMgr* ui = Morvik::UIMgr::Live()) {
                     ui->OpenPanel(row.id);
@@ -186,11 +195,11 @@ TourStep PictureStep(const PanelPicture& row) {
 std::vector<PanelPicture> FeaturePanels() {
     return {
         {"PersonalCenterPanel", "MainPanel/Root/Top/BtnPerson"},
-        {"SignPanel", "MainPanel/Root/Online/BtnOnline"},  // the coin sign-in
-        {"OnlinePanel", "", 13},                           // the online boxes
-        {"TaskPanel", "MainPanel/Root/TaskCtrl/Btn"},      // the daily tasks
-        {"WheelPanel", "MainPanel/Root/WheelCtrl/Btn"},    // the lucky wheel
-        {"CreditTongInfoPanel", "MainPanel/Root/Tong/BtnTong"},
+        {"SignPanel", "MainPanel/Root/Online/BtnOnline"},                // the coin sign-in
+        {"OnlinePanel", "", 13},                                         // the online boxes
+        {"TaskPanel", "MainPanel/Root/TaskCtrl/Btn"},                    // the daily tasks
+        {"WheelPanel", "MainPanel/Root/WheelCtrl/Btn"},                  // the lucky wheel
+        {"CreditTongInfoPanel", "MainPanel/Root/Tong/BtnTong", 400034},  // the apprentice
         {"CreditInvitationPanel", "", 400014},
         {"CreditGetInvitationPanel", "", 400015},
         {"WelfarePanel", "MainPanel/Root/Welfare/BtnWelfare"},
@@ -214,8 +223,12 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
     }
     const bool adverts = day != plan.noAdsDay;
     steps.push_back(
-        {"day " + std::to_string(day) + ": the game starts again over the saves of the day before",
-         [](Tour& t) { return t.WaitOpen("MainPanel", 60) && t.WaitUntil("the farm to start", FarmStarted); }});
+        {"day " + std::to_string(day) + ": the game starts again over the saves of the day before", [](Tour& t) {
+             // Another server keeps its own time: the game's clock is now, every day.
+             if (!t.credit())
+                 t.Note("against the settings' credit server the clock is the real one: the days do not turn");
+             return t.WaitOpen("MainPanel", 60) && t.WaitUntil("the farm to start", FarmStarted);
+         }});
     steps.push_back(
         {"the day's pop-ups, each pictured and closed", [](Tour& t) { return t.Advance(3, 0.1) && CloseBack(t); }});
     if (day == plan.sevenDaysEndedDay)

@@ -28,7 +28,7 @@ struct WeekPlan {
 struct PanelPicture {
     std::string_view name;
     std::string_view button;  // "MainPanel/Root/..." (empty: opened by id)
-    int id = 0;
+    int id = 0;               // also when the button is hidden today (switched off remotely)
 };
 std::vector<PanelPicture> FeaturePanels();
 
