@@ -133,7 +133,7 @@ bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const D
     }
     t.Note("the day's cash: " + tally.shown + ", the credit server's balance of user " + tally.userId + ", paid by " +
            std::to_string(ledger->payments.size()) + " missions less " + std::to_string(ledger->withdrawals.size()) +
-           " withdrawals");
+           " withdrawals; " + std::to_string(end.successToasts.size()) + " toasts of success today");
     return true;
 }
 

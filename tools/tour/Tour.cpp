@@ -236,6 +236,8 @@ bool Tour::Play(const std::vector<TourStep>& steps) {
         const std::size_t failuresBefore = m_Failures.size();
         if (!step.run(*this)) {
             if (m_Failures.size() == failuresBefore) Fail("it did not finish");
+            // What the screen showed when it failed.
+            if (m_Frames > 0) (void)Screenshot("Failed");
             m_Failures.back() = "step " + std::to_string(i + 1) + " (" + step.what + "): " + m_Failures.back();
             return false;
         }

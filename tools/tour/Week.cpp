@@ -42,6 +42,22 @@ bool CloseTips(Tour& t) {
     return t.Fail("the tips keep coming");
 }
 
+// A panel closed by its close button, as a player closes it; through the
+// panel manager (the back key) when it shows none.
+bool CloseAsAPlayer(Tour& t, const std::string& panel) {
+    static constexpr std::string_view kCloseNames[] = {"BtnClose", "CloseBtn", "Close", "btnClose", "m_BtnClose"};
+    engine::GameObject* root = t.Find(panel);
+    std::vector<engine::GameObject*> nodes;
+    if (root) nodes.push_back(root);
+    for (std::size_t i = 0; i < nodes.size(); ++i)  // breadth first: the window's own button before a row's
+        for (int c = 0; c < nodes[i]->child_count(); ++c) nodes.push_back(nodes[i]->child(c));
+    for (engine::GameObject* node : nodes)
+        for (std::string_view name : kCloseNames)
+            if (node->name() == name && t.Tappable(node))
+                return t.TapNode(node, panel + "'s " + std::string(name)) && t.WaitClosed(panel);
+    return t.Close(panel);
+}
+
 // Closes, newest first, every panel opened over the main screen that was
 // not open in before, each once pictured; then the tips.
 bool CloseBack(Tour& t, const std::vector<std::string>& before = {}) {
@@ -51,7 +67,7 @@ bool CloseBack(Tour& t, const std::vector<std::string>& before = {}) {
         for (auto it = open.rbegin(); it != open.rend() && last.empty(); ++it)
             if (!IsHost(*it) && std::find(before.begin(), before.end(), *it) == before.end()) last = *it;
         if (last.empty()) return CloseTips(t);
-        if (!t.WaitOpen(last) || !t.Close(last)) return false;
+        if (!t.WaitOpen(last) || !CloseAsAPlayer(t, last)) return false;
     }
     return t.Fail("the panels keep opening");
 }
@@ -195,7 +211,7 @@ TourStep PictureStep(const PanelPicture& row) {
 std::vector<PanelPicture> FeaturePanels() {
     return {
         {"PersonalCenterPanel", "MainPanel/Root/Top/BtnPerson"},
-        {"SignPanel", "MainPanel/Root/Online/BtnOnline"},                // the coin sign-in
+        {"SignPanel", "MainPanel/Root/Online/BtnOnline", 0, true},       // the coin sign-in
         {"OnlinePanel", "", 13},                                         // the online boxes
         {"TaskPanel", "MainPanel/Root/TaskCtrl/Btn"},                    // the daily tasks
         {"WheelPanel", "MainPanel/Root/WheelCtrl/Btn"},                  // the lucky wheel
@@ -245,8 +261,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                                  return t.Fail("the seven-day button still shows on the eighth start");
                              return t.Screenshot("SevenDaysEnded");
                          }});
-    if (day == plan.panelsDay)
-        for (const PanelPicture& row : FeaturePanels()) steps.push_back(PictureStep(row));
+    for (const PanelPicture& row : FeaturePanels())
+        if (day == plan.panelsDay || row.everyDay) steps.push_back(PictureStep(row));
     if (!adverts)
         steps.push_back({"no advert fills: the diamond counter's plus shows the road without a video", [](Tour& t) {
                              const std::size_t toasts = t.Toasts().size();

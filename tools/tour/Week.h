@@ -29,6 +29,7 @@ struct PanelPicture {
     std::string_view name;
     std::string_view button;  // "MainPanel/Root/..." (empty: opened by id)
     int id = 0;               // also when the button is hidden today (switched off remotely)
+    bool everyDay = false;    // pictured every day, for its daily reset and streak
 };
 std::vector<PanelPicture> FeaturePanels();
 

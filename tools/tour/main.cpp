@@ -96,7 +96,9 @@ int RunWeek(const Command& command) {
     for (int day = 1; day <= command.days && status == 0; ++day, ++played) {
         std::cout << "tour: == day " << day << (day == plan.noAdsDay ? " (no advert fills)" : "")
                   << (day == plan.faultsDay ? " (the credit server's faults)" : "") << "\n";
-        status = RunDay(command, day, data, out / ("day" + std::to_string(day)), day == plan.noAdsDay);
+        const std::filesystem::path folder = out / ("day" + std::to_string(day));
+        std::filesystem::remove_all(folder, ec);  // no picture of an earlier week left among the day's
+        status = RunDay(command, day, data, folder, day == plan.noAdsDay);
     }
     std::filesystem::remove_all(data, ec);
     std::cout << "tour: the week: " << played << " of " << command.days << " days played in "
