@@ -146,6 +146,8 @@ std::string TodayOnServer(Tour& t) {
     return text;
 }
 
-bool IsSuccessToast(std::string_view text) { return text.find("成功") != std::string_view::npos; }
+bool IsSuccessToast(std::string_view text) {
+    return text.find("成功") != std::string_view::npos || text.find("提现已经提审") != std::string_view::npos;
+}
 
 }  // namespace Tallowin::Tour

@@ -35,7 +35,7 @@ bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const D
 
 // The server's day now, "2026-01-02".
 std::string TodayOnServer(Tour& t);
-// Whether a toast announces a success ("领取成功").
+// Whether a toast announces a success ("领取成功", a withdrawal taken for review).
 bool IsSuccessToast(std::string_view text);
 
 }  // namespace Tallowin::Tour

@@ -9,6 +9,7 @@
 #include "app/CreditServerStart.h"
 #include "engine/net/WebClient.h"
 #include "engine/scene/GameObject.h"
+#include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/ports/FeaturePorts.h"
@@ -20,6 +21,7 @@ namespace Tallowin::Tour {
 namespace {
 
 constexpr int kPlots = 9;
+constexpr const char* kWithdrawOffer = "order_withdraw_1";  // the seed's first 0.3元 offer
 
 // Panels that stay open under everything a player opens.
 bool IsHost(std::string_view name) { return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel"; }
@@ -84,7 +86,17 @@ bool HarvestRipe(Tour& t, int max = kPlots) {
     for (int i : PlotsIn(eLandState::Ripe)) {
         if (max-- <= 0) break;
         if (HasWorm(i) && !(TapPlot(t, i) && t.WaitOpen("TipsWorm") && AnswerTips(t))) return false;
-        if (!Harvest(t, i) || !t.Advance(1, 0.1)) return false;
+        // A plot that turned ripe this very moment may not take the tap yet: a
+        // player taps again a moment later, and the tour says so.
+        if (!TapPlot(t, i)) return false;
+        for (int tenths = 0; tenths < 30 && PlotIs(i, eLandState::Ripe); ++tenths)
+            if (!t.Advance(0.1, 0.1)) return false;
+        if (PlotIs(i, eLandState::Ripe)) {
+            t.Note("day " + std::to_string(t.options().day) + ": ripe plot " + std::to_string(i) +
+                   " did not take the first tap; tapped again");
+            if (!TapPlot(t, i)) return false;
+        }
+        if (!WaitPlot(t, i, eLandState::Idle, 5) || !t.Frames(10) || !AnswerTips(t) || !t.Advance(1, 0.1)) return false;
         // The harvest that finishes an order brings the chat with its red packet.
         if (t.IsOpen("OrderGroupPanel") && !ClaimOrderRedPacket(t)) return false;
     }
@@ -213,7 +225,7 @@ std::vector<PanelPicture> FeaturePanels() {
         {"PersonalCenterPanel", "MainPanel/Root/Top/BtnPerson"},
         {"SignPanel", "MainPanel/Root/Online/BtnOnline", 0, true},       // the coin sign-in
         {"OnlinePanel", "", 13},                                         // the online boxes
-        {"TaskPanel", "MainPanel/Root/TaskCtrl/Btn"},                    // the daily tasks
+        {"TaskPanel", "MainPanel/Root/TaskCtrl/Btn", 0, true},           // the daily tasks
         {"WheelPanel", "MainPanel/Root/WheelCtrl/Btn"},                  // the lucky wheel
         {"CreditTongInfoPanel", "MainPanel/Root/Tong/BtnTong", 400034},  // the apprentice
         {"CreditInvitationPanel", "", 400014},
@@ -300,6 +312,20 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                              });
                          }});
     }
+    if (day == plan.withdrawalDay)
+        steps.push_back(
+            {"a withdrawal of 0.3元 by WeChat pay, as the withdrawal panel asks for it (the panel is "
+             "not in this build)",
+             [](Tour& t) {
+                 const std::size_t toasts = t.Toasts().size();
+                 Morvik::CreditServerMgr::S()->WithdrawRequest_WXPay(kWithdrawOffer, "Tallowin Farm", "tour", 0);
+                 if (!t.WaitUntil("the withdrawal's answer", [&] {
+                         return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0;
+                     }))
+                     return false;
+                 t.Note("the withdrawal: \"" + t.Toasts().back() + "\"");
+                 return t.Advance(2, 0.1) && t.Screenshot("Withdrawn");
+             }});
     steps.push_back({adverts ? "the farm: wheat in every empty plot, boosted and harvested"
                              : "the farm: wheat in every empty plot, grown on the clock and harvested",
                      [adverts](Tour& t) { return Farm(t, adverts); }});
