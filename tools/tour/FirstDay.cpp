@@ -156,13 +156,13 @@ constexpr TipAnswer kTipAnswers[] = {
 // Tips that come and go by themselves (a spinner, an input mask).
 constexpr std::string_view kSelfClosingTips[] = {"TipsWaitting", "TipsMask"};
 
+}  // namespace
+
 bool SelfClosing(std::string_view tip) {
     for (std::string_view name : kSelfClosingTips)
         if (name == tip) return true;
     return false;
 }
-
-}  // namespace
 
 // The chat a finished order opens: its words followed up to the new red
 // packet, which is opened and claimed; the bonus closed.

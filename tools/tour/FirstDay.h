@@ -2,6 +2,7 @@
 // A new player's first day, as a list of steps for the tour driver, with
 // what the tour accepts today.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/farm/FarmData.h"
@@ -31,6 +32,8 @@ bool TapMain(Tour& t, const std::string& path);
 bool NoAdverts();
 // Until the rewarded video is ready.
 bool WaitVideo(Tour& t);
+// Whether the tip comes and goes by itself (a spinner, an input mask).
+bool SelfClosing(std::string_view tip);
 // Answers the tips on show as a player does, until none is left.
 bool AnswerTips(Tour& t);
 // A tap on a growing plot boosts it with diamonds (a video for more when out).

@@ -26,8 +26,6 @@ constexpr const char* kWithdrawOffer = "order_withdraw_1";  // the seed's first 
 // Panels that stay open under everything a player opens.
 bool IsHost(std::string_view name) { return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel"; }
 
-bool SelfClosing(std::string_view tip) { return tip == "TipsWaitting" || tip == "TipsMask"; }
-
 // Every tip on show pictured and closed by its close button.
 bool CloseTips(Tour& t) {
     for (int closed = 0; closed < 8; ++closed) {
