@@ -137,9 +137,10 @@ std::unique_ptr<EmbeddedCreditServer> EmbeddedCreditServer::StartUnlessConfigure
     std::string error;
     std::string key;
     std::unique_ptr<servers::CreditServer> server;
+    servers::CreditServerOptions options;
     if (PrivateFolder(folder, error)) key = ServerKey(folder, error);
     if (!key.empty()) {
-        servers::CreditServerOptions options = OptionsIn(folder, assetsDir, key);
+        options = OptionsIn(folder, assetsDir, key);
         server = servers::CreditServer::Start(options, error);
     }
     if (!server) {
@@ -149,14 +150,36 @@ std::unique_ptr<EmbeddedCreditServer> EmbeddedCreditServer::StartUnlessConfigure
     std::unique_ptr<EmbeddedCreditServer> embedded(new EmbeddedCreditServer());
     embedded->m_Runtime = &runtime;
     embedded->m_Server = std::move(server);
+    embedded->m_Options = std::move(options);
+    embedded->m_Options.port = embedded->m_Server->port();
     embedded->m_Endpoint = std::make_shared<Endpoint>(embedded->m_Server->url(), std::move(key));
     // The game's requests carry the game's time; the server reads the same clock.
-    servers::CreditServer* raw = embedded->m_Server.get();
-    raw->clock().set_now_ms(runtime.clock().utc_now_ms());
-    embedded->m_ClockHook = runtime.add_hook(
-        engine::Runtime::Phase::Input, [raw, &runtime] { raw->clock().set_now_ms(runtime.clock().utc_now_ms()); });
+    embedded->FollowClock();
     Morvik::Log::i("credit server on " + embedded->m_Server->url());
     return embedded;
+}
+
+void EmbeddedCreditServer::FollowClock() {
+    servers::CreditServer* raw = m_Server.get();
+    engine::Runtime& runtime = *m_Runtime;
+    raw->clock().set_now_ms(runtime.clock().utc_now_ms());
+    m_ClockHook = runtime.add_hook(engine::Runtime::Phase::Input,
+                                   [raw, &runtime] { raw->clock().set_now_ms(runtime.clock().utc_now_ms()); });
+}
+
+bool EmbeddedCreditServer::Restart(std::string& error) {
+    m_Runtime->remove_hook(m_ClockHook);
+    m_Server->Stop();
+    m_Server.reset();
+    m_Server = servers::CreditServer::Start(m_Options, error);
+    if (!m_Server) {
+        Morvik::Log::e("credit server not restarted: " + error);
+        m_Runtime = nullptr;
+        return false;
+    }
+    FollowClock();
+    Morvik::Log::i("credit server restarted on " + m_Server->url());
+    return true;
 }
 
 EmbeddedCreditServer::~EmbeddedCreditServer() {

@@ -14,12 +14,10 @@
 #include <string>
 
 #include "game/start/GameComposition.h"
+#include "servers/credit/CreditServer.h"
 
 namespace engine {
 class Runtime;
-}
-namespace servers {
-class CreditServer;
 }
 namespace Tallowin::App {
 
@@ -37,15 +35,20 @@ public:
     // Lets the credit client find this server.
     void AddTo(Game::PlatformServices& platform) const;
     servers::CreditServer& server() { return *m_Server; }
+    // Stops the server and starts it again on the same port over the same
+    // database, as a server restarted by its operator; false with why.
+    bool Restart(std::string& error);
 
 private:
     class Endpoint;
     EmbeddedCreditServer() = default;
+    void FollowClock();  // the server's clock reads the game's
 
     engine::Runtime* m_Runtime = nullptr;
     int m_ClockHook = 0;
     std::unique_ptr<servers::CreditServer> m_Server;
     std::shared_ptr<Endpoint> m_Endpoint;
+    servers::CreditServerOptions m_Options;
 };
 
 // The signing key kept in the folder, made (16 letters and digits, readable

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Plays a new player's first day headless and writes a picture of every panel
-# it passes, with tour.log, into one folder (default build/tour, emptied
-# first). Fails when a step times out, a panel draws blank or an unexpected
-# error is logged (a template or resource that failed to load).
-#   tools/tour.sh [OUT] [--settings FILE]   (a settings file as tallowin's: its credit server)
+# Plays a new player's week headless, eight starts of the game on eight days,
+# and writes a picture of every panel it passes, with each day's tour.log,
+# into one folder a day (default build/tour/day1 .. day8, emptied first), and
+# prints the ledger of the week. Fails when a step times out, a panel draws
+# blank, an unexpected error is logged (a template or resource that failed
+# to load) or the money invariant fails at a day's end.
+#   tools/tour.sh [OUT] [--settings FILE] [--days N]   (a settings file as tallowin's: its credit server)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/tour}

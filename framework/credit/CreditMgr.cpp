@@ -169,13 +169,13 @@ void CreditMgr::RegisterPanels() {
           CreditUI::CreditGetInvitationPanel, CreditUI::CreditPopPrizePanel, CreditUI::CreditMixAdDisplayPanel,
           CreditUI::CreditPrizeAddressPanel, CreditUI::CreditLogoutPanel})
         Register(id);
-    for (CreditUI id : {CreditUI::CreditCommonPopPanel, CreditUI::CreditPopRecordPanel, CreditUI::CreditWithdrawPanel,
-                        CreditUI::CreditWithdrawConfirmPanel, CreditUI::CreditWithdrawCommitPanel,
-                        CreditUI::CreditLadderWithdrawCommitPanel, CreditUI::CreditTaskPanel, CreditUI::CreditSignPanel,
-                        CreditUI::CreditWorkPanel, CreditUI::CreditPrivacyPanel, CreditUI::CreditPoptipPanel,
-                        CreditUI::CreditGetPiecePanel, CreditUI::CreditCouponPanel, CreditUI::CreditCouponRulePanel,
-                        CreditUI::CreditCouponGetMoneyPanel, CreditUI::CreditLadderInfoPanel,
-                        CreditUI::CreditLadderPackPanel, CreditUI::CreditLadderRulePanel})
+    for (CreditUI id :
+         {CreditUI::CreditCommonPopPanel, CreditUI::CreditPopRecordPanel, CreditUI::CreditWithdrawPanel,
+          CreditUI::CreditWithdrawConfirmPanel, CreditUI::CreditWithdrawCommitPanel,
+          CreditUI::CreditLadderWithdrawCommitPanel, CreditUI::CreditTaskPanel, CreditUI::CreditSignPanel,
+          CreditUI::CreditWorkPanel, CreditUI::CreditPrivacyPanel, CreditUI::CreditPoptipPanel,
+          CreditUI::CreditCouponPanel, CreditUI::CreditCouponRulePanel, CreditUI::CreditCouponGetMoneyPanel,
+          CreditUI::CreditLadderInfoPanel, CreditUI::CreditLadderPackPanel, CreditUI::CreditLadderRulePanel})
         Register(id);
     UIDataTable::SetABMode(false);
 }

@@ -87,6 +87,38 @@ TEST_F(CreditServerStartTest, StartsInAPrivateFolderKeepsItsKeyAndServesTheClien
     for (const auto& record : m_log.records()) EXPECT_EQ(record.text.find(key), std::string::npos) << record.text;
 }
 
+// A restart mid-run, as an operator's: the same address for the client, the
+// accounts kept, and the clock still the game's.
+TEST_F(CreditServerStartTest, ARestartKeepsItsAddressItsAccountsAndTheGamesClock) {
+    std::unique_ptr<EmbeddedCreditServer> credit = Start();
+    ASSERT_TRUE(credit);
+    Tallowin::Game::PlatformServices platform;
+    credit->AddTo(platform);
+    std::function<void()> undo = platform[0].Install();
+    const std::string url = credit->server().url();
+
+    Morvik::CreditHttpHandler handler("device-r");
+    std::optional<Morvik::CreditHttpPortData::UserDataReceive> guest;
+    handler.RegisterGuest([&](const Morvik::CreditHttpPortData::UserDataReceive& a) { guest = a; });
+    ASSERT_TRUE(pump_until([&] { return guest.has_value(); }));
+    ASSERT_TRUE(guest->data);
+
+    std::string error;
+    ASSERT_TRUE(credit->Restart(error)) << error;
+    EXPECT_EQ(credit->server().url(), url);
+    clock().advance(3600);
+    runtime().step_frame();
+    EXPECT_EQ(credit->server().clock().now_ms(), clock().utc_now_ms());
+
+    std::optional<Morvik::CreditHttpPortData::UserDataReceive> again;
+    handler.GetUserInfo(guest->data->id, [&](const Morvik::CreditHttpPortData::UserDataReceive& a) { again = a; });
+    ASSERT_TRUE(pump_until([&] { return again.has_value(); }));
+    EXPECT_EQ(again->code, 0);
+    ASSERT_TRUE(again->data);
+    EXPECT_EQ(again->data->id, guest->data->id);
+    undo();
+}
+
 TEST_F(CreditServerStartTest, AConfiguredServerStartsNone) {
     const fs::path file = data_dir() / "settings.json";
     std::ofstream(file) << R"({"credit_base_url": "https://credit.example.com"})";

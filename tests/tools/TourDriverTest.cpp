@@ -1,7 +1,8 @@
 // The tour driver on the real game: a picture for each panel that opens,
-// numbered in order, a tip by its kind; a step that times out, an unexpected
-// error line and a tap that cannot land (a tip over the farm takes a tap on a
-// plot) each fail the run, an allowed error does not.
+// numbered in order, a tip by its kind, and of the screen a step failed on;
+// a step that times out, an unexpected error line and a tap that cannot land
+// (a tip over the farm takes a tap on a plot) each fail the run, an allowed
+// error does not.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,11 +83,14 @@ TEST_F(TourDriverTest, PanelsArePhotographedInOrderAndEachFaultFailsTheRunWithIt
     EXPECT_TRUE(Written("02_CreditLoginPanel.png"));  // a new player's first choice, made as a guest
     EXPECT_TRUE(Written("03_MainPanel.png"));
     // The extra picture takes the next number after the panels seen so far,
-    // and a tip shown later the one after it.
+    // and a tip shown later the one after it; the step that failed leaves
+    // the screen it failed on as the last picture.
     const auto& pictures = tour.pictures();
-    ASSERT_GE(pictures.size(), 2u);
-    const std::string farm = pictures[pictures.size() - 2].filename().string();
-    const std::string tip = pictures.back().filename().string();
+    ASSERT_GE(pictures.size(), 3u);
+    const std::string farm = pictures[pictures.size() - 3].filename().string();
+    const std::string tip = pictures[pictures.size() - 2].filename().string();
+    EXPECT_EQ(pictures.back().filename().string(), (std::stoi(tip.substr(0, 2)) + 1 < 10 ? "0" : "") +
+                                                       std::to_string(std::stoi(tip.substr(0, 2)) + 1) + "_Failed.png");
     EXPECT_EQ(farm.substr(2), "_Farm.png");
     EXPECT_EQ(tip.substr(2), "_TipsRipePack.png");
     // The farm again drew nothing new: its number is taken, its picture not written.

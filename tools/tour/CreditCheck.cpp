@@ -1,9 +1,11 @@
 #include "tools/tour/CreditCheck.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/net/WebClient.h"
+#include "engine/platform/Clock.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
@@ -23,13 +25,6 @@ std::string Yuan(std::int64_t hundredths) {
     return Morvik::CreditLocalInfoMgr::GetFormatServerCoin(static_cast<int>(hundredths)) + "元";
 }
 
-std::string Difference(std::int64_t a, std::int64_t b) {
-    const std::int64_t d = a - b;
-    std::string text = std::to_string(d);
-    if (d > 0) text.insert(text.begin(), '+');
-    return text + " hundredths";
-}
-
 }  // namespace
 
 std::string CreditTallyProblem(const CreditTally& tally) {
@@ -37,17 +32,68 @@ std::string CreditTallyProblem(const CreditTally& tally) {
     auto add = [&](const std::string& line) { problem += (problem.empty() ? "" : "; ") + line; };
     if (tally.userId.empty()) return "the player has no credit account";
     if (!tally.balance) add("the credit server gave no balance for user " + tally.userId);
-    if (!tally.paid) add("the credit server gave no mission records for user " + tally.userId);
     if (tally.balance && tally.shown != Yuan(*tally.balance))
         add("the main panel shows " + tally.shown + ", the server's balance of user " + tally.userId + " is " +
             Yuan(*tally.balance) + " (" + std::to_string(*tally.balance) + ")");
-    if (tally.balance && tally.paid && *tally.balance != *tally.paid)
-        add("the server's balance " + std::to_string(*tally.balance) + " is not the " + std::to_string(*tally.paid) +
-            " its missions paid (" + Difference(*tally.balance, *tally.paid) + ")");
     return problem;
 }
 
-bool CheckCreditBalance(Tour& t) {
+namespace {
+
+// Asks with the client and waits for the answer; false (failed) when none came.
+template <typename Answer, typename Ask>
+bool AskServer(Tour& t, const char* what, std::optional<Answer>& answer, Ask ask) {
+    ask([&](const Answer& a) { answer = a; });
+    return t.WaitUntil(
+        what, [&] { return answer.has_value(); }, 30);
+}
+
+}  // namespace
+
+std::optional<Ledger> ReadLedger(Tour& t, const std::string& userId) {
+    Morvik::CreditHttpHandler client(Morvik::CreditServerMgr::S()->uuId());
+    Ledger ledger;
+    // Every payment of the account, page by page.
+    for (int page = 1, seen = 0;; ++page) {
+        std::optional<P::Mission_Query::DataReceive> records;
+        if (!AskServer(t, "the server's mission records", records,
+                       [&](auto done) { client.QueryMissionRecord(userId, done, "", 0, kPageSize, page); }))
+            return std::nullopt;
+        if (records->code != 0 || !records->data) {
+            t.Fail("the credit server gave no mission records for user " + userId + " (code " +
+                   std::to_string(records->code) + ")");
+            return std::nullopt;
+        }
+        for (const P::Mission_Query::RecordsItem& r : records->data->records)
+            ledger.payments.push_back({r.id, r.mission_id, DayOf(r.time), std::llround(r.bonus * r.multiply - r.cost)});
+        seen += static_cast<int>(records->data->records.size());
+        if (records->data->records.empty() || seen >= records->data->total) break;
+    }
+    std::optional<P::Get_Withdraw_Info::DataReceive> withdrawals;
+    if (!AskServer(t, "the server's withdrawals", withdrawals,
+                   [&](auto done) { client.GetWithdrawInfo(userId, done); }))
+        return std::nullopt;
+    if (withdrawals->code != 0 || !withdrawals->data) {
+        t.Fail("the credit server gave no withdrawals for user " + userId);
+        return std::nullopt;
+    }
+    for (const P::WithdrawRecord& w : withdrawals->data->records)
+        ledger.withdrawals.push_back({w.id, w.mission_id, DayOf(w.requested_day), w.coin});
+    // The limits of the missions, as the server gives them to the game.
+    bool answered = false;
+    client.GetMissioninfo(userId, [&](const P::Get_Mission_Info::DataReceive* info) {
+        answered = true;
+        if (!info || info->code != 0 || !info->data) return;
+        for (const P::Get_Mission_Info::SubDataItem& m : *info->data)
+            ledger.limits[m.id] = {m.limit_type == "daily", m.limit};
+    });
+    if (!t.WaitUntil(
+            "the server's missions", [&] { return answered; }, 30))
+        return std::nullopt;
+    return ledger;
+}
+
+bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const DayEnd&)>& record) {
     CreditTally tally;
     tally.userId = Morvik::CreditServerMgr::S()->userId();
     if (tally.userId.empty()) return t.Fail(CreditTallyProblem(tally));
@@ -68,34 +114,40 @@ bool CheckCreditBalance(Tour& t) {
     if (!t.WaitUntil(
             "the server's balance", [&] { return answered; }, 30))
         return false;
+    const std::optional<Ledger> ledger = ReadLedger(t, tally.userId);
+    if (!ledger) return false;
 
-    // Every completion record of the account, page by page.
-    std::int64_t paid = 0;
-    int missions = 0;
-    bool complete = false;
-    for (int page = 1, seen = 0; !complete; ++page) {
-        std::optional<P::Mission_Query::DataReceive> records;
-        client.QueryMissionRecord(
-            tally.userId, [&](const P::Mission_Query::DataReceive& answer) { records = answer; }, "", 0, kPageSize,
-            page);
-        if (!t.WaitUntil(
-                "the server's mission records", [&] { return records.has_value(); }, 30))
-            return false;
-        if (records->code != 0 || !records->data) break;
-        for (const P::Mission_Query::RecordsItem& record : records->data->records) {
-            paid += std::llround(record.bonus * record.multiply - record.cost);
-            ++missions;
-        }
-        seen += static_cast<int>(records->data->records.size());
-        complete = records->data->records.empty() || seen >= records->data->total;
+    DayEnd end;
+    end.day = TodayOnServer(t);
+    end.balance = tally.balance;
+    for (const std::string& toast : t.Toasts())
+        if (IsSuccessToast(toast)) end.successToasts.push_back(toast);
+    if (record) record(*ledger, end);
+
+    std::vector<std::string> problems = LedgerProblems(*ledger, end);
+    if (const std::string shown = CreditTallyProblem(tally); !shown.empty()) problems.insert(problems.begin(), shown);
+    if (!problems.empty()) {
+        std::string all;
+        for (const std::string& p : problems) all += (all.empty() ? "" : "; ") + p;
+        return t.Fail(all);
     }
-    if (complete) tally.paid = paid;
-
-    const std::string problem = CreditTallyProblem(tally);
-    if (!problem.empty()) return t.Fail(problem);
     t.Note("the day's cash: " + tally.shown + ", the credit server's balance of user " + tally.userId + ", paid by " +
-           std::to_string(missions) + " missions");
+           std::to_string(ledger->payments.size()) + " missions less " + std::to_string(ledger->withdrawals.size()) +
+           " withdrawals; " + std::to_string(end.successToasts.size()) + " toasts of success today");
     return true;
+}
+
+std::string TodayOnServer(Tour& t) {
+    // The server's day is UTC+8.
+    const std::int64_t ms = t.runtime().clock().utc_now_ms() + 8LL * 3600 * 1000;
+    const engine::DateTime d = engine::to_utc_date_time(ms);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
+bool IsSuccessToast(std::string_view text) {
+    return text.find("成功") != std::string_view::npos || text.find("提现已经提审") != std::string_view::npos;
 }
 
 }  // namespace Tallowin::Tour

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "framework/core/app/Settings.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "game/farm/FarmData.h"
 #include "game/orders/ChatData.h"
@@ -22,6 +23,8 @@ namespace Tallowin::Tour {
 namespace {
 
 using Game::ChatOrderDate;
+
+}  // namespace
 
 bool PlotIs(int index, eLandState state) {
     const Game::LandData* land = Game::FarmDataMgr::GetLandByIndex(index);
@@ -45,6 +48,8 @@ bool HasWorm(int index) {
     const Game::LandData* land = Game::FarmDataMgr::GetLandByIndex(index);
     return land && land->isHasWorn;
 }
+
+namespace {
 
 const ChatOrderDate* Chat() { return Game::ChatDataMgr::GetChatOrderDate(); }
 
@@ -106,6 +111,8 @@ bool TapChatSlot(Tour& t, std::string_view part) {
     return t.TapNode(node, "the chat's " + std::string(part.empty() ? "slot" : part));
 }
 
+}  // namespace
+
 // A tap on the farm as a player makes it: when the floating reward or the
 // drifting object floats over the spot, once it has passed.
 bool TapFarm(Tour& t, const std::string& id) {
@@ -130,6 +137,8 @@ bool TapMain(Tour& t, const std::string& path) {
 
 bool TapPlot(Tour& t, int index) { return TapFarm(t, "plot:" + std::to_string(index)); }
 
+namespace {
+
 // How a player answers each tip the day brings: the button tapped, or when
 // that one is hidden, the other.
 struct TipAnswer {
@@ -147,11 +156,31 @@ constexpr TipAnswer kTipAnswers[] = {
 // Tips that come and go by themselves (a spinner, an input mask).
 constexpr std::string_view kSelfClosingTips[] = {"TipsWaitting", "TipsMask"};
 
+}  // namespace
+
 bool SelfClosing(std::string_view tip) {
     for (std::string_view name : kSelfClosingTips)
         if (name == tip) return true;
     return false;
 }
+
+// The chat a finished order opens: its words followed up to the new red
+// packet, which is opened and claimed; the bonus closed.
+bool ClaimOrderRedPacket(Tour& t) {
+    const Game::ChatItemData* before = LastOfKind("Pack");
+    return t.WaitOpen("OrderGroupPanel") &&
+           FollowChat(t, "the order's red packet",
+                      [&] {
+                          const Game::ChatItemData* pack = LastOfKind("Pack");
+                          return pack && pack != before;
+                      }) &&
+           t.Advance(1, 0.1) && TapChatSlot(t, "Pack") && t.WaitOpen("ChatRedPacketPanel") &&
+           t.Tap("ChatRedPacketPanel/Window/GetBtn") && t.WaitClosed("ChatRedPacketPanel") &&
+           t.WaitOpen("ChatRedBonusPanel") && t.Tap("ChatRedBonusPanel/Window/CloseBtn") &&
+           t.WaitClosed("ChatRedBonusPanel") && t.WaitClosed("OrderGroupPanel");
+}
+
+bool NoAdverts() { return Morvik::Settings::Get("ads_fill", "always") == "never"; }
 
 // A player taps a video button again once the "loading" toast has passed: the tour waits for the video.
 bool WaitVideo(Tour& t) {
@@ -181,7 +210,9 @@ bool AnswerTips(Tour& t) {
             if (!first || !first->active_in_hierarchy()) button = answer->otherwise;
         }
         const bool video = button.find("Ads") != std::string_view::npos || tip == "TipsDiamondGet";
-        if (video && !WaitVideo(t)) return false;
+        // With no advert to fill a video, a player closes the offer.
+        if (video && NoAdverts()) button = "Window/BtnClose";
+        if (video && !NoAdverts() && !WaitVideo(t)) return false;
         if (!t.Tap(tip + "/" + std::string(button)) || !t.WaitClosed(tip)) return false;
     }
 }
@@ -203,6 +234,8 @@ bool Boost(Tour& t, int index) {
 bool Harvest(Tour& t, int index) {
     return TapPlot(t, index) && WaitPlot(t, index, eLandState::Idle, 5) && t.Frames(10) && AnswerTips(t);
 }
+
+namespace {
 
 // Wheat in every empty plot, then each boosted and harvested in turn, round
 // after round, until one ripens with a worm (the tenth wheat does); its plot.

@@ -29,6 +29,8 @@
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/persistence/SaveGuard.h"
+#include "framework/core/ports/ServiceSlot.h"
+#include "framework/core/ports/ToastService.h"
 #include "framework/ui/panels/AbstractPanel.h"
 #include "framework/ui/panels/PanelInfo.h"
 #include "framework/ui/panels/UIDataTable.h"
@@ -41,6 +43,10 @@
 
 namespace Tallowin::Tour {
 namespace {
+
+constexpr std::int64_t kFirstDayMs = 1767225600000;  // 2026-01-01 00:00 UTC
+constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+constexpr int kServerUtcOffsetSeconds = 8 * 3600;  // the credit server's days are UTC+8
 
 double RealNow() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -109,6 +115,29 @@ PixelBox PanelBox(engine::Runtime& runtime, const engine::GameObject* panel, int
 
 }  // namespace
 
+// Keeps the text of every toast and hands it on to the game's toasts.
+class Tour::ToastRecorder final : public Morvik::IToastService {
+public:
+    explicit ToastRecorder(std::shared_ptr<Morvik::IToastService> inner) : m_Inner(std::move(inner)) {}
+    void ShowToast(const std::string& text) override {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Texts.push_back(text);
+        }
+        if (m_Inner) m_Inner->ShowToast(text);
+    }
+    std::vector<std::string> Texts() const {
+        std::lock_guard lock(m_Mutex);
+        return m_Texts;
+    }
+    const std::shared_ptr<Morvik::IToastService>& inner() const { return m_Inner; }
+
+private:
+    std::shared_ptr<Morvik::IToastService> m_Inner;
+    mutable std::mutex m_Mutex;
+    std::vector<std::string> m_Texts;
+};
+
 Tour::Tour(TourOptions options) : m_Options(std::move(options)) {}
 
 Tour::~Tour() {
@@ -133,10 +162,13 @@ bool Tour::Start() {
     std::error_code ec;
     std::filesystem::create_directories(m_Options.out, ec);
     if (ec) return Fail("cannot make the folder '" + m_Options.out.string() + "': " + ec.message());
-    // A new player: a data folder of our own, removed at the end.
+    // A new player: a data folder of our own, removed at the end; a later
+    // day: the player's folder, kept.
     std::random_device random;
-    m_DataDir = std::filesystem::temp_directory_path() /
-                ("tallowin-tour-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+    m_KeepData = !m_Options.data_dir.empty();
+    m_DataDir = m_KeepData ? m_Options.data_dir
+                           : std::filesystem::temp_directory_path() /
+                                 ("tallowin-tour-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
     std::filesystem::create_directories(m_DataDir, ec);
     if (ec) return Fail("cannot make the data folder '" + m_DataDir.string() + "': " + ec.message());
 
@@ -150,7 +182,10 @@ bool Tour::Start() {
     // server's window for request time stamps; the embedded one follows the
     // game's clock, so the day starts on the fixed date.
     if (Morvik::Settings::Get("credit_base_url", "").empty()) {
-        runtimeOptions.clock = std::make_unique<engine::ManualClock>();
+        auto clock = std::make_unique<engine::ManualClock>(kFirstDayMs + std::int64_t{m_Options.day - 1} * kDayMs);
+        // The game's days turn when the server's do.
+        clock->set_fixed_utc_offset(kServerUtcOffsetSeconds);
+        runtimeOptions.clock = std::move(clock);
     } else {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         runtimeOptions.clock =
@@ -181,6 +216,8 @@ bool Tour::Start() {
     m_Credit = App::EmbeddedCreditServer::StartUnlessConfigured(*m_Runtime, m_DataDir, assets.path);
     if (m_Credit) m_Credit->AddTo(platform);
     m_Composition = std::make_unique<Game::Composition>(Game::compose(*m_Runtime, platform));
+    m_Toasts = std::make_shared<ToastRecorder>(Morvik::ServiceSlot<Morvik::IToastService>::Get());
+    Morvik::ToastService::Install(m_Toasts);
     return true;
 }
 
@@ -199,6 +236,8 @@ bool Tour::Play(const std::vector<TourStep>& steps) {
         const std::size_t failuresBefore = m_Failures.size();
         if (!step.run(*this)) {
             if (m_Failures.size() == failuresBefore) Fail("it did not finish");
+            // What the screen showed when it failed.
+            if (m_Frames > 0) (void)Screenshot("Failed");
             m_Failures.back() = "step " + std::to_string(i + 1) + " (" + step.what + "): " + m_Failures.back();
             return false;
         }
@@ -214,6 +253,11 @@ int Tour::Finish(std::ostream& out) {
         if (!seen.photographed)
             m_Notes.push_back(seen.name + " (opened " + std::to_string(seen.order) + ") closed or was hidden before " +
                               "it settled: no picture");
+    // The game's own toasts back in their slot, for the composition to take out.
+    if (m_Toasts) {
+        Morvik::ToastService::Uninstall(m_Toasts.get());
+        if (m_Toasts->inner()) Morvik::ToastService::Install(m_Toasts->inner());
+    }
     if (m_Composition && m_Runtime) {
         // The quit work as tallowin does it, so what it logs is checked too.
         if (!m_Composition->endedWithoutQuitWork()) m_Runtime->send_application_quit();
@@ -229,7 +273,7 @@ int Tour::Finish(std::ostream& out) {
     engine::LogSink::remove_listener(m_LogListener);
     engine::LogSink::set_echo(m_PreviousEcho);
     std::error_code ec;
-    if (!m_DataDir.empty()) std::filesystem::remove_all(m_DataDir, ec);
+    if (!m_DataDir.empty() && !m_KeepData) std::filesystem::remove_all(m_DataDir, ec);
 
     std::ofstream log(m_Options.out / "tour.log");
     std::lock_guard lock(m_LogMutex);
@@ -254,6 +298,19 @@ int Tour::Finish(std::ostream& out) {
     for (const std::string& failure : m_Failures) out << "tour: FAILED: " << failure << "\n";
     out << (m_Failures.empty() ? "tour: passed\n" : "tour: failed; the whole log is in tour.log\n");
     return m_Failures.empty() ? 0 : 1;
+}
+
+std::vector<std::string> Tour::Toasts() const { return m_Toasts ? m_Toasts->Texts() : std::vector<std::string>(); }
+
+bool Tour::Close(std::string_view panel) {
+    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+    if (ui)
+        for (const Morvik::UIMgr::PanelInfo* info : ui->activePanelInfoList())
+            if (info && info->panel() && NameOf(info->uiID()) == panel) {
+                ui->ClosePanel(info->panel());
+                return WaitClosed(panel);
+            }
+    return Fail("close " + std::string(panel) + ": it is not open");
 }
 
 bool Tour::Fail(std::string message) {
@@ -335,18 +392,20 @@ std::filesystem::path Tour::PicturePath(int order, std::string_view name) const 
 void Tour::Photograph(PanelSeen& seen, engine::GameObject* panel) {
     seen.photographed = true;
     const std::filesystem::path path = PicturePath(seen.order, seen.name);
+    const PixelBox box = PanelBox(*m_Runtime, panel, m_Options.width, m_Options.height);
+    // A panel that draws nothing of its own on purpose has no picture: the
+    // panel it serves has its own under its own name.
+    for (const Allowance& allowed : m_Options.draw_nothing)
+        if (allowed.contains == seen.name && box.empty()) {
+            m_Notes.push_back(path.filename().string() + ": nothing of its own on screen (" +
+                              std::string(allowed.reason) + "): no picture");
+            return;
+        }
     std::optional<engine::FrameImage> shot = m_Renderer->last_frame();
     if (!shot || !WritePicture(path)) {
         Fail("cannot write " + path.filename().string());
         return;
     }
-    const PixelBox box = PanelBox(*m_Runtime, panel, m_Options.width, m_Options.height);
-    for (const Allowance& allowed : m_Options.draw_nothing)
-        if (allowed.contains == seen.name && box.empty()) {
-            m_Notes.push_back(path.filename().string() + ": nothing of its own on screen (" +
-                              std::string(allowed.reason) + ")");
-            return;
-        }
     if (std::optional<std::string> reason = BlankReason(*shot, box, seen.before.get()))
         Fail(path.filename().string() + ": " + seen.name + " draws blank: " + *reason + " (in step " +
              std::to_string(m_Step.load()) + ")");
@@ -416,6 +475,13 @@ engine::GameObject* Tour::Find(std::string_view name) const {
         for (Game::TipsBase* tip : tips->get_components_in_children<Game::TipsBase>())
             if (Game::TipsMgr::GetNameByType(tip->TipsItemType()) == name) return tip->game_object();
     return nullptr;
+}
+
+std::vector<std::string> Tour::OpenPanels() const {
+    std::vector<std::string> names;
+    for (const PanelSeen& seen : m_Seen)
+        if (!seen.tip && !seen.closed) names.push_back(seen.name);
+    return names;
 }
 
 std::vector<std::string> Tour::OpenTips() const {

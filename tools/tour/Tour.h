@@ -56,6 +56,12 @@ struct TourOptions {
     std::vector<Allowance> known_errors;
     // Panels and tips (by exact name) that draw nothing of their own on purpose.
     std::vector<Allowance> draw_nothing;
+    // The player's data folder (saves, the embedded server's database), kept
+    // for the next start; empty: a new player's, removed at the end.
+    std::filesystem::path data_dir;
+    // The day of the week played (1: the first); on the manual clock day N
+    // starts N - 1 days after the first.
+    int day = 1;
 };
 
 class Tour;
@@ -115,11 +121,20 @@ public:
     // A line for the summary ("tour: note: ...").
     void Note(std::string message) { m_Notes.push_back(std::move(message)); }
     bool IsOpen(std::string_view panel) const;
+    // The names of the panels open now (tips aside), oldest first.
+    std::vector<std::string> OpenPanels() const;
     // The names of the tips on show now, oldest first ("TipsRipePack").
     std::vector<std::string> OpenTips() const;
     // The root of an open panel or of a tip on show, by name; null when neither.
     engine::GameObject* Find(std::string_view name) const;
     engine::Runtime& runtime() { return *m_Runtime; }
+    // The credit server the tour started beside the game; null when the settings name one.
+    App::EmbeddedCreditServer* credit() { return m_Credit.get(); }
+    const TourOptions& options() const { return m_Options; }
+    // Closes an open panel (by name) through the panel manager, as the back key does.
+    bool Close(std::string_view panel);
+    // The texts of the toasts shown so far, oldest first.
+    std::vector<std::string> Toasts() const;
     const std::vector<std::filesystem::path>& pictures() const { return m_Pictures; }
 
 private:
@@ -155,6 +170,9 @@ private:
     std::unique_ptr<Game::Composition> m_Composition;
     std::unique_ptr<App::EmbeddedCreditServer> m_Credit;
     std::filesystem::path m_DataDir;
+    bool m_KeepData = false;
+    class ToastRecorder;
+    std::shared_ptr<ToastRecorder> m_Toasts;
     int m_LogListener = 0;
     bool m_PreviousEcho = true;
     struct Logged {

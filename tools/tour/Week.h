@@ -1,0 +1,44 @@
+#pragma once
+// The rest of the player's week: days 2 to 8, each a start of the game on
+// the next day over the first day's saves and the credit server's database.
+// Day 2 shows every feature panel; one day plays with no advert to fill a
+// video; one day the credit server loses an answer, answers one 502 and is
+// restarted; every day farms, and ends on the money invariant.
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "tools/tour/Tour.h"
+
+namespace Tallowin::Tour {
+
+struct WeekPlan {
+    int days = 8;
+    int panelsDay = 2;          // every feature panel's picture
+    int noAdsDay = 3;           // played with ads_fill "never"
+    int faultsDay = 4;          // the credit server's faults
+    int withdrawalDay = 6;      // a withdrawal by WeChat pay
+    int sevenDaysEndedDay = 8;  // the start after the seven-day activity's last day
+    // The week's file of day-end balances, beside the days' folders.
+    std::filesystem::path balances;
+};
+
+// A feature panel's picture: the panel (as the tour names it) and how a
+// player opens it, by a main-screen button or, where the way there is a
+// feature's own, by its panel id. One row a panel.
+struct PanelPicture {
+    std::string_view name;
+    std::string_view button;  // "MainPanel/Root/..." (empty: opened by id)
+    int id = 0;               // also when the button is hidden today (switched off remotely)
+    bool everyDay = false;    // pictured every day, for its daily reset and streak
+};
+std::vector<PanelPicture> FeaturePanels();
+
+// The steps of day 1 (the first day, then the day's end) or of a later day.
+std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan);
+// The panels the later days meet that draw nothing of their own on purpose.
+std::vector<Allowance> WeekDrawNothing();
+// The error lines a day expects (the faults day's lost answers among them).
+std::vector<Allowance> WeekDayKnownErrors(int day, const WeekPlan& plan);
+
+}  // namespace Tallowin::Tour
