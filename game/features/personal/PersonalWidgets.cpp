@@ -3,6 +3,7 @@
 #include <any>
 #include <mutex>
 #include <typeindex>
+#include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,7 @@
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/CreditPanelID.h"
+#include "game/core/base/UIID.h"
 #include "game/features/personal/PersonalCenterPanel.h"
 #include "game/tutorial/GuideModule.h"
 
@@ -122,6 +124,8 @@ void MainTongCtrl::OnDisable() {
 
 void MainTongCtrl::OnGuideFinish(int, const Morvik::EventParams&) { TongDialogPanel::OpenAfterTutorial(); }
 
+void MainTongCtrl::Update() { TongDialogPanel::OpenIfWaiting(); }
+
 void MainTongCtrl::HandleEvent(int, const Morvik::EventParams&) {
     if (engine::Button* button = m_BtnSelf.get()) button->game_object()->set_active(TongOpen());
     TongDialogPanel::OpenAfterTutorial();
@@ -164,10 +168,32 @@ void TongDialogPanel::OpenAfterTutorial() {
     Morvik::AppConfig* config = Morvik::AppConfig::S();
     const bool guided = config && config->isGuideActive();
     if (guided && !GuideModule::GuideIsFinish()) return;  // the guide's end asks again
+    if (!ScreenIsFree()) {
+        s_Waiting = true;  // the main screen's controller opens it once the player is back
+        return;
+    }
     Open();
 }
 
-void TongDialogPanel::ResetShow() { engine::Preferences::set_int(key, -1); }
+bool TongDialogPanel::ScreenIsFree() {
+    Morvik::UIMgr* ui = Morvik::UIMgr::S();
+    if (!ui) return false;
+    // The layers that stay open over the farm don't count; any other panel does
+    // (the tutorial's last red packet, its bonus, a pop-up).
+    const int top = ui->FindTopPanel(std::vector<UIID>{UIID::WorldUIPanel, UIID::TipsPanel}, false);
+    return top == -1 || top == static_cast<int>(UIID::MainPanel);
+}
+
+void TongDialogPanel::OpenIfWaiting() {
+    if (!s_Waiting || !ScreenIsFree()) return;
+    s_Waiting = false;
+    OpenAfterTutorial();
+}
+
+void TongDialogPanel::ResetShow() {
+    engine::Preferences::set_int(key, -1);
+    s_Waiting = false;
+}
 
 // ---- RulePanel
 

@@ -54,6 +54,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 };
 
 class TongDialogPanel : public Morvik::AbstractPanel {
@@ -69,12 +70,19 @@ public:
     // Open() once the apprentice network is switched on and the tutorial is
     // over, so the dialog never covers the first day's guide.
     static void OpenAfterTutorial();
+    // A dialog held back while another panel covered the main screen opens now, if the screen is free.
+    static void OpenIfWaiting();
     static void ResetShow();
     static engine::FieldTable Fields();
 
 protected:
     void OnUIInit() override;
     void OnOpen() override;
+
+private:
+    // Only the game's standing layers lie over the main screen.
+    static bool ScreenIsFree();
+    static inline bool s_Waiting = false;
 };
 
 enum class RuleType : int { Play = 0, Piece = 1 };

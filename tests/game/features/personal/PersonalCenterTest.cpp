@@ -181,6 +181,16 @@ TEST_F(PersonalCenterTest, TheApprenticeDialogShowsOnceWhenTheNetworkOpensAfterT
     EXPECT_TRUE(shown());
     EXPECT_EQ(engine::Preferences::get_int(TongDialogPanel::key, -1), 1);
 
+    // A panel over the main screen at the guide's end (the tutorial's last red packet)
+    // holds the dialog back until it closes.
+    Morvik::UIMgr::S()->ClosePanelAsUIID(dialog);
+    TongDialogPanel::ResetShow();
+    ASSERT_NE(Open(), nullptr);
+    Morvik::EventSystem::S()->Send(Morvik::EngineEventID::OnGuideFinish, 1);
+    EXPECT_FALSE(shown()) << "not over another panel";
+    Morvik::UIMgr::S()->ClosePanelAsUIID(UIID::PersonalCenterPanel);
+    EXPECT_TRUE(shown());
+
     // Once: closed, it stays closed through later switches and guides.
     Morvik::UIMgr::S()->ClosePanelAsUIID(dialog);
     EXPECT_FALSE(shown());
