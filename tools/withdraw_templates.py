@@ -245,18 +245,19 @@ def credit_commit_panel():
 # ---------------------------------------------------------------- the main screen's check-in button
 
 def main_button():
-    """Today's boost-alls out of ten, on the right edge above the boost button's band."""
+    """Today's boost-alls out of ten, on the right edge in the band between the second and the
+    third row of plots, its caption to its left (the screen has no free corner left)."""
     path = "Root/Clock"
-    return ui("Clock", rect((1, 0), (1, 0), (-70, 330), (120, 130)),
+    return ui("Clock", rect((1, 0), (1, 0), (-104, 445), (190, 84)),
               [{"type": "MainClockCtrl", "m_Btnself": f"{path}/BtnClock", "m_ObjTips": f"{path}/BtnClock/Dot",
                 "m_TmpProgress": f"{path}/BtnClock/Progress/Label"}], [
-        ui("BtnClock", at(0.5, 0.5, 0, 10, 96, 96),
+        ui("BtnClock", at(1, 0.5, -40, 0, 80, 80),
            [image(ART + "clock.svg", raycast=True, preserveAspect=True), {"type": "Button"}], [
-            ui("Dot", at(1, 1, -6, -6, 22, 22), [panel_image("#E53935", border=11)]),
-            ui("Progress", at(0.5, 0, 0, 4, 90, 30), [panel_image("#00000066", border=15)], [
-                ui("Label", stretch(), [text("0/10", 20), outline("#5A3A1E")])]),
-            ui("Caption", at(0.5, 0, 0, -22, 120, 32), [text("打卡提现", 22), outline("#5A3A1E")]),
+            ui("Dot", at(1, 1, -4, -4, 20, 20), [panel_image("#E53935", border=10)]),
+            ui("Progress", at(0.5, 0, 0, 2, 76, 26), [panel_image("#00000080", border=13)], [
+                ui("Label", stretch(), [text("0/10", 18), outline("#5A3A1E")])]),
         ]),
+        ui("Caption", at(0, 0.5, 50, 0, 100, 32), [text("打卡提现", 22), outline("#5A3A1E")]),
     ])
 
 
