@@ -310,24 +310,8 @@ void CreditWithdrawConfirmPanel::OnClickBack() { HideSelfWithAnim(); }
 
 // ---- CreditWithdrawCommitPanel ----
 
-engine::FieldTable CreditWithdrawCommitPanel::Fields() {
-    engine::FieldTable fields = PanelFields();
-    using P = CreditWithdrawCommitPanel;
-    for (auto f : {engine::field("m_BtnWithdraw", &P::m_BtnWithdraw), engine::field("m_BtnBack", &P::m_BtnBack),
-                   engine::field("m_InputName", &P::m_InputName), engine::field("m_InputID", &P::m_InputID),
-                   engine::field("m_TrsPhone", &P::m_TrsPhone), engine::field("m_InputPhone", &P::m_InputPhone)})
-        fields.push_back(f);
-    return fields;
-}
-
-void CreditWithdrawCommitPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
-    OnClick(m_BtnWithdraw, this, [this] { OnClickWithdraw(); });
-    OnClick(m_BtnBack, this, [this] { OnClickBack(); });
-}
-
 void CreditWithdrawCommitPanel::OnPanelOpen(const EventParams& args) {
-    AbstractAnimPanel::OnPanelOpen(args);
+    CreditPayeeForm::OnPanelOpen(args);
     OpenDependPanel(EngineUI::MaskPanel, -1, {});
     if (!args.empty()) {
         m_MissionId = ArgText(args[0]);
@@ -340,16 +324,11 @@ void CreditWithdrawCommitPanel::OnPanelOpen(const EventParams& args) {
 }
 
 void CreditWithdrawCommitPanel::OnClickWithdraw() {
-    const std::string name = m_InputName ? m_InputName->text() : std::string();
-    const std::string idCard = m_InputID ? m_InputID->text() : std::string();
-    const std::string phone = m_InputPhone ? m_InputPhone->text() : std::string();
-    if (name.empty() || idCard.empty() || phone.empty()) {
-        ToastService::ShowToast("姓名、身份证号或手机号不能为空");
-        return;
-    }
+    const std::optional<Payee> payee = ReadPayee();
+    if (!payee) return;
     if (UIMgr* ui = UIMgr::S()) ui->OpenTopPanel(CreditUI::CreditServerConnectPanel);
     CreditServerMgr* server = CreditServerMgr::S();
-    server->WithdrawRequest(m_MissionId, name, idCard, phone, m_WithdrawChannel, ProductName(),
+    server->WithdrawRequest(m_MissionId, payee->name, payee->idCard, payee->phone, m_WithdrawChannel, ProductName(),
                             "提现活动_" + Account().userId);
     // The form waits for this request's answer; a refused one sent nothing.
     m_Sent = server->withdrawPending();
@@ -366,16 +345,6 @@ void CreditWithdrawCommitPanel::OnWithdrawSucceeded(int, const EventParams&) {
 void CreditWithdrawCommitPanel::OnClickBack() {
     AnalyticsHub::CustomEvent("withdraw_CloseCommitPanel", AnalyticsValue());
     HideSelfWithAnim();
-}
-
-void CreditWithdrawCommitPanel::ClearInputs() {
-    for (engine::InputField* input : {m_InputName.get(), m_InputID.get(), m_InputPhone.get()})
-        if (input) input->set_text_without_notify("");
-}
-
-void CreditWithdrawCommitPanel::BeforDestroy() {
-    ClearInputs();
-    AbstractAnimPanel::BeforDestroy();
 }
 
 // ---- registration ----

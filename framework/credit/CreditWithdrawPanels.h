@@ -4,8 +4,7 @@
 // gate in front of it (CreditWithdrawConfirmPanel), and the commit form that
 // sends a withdrawal with the payee's legal name, identity-card number and
 // phone (CreditWithdrawCommitPanel, also opened by the game's withdrawal
-// screens). The form's texts go only into the request: they are never logged
-// or kept, and the inputs are emptied when the form is done.
+// screens).
 #include <string>
 #include <vector>
 
@@ -16,12 +15,13 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/credit/core/CreditPayeeForm.h"
 #include "framework/credit/core/CreditRewardRecords.h"
 #include "framework/ui/panels/AbstractAnimPanel.h"
 
 namespace Morvik {
 
-// The three panels close with their hide animation, over the mask panel.
+// The panel and the gate close with their hide animation, over the mask panel.
 class CreditWithdrawAnimPanel : public AbstractAnimPanel {
 protected:
     void OnPanelHideComplete() override;
@@ -120,30 +120,21 @@ private:
     void BindMainButton(bool withdraw);
 };
 
-class CreditWithdrawCommitPanel : public CreditWithdrawAnimPanel {
+class CreditWithdrawCommitPanel : public CreditPayeeForm {
 public:
-    engine::Ref<engine::Button> m_BtnWithdraw;
-    engine::Ref<engine::Button> m_BtnBack;
-    engine::Ref<engine::InputField> m_InputName;
-    engine::Ref<engine::InputField> m_InputID;
-    engine::Ref<engine::GameObject> m_TrsPhone;
-    engine::Ref<engine::InputField> m_InputPhone;
     std::string m_MissionId;
     std::string m_WithdrawChannel;
 
-    void OnClickWithdraw();
-    void OnClickBack();
+    void OnClickWithdraw() override;
+    void OnClickBack() override;
     void OnWithdrawSucceeded(int key, const EventParams& args);
 
-    static engine::FieldTable Fields();
+    static engine::FieldTable Fields() { return PayeeFormFields(); }
 
 protected:
-    void OnUIInit() override;
     void OnPanelOpen(const EventParams& args) override;
-    void BeforDestroy() override;
 
 private:
-    void ClearInputs();
     bool m_Sent = false;
 };
 
