@@ -1,5 +1,5 @@
 // The cash road drawn headless, one picture each (withdraw_panel.png,
-// clock_panel.png, withdraw_commit.png, credit_withdraw.png), in the working folder or
+// clock_panel.png, withdraw_commit.png, credit_withdraw.png, credit_gate.png), in the working folder or
 // $TALLOWIN_FEATURE_SCREENSHOTS.
 #include <cstdlib>
 #include <filesystem>
@@ -83,6 +83,14 @@ TEST_F(WithdrawScreenshotTest, TheCreditWithdrawalPanel) {
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(loop.Settle());
     Save("credit_withdraw.png", panel->game_object());
+}
+
+TEST_F(WithdrawScreenshotTest, TheInvitationGate) {
+    Payer(2500);
+    auto* gate = Open<Morvik::CreditWithdrawConfirmPanel>(CreditUI::CreditWithdrawConfirmPanel, {0});
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(loop.Settle());
+    Save("credit_gate.png", gate->game_object());
 }
 
 }  // namespace
