@@ -2,6 +2,7 @@
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/log/Log.h"
+#include "framework/credit/CreditWithdrawPanels.h"
 #include "framework/credit/core/CreditDefine.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
@@ -157,6 +158,8 @@ void CreditMgr::OnWechatLoginSuccess(std::string code) {
 
 void CreditMgr::RegisterPanels() {
     RegisterCreditCouponPanels();  // with their own types, before the ids below
+    // The withdrawal panel, its invitation gate and the commit form, with their own types.
+    RegisterCreditWithdrawPanels();
     UIDataTable::SetABMode(false);
     for (CreditUI id : {CreditUI::CreditLoginPanel, CreditUI::CreditTongInfoPanel, CreditUI::TongDialogPanel})
         Register(id);

@@ -64,6 +64,8 @@
 #include "game/features/gift/GiftRedeem.h"
 #include "game/features/address/AddressPanels.h"
 #include "game/features/welfare/WelfareModuleMgr.h"
+#include "game/features/withdraw/WithdrawPanel.h"
+#include "game/features/withdraw/clock/ClockPanel.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "game/features/adsettings/IOSShowCtrl.h"
 #include "game/features/servercoin/ServerCoinStep.h"
@@ -169,6 +171,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     RegisterWelfareModule();  // the welfare panel, its stages' table and record
     RegisterGiftModule();     // the gift redemption panels and their table
     RegisterAddressModule();  // the delivery address form, its pickers and its confirmation
+    // The withdrawal panel, the daily check-in panel and its record.
+    RegisterWithdrawModule();
     RegisterAdSettingsComponents();
     RegisterTaskComponents();
     RegisterWheelComponents();
@@ -243,6 +247,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IServerCoinSubmits>(MakeServerCoinSubmits());  // the farm's red packets by the server-coin steps
     fills.Fill<IOnlineActivity>(MakeOnlineActivity());        // the online button starts the red packets' countdown
     fills.Fill<Morvik::IWelfareLadderStore>(MakeWelfareLadderStore());  // the welfare ladder's packets
+    // The boost-alls the daily check-in counts.
+    fills.Fill<IClockProgress>(MakeClockProgress());
     // The remote key/value settings: the game's handlers, the tips' close
     // interstitials and the activity switches of "ads_inter"; the credit
     // tables' texts and task rows.

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "framework/core/events/EventSystem.h"
+#include "framework/core/helpers/Helper.h"
+#include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/CreditDefine.h"
 #include "framework/credit/core/CreditEventID.h"
@@ -73,6 +75,53 @@ int CreditWithdrawItemData::NeedPt(double amount, int ratio) {
     if (std::fabs(cents) > 1e12) return 0;
     const std::int64_t coins = static_cast<std::int64_t>(cents) * ratio / 100;
     return static_cast<int>(std::clamp<std::int64_t>(coins, INT32_MIN, INT32_MAX));
+}
+
+WithdrawDesc::WithdrawDesc(const std::string& text) {
+    const std::string condition = Trim(text);
+    const std::size_t bar = condition.find('|');
+    if (bar == std::string::npos) return;
+    int kind = 0, target = 0;
+    if (!Helper::TryParseInt(Trim(condition.substr(0, bar)), kind) ||
+        !Helper::TryParseInt(Trim(condition.substr(bar + 1)), target) || kind < 1 || kind > 5)
+        return;
+    eDescType = static_cast<eWithdrawDescType>(kind);
+    sum = target;
+    valid = true;
+}
+
+eWithdrawMsType CreditWithdrawItemData::GetMessionType() {
+    if (m_MessionType != eWithdrawMsType::Other) return m_MessionType;
+    if (Contains(missionId, CreditDefine::WITHDRAW_ORDER) || Contains(missionId, CreditDefine::WITHDRAW_ORDER_ADD))
+        m_MessionType = eWithdrawMsType::Order;
+    else if (Contains(missionId, CreditDefine::WITHDRAW_DAKA))
+        m_MessionType = eWithdrawMsType::Clock;
+    else if (Contains(missionId, CreditDefine::WITHDRAW_NORMAL))
+        m_MessionType = eWithdrawMsType::Normal;
+    else if (Contains(missionId, CreditDefine::WITHDRAW_SEE_ADS))
+        m_MessionType = eWithdrawMsType::SeeAds;
+    return m_MessionType;
+}
+
+const std::vector<WithdrawDesc>& CreditWithdrawItemData::GetWithdrawDesc() {
+    if (!m_WithdrawDesc) {
+        m_WithdrawDesc.emplace();
+        const std::string list = Trim(desc);
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t comma = list.find(',', start);
+            m_WithdrawDesc->emplace_back(
+                list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    return *m_WithdrawDesc;
+}
+
+bool CreditWithdrawItemData::DescReadable() {
+    const auto& conditions = GetWithdrawDesc();
+    return std::all_of(conditions.begin(), conditions.end(), [](const WithdrawDesc& d) { return d.valid; });
 }
 
 void CreditWithdrawData::InitAll() {
@@ -374,18 +423,10 @@ void CreditLadderData::SortProgress() {
 const FieldTable<CreditWithdrawItemData>& CreditWithdrawItemData::Fields() {
     using T = CreditWithdrawItemData;
     static const FieldTable<T> table{
-        {"cash", &T::cash},
-        {"needPt", &T::needPt},
-        {"text", &T::text},
-        {"desc", &T::desc},
-        {"missionId", &T::missionId},
-        {"withdrawChannel", &T::withdrawChannel},
-        {"needPhone", &T::needPhone},
-        {"limit", &T::limit},
-        {"isfree", &T::isfree},
+        {"cash", &T::cash},           {"needPt", &T::needPt},       {"text", &T::text},
+        {"desc", &T::desc},           {"missionId", &T::missionId}, {"withdrawChannel", &T::withdrawChannel},
+        {"needPhone", &T::needPhone}, {"limit", &T::limit},         {"isfree", &T::isfree},
         {"close", &T::close},
-        {"withdrawDesc", &T::withdrawDesc},
-        {"messionType", &T::messionType},
     };
     return table;
 }

@@ -20,6 +20,17 @@ namespace Morvik {
 enum class eWithdrawMsType { Other = 0, Order = 1, Clock = 2, Normal = 3, SeeAds = 4 };
 enum class eWithdrawDescType { Order = 1, Clock = 2, LoginDay = 3, Invite = 4, SeeAds = 5 };
 
+// One condition of a withdrawal offer: its kind and the target to reach.
+struct WithdrawDesc {
+    eWithdrawDescType eDescType = eWithdrawDescType::Order;
+    int sum = 0;
+    // False when the text is not two decimal integers joined by "|" or names no kind.
+    bool valid = false;
+
+    WithdrawDesc() = default;
+    explicit WithdrawDesc(const std::string& text);
+};
+
 // The parts of the withdrawal information answer the record is rebuilt from.
 struct CreditWithdrawInfo {
     struct Offer {
@@ -52,14 +63,23 @@ public:
     int limit = -1;  // below 1: unlimited
     bool isfree = false;
     bool close = false;
-    std::vector<std::string> withdrawDesc;
-    eWithdrawMsType messionType = eWithdrawMsType::Other;
+
+    // The kind by the mission id's marker, cached once found.
+    eWithdrawMsType GetMessionType();
+    // The conditions of desc ("1|5,5|3"), in order, parsed once.
+    const std::vector<WithdrawDesc>& GetWithdrawDesc();
+    // Every condition reads; an offer with one that does not is never paid from the client.
+    bool DescReadable();
 
     // Coins for a cash amount at a ratio: the amount taken to whole cents
     // first, so 0.57 at 10000 is 5700, not a float's 5699.
     static int NeedPt(double amount, int ratio);
 
     static const FieldTable<CreditWithdrawItemData>& Fields();
+
+private:
+    std::optional<std::vector<WithdrawDesc>> m_WithdrawDesc;
+    eWithdrawMsType m_MessionType = eWithdrawMsType::Other;
 };
 
 class CreditWithdrawData : public DataDirtyHandler {

@@ -9,6 +9,7 @@
 #include "framework/core/time/Timer.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/HttpTime.h"
+#include "game/core/ports/ClockProgress.h"
 
 namespace Tallowin::Game {
 
@@ -60,6 +61,7 @@ void SpeedUpData::InitWithEmptyData() {
 void SpeedUpData::BoostAll() {
     surplusTimes -= 1;
     SetDataDirty();
+    if (auto clock = ClockProgressSlot::Get()) clock->AddProgress();
 }
 
 void SpeedUpData::NewDay() {

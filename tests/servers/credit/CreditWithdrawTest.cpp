@@ -142,7 +142,7 @@ TEST_F(CreditWithdrawTest, TheOffersAndTheHistoryFillTheWithdrawalRecord) {
         for (const auto& item : record.lstItems) found |= item->missionId.find(marker) != std::string::npos;
         EXPECT_TRUE(found) << marker;
     }
-    EXPECT_DOUBLE_EQ(record.lstItems.back()->cash, 50);
+    EXPECT_DOUBLE_EQ(record.lstItems.back()->cash, 100);
 
     WxPay("see_ads_1", 0.3);
     ASSERT_TRUE(Settle());

@@ -320,22 +320,8 @@ void CreditLadderPackPanel::BeforDestroy() {
 
 // ---- CreditLadderWithdrawCommitPanel ----
 
-engine::FieldTable CreditLadderWithdrawCommitPanel::Fields() {
-    engine::FieldTable fields = PanelFields();
-    using P = CreditLadderWithdrawCommitPanel;
-    fields.push_back(engine::field("m_BtnWithdraw", &P::m_BtnWithdraw));
-    fields.push_back(engine::field("m_BtnBack", &P::m_BtnBack));
-    fields.push_back(engine::field("m_InputName", &P::m_InputName));
-    fields.push_back(engine::field("m_InputID", &P::m_InputID));
-    fields.push_back(engine::field("m_TrsPhone", &P::m_TrsPhone));
-    fields.push_back(engine::field("m_InputPhone", &P::m_InputPhone));
-    return fields;
-}
-
 void CreditLadderWithdrawCommitPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
-    if (engine::Button* go = m_BtnWithdraw.get()) go->on_click().add_listener([this] { OnClickWithdraw(); }, this);
-    if (engine::Button* back = m_BtnBack.get()) back->on_click().add_listener([this] { OnClickBack(); }, this);
+    CreditPayeeForm::OnUIInit();
     // The phone number is required, so its row stays in view.
     if (engine::GameObject* phone = m_TrsPhone.get()) phone->set_active(true);
 }
@@ -360,13 +346,8 @@ void CreditLadderWithdrawCommitPanel::OnClickBack() {
 }
 
 void CreditLadderWithdrawCommitPanel::OnClickWithdraw() {
-    const std::string name = m_InputName ? m_InputName->text() : std::string();
-    const std::string idCard = m_InputID ? m_InputID->text() : std::string();
-    const std::string phone = m_InputPhone ? m_InputPhone->text() : std::string();
-    if (name.empty() || idCard.empty() || phone.empty()) {
-        Toast("姓名、身份证号或手机号不能为空");
-        return;
-    }
+    const std::optional<Payee> payee = ReadPayee();
+    if (!payee) return;
     if (!m_Record) {
         Toast("参数错误");
         return;
@@ -390,23 +371,8 @@ void CreditLadderWithdrawCommitPanel::OnClickWithdraw() {
                                                             form->ClearInputs();
                                                             form->HideSelfWithAnim();
                                                         }),
-                                                        name, idCard, phone, "", "");
+                                                        payee->name, payee->idCard, payee->phone, "", "");
     if (!Morvik::CreditServerMgr::S()->ladderWithdrawInFlight()) m_Waiting = false;
-}
-
-void CreditLadderWithdrawCommitPanel::ClearInputs() {
-    for (engine::InputField* input : {m_InputName.get(), m_InputID.get(), m_InputPhone.get()})
-        if (input) input->set_text_without_notify("");
-}
-
-void CreditLadderWithdrawCommitPanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
-}
-
-void CreditLadderWithdrawCommitPanel::BeforDestroy() {
-    ClearInputs();
-    AbstractAnimPanel::BeforDestroy();
 }
 
 // ---- registration ----

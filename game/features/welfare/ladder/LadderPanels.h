@@ -14,6 +14,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/credit/core/CreditPayeeForm.h"
 #include "framework/credit/core/CreditRewardRecords.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/ui/panels/AbstractAnimPanel.h"
@@ -133,7 +134,7 @@ public:
     static engine::FieldTable Fields() { return AnimPanelFields(); }
 };
 
-class CreditLadderWithdrawCommitPanel : public Morvik::AbstractAnimPanel {
+class CreditLadderWithdrawCommitPanel : public Morvik::CreditPayeeForm {
 public:
     static constexpr const char* PANEL_PATH =
         "CreditPanels_Blue/CreditWithdrawConfirmPanel/CreditLadderWithdrawCommitPanel";
@@ -143,26 +144,17 @@ public:
         std::string ladderId;
     };
 
-    engine::Ref<engine::Button> m_BtnWithdraw;
-    engine::Ref<engine::Button> m_BtnBack;
-    engine::Ref<engine::InputField> m_InputName;
-    engine::Ref<engine::InputField> m_InputID;
-    engine::Ref<engine::GameObject> m_TrsPhone;
-    engine::Ref<engine::InputField> m_InputPhone;
     std::optional<PacketRef> m_Record;
 
-    void OnClickWithdraw();
-    void OnClickBack();
-    static engine::FieldTable Fields();
+    void OnClickWithdraw() override;
+    void OnClickBack() override;
+    static engine::FieldTable Fields() { return PayeeFormFields(); }
 
 protected:
     void OnUIInit() override;
     void OnPanelOpen(const Morvik::EventParams& args) override;
-    void OnPanelHideComplete() override;
-    void BeforDestroy() override;
 
 private:
-    void ClearInputs();
     bool m_Waiting = false;
 };
 
