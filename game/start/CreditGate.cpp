@@ -3,6 +3,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/credit/CreditMgr.h"
 #include "framework/credit/rewards/ladder/CreditLadderMgr.h"
+#include "framework/credit/rewards/task/CreditTaskMgr.h"
 #include "framework/credit/rewards/tong/CreditTongMgr.h"
 #include "framework/credit/rewards/wheel/CreditWheelMgr.h"
 #include "framework/credit/core/CreditUI.h"
@@ -73,6 +74,10 @@ std::string GameCreditPlayer::ProductName() { return Define::PRODUCT_NAME(); }
 
 void GameCreditPlayer::SetPanelPopShowing(bool showing) { Define::PANEL_POP_IS_SHOW = showing; }
 
+void CreditTaskStart::Init() { Morvik::CreditTaskMgr::S()->Init(); }
+void CreditTaskStart::OnClaimAnswered(const std::string& missionId, std::optional<int> code) {
+    Morvik::CreditTaskMgr::S()->OnClaimAnswered(missionId, code);
+}
 void CreditWheelStart::Init() { Morvik::CreditWheelMgr::S()->Init(); }
 void CreditLadderStart::Init() { Morvik::CreditLadderMgr::S()->Init(); }
 void CreditTongStart::Init() { Morvik::CreditTongMgr::S()->Init(); }
