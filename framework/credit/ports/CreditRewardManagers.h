@@ -16,7 +16,7 @@ public:
     virtual void Init() = 0;
     // The answer to a claim raised by a task or a job (OnCreditTaskRewardGet):
     // its code, or none when no answer came.
-    virtual void OnClaimAnswered(const std::string& missionId, std::optional<int> code) = 0;
+    virtual void OnClaimAnswered(const std::string& /*missionId*/, std::optional<int> /*code*/) {}
 };
 class ICreditWheelMgr {
 public:

@@ -91,6 +91,19 @@ void CreditTaskMgr::Init() {
     CreditWorkInfoMgr::S();
 }
 
+void CreditTaskMgr::UnRegisterEvents() {
+    if (!m_Inited) return;
+    m_Inited = false;
+    EventSystem* bus = EventSystem::S();
+    if (!bus) return;
+    bus->UnRegister(CreditEventID::OnCreditMissionInfoFetched,
+                    OnEvent(this, &CreditTaskMgr::OnCreditMissionInfoFetched));
+    bus->UnRegister(CreditEventID::OnCreditRemoteConfFetched_CoinDamp,
+                    OnEvent(this, &CreditTaskMgr::OnCreditRemoteConfFetched_CoinDamp));
+    bus->UnRegister(CreditEventID::OnCreditRequestTimeout, OnEvent(this, &CreditTaskMgr::OnCreditTimeout));
+    bus->UnRegister(CreditEventID::OnCreditTaskTrigger, OnEvent(this, &CreditTaskMgr::OnCreditTaskTrigger));
+}
+
 void CreditTaskMgr::OnCreditMissionInfoFetched(int key, const EventParams& args) {
     m_ArgsMissionInfo = args;
     CacheAllMissionInfo();

@@ -20,6 +20,8 @@ public:
 
     // Once per start, after the credit account's new-day reset.
     void Init();
+    // Leaves the bus; the next Init listens again.
+    void UnRegisterEvents();
 
     void OnCreditMissionInfoFetched(int key, const EventParams& args);
     void OnCreditRemoteConfFetched_CoinDamp(int key, const EventParams& args);
