@@ -202,7 +202,7 @@ def group(name, kind, item_kind, active):
     base = f"Window/{name}/Scroll/Items"
     comp = {"type": kind, "m_ItemBase": base + "/Item", "m_Scroll": f"Window/{name}/Scroll"}
     return ui(name, stretch((40, 0), (0, -60)), [comp],
-              [scroll_list(base, task_item("Item", base, item_kind), rect((0, 0), (1, 1), (0, -70), (0, -180)))],
+              [scroll_list(base, task_item("Item", base, item_kind), rect((0, 0), (1, 1), (0, -96), (0, -232)))],
               active)
 
 
@@ -218,7 +218,7 @@ def tab(name, value, x, on):
 def task_panel():
     window = ui("Window", at((0, -20), (660, 1080)), [sliced(ART + "card.svg", 60, True)], [
         title("赚钱任务"),
-        ui("Tabs", at((0, -110), (560, 80), (0.5, 1), (0.5, 1)), [{"type": "ToggleGroup"}], [
+        ui("Tabs", at((0, -156), (560, 80), (0.5, 1), (0.5, 1)), [{"type": "ToggleGroup"}], [
             tab("TabDaily", "每日任务", -130, True), tab("TabAchieve", "成就任务", 130, False)]),
         group("Daily", "CreditDailyTaskGroup", "CreditTaskItemBase", True),
         group("Achievement", "CreditAchievementGroup", "CreditTaskItemBase", False),
@@ -283,7 +283,7 @@ def work_panel():
             label("Timer", "00:00:00", 30, at((0, -18), (400, 36)), "#C0C0C0"),
         ]),
     ])
-    jobs = ui("Jobs", rect((0, 0), (1, 1), (0, -300), (-40, -640)), [
+    jobs = ui("Jobs", rect((0, 0), (1, 1), (0, -330), (-40, -700)), [
         {"type": "CreditWorkGroup", "m_ItemBase": base + "/Item", "m_ScrollRectContent": base}],
         [scroll_list(base, work_item(base), stretch())])
     window = ui("Window", stretch(), [image(ART + "bg.svg", True)], [

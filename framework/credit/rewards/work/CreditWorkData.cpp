@@ -48,16 +48,20 @@ void CreditWorkHandler::StartWork() {
     m_RemainSeconds = remain.Ticks() / TimeSpan::TicksPerSecond;
     Timer* timer = Timer::S();
     if (!timer || !m_Recorder || m_Recorder->endTimeStamp.empty()) return;
-    m_CancleID = timer->Post2Scale(Run<int>([this](int) { OnTick(); }), 1.f, static_cast<int>(m_RemainSeconds) + 1);
+    m_CancleID = timer->Post2Scale(Run<int>([this](int) { OnTick(); }), 1.f, -1);
 }
 
 void CreditWorkHandler::OnTick() {
-    m_RemainSeconds -= 1;
-    if (m_CallBack)
-        m_CallBack(DateFormatHelper::FormatTime(static_cast<int>(std::max<std::int64_t>(0, m_RemainSeconds)), true));
+    if (!m_Recorder) return;
+    // Read from the end stamp, not counted down: ticks come a frame late each,
+    // and a counted second would drift from the job's end.
+    const std::optional<DateTime> end = CustomExtensions::GetTimeFromTimestamp(m_Recorder->endTimeStamp);
+    m_RemainSeconds =
+        end ? std::max<std::int64_t>(0, (*end - DateTime::LocalNow()).Ticks() / TimeSpan::TicksPerSecond) : 0;
+    if (m_CallBack) m_CallBack(DateFormatHelper::FormatTime(static_cast<int>(m_RemainSeconds), true));
     // Ends also with no display attached: a job left running after its
     // time would block every job and its own reward until the next start.
-    if (m_RemainSeconds <= 0 && m_Recorder && m_Recorder->isStart) {
+    if (m_RemainSeconds <= 0 && m_Recorder->isStart) {
         CancelTimer();
         m_Recorder->EndWork();
         SendDone(m_Recorder->id);
