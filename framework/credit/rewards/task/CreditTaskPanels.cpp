@@ -42,15 +42,17 @@ CreditLocalData* Account() {
     return info ? info->data() : nullptr;
 }
 
-// Instantiates the template once per recorder under the scroll content.
-template <typename Map>
-void Build(engine::GameObject* base, engine::ScrollRect* scroll, Map& map, AbstractPanel* panel,
+// Instantiates the template once per recorder under the scroll content, in
+// the saved list's order (new rows come last, in table order).
+template <typename List>
+void Build(engine::GameObject* base, engine::ScrollRect* scroll, List& list, AbstractPanel* panel,
            std::vector<engine::Ref<engine::GameObject>>& items) {
     if (!base) return;
     engine::GameObject* parent = scroll ? scroll->content() : nullptr;
     if (!parent && base->transform().parent()) parent = &base->transform().parent()->game_object();
     int index = 0;
-    for (auto& [id, recorder] : map) {
+    for (auto& recorder : list) {
+        if (!recorder) continue;
         engine::GameObject* item = engine::GameObject::instantiate(*base, parent);
         item->set_active(true);
         CustomExtensions::ResetTrans(&item->transform());
@@ -146,14 +148,14 @@ void CreditTaskGroupBase::UpdateItems(int /*key*/, const EventParams& /*args*/) 
     }
 }
 
-template <typename Map>
-void CreditTaskGroupBase::BuildItems(AbstractPanel* panel, Map& map) {
+template <typename List>
+void CreditTaskGroupBase::BuildItems(AbstractPanel* panel, List& list) {
     if (panel) {
         panel->RegisterEvent(CreditEventID::OnCreditTaskRewardVerified,
                              OnEvent(this, &CreditTaskGroupBase::UpdateItems));
         panel->RegisterEvent(CreditEventID::OnCreditTaskChecked, OnEvent(this, &CreditTaskGroupBase::UpdateItems));
     }
-    Build(m_ItemBase.get(), m_Scroll.get(), map, panel, m_ObjItems);
+    Build(m_ItemBase.get(), m_Scroll.get(), list, panel, m_ObjItems);
     CreditTaskGroupBase::InitItems(panel);
 }
 
@@ -165,7 +167,8 @@ engine::FieldTable CreditTaskGroupBase::Fields() {
 void CreditDailyTaskGroup::InitItems(AbstractPanel* panel) {
     CreditLocalData* account = Account();
     if (account && account->taskData) {
-        BuildItems(panel, account->taskData->GetDailyMap());
+        account->taskData->GetDailyMap();
+        BuildItems(panel, account->taskData->lstCreditTasks);
     } else {
         CreditTaskGroupBase::InitItems(panel);
     }
@@ -174,7 +177,8 @@ void CreditDailyTaskGroup::InitItems(AbstractPanel* panel) {
 void CreditAchievementGroup::InitItems(AbstractPanel* panel) {
     CreditLocalData* account = Account();
     if (account && account->achievementData) {
-        BuildItems(panel, account->achievementData->GetAchieveMap());
+        account->achievementData->GetAchieveMap();
+        BuildItems(panel, account->achievementData->lstAchieves);
     } else {
         CreditTaskGroupBase::InitItems(panel);
     }
@@ -243,8 +247,10 @@ void CreditAchievementPanel::OnPanelOpen(const EventParams& /*args*/) {
 
 void CreditAchievementPanel::InitItems() {
     CreditLocalData* account = Account();
-    if (account && account->achievementData)
-        Build(m_ItemBase.get(), m_Scroll.get(), account->achievementData->GetAchieveMap(), this, m_ObjItems);
+    if (account && account->achievementData) {
+        account->achievementData->GetAchieveMap();
+        Build(m_ItemBase.get(), m_Scroll.get(), account->achievementData->lstAchieves, this, m_ObjItems);
+    }
     if (engine::GameObject* base = m_ItemBase.get()) base->set_active(false);
 }
 

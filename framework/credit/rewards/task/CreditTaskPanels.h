@@ -60,8 +60,8 @@ public:
     static engine::FieldTable Fields();
 
 protected:
-    template <typename Map>
-    void BuildItems(AbstractPanel* panel, Map& map);
+    template <typename List>
+    void BuildItems(AbstractPanel* panel, List& list);
 };
 
 class CreditDailyTaskGroup : public CreditTaskGroupBase {
