@@ -20,7 +20,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(TOOLS, "..", "assets")
 # In the order they are meant to run.
 GENERATORS = ["farm_templates.py", "main_templates.py", "tips_templates.py", "online_templates.py", "credit_templates.py",
-              "task_templates.py", "tong_templates.py",
+              "task_templates.py", "tong_templates.py", "credit_task_templates.py",
               "welfare_templates.py", "address_templates.py", "address_data.py", "sign_templates.py",
               "withdraw_templates.py"]
 

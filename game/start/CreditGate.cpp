@@ -3,6 +3,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/credit/CreditMgr.h"
 #include "framework/credit/rewards/ladder/CreditLadderMgr.h"
+#include "framework/credit/rewards/task/CreditTaskMgr.h"
 #include "framework/credit/rewards/tong/CreditTongMgr.h"
 #include "framework/credit/rewards/wheel/CreditWheelMgr.h"
 #include "framework/credit/core/CreditUI.h"
@@ -77,6 +78,10 @@ void GameCreditPlayer::SetOneLevelFriend(int count) {
     if (PlayerInfoData* data = PlayerInfoMgr::data()) data->SetOneLevelFriend(count);
 }
 
+void CreditTaskStart::Init() { Morvik::CreditTaskMgr::S()->Init(); }
+void CreditTaskStart::OnClaimAnswered(const std::string& missionId, std::optional<int> code) {
+    Morvik::CreditTaskMgr::S()->OnClaimAnswered(missionId, code);
+}
 void CreditWheelStart::Init() { Morvik::CreditWheelMgr::S()->Init(); }
 void CreditLadderStart::Init() { Morvik::CreditLadderMgr::S()->Init(); }
 void CreditTongStart::Init() { Morvik::CreditTongMgr::S()->Init(); }

@@ -56,6 +56,11 @@ private:
 
 // The player record and the game's settings as the credit layer reads them.
 // The reward managers the credit root starts, each through its slot.
+class CreditTaskStart final : public Morvik::ICreditTaskMgr {
+public:
+    void Init() override;
+    void OnClaimAnswered(const std::string& missionId, std::optional<int> code) override;
+};
 class CreditWheelStart final : public Morvik::ICreditWheelMgr {
 public:
     void Init() override;

@@ -236,6 +236,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<ICreditGate>(creditGate);
     fills.Fill<Morvik::ICreditLoginListener>(creditGate);                              // the login panel's answer
     fills.Fill<Morvik::ICreditPlayer>(std::make_shared<GameCreditPlayer>());           // withdrawals today, the limit
+    fills.Fill<Morvik::ICreditTaskMgr>(std::make_shared<CreditTaskStart>());           // the credit missions
     fills.Fill<Morvik::ICreditWheelMgr>(std::make_shared<CreditWheelStart>());         // the prize wheel
     fills.Fill<Morvik::ICreditLadderMgr>(std::make_shared<CreditLadderStart>());       // the ladder withdrawals
     fills.Fill<Morvik::ICreditTongMgr>(std::make_shared<CreditTongStart>());           // the apprentice network

@@ -9,7 +9,10 @@
 #include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/CreditDefine.h"
+#include "framework/core/events/EnumNames.h"
 #include "framework/credit/core/CreditEventID.h"
+#include "framework/credit/core/CreditTaskHandler.h"
+#include "framework/credit/core/CreditUI.h"
 #include "framework/credit/core/CreditUtils.h"
 
 namespace Morvik {
@@ -201,16 +204,101 @@ void CreditWithdrawData::AddRecord(const std::string& missionId) {
 
 // ---- Achievements and daily tasks ----
 
-void CreditTaskRecorder::Complete() {
-    completed = true;
+CreditTaskRecorder::CreditTaskRecorder() = default;
+
+CreditTaskRecorder::CreditTaskRecorder(const CreditTaskRecorder& other) : DataDirtyHandler(other) { *this = other; }
+
+CreditTaskRecorder& CreditTaskRecorder::operator=(const CreditTaskRecorder& other) {
+    if (this == &other) return *this;
+    DataDirtyHandler::operator=(other);
+    id = other.id;
+    portId = other.portId;
+    current = other.current;
+    goal = other.goal;
+    ptNum = other.ptNum;
+    completed = other.completed;
+    rewarded = other.rewarded;
+    m_Conf = other.m_Conf;
+    m_Handler.reset();
+    m_ClaimPending = false;
+    return *this;
+}
+CreditTaskRecorder::~CreditTaskRecorder() = default;
+
+std::string CreditTaskRecorder::GetDes() const { return m_Conf.title; }
+
+int CreditTaskRecorder::GetPtNum() const { return ptNum < 0 ? m_Conf.reward : ptNum; }
+
+void CreditTaskRecorder::ResetData() {
+    current = 0;
+    completed = false;
+    rewarded = false;
     SetDataDirty();
 }
 
-void CreditTaskRecorder::BindConf(const CreditTaskRow& row) {
+float CreditTaskRecorder::GetCurProgress() const {
+    return goal == 0 ? 0.f : static_cast<float>(current) / static_cast<float>(goal);
+}
+
+void CreditTaskRecorder::AddCurrent(int val) {
+    if (val == 0) return;
+    SetCurrent(current + val);
+}
+
+void CreditTaskRecorder::SetCurrent(int val) {
+    current = val;
+    if (!completed && current >= goal) completed = true;
+    CheckTaskState();
+    SetDataDirty();
+}
+
+void CreditTaskRecorder::Complete() {
+    completed = true;
+    current = goal;
+    SetDataDirty();
+}
+
+bool CreditTaskRecorder::GetReward() {
+    if (!completed) return false;
+    rewarded = true;
+    m_ClaimPending = false;
+    EventSystem::S()->Send(CreditEventID::OnCreditTaskRewardVerified);
+    SetDataDirty();
+    return true;
+}
+
+void CreditTaskRecorder::RequestReward() {
+    if (!completed || rewarded || m_ClaimPending) return;
+    m_ClaimPending = true;
+    EventSystem::S()->Send(CreditEventID::OnCreditTaskRewardGet, portId);
+}
+
+void CreditTaskRecorder::UpdatePt(int pt) {
+    ptNum = pt;
+    SetDataDirty();
+}
+
+CreditTaskType CreditTaskRecorder::GetTaskType() const {
+    return EnumParse<CreditTaskType>(m_Conf.taskType).value_or(CreditTaskType::None);
+}
+
+void CreditTaskRecorder::CheckTaskState() {
+    if (completed && !rewarded) EventSystem::S()->Send(CreditEventID::OnCreditTaskRedPoint, true);
+}
+
+void CreditTaskRecorder::Bind(const CreditTaskRow& row, bool countAtOnce) {
+    m_Conf = row;
     id = row.id;
     portId = row.missionId;
     goal = row.goal;
-    ptNum = row.reward;
+    if (!row.taskType.empty() && !EnumParse<CreditTaskType>(row.taskType))
+        Log::w("CreditTaskRecorder: task " + row.id + " names no task type: " + row.taskType);
+    m_Handler.reset();
+    if (!completed) {
+        m_Handler = std::make_unique<CreditTaskHandler>();
+        if (countAtOnce) m_Handler->RegisterHandler(this);
+    }
+    SetDataDirty();
 }
 
 std::map<std::string, std::shared_ptr<CreditAchieveRecorder>>& CreditAchieveData::GetAchieveMap() {
@@ -250,8 +338,9 @@ void CreditDailyTaskData::InitAll() {
 }
 
 void CreditDailyTaskData::StartTasks() {
-    // Counting progress starts with the credit task handlers, which come with the credit missions.
     isJoined = true;
+    for (const auto& [id, task] : GetDailyMap())
+        if (CreditTaskHandler* handler = task->GetHandler()) handler->RegisterHandler(task.get());
     SetDataDirty();
 }
 

@@ -105,29 +105,67 @@ public:
 
 // ---- Achievements and daily tasks ----
 
-// One credit task's progress.
+class CreditTaskHandler;
+enum class CreditTaskType;
+
+// One credit task's progress, bound to its table row. Triggers count it
+// through its handler; a claim asks the credit module to submit portId.
 class CreditTaskRecorder : public DataDirtyHandler {
 public:
     std::string id;
-    std::string portId;  // the server mission that completes it
+    std::string portId;  // the server mission that pays it
     int current = 0;
     int goal = 0;
-    int ptNum = 0;
+    int ptNum = -1;  // the server's reward; -1 until a mission list reported it
     bool completed = false;
     bool rewarded = false;
 
-    virtual ~CreditTaskRecorder() = default;
+    CreditTaskRecorder();
+    // A copy carries the saved fields only: its handler comes with its binding.
+    CreditTaskRecorder(const CreditTaskRecorder& other);
+    CreditTaskRecorder& operator=(const CreditTaskRecorder& other);
+    ~CreditTaskRecorder() override;
+
+    virtual std::string GetTitle() const { return {}; }
+    // The row's title: a key of the credit language table.
+    virtual std::string GetDes() const;
+    virtual int GetPtNum() const;
+    virtual void ResetData();
+    virtual float GetCurProgress() const;
+    virtual void AddCurrent(int val);
+    virtual void SetCurrent(int val);
     virtual void Complete();
-    void BindConf(const CreditTaskRow& row);
+    virtual bool GetReward();
+    virtual void RequestReward();
+    virtual void UpdatePt(int pt);
+    virtual CreditTaskType GetTaskType() const;
+
+    CreditTaskHandler* GetHandler() const { return m_Handler.get(); }
+    void CheckTaskState();
+    const CreditTaskRow& GetConf() const { return m_Conf; }
+    // A claim sent and not answered yet; a second tap waits for it.
+    bool IsClaimPending() const { return m_ClaimPending; }
+    void EndClaim() { m_ClaimPending = false; }
+
+protected:
+    void Bind(const CreditTaskRow& row, bool countAtOnce);
+
+    std::unique_ptr<CreditTaskHandler> m_Handler;
+    CreditTaskRow m_Conf;
+    bool m_ClaimPending = false;
 };
 
 class CreditAchieveRecorder : public CreditTaskRecorder {
 public:
+    // Counts from now on, unless already completed.
+    void BindConf(const CreditTaskRow& row) { Bind(row, true); }
     static const FieldTable<CreditAchieveRecorder>& Fields();
 };
 
 class CreditDailyTaskRecorder : public CreditTaskRecorder {
 public:
+    // Counts once the daily tasks start (CreditDailyTaskData::StartTasks).
+    void BindConf(const CreditTaskRow& row) { Bind(row, false); }
     static const FieldTable<CreditDailyTaskRecorder>& Fields();
 };
 

@@ -3,6 +3,9 @@
 // the credit tasks, the prize wheel, the ladder withdrawals and the
 // apprentice network. Each feature fills its slot in the composition root
 // when it lands; an empty slot is skipped with a log line.
+#include <optional>
+#include <string>
+
 #include "framework/core/ports/ServiceSlot.h"
 
 namespace Morvik {
@@ -11,6 +14,9 @@ class ICreditTaskMgr {
 public:
     virtual ~ICreditTaskMgr() = default;
     virtual void Init() = 0;
+    // The answer to a claim raised by a task or a job (OnCreditTaskRewardGet):
+    // its code, or none when no answer came.
+    virtual void OnClaimAnswered(const std::string& /*missionId*/, std::optional<int> /*code*/) {}
 };
 class ICreditWheelMgr {
 public:

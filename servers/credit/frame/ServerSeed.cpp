@@ -72,7 +72,8 @@ std::optional<SeedMission> ReadMission(const nlohmann::json& json, std::string& 
         ok = integer("daily_bonus_limit", value);
         m.daily_bonus_limit = value;
     }
-    if (ok && m.limit_type != "daily" && m.limit_type != "global") ok = false;
+    // "interval": no count limit, paced by interval_minutes (the jobs of work for coins).
+    if (ok && m.limit_type != "daily" && m.limit_type != "global" && m.limit_type != "interval") ok = false;
     if (!ok) {
         why = "mission " + (m.id.empty() ? std::string("without an id") : m.id);
         return std::nullopt;

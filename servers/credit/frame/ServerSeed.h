@@ -17,7 +17,7 @@ namespace servers {
 struct SeedMission {
     std::string id;
     std::string name;
-    std::string limit_type;  // "daily" or "global"
+    std::string limit_type;  // "daily", "global" or "interval"
     int limit = 0;           // completions allowed; 0: any number
     std::string bonus_type = "coin";
     std::int64_t bonus = 0;

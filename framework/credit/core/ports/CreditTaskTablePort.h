@@ -14,7 +14,9 @@ struct CreditTaskRow {
     std::string id;
     std::string missionId;  // the server mission whose completion completes the row
     int goal = 0;
-    int reward = 0;  // hundredths of a yuan
+    int reward = 0;        // hundredths of a yuan, shown until the server reports one
+    std::string title;     // a key of the credit language table
+    std::string taskType;  // a CreditTaskType member name
 };
 
 class ICreditTaskTables {

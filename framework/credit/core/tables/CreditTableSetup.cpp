@@ -16,12 +16,15 @@ public:
     }
 };
 
+const std::string& TaskTypeOf(const TDCreditAchievement& row) { return row.typeId(); }
+const std::string& TaskTypeOf(const TDCreditTask& row) { return row.handler(); }
+
 template <typename Table>
 std::vector<CreditTaskRow> TaskRowsOf() {
     std::vector<CreditTaskRow> rows;
     for (const auto& row : Table::dataList())
-        rows.push_back(
-            {std::to_string(row->id()), row->serverId(), Helper::String2Int(row->questGoal()), row->ptNum()});
+        rows.push_back({std::to_string(row->id()), row->serverId(), Helper::String2Int(row->questGoal()), row->ptNum(),
+                        row->title(), TaskTypeOf(*row)});
     return rows;
 }
 

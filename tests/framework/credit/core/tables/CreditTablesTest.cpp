@@ -59,10 +59,10 @@ TEST_F(CreditTablesTest, TheShippedTablesLoadAndTheirServerIdsAreLookedUp) {
     EXPECT_EQ(TDCreditDrawItemTable::count(), 8);
     EXPECT_EQ(TDCreditPrizeTable::count(), 2);
     EXPECT_EQ(TDCreditSignTable::count(), 7);
-    ASSERT_TRUE(TDCreditTaskTable::GetTaskConf("daily_videoreward"));
-    EXPECT_EQ(TDCreditTaskTable::GetTaskConf("daily_videoreward")->title(), "看视频领红包");
-    ASSERT_TRUE(TDCreditAchievementTable::GetAchievementConf("credit_ach_harvest_50"));
-    ASSERT_TRUE(TDCreditWorkTable::GetWorkConf("credit_work_water"));
+    ASSERT_TRUE(TDCreditTaskTable::GetTaskConf("credit_task_login"));
+    EXPECT_EQ(TDCreditTaskTable::GetTaskConf("credit_task_login")->title(), "credit_task_login");
+    ASSERT_TRUE(TDCreditAchievementTable::GetAchievementConf("credit_achieve_video_5"));
+    ASSERT_TRUE(TDCreditWorkTable::GetWorkConf("work_water"));
     ASSERT_TRUE(TDCreditDrawItemTable::GetAchievementConf("act_jackpot_piece_phone"));
     EXPECT_EQ(TDCreditDrawItemTable::GetAchievementConf("act_jackpot_piece_phone")->GetShotTimeList(),
               (std::vector<int>{3, 8}));
@@ -72,8 +72,9 @@ TEST_F(CreditTablesTest, TheShippedTablesLoadAndTheirServerIdsAreLookedUp) {
     // The task rows the account's records bind to.
     std::vector<CreditTaskRow> rows = CreditTableSetup::TaskRows()->DailyTaskRows();
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows[0].missionId, "daily_videoreward");
+    EXPECT_EQ(rows[0].missionId, "credit_task_login");
     EXPECT_EQ(rows[0].goal, 1);
+    EXPECT_EQ(rows[0].taskType, "CheckSign");
     EXPECT_EQ(CreditTableSetup::LanguageRows()->Row("CreditWithdraw"), std::optional<std::string>("提现"));
 }
 
