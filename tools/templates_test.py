@@ -21,7 +21,7 @@ ASSETS = os.path.join(TOOLS, "..", "assets")
 # In the order they are meant to run.
 GENERATORS = ["farm_templates.py", "main_templates.py", "tips_templates.py", "online_templates.py", "credit_templates.py",
               "task_templates.py", "tong_templates.py",
-              "welfare_templates.py"]
+              "welfare_templates.py", "hub_templates.py"]
 
 
 class TemplatesTest(unittest.TestCase):

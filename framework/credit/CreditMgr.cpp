@@ -116,6 +116,11 @@ void CreditMgr::OnUserInfoFetched(int /*key*/, const EventParams& /*args*/) {
     CreditServerMgr* server = CreditServerMgr::S();
     server->GetMissionInfo();
     server->GetWithdrawInfos();
+    // The way into the hub, once the player is known.
+    if (!m_EntryShown) {
+        m_EntryShown = true;
+        ShowEntryUI();
+    }
     // The coupons' login streak, once a start, on the time the login brought.
     if (m_CouponInfo && !m_CouponLoginChecked && IsServerId(userId)) {
         m_CouponLoginChecked = true;
@@ -169,6 +174,7 @@ void CreditMgr::RegisterPanels() {
           CreditUI::CreditGetInvitationPanel, CreditUI::CreditPopPrizePanel, CreditUI::CreditMixAdDisplayPanel,
           CreditUI::CreditPrizeAddressPanel, CreditUI::CreditLogoutPanel})
         Register(id);
+    for (CreditUI id : {CreditUI::CreditTopEntryPanel, CreditUI::CreditMainPanel}) Register(id);
     for (CreditUI id : {CreditUI::CreditCommonPopPanel, CreditUI::CreditPopRecordPanel, CreditUI::CreditWithdrawPanel,
                         CreditUI::CreditWithdrawConfirmPanel, CreditUI::CreditWithdrawCommitPanel,
                         CreditUI::CreditLadderWithdrawCommitPanel, CreditUI::CreditTaskPanel, CreditUI::CreditSignPanel,
