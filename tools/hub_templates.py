@@ -163,9 +163,10 @@ OUT = {}
 # ---- Entry button over the main screen ----
 OUT["CreditPanels_Common/CreditTopEntryPanel/CreditTopEntryPanel.json"] = panel(
     "CreditTopEntryPanel", {"m_BtnEnter": "BtnEnter"}, [
-        ui("BtnEnter", rect((80, 50), (112, 112), (0, 0.5)), [image(HUB + "entry.svg", True), {"type": "Button"}], [
-            ui("Name", rect((0, -8), (150, 40), (0.5, 0), (0.5, 1)), [
-                {"type": "Text", "text": "现金中心", "fontSize": 24, "color": "#FFFFFF", "alignment": "MiddleCenter",
+        # In the gap between the first two rows of plots, at the screen's left edge.
+        ui("BtnEnter", rect((54, 25), (92, 92), (0, 0.5)), [image(HUB + "entry.svg", True), {"type": "Button"}], [
+            ui("Name", rect((0, 2), (120, 34), (0.5, 0), (0.5, 0)), [
+                {"type": "Text", "text": "现金中心", "fontSize": 20, "color": "#FFFFFF", "alignment": "MiddleCenter",
                  "fontStyle": "Bold", "raycastTarget": False},
                 {"type": "Outline", "effectColor": "#8E1F16", "effectDistance": [2, -2]}]),
         ]),

@@ -168,13 +168,17 @@ void CreditMgr::RegisterPanels() {
     // The credit layer's own small panels load from the resources as the login panel does.
     for (CreditUI id : {CreditUI::CreditServerConnectPanel, CreditUI::CreditPrivacyPanel, CreditUI::CreditLogoutPanel})
         Register(id);
+    // The hub and its small panels too.
+    for (CreditUI id : {CreditUI::CreditTopEntryPanel, CreditUI::CreditMainPanel, CreditUI::CreditInfoPanel,
+                        CreditUI::CreditPopPrizePanel, CreditUI::CreditMixAdDisplayPanel,
+                        CreditUI::CreditCommonPopPanel, CreditUI::CreditPoptipPanel, CreditUI::CreditPopRecordPanel})
+        Register(id);
     UIDataTable::SetABMode(true);
     for (CreditUI id :
          {CreditUI::CreditInfoPanel, CreditUI::CreditServerConnectPanel, CreditUI::CreditInvitationPanel,
           CreditUI::CreditGetInvitationPanel, CreditUI::CreditPopPrizePanel, CreditUI::CreditMixAdDisplayPanel,
           CreditUI::CreditPrizeAddressPanel, CreditUI::CreditLogoutPanel})
         Register(id);
-    for (CreditUI id : {CreditUI::CreditTopEntryPanel, CreditUI::CreditMainPanel}) Register(id);
     for (CreditUI id : {CreditUI::CreditCommonPopPanel, CreditUI::CreditPopRecordPanel, CreditUI::CreditWithdrawPanel,
                         CreditUI::CreditWithdrawConfirmPanel, CreditUI::CreditWithdrawCommitPanel,
                         CreditUI::CreditLadderWithdrawCommitPanel, CreditUI::CreditTaskPanel, CreditUI::CreditSignPanel,
