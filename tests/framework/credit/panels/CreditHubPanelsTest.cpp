@@ -80,7 +80,7 @@ protected:
         // The panels these tests open; the work panel stays out, as in a build without it.
         for (CreditUI id : {CreditUI::CreditTopEntryPanel, CreditUI::CreditMainPanel, CreditUI::CreditInfoPanel,
                             CreditUI::CreditPopPrizePanel, CreditUI::CreditCommonPopPanel, CreditUI::CreditPoptipPanel,
-                            CreditUI::CreditLogoutPanel})
+                            CreditUI::CreditLogoutPanel, CreditUI::CreditMixAdDisplayPanel})
             if (!Morvik::UIDataTable::Get(id))
                 Morvik::UIDataTable::AddPanelData(id, std::nullopt, std::string(Morvik::CreditPanelPathOf(id)), true,
                                                   0);
@@ -309,6 +309,20 @@ TEST_F(CreditHubPanelsTest, TheCommonPopUpsShowTheirTextsAndRunTheirActions) {
         EXPECT_EQ(closed, c.closes);
         EXPECT_EQ(Find<Morvik::CreditPoptipPanel>(CreditUI::CreditPoptipPanel), nullptr);
     }
+}
+
+TEST_F(CreditHubPanelsTest, TheFullScreenMixedViewShowsWithAnArgumentAndClosesOnItsClick) {
+    auto* mix = Open<Morvik::CreditMixAdDisplayPanel>(CreditUI::CreditMixAdDisplayPanel);
+    ASSERT_NE(mix, nullptr);
+    EXPECT_EQ(mix->curView(), nullptr) << "without an argument nothing shows";
+    Close(CreditUI::CreditMixAdDisplayPanel);
+    mix = Open<Morvik::CreditMixAdDisplayPanel>(CreditUI::CreditMixAdDisplayPanel, {true});
+    ASSERT_NE(mix, nullptr);
+    ASSERT_NE(mix->curView(), nullptr);
+    EXPECT_EQ(mix->curView()->adPlacementName(), "FullscreenMixView");
+    Morvik::EventSystem::S()->Send(Morvik::SDKEventID::OnMixViewViewClicked);
+    step(2);
+    EXPECT_EQ(Find<Morvik::CreditMixAdDisplayPanel>(CreditUI::CreditMixAdDisplayPanel), nullptr);
 }
 
 TEST_F(CreditHubPanelsTest, TheEntryButtonOpensTheHub) {
