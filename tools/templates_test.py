@@ -22,7 +22,7 @@ ASSETS = os.path.join(TOOLS, "..", "assets")
 GENERATORS = ["farm_templates.py", "main_templates.py", "tips_templates.py", "online_templates.py", "credit_templates.py",
               "task_templates.py", "tong_templates.py", "credit_task_templates.py",
               "welfare_templates.py", "address_templates.py", "address_data.py", "sign_templates.py",
-              "withdraw_templates.py"]
+              "withdraw_templates.py", "hub_templates.py"]
 
 
 class TemplatesTest(unittest.TestCase):

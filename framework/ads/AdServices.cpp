@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/ads/AdDisplayer.h"
+#include "framework/ads/ADVideoPanel.h"
 #include "framework/ads/AdsMgr.h"
 #include "framework/ads/analysis/AdAnalysisMgr.h"
 #include "framework/ads/interfaces/AdMixAdInterface.h"
@@ -101,6 +102,7 @@ void AdsMgrStartup::SetUserSegmentChannel(const std::string& channelId) {
 
 void AdsMgrStartup::Init() {
     AdDisplayer::RegisterPanel();
+    RegisterAdTestPanels();
     AdsMgr::S()->Init();
 }
 

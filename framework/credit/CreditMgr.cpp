@@ -119,6 +119,11 @@ void CreditMgr::OnUserInfoFetched(int /*key*/, const EventParams& /*args*/) {
     CreditServerMgr* server = CreditServerMgr::S();
     server->GetMissionInfo();
     server->GetWithdrawInfos();
+    // The way into the hub, once the player is known.
+    if (!m_EntryShown) {
+        m_EntryShown = true;
+        ShowEntryUI();
+    }
     // The coupons' login streak, once a start, on the time the login brought.
     if (m_CouponInfo && !m_CouponLoginChecked && IsServerId(userId)) {
         m_CouponLoginChecked = true;
@@ -179,6 +184,11 @@ void CreditMgr::RegisterPanels() {
         Register(id);
     // The credit layer's own small panels load from the resources as the login panel does.
     for (CreditUI id : {CreditUI::CreditServerConnectPanel, CreditUI::CreditPrivacyPanel, CreditUI::CreditLogoutPanel})
+        Register(id);
+    // The hub and its small panels too.
+    for (CreditUI id : {CreditUI::CreditTopEntryPanel, CreditUI::CreditMainPanel, CreditUI::CreditInfoPanel,
+                        CreditUI::CreditPopPrizePanel, CreditUI::CreditMixAdDisplayPanel,
+                        CreditUI::CreditCommonPopPanel, CreditUI::CreditPoptipPanel, CreditUI::CreditPopRecordPanel})
         Register(id);
     UIDataTable::SetABMode(true);
     for (CreditUI id :

@@ -67,6 +67,7 @@
 #include "game/features/withdraw/WithdrawPanel.h"
 #include "game/features/withdraw/clock/ClockPanel.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
+#include "framework/credit/CreditMgr.h"
 #include "game/features/adsettings/IOSShowCtrl.h"
 #include "game/features/servercoin/ServerCoinStep.h"
 #include "game/features/sign/SignMgr.h"
@@ -240,6 +241,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::ICreditWheelMgr>(std::make_shared<CreditWheelStart>());         // the prize wheel
     fills.Fill<Morvik::ICreditLadderMgr>(std::make_shared<CreditLadderStart>());       // the ladder withdrawals
     fills.Fill<Morvik::ICreditTongMgr>(std::make_shared<CreditTongStart>());           // the apprentice network
+    fills.Fill<Morvik::ICreditShare>(std::make_shared<Morvik::CreditMgrShare>());      // the hub's share button
     fills.Fill<Morvik::ICreditJackpotPlayer>(std::make_shared<JackpotPlayerLevel>());  // the jackpot's level tasks
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());

@@ -9,7 +9,6 @@
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/log/Log.h"
-#include "framework/core/ports/AdDisplayService.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/tips/TipsArgs.h"
 #include "game/tips/TipsPanel.h"
@@ -131,10 +130,9 @@ std::string PlacementOf(MixView view) { return view == MixView::MixViewPerson ? 
 void TipsAdsAnimBase::OnCreate() {
     TipsAnimBase::OnCreate();
     if (m_MixView == MixView::None) return;
-    if (adView.bind)
-        adView.bind(game_object(), PlacementOf(m_MixView));
-    else if (auto ads = Morvik::AdDisplayService::Get())
-        ads->BindMixView(game_object()->instance_id(), PlacementOf(m_MixView));
+    m_View = game_object()->get_component<Morvik::AdMixViewView>();
+    if (!m_View) m_View = game_object()->add_component<Morvik::AdMixViewView>();
+    m_View->BindAdInterface(PlacementOf(m_MixView));
 }
 
 void TipsAdsAnimBase::Register() {
@@ -168,18 +166,12 @@ void TipsAdsAnimBase::HandPanelUpdate(int, const Morvik::EventParams&) {
 void TipsAdsAnimBase::ShowAd(int, const Morvik::EventParams&) {
     m_AdShowing = true;
     const int y = static_cast<int>(std::abs(m_AdViewY));
-    if (adView.show)
-        adView.show(game_object(), 0, y);
-    else if (auto ads = Morvik::AdDisplayService::Get())
-        ads->ShowMixView(game_object()->instance_id(), 0, y);
+    if (m_View) m_View->ShowAd(0, static_cast<float>(y), 0);
 }
 
 void TipsAdsAnimBase::HideAd() {
     m_AdShowing = false;
-    if (adView.hide)
-        adView.hide(game_object());
-    else if (auto ads = Morvik::AdDisplayService::Get())
-        ads->HideMixView(game_object()->instance_id());
+    if (m_View) m_View->HideAd();
 }
 
 void TipsAdsAnimBase::StopListening() {

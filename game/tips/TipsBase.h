@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/events/UiEvent.h"
+#include "framework/ads/AdViews.h"
 #include "framework/core/events/EventSystem.h"
 #include "game/core/ports/TipsService.h"
 
@@ -88,14 +89,6 @@ protected:
 // Where a tip's native ad shows; its value's name is the placement id.
 enum class MixView { None = 0, MixView = 1, MixViewPerson = 2 };
 
-// The native ad view a tip carries; while empty, the ad display service's
-// native views stand for it.
-struct TipsAdView {
-    std::function<void(engine::GameObject* tip, const std::string& placementId)> bind;
-    std::function<void(engine::GameObject* tip, int x, int y)> show;
-    std::function<void(engine::GameObject* tip)> hide;
-};
-
 // An animated tip with a native ad that shows only while the tips panel is on top.
 class TipsAdsAnimBase : public TipsAnimBase {
 public:
@@ -109,7 +102,8 @@ public:
     float m_AdViewY = 0;  // the ad view's anchored Y position
     std::vector<int> whiteArr;
 
-    static inline TipsAdView adView;
+    // The tip's mixed view, on its own object (made when the tip has none).
+    Morvik::AdMixViewView* adView() const { return m_View; }
     static engine::FieldTable Fields();
 
 protected:
@@ -123,6 +117,7 @@ private:
     void StopListening();
     bool m_Registered = false;
     bool m_AdShowing = false;
+    Morvik::AdMixViewView* m_View = nullptr;
 };
 
 }  // namespace Tallowin::Game

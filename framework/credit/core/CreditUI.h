@@ -88,8 +88,8 @@ inline constexpr std::array<CreditPanelPath, 31> kCreditPanelPaths{{
     {CreditUI::CreditLadderRulePanel, "CreditPanels_Common/CreditInfoPanel/CreditLadderRulePanel"},
     {CreditUI::CreditTongInfoPanel, "TongPanel/CreditTongInfoPanel"},
     {CreditUI::TongDialogPanel, "TongPanel/TongDialogPanel"},
-    {CreditUI::CreditTopEntryPanel, ""},
-    {CreditUI::CreditMainPanel, ""},
+    {CreditUI::CreditTopEntryPanel, "CreditPanels_Common/CreditTopEntryPanel/CreditTopEntryPanel"},
+    {CreditUI::CreditMainPanel, "CreditPanels_Blue/CreditMainPanel/CreditMainPanel_Blue"},
 }};
 
 // The path a credit panel is registered under; empty for one registered elsewhere.

@@ -20,6 +20,7 @@
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/ports/CreditPlayerPort.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
+#include "framework/credit/panels/CreditHubPanels.h"
 #include "framework/credit/ports/CreditLoginPorts.h"
 #include "framework/services/social/ExternalUrl.h"
 #include "framework/services/startup/TGCenterMgr.h"
@@ -307,6 +308,7 @@ void RegisterCreditPanelComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterUIComponents();
+        RegisterCreditHubComponents();
         using engine::ComponentRegistry;
         ComponentRegistry::register_type<CreditLoginPanel>("CreditLoginPanel", CreditLoginPanel::Fields());
         ComponentRegistry::register_type<CreditPrivacyPanel>("CreditPrivacyPanel", CreditPrivacyPanel::Fields());

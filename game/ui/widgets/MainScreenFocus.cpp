@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/credit/core/CreditUI.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
@@ -14,7 +15,8 @@ bool MainScreenOnTop() {
     if (!ui) return true;
     // The hosts that stay open over the main screen count only by what they show.
     const std::vector<int> hosts{static_cast<int>(UIID::WorldUIPanel), static_cast<int>(UIID::TipsPanel),
-                                 static_cast<int>(Morvik::EngineUI::FloatMessagePanel)};
+                                 static_cast<int>(Morvik::EngineUI::FloatMessagePanel),
+                                 static_cast<int>(Morvik::CreditUI::CreditTopEntryPanel)};
     if (ui->FindTopPanel(hosts, false) != static_cast<int>(UIID::MainPanel)) return false;
     const auto* tips = dynamic_cast<const TipsPanel*>(ui->FindPanel(UIID::TipsPanel));
     return !tips || tips->showing().empty();

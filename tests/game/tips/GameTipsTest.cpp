@@ -121,8 +121,9 @@ TEST_F(GameTipsTest, FreeDiamondsCountTheDailyVideosAndPayThroughTheRewardTip) {
     ASSERT_TRUE(get);
     EXPECT_EQ(get->m_TmpCount->text(), "每晚0点重置视频次数（剩余2次）");
     EXPECT_EQ(hub->Count("panel_open", "diamondpanel"), 1);
-    EXPECT_EQ(ads->shownMixViews[get->game_object()->instance_id()], true) << "its native ad shows";
-    EXPECT_EQ(ads->mixViews[get->game_object()->instance_id()], "MixView");
+    EXPECT_TRUE(get->adShowing()) << "its native ad shows";
+    ASSERT_NE(get->adView(), nullptr);
+    EXPECT_EQ(get->adView()->adPlacementName(), "MixView");
 
     Click(get->m_BtnGetDiamond);
     EXPECT_EQ(Diamonds()->surplusTimes, 2) << "nothing before the video paid out";
