@@ -11,6 +11,7 @@ UIData::UIData(int uiID, UIClassType type, std::string name, bool abMode)
 
 UIData::UIData(int uiID, UIClassType type, std::string name, bool singleton, int cacheCount, bool abMode)
     : m_Name(std::move(name)),
+      m_RegisteredName(m_Name),
       m_UIID(uiID),
       m_PanelClassType(std::move(type)),
       m_CacheCount(cacheCount),
@@ -23,6 +24,8 @@ std::string UIData::fullPath() const {
     if (m_IsABMode) return m_Name;
     return Format(prefixPath(), m_Name);
 }
+
+std::string UIData::resourcesPath() const { return Format(prefixPath(), m_RegisteredName); }
 
 void UIData::ProcessNameAsABMode() {
     if (m_IsABMode) m_Name = PathHelper::FullAssetPath2Name(m_Name);

@@ -35,6 +35,9 @@ public:
     std::string shortName() const { return GenerateShortName(m_Name); }
     // The resource name the panel manager loads.
     virtual std::string fullPath() const;
+    // Where a bundled panel's template lies among the resources (a run from the
+    // source assets has no bundle index).
+    std::string resourcesPath() const;
     virtual std::string prefixPath() const { return std::string(); }
 
     void ProcessNameAsABMode();
@@ -43,6 +46,7 @@ public:
 
 protected:
     std::string m_Name;
+    std::string m_RegisteredName;  // before a bundle's naming
     int m_UIID;
     UIClassType m_PanelClassType;
     int m_CacheCount;

@@ -4,6 +4,7 @@
 
 #include "engine/resources/Asset.h"
 #include "framework/core/events/ERunner.h"
+#include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/resources/model/ResMgr.h"
 #include "framework/ui/panels/PanelInfo.h"
@@ -92,7 +93,8 @@ std::shared_ptr<engine::Asset> UIMgr::LoadTemplate(PanelInfo& info, const UIData
     ResLoader* loader = info.EnsureLoader();
     if (!loader) return nullptr;
     AddDynamicResources(*loader, data, args);
-    const std::string path = data.fullPath();
+    std::string path = data.fullPath();
+    if (data.isABMode() && !AssetDataTable::S()->GetAssetData(path)) path = data.resourcesPath();
     loader->Add2Load(path);
     loader->LoadSync();
     ResMgr* resMgr = ResMgr::Live();

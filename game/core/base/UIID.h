@@ -100,9 +100,9 @@ inline constexpr std::array<UIIDPanel, 26> kUIIDPanels{{
     {UIID::CropsPanel, "CropsPanel/CropsPanel", true, 1, false},
     {UIID::OrderInfoPanel, "OrderInfoPanel/OrderInfoPanel", true, 1, false},
     {UIID::WithdrawPanel, "WithdrawPanel/WithdrawPanel", true, 1, false},
-    {UIID::SignTipsPanel, "SignTipsPanel", true, 0, true},
-    {UIID::PhoneFeeExchangePanel, "PhoneFeeExchangePanel", true, 0, true},
-    {UIID::DailySignPanel, "DailySignPanel", true, 0, true},
+    {UIID::SignTipsPanel, "DailySign/SignTipsPanel", true, 0, true},
+    {UIID::PhoneFeeExchangePanel, "DailySign/PhoneFeeExchangePanel", true, 0, true},
+    {UIID::DailySignPanel, "DailySign/DailySignPanel", true, 0, true},
     {UIID::DailyPhoneSignPanel, "DailyPhoneSignPanel/DailyPhoneSignPanel", true, 0, false},
 }};
 

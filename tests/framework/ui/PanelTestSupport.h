@@ -51,6 +51,7 @@ enum TestUI : int {
     kNotTemplate = 14,
     kDependent2 = 15,
     kMissingPage = 16,
+    kBundled = 17,  // registered for a bundle; PanelA's template
 };
 
 inline std::vector<std::string>& Journal() {
@@ -172,6 +173,9 @@ inline void RegisterTestTypes() {
         UIDataTable::AddPanelData(kNotTemplate, recording, "Test/NotTemplate", true, 0);
         UIDataTable::AddPanelData(kDependent2, recording, "Test/Dependent2", true, 0);
         UIDataTable::AddPageData(kMissingPage, std::nullopt, "Test/MissingPage");
+        UIDataTable::SetABMode(true);
+        UIDataTable::AddPanelData(kBundled, recording, "Test/PanelA", true, 0);
+        UIDataTable::SetABMode(false);
     });
 }
 

@@ -36,6 +36,12 @@ TEST_F(PanelTest, SingletonReopenRunsTheNewCallbackAtOnceAndDeliversTheNewArgume
     EXPECT_EQ(CountOf("second callback"), 1);
 }
 
+TEST_F(PanelTest, ABundledPanelLoadsFromTheResourcesWhenNoBundleIndexNamesIt) {
+    EXPECT_EQ(Morvik::UIDataTable::Get(kBundled)->fullPath(), "PanelA");
+    EXPECT_NE(Open(kBundled), nullptr);  // a run from the source assets
+    EXPECT_EQ(m_log.errors(), 0);
+}
+
 TEST_F(PanelTest, CacheCountKeepsClosedPanelsForReuse) {
     RecordingPanel* cached = Open(kCached);
     step();
