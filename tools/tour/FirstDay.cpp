@@ -232,7 +232,10 @@ bool Boost(Tour& t, int index) {
 
 // A ripe plot harvested, and the tips the harvest brings answered.
 bool Harvest(Tour& t, int index) {
-    return TapPlot(t, index) && WaitPlot(t, index, eLandState::Idle, 5) && t.Frames(10) && AnswerTips(t);
+    if (!TapPlot(t, index) || !WaitPlot(t, index, eLandState::Idle, 5) || !t.Frames(10) || !AnswerTips(t)) return false;
+    // The day's fourth harvest opens the seven-day tasks; the player closes them.
+    if (!t.IsOpen("DailySignPanel")) return true;
+    return t.WaitOpen("DailySignPanel") && t.Tap("DailySignPanel/Window/BtnClose") && t.WaitClosed("DailySignPanel");
 }
 
 namespace {

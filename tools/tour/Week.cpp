@@ -235,7 +235,20 @@ std::vector<PanelPicture> FeaturePanels() {
         {"CreditCouponRulePanel", "", 400027},
         {"CreditWheelPanel", "", 400008},  // the prize wheel
         {"CreditJackpotPanel", "", 400041},
-        {"CreditLogoutPanel", "", 400029},  // the account deletion, opened and not confirmed
+        {"CreditLogoutPanel", "", 400029},     // the account deletion, opened and not confirmed
+        {"CreditMainPanel_Blue", "", 400004},  // the hub (its entry button lies outside the main panel)
+        {"CreditInfoPanel", "", 400019},       // the account card
+        {"WithdrawPanel", "MainPanel/Root/Top/BtnWithdraw"},
+        {"CreditWithdrawPanel_Blue", "", 400006},
+        {"ClockPanel", "MainPanel/Root/Clock/BtnClock", 0, true},  // the daily check-in
+        {"DailySignPanel", "MainPanel/Root/Left/BtnSeven", 24},    // the seven-day tasks
+        {"DailyPhoneSignPanel", "MainPanel/Root/Right/BtnPhone", 25},
+        {"CreditTaskPanel_Blue", "", 400011},
+        {"CreditAchievementPanel", "", 400009},
+        {"CreditWorkPanel", "", 400022},
+        {"CreditLadderInfoPanel", "", 400031},
+        {"AddressInfoPanel", "", 6},  // the gifts' delivery address
+        {"CreditPrizeAddressPanel", "", 400017},
     };
 }
 
@@ -258,19 +271,24 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
     steps.push_back(
         {"the day's pop-ups, each pictured and closed", [](Tour& t) { return t.Advance(3, 0.1) && CloseBack(t); }});
     if (day == plan.sevenDaysEndedDay)
-        steps.push_back({"the eighth start: the seven-day activity has ended", [](Tour& t) {
-                             if (!Game::SignPopupsSlot::Get()) {
-                                 t.Note(
-                                     "the seven-day activity is not in this build: the eighth start shows the "
-                                     "main screen only");
-                                 return t.Screenshot("EighthStart");
-                             }
-                             engine::GameObject* main = t.Find("MainPanel");
-                             engine::GameObject* seven = main ? main->find_child("Root/Left/BtnSeven") : nullptr;
-                             if (seven && seven->active_in_hierarchy())
-                                 return t.Fail("the seven-day button still shows on the eighth start");
-                             return t.Screenshot("SevenDaysEnded");
-                         }});
+        steps.push_back(
+            {"the eighth start: the seven-day activity has ended", [](Tour& t) {
+                 if (!Game::SignPopupsSlot::Get()) {
+                     t.Note(
+                         "the seven-day activity is not in this build: the eighth start shows the "
+                         "main screen only");
+                     return t.Screenshot("EighthStart");
+                 }
+                 // The button stays; a tap says the activity is over and still shows the tasks.
+                 const std::size_t toasts = t.Toasts().size();
+                 if (!TapMain(t, "MainPanel/Root/Left/BtnSeven") || !t.WaitOpen("DailySignPanel") ||
+                     !t.Screenshot("SevenDaysEnded"))
+                     return false;
+                 const std::vector<std::string> all = t.Toasts();
+                 if (std::find(all.begin() + static_cast<std::ptrdiff_t>(toasts), all.end(), "活动已结束") == all.end())
+                     return t.Fail("the seven-day button did not say the activity has ended");
+                 return CloseBack(t);
+             }});
     for (const PanelPicture& row : FeaturePanels())
         if (day == plan.panelsDay || row.everyDay) steps.push_back(PictureStep(row));
     if (!adverts)
