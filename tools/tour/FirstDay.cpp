@@ -352,6 +352,16 @@ std::vector<TourStep> FirstDaySteps() {
          }},
         {"close the bonus",
          [](Tour& t) { return t.Tap("ChatRedBonusPanel/Window/CloseBtn") && t.WaitClosed("ChatRedBonusPanel"); }},
+        {"the tutorial is over: the apprentice network's dialog invites once; close it",
+         [](Tour& t) {
+             if (!t.Frames(10)) return false;
+             if (!t.IsOpen("TongDialogPanel")) {
+                 t.Note("the apprentice network is switched off: no dialog");
+                 return true;
+             }
+             return t.WaitOpen("TongDialogPanel") && t.Tap("TongDialogPanel/Window/BtnClose") &&
+                    t.WaitClosed("TongDialogPanel");
+         }},
         {"the harvest flies to the farm house", [](Tour& t) { return t.Advance(3, 0.1); }},
         {"the warehouse lists the harvest",
          [](Tour& t) { return TapFarm(t, "house") && t.WaitOpen("WareHousePanel"); }},

@@ -12,6 +12,7 @@
 #include "framework/core/events/EngineEventID.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/CreditUI.h"
 #include "framework/credit/core/remote/CreditRemoteConfMgr.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
@@ -178,9 +179,11 @@ void TongDialogPanel::OpenAfterTutorial() {
 bool TongDialogPanel::ScreenIsFree() {
     Morvik::UIMgr* ui = Morvik::UIMgr::S();
     if (!ui) return false;
-    // The layers that stay open over the farm don't count; any other panel does
-    // (the tutorial's last red packet, its bonus, a pop-up).
-    const int top = ui->FindTopPanel(std::vector<UIID>{UIID::WorldUIPanel, UIID::TipsPanel}, false);
+    // The layers that stay open over the farm (and the cash hub's entry button)
+    // don't count; any other panel does (the tutorial's last red packet, its bonus, a pop-up).
+    const std::vector<int> standing{static_cast<int>(UIID::WorldUIPanel), static_cast<int>(UIID::TipsPanel),
+                                    static_cast<int>(Morvik::CreditUI::CreditTopEntryPanel)};
+    const int top = ui->FindTopPanel(standing, false);
     return top == -1 || top == static_cast<int>(UIID::MainPanel);
 }
 
