@@ -58,7 +58,7 @@ protected:
     }
     LandCtrl* Unlockable() {
         for (int i = 0; i < 9; ++i)
-            if (LandCtrl* plot = FarmMgr::S()->GetLandCtrl(i))
+            if (LandCtrl* plot = AsLandCtrl(FarmMgr::S()->GetPlot(i)))
                 if (plot->landData() && plot->landData()->curState == static_cast<int>(eLandState::CanUnLock))
                     return plot;
         return nullptr;

@@ -151,7 +151,7 @@ TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
     ASSERT_TRUE(ReachMainScreen());
     step(3);
     ASSERT_NE(FarmMgr::S(), nullptr);
-    LandCtrl* plot = FarmMgr::S()->GetLandCtrl(0);
+    LandCtrl* plot = AsLandCtrl(FarmMgr::S()->GetPlot(0));
     ASSERT_NE(plot, nullptr);
     LandBtnTips* hint = plot->landBtnTips();
     ASSERT_NE(hint, nullptr);

@@ -112,6 +112,26 @@ void LandCtrl::OnClick() {
     }
 }
 
+void LandCtrl::ShowHint(eFarmPlotHint hint, bool isShow) {
+    if (LandBtnTips* tips = landBtnTips())
+        tips->SetTipsActiveType(hint == eFarmPlotHint::Boost ? eLandBtnTipsType::Boost : eLandBtnTipsType::Finger,
+                                isShow);
+}
+
+bool LandCtrl::HintPosition(engine::Vec3& local) const {
+    LandBtnTips* tips = landBtnTips();
+    if (!tips) return false;
+    local = tips->transform().local_position();
+    return true;
+}
+
+void LandCtrl::BobHint(engine::Vec3 local, bool fingerHeld) {
+    if (LandBtnTips* tips = landBtnTips()) {
+        tips->transform().set_local_position(local);
+        tips->SetFingerHeld(fingerHeld);
+    }
+}
+
 void LandCtrl::ShowSkeleton(bool show) {
     if (SkeletonAnimCtrl* ctrl = m_SkeletonAnimCtrl.get())
         if (ctrl->game_object()->active_self() != show) ctrl->game_object()->set_active(show);

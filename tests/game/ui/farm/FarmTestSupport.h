@@ -141,7 +141,7 @@ protected:
         StartFarm();
     }
 
-    LandCtrl* Plot(int i) const { return farm->GetLandCtrl(i); }
+    LandCtrl* Plot(int i) const { return AsLandCtrl(farm->GetPlot(i)); }
     LandData* Land(int i) const { return FarmDataMgr::GetLandByIndex(i); }
     DiamondData* Diamonds() const { return PlayerInfoMgr::data()->diamondData.get(); }
     static bool Shown(engine::GameObject* object) { return object && object->active_in_hierarchy(); }
