@@ -88,7 +88,6 @@ protected:
         pump_until([] { return !Morvik::CreditServerMgr::S()->userId().empty(); }, 20, 0);
         return Morvik::CreditServerMgr::S()->userId();
     }
-    int CreditRequests(const std::string& path) { return creditServer->server().requests().Count(path); }
     // How often the farm's own start ran.
     int FarmStarts() { return m_log.count("Init[FarmMgr]"); }
     template <typename Id>
