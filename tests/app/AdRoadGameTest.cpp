@@ -14,7 +14,7 @@
 #include "game/farm/FarmData.h"
 #include "game/core/tables/TableModule.h"
 #include "game/start/GameComposition.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "tests/support/TestSupport.h"
 

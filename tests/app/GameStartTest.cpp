@@ -50,7 +50,7 @@
 #include "game/tutorial/TutorialPanels.h"
 #include "game/ui/main/MainPanel.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandBtnTips.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "game/ui/main/MainChatCtrl.h"

@@ -36,7 +36,7 @@
 #include "game/start/GameComposition.h"
 #include "game/tips/TipsBase.h"
 #include "game/tips/TipsMgr.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandCtrl.h"
 
 namespace Tallowin::Tour {

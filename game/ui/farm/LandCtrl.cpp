@@ -20,7 +20,7 @@
 #include "game/effects/EffCtrl.h"
 #include "game/core/base/ChatUIID.h"
 #include "game/ui/farm/FarmOrders.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/widgets/SpriteHandler.h"
 
 namespace Tallowin::Game {

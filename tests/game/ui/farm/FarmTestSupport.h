@@ -33,7 +33,7 @@
 #include "game/ui/farm/CropsPanel.h"
 #include "game/ui/farm/WareHousePanel.h"
 #include "game/ui/farm/FarmComponents.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "game/ui/widgets/SpriteHandler.h"
 #include "tests/game/GameTestFakes.h"

@@ -1,4 +1,4 @@
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 
 #include <charconv>
 #include <cmath>
