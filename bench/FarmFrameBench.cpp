@@ -20,7 +20,7 @@
 #include "game/farm/CropTables.h"
 #include "game/farm/FarmData.h"
 #include "game/ui/farm/FarmComponents.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 
 namespace {
 

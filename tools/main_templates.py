@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_templates import rect, write  # noqa: E402  (the templates' one writer and rectangle)
 
+# The assets folder and the colours the feature modules' generators share with the main screen.
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 PANELS = os.path.join(ROOT, "Resources", "UI", "Panels")
 ART = "Resources/UI/Panels/MainPanel/"

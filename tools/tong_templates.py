@@ -15,11 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_templates import rect, write  # noqa: E402
-from main_templates import image, outline, panel_image, put_on_main_root, stretch, text, ui  # noqa: E402
+from main_templates import BROWN, PANELS, image, outline, panel_image, put_on_main_root, stretch, text, ui  # noqa: E402
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
-PANELS = os.path.join(ROOT, "Resources", "UI", "Panels")
-BROWN = "#8A3B00"
 CREAM = "#FFF6DC"
 ORANGE = "#FF8A3D"
 GREEN = "#4CAF50"

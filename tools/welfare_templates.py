@@ -14,12 +14,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_art import atlas  # noqa: E402  (the art's packer)
 from farm_templates import rect, write  # noqa: E402
-from main_templates import image, outline, panel_image, put_on_main_root, stretch, text, ui  # noqa: E402
+from main_templates import (BROWN, PANELS, ROOT, image, outline, panel_image, put_on_main_root, stretch,  # noqa: E402
+                            text, ui)
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
-PANELS = os.path.join(ROOT, "Resources", "UI", "Panels")
 ART = "Resources/UI/Panels/SignPanel/"
-BROWN = "#8A3B00"
 RED = "#E53935"
 
 

@@ -207,14 +207,6 @@ void CreditMgr::RegisterPanels() {
     UIDataTable::SetABMode(false);
 }
 
-std::vector<TDTableMetaData> CreditMgr::CombineMetaData(const std::vector<TDTableMetaData>& origin) const {
-    std::vector<TDTableMetaData> combined = origin;
-    CreditTableSetup::CombineMetaData(combined);
-    return combined;
-}
-
-void CreditMgr::OnTableLoaded() { CreditTableSetup::OnTableLoaded(); }
-
 void CreditMgr::SetShareSlogan(const std::string& title, const std::string& desc, const std::string& url) {
     m_ShareTitle = title;
     m_ShareDesc = desc;

@@ -48,8 +48,6 @@ public:
     bool HasStoredUserId() const;
 
     void RegisterPanels();
-    std::vector<TDTableMetaData> CombineMetaData(const std::vector<TDTableMetaData>& origin) const;
-    void OnTableLoaded();
 
     void SetShareSlogan(const std::string& title, const std::string& desc, const std::string& url);
     void DoShare();

@@ -60,6 +60,7 @@
 #include "game/ui/rewards/FloatRewardTable.h"
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
+#include "game/ui/widgets/MainScreenFocus.h"
 #include "game/features/online/OnlineModuleMgr.h"
 #include "game/features/gift/GiftRedeem.h"
 #include "game/features/address/AddressPanels.h"
@@ -247,6 +248,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
+    fills.Fill<IMainScreenFocus>(MakeMainScreenFocus());      // the farm's idle finger waits under panels and tips
     fills.Fill<IServerCoinSubmits>(MakeServerCoinSubmits());  // the farm's red packets by the server-coin steps
     fills.Fill<IOnlineActivity>(MakeOnlineActivity());        // the online button starts the red packets' countdown
     fills.Fill<Morvik::IWelfareLadderStore>(MakeWelfareLadderStore());  // the welfare ladder's packets

@@ -20,7 +20,7 @@
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
 #include "game/ui/farm/FarmComponents.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 
 namespace Tallowin::Game {
 namespace {

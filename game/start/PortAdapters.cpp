@@ -6,7 +6,7 @@
 #include "game/core/data/PlayerInfoData.h"
 #include "game/orders/OrdersData.h"
 #include "game/start/GameplayMgr.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/main/MainPanel.h"
 #include "game/ui/widgets/SpriteHandler.h"
 

@@ -13,7 +13,7 @@
 #include "game/core/base/UIID.h"
 #include "game/tutorial/GuideFinders.h"
 #include "game/tutorial/TutorialGeometry.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 
 namespace Tallowin::Game {
 namespace {

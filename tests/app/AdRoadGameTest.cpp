@@ -14,7 +14,7 @@
 #include "game/farm/FarmData.h"
 #include "game/core/tables/TableModule.h"
 #include "game/start/GameComposition.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "tests/support/TestSupport.h"
 
@@ -58,7 +58,7 @@ protected:
     }
     LandCtrl* Unlockable() {
         for (int i = 0; i < 9; ++i)
-            if (LandCtrl* plot = FarmMgr::S()->GetLandCtrl(i))
+            if (LandCtrl* plot = AsLandCtrl(FarmMgr::S()->GetPlot(i)))
                 if (plot->landData() && plot->landData()->curState == static_cast<int>(eLandState::CanUnLock))
                     return plot;
         return nullptr;

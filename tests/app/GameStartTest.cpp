@@ -51,7 +51,7 @@
 #include "game/ui/main/MainPanel.h"
 #include "game/features/welfare/ladder/LadderPanels.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandBtnTips.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "game/ui/main/MainChatCtrl.h"
@@ -89,7 +89,6 @@ protected:
         pump_until([] { return !Morvik::CreditServerMgr::S()->userId().empty(); }, 20, 0);
         return Morvik::CreditServerMgr::S()->userId();
     }
-    int CreditRequests(const std::string& path) { return creditServer->server().requests().Count(path); }
     // How often the farm's own start ran.
     int FarmStarts() { return m_log.count("Init[FarmMgr]"); }
     template <typename Id>
@@ -152,7 +151,7 @@ TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
     ASSERT_TRUE(ReachMainScreen());
     step(3);
     ASSERT_NE(FarmMgr::S(), nullptr);
-    LandCtrl* plot = FarmMgr::S()->GetLandCtrl(0);
+    LandCtrl* plot = AsLandCtrl(FarmMgr::S()->GetPlot(0));
     ASSERT_NE(plot, nullptr);
     LandBtnTips* hint = plot->landBtnTips();
     ASSERT_NE(hint, nullptr);

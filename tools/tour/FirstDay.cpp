@@ -16,7 +16,7 @@
 #include "game/ui/rewards/FlotageCtrl.h"
 #include "game/ui/rewards/FlowReward.h"
 #include "game/ui/rewards/WinningTips.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "tools/tour/CreditCheck.h"
 
 namespace Tallowin::Tour {

@@ -38,7 +38,7 @@
 #include "game/start/GameComposition.h"
 #include "game/tips/TipsBase.h"
 #include "game/tips/TipsMgr.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandCtrl.h"
 
 namespace Tallowin::Tour {
@@ -553,9 +553,9 @@ std::optional<engine::Vec2> Tour::WorldPoint(std::string_view id, std::string* w
         world = farm->HousePos();
     } else if (id.starts_with("plot:")) {
         const int index = std::atoi(std::string(id.substr(5)).c_str());
-        Game::LandCtrl* land = farm->GetLandCtrl(index);
+        Game::IFarmPlotView* land = farm->GetPlot(index);
         if (!land) return fail("no such plot");
-        world = land->transform().position();
+        world = land->plotTransform().position();
     } else {
         return fail("not a world object (plot:N or house)");
     }

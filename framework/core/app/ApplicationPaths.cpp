@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/platform/RelativePath.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 
@@ -70,23 +71,10 @@ std::string ApplicationPaths::PersistentSubFolder(const char* name) {
 }
 
 bool ApplicationPaths::IsSafeRelativePath(const std::string& relativePath) {
-    auto refuse = [&](const char* why) {
-        Log::e("Refused the relative path \"{0}\": {1}", relativePath, why);
-        return false;
-    };
-    if (relativePath.empty()) return refuse("it is empty");
-    if (relativePath.find('\0') != std::string::npos) return refuse("it holds a NUL character");
-    if (relativePath.front() == '/' || relativePath.front() == '\\') return refuse("it is absolute");
-    std::size_t start = 0;
-    while (start <= relativePath.size()) {
-        std::size_t end = relativePath.find_first_of("/\\", start);
-        std::string_view part(relativePath.data() + start,
-                              (end == std::string::npos ? relativePath.size() : end) - start);
-        if (part == "..") return refuse("it leaves its folder");
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return true;
+    // Our own names may hold "." parts ("./save.json"); ".." may not leave the folder either way.
+    const auto fault = engine::relative_path_fault(relativePath, {.dot_parts = true});
+    if (fault) Log::e("Refused the relative path \"{0}\": {1}", relativePath, *fault);
+    return !fault;
 }
 
 }  // namespace Morvik

@@ -317,7 +317,7 @@ public:
 
     // One value of the remote key/value settings: GET baseUrl +
     // "/v1/kv/<app>/<channel>/<key>" (each segment percent-encoded; a
-    // segment holding "/" or ".." is refused), time-out from the setting
+    // segment holding a separator or "..", or ".", is refused), time-out from the setting
     // "remote_conf_timeout_seconds" (15), 3 retries 5 s apart. Exactly one
     // of the callbacks runs (when given), on the main thread.
     static void FetchRemoteConfParams(const std::string& appName, const std::string& key,

@@ -10,6 +10,7 @@
 #include "framework/core/ports/AndroidPermissionsManager.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "engine/net/UrlEncode.h"
+#include "engine/platform/RelativePath.h"
 #include "framework/core/ports/CustomVibration.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/ports/NativeToast.h"
@@ -170,7 +171,7 @@ std::optional<engine::WebRequest> CustomExtensions::GetRequestHelper_GetRemoteCo
     const std::string& appName, const std::string& key, const std::string& channelId, const std::string& baseUrl,
     const std::map<std::string, std::string>& headers) {
     for (const std::string* segment : {&appName, &channelId, &key}) {
-        if (segment->find('/') != std::string::npos || segment->find("..") != std::string::npos) {
+        if (!engine::is_safe_relative_path(*segment, {.one_segment = true})) {
             Log::e("remote conf : refused path segment \"" + *segment + "\"");
             return std::nullopt;
         }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/helpers/TextCase.h"
@@ -450,6 +452,13 @@ void CreditTongData::ClearCachedStar() {
 void CreditTongData::SetShareUrl(const std::string& url) {
     shareUrl = url;
     SetDataDirty();
+}
+
+int CreditLadderProgressRecord::GetTargetSum() const {
+    const nlohmann::json json = nlohmann::json::parse(detail, nullptr, false);
+    if (!json.is_object()) return 0;
+    const auto it = json.find("targetSum");
+    return it != json.end() && it->is_number_integer() ? it->get<int>() : 0;
 }
 
 void CreditLadderProgressRecord::SetPercent(double value) {

@@ -279,6 +279,8 @@ public:
     static const FieldTable<CreditTongData>& Fields();
 };
 
+// One packet of a withdrawal ladder (the level ladder's, the daily welfare's),
+// as the last progress answer gave it; both ladders' save files hold these.
 class CreditLadderProgressRecord : public DataDirtyHandler {
 public:
     int seq = 0;
@@ -287,10 +289,12 @@ public:
     std::string withdraw_type;
     int precondition = 0;
     int target_degree = 0;
-    std::string detail;
+    std::string detail;  // a JSON object; its targetSum is the pieces that fill the packet
     double percent = 0;
     int withdraw_status = 0;
 
+    // targetSum of the detail; 0 when the detail is not such an object.
+    int GetTargetSum() const;
     void SetPercent(double value);
 
     static const FieldTable<CreditLadderProgressRecord>& Fields();

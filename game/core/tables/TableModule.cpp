@@ -8,7 +8,7 @@
 #include "framework/ads/tables/TDAdPlacement.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/ServiceSlot.h"
-#include "framework/credit/CreditMgr.h"
+#include "framework/credit/core/tables/CreditTableSetup.h"
 #include "framework/guide/tables/TDGuide.h"
 #include "framework/resources/tables/TDAppConfig.h"
 #include "framework/resources/tables/TDConst.h"
@@ -88,13 +88,13 @@ std::vector<TDTableMetaData> TableModule::BuildPreLoadList() {
 void TableModule::InitPreLoadTableMetaData() {
     Morvik::TableConfig::preLoadTableArray = BuildPreLoadList();
     // The credit layer's tables follow the game's.
-    Morvik::TableConfig::preLoadTableArray = Morvik::CreditMgr::S()->CombineMetaData(Morvik::TableConfig::preLoadTableArray);
+    Morvik::CreditTableSetup::CombineMetaData(Morvik::TableConfig::preLoadTableArray);
     Morvik::TableConfig::delayLoadTableArray.clear();
 }
 
 void TableModule::OnTableLoadFinish() {
     Morvik::TDConstTable::InitArrays<ConstType>();
-    Morvik::CreditMgr::S()->OnTableLoaded();
+    Morvik::CreditTableSetup::OnTableLoaded();
 }
 
 }  // namespace Tallowin::Game

@@ -85,7 +85,7 @@ WelfareItemData* WelfareData::GetWelfareItemData(int taskId) {
     return item.get();
 }
 
-std::map<std::string, std::shared_ptr<WelfareWithdrawRecord>>& WelfareData::GetProgressMap() {
+std::map<std::string, std::shared_ptr<CreditLadderProgressRecord>>& WelfareData::GetProgressMap() {
     if (!m_RecordsBuilt) {
         m_RecordsBuilt = true;
         m_DictProgressRecords.clear();
@@ -106,7 +106,7 @@ void WelfareData::RefreshRecord(const Morvik::CreditLadderItems& lstData) {
     for (const auto& item : lstData) {
         auto& record = m_DictProgressRecords[item.id];
         if (!record) {
-            record = std::make_shared<WelfareWithdrawRecord>();
+            record = std::make_shared<CreditLadderProgressRecord>();
             record->SetDirtyRecorder(Recorder());
             progressRecords.push_back(record);
         }
@@ -161,8 +161,8 @@ bool WelfareDataMgr::RegisterRecord() {
 
 // ---- WelfareLadderRecords ----
 
-const std::vector<std::shared_ptr<WelfareWithdrawRecord>>& WelfareLadderRecords::progressRecords() {
-    static const std::vector<std::shared_ptr<WelfareWithdrawRecord>> none;
+const std::vector<std::shared_ptr<CreditLadderProgressRecord>>& WelfareLadderRecords::progressRecords() {
+    static const std::vector<std::shared_ptr<CreditLadderProgressRecord>> none;
     WelfareData* data = WelfareDataMgr::data();
     if (!data) return none;
     data->GetProgressMap();

@@ -12,7 +12,7 @@
 #include "framework/core/persistence/DataClassHandler.h"
 #include "framework/core/persistence/FieldTable.h"
 #include "framework/credit/core/CreditLadderCache.h"
-#include "framework/credit/rewards/ladder/WelfareWithdrawRecord.h"
+#include "framework/credit/core/CreditRewardRecords.h"
 #include "framework/credit/rewards/ladder/ports/WelfareLadderStore.h"
 #include "framework/resources/tables/TDTable.h"
 
@@ -53,7 +53,7 @@ bool RegisterWelfareTable();
 
 // ---- the record ----
 
-using Morvik::WelfareWithdrawRecord;
+using Morvik::CreditLadderProgressRecord;
 
 class WelfareItemData : public Morvik::DataDirtyHandler {
 public:
@@ -77,7 +77,7 @@ public:
     static constexpr std::string_view TYPE_NAME = "Tallowin.Game.WelfareData";
 
     std::vector<std::shared_ptr<WelfareItemData>> m_LstWelfareItemData;
-    std::vector<std::shared_ptr<WelfareWithdrawRecord>> progressRecords;
+    std::vector<std::shared_ptr<CreditLadderProgressRecord>> progressRecords;
 
     void InitWithEmptyData() override;
     void OnDataLoadFinish() override;
@@ -85,7 +85,7 @@ public:
     // The stage's item, made (and saved) on first use.
     WelfareItemData* GetWelfareItemData(int taskId);
     std::map<int, std::shared_ptr<WelfareItemData>>& GetDicItemData();
-    std::map<std::string, std::shared_ptr<WelfareWithdrawRecord>>& GetProgressMap();
+    std::map<std::string, std::shared_ptr<CreditLadderProgressRecord>>& GetProgressMap();
     // A non-empty answer replaces the packets (a repeated id keeps its first
     // place and its last values) and raises OnWelfareServerRefresh.
     void RefreshRecord(const Morvik::CreditLadderItems& lstData);
@@ -96,7 +96,7 @@ public:
 
 private:
     std::map<int, std::shared_ptr<WelfareItemData>> m_DicItems;
-    std::map<std::string, std::shared_ptr<WelfareWithdrawRecord>> m_DictProgressRecords;
+    std::map<std::string, std::shared_ptr<CreditLadderProgressRecord>> m_DictProgressRecords;
     bool m_ItemsBuilt = false;
     bool m_RecordsBuilt = false;
 };
@@ -113,7 +113,7 @@ public:
 // The welfare ladder's packets in the welfare record, for the credit layer.
 class WelfareLadderRecords final : public Morvik::IWelfareLadderStore {
 public:
-    const std::vector<std::shared_ptr<WelfareWithdrawRecord>>& progressRecords() override;
+    const std::vector<std::shared_ptr<CreditLadderProgressRecord>>& progressRecords() override;
     void RefreshRecord(const Morvik::CreditLadderItems& items) override;
     void RaiseServerRefresh() override;
 };

@@ -218,7 +218,8 @@ void WelfarePanel::GetReward() {
         return;
     }
     if (Morvik::UIMgr* ui = Morvik::UIMgr::S())
-        ui->OpenTopPanel(Morvik::CreditLadderUI::CreditLadderWithdrawCommitPanel, {}, Morvik::EventParams{m_Record});
+        ui->OpenTopPanel(Morvik::CreditLadderUI::CreditLadderWithdrawCommitPanel, {},
+                         Morvik::EventParams{m_Record, Morvik::WelfareWithdrawMgr::S()->ladderId()});
 }
 
 // ---- MainWelfareCtrl ----

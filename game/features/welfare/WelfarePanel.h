@@ -56,7 +56,7 @@ public:
     engine::Ref<WelfareItem> m_ItemBase;
     engine::Ref<engine::GameObject> m_TrsParent;
     std::vector<WelfareItem*> m_LstItems;
-    WelfareWithdrawRecord* m_Record = nullptr;
+    CreditLadderProgressRecord* m_Record = nullptr;
 
     void RefreshRecord();
     void GetReward();

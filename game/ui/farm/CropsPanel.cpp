@@ -12,7 +12,7 @@
 #include "game/core/base/UIID.h"
 #include "game/farm/FarmData.h"
 #include "game/ui/farm/FarmOrders.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "game/ui/widgets/SpriteHandler.h"
 

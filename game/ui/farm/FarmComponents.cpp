@@ -11,7 +11,7 @@
 #include "game/effects/EffCtrl.h"
 #include "game/ui/farm/CropsPanel.h"
 #include "game/ui/farm/WareHousePanel.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandBtnTips.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "game/ui/farm/SkeletonAnimCtrl.h"

@@ -20,7 +20,7 @@
 #include "game/effects/EffCtrl.h"
 #include "game/core/base/ChatUIID.h"
 #include "game/ui/farm/FarmOrders.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/widgets/SpriteHandler.h"
 
 namespace Tallowin::Game {
@@ -109,6 +109,26 @@ void LandCtrl::OnClick() {
     if (m_OnClickLand) {
         auto action = m_OnClickLand;
         action();
+    }
+}
+
+void LandCtrl::ShowHint(eFarmPlotHint hint, bool isShow) {
+    if (LandBtnTips* tips = landBtnTips())
+        tips->SetTipsActiveType(hint == eFarmPlotHint::Boost ? eLandBtnTipsType::Boost : eLandBtnTipsType::Finger,
+                                isShow);
+}
+
+bool LandCtrl::HintPosition(engine::Vec3& local) const {
+    LandBtnTips* tips = landBtnTips();
+    if (!tips) return false;
+    local = tips->transform().local_position();
+    return true;
+}
+
+void LandCtrl::BobHint(engine::Vec3 local, bool fingerHeld) {
+    if (LandBtnTips* tips = landBtnTips()) {
+        tips->transform().set_local_position(local);
+        tips->SetFingerHeld(fingerHeld);
     }
 }
 

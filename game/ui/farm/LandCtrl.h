@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/time/Timer.h"
 #include "game/farm/FarmData.h"
+#include "game/farm/ports/FarmPlotView.h"
 #include "game/ui/farm/LandBtnTips.h"
 #include "game/ui/farm/SkeletonAnimCtrl.h"
 
@@ -89,7 +90,7 @@ public:
     void OnWormAnswer(bool isSeeAds);
 };
 
-class LandCtrl : public engine::Component {
+class LandCtrl : public engine::Component, public IFarmPlotView {
 public:
     using OnClickLandArea = std::function<void()>;
 
@@ -102,22 +103,22 @@ public:
     engine::Ref<engine::TextRenderer> m_TxtCD;
 
     // Once per plot at farm start: the record of that index, made when missing.
-    void OnInit(int index);
+    void OnInit(int index) override;
     // Re-reads the record and runs the matching state.
-    void ResetCropState(bool isInit);
+    void ResetCropState(bool isInit) override;
     // Runs the running state's tap action, if any.
-    void OnClick();
+    void OnClick() override;
     void InitState();
     void UpdateUI(int state);
     void ChangeState(LandStateBase* state, bool isInit);
 
-    int LandIndex() const { return m_LandIndex; }
+    int LandIndex() const override { return m_LandIndex; }
     LandBtnTips* landBtnTips() const { return m_LandBtnTips.get(); }
     engine::SpriteRenderer* IconLand() const { return m_IconLand.get(); }
     engine::GameObject* ObjCanUnLock() const { return m_ObjCanUnLock.get(); }
     engine::SpriteRenderer* SpriteCdProgress() const { return m_SpriteCdProgress.get(); }
     engine::TextRenderer* TxtCD() const { return m_TxtCD.get(); }
-    LandData* landData() const { return m_LandData; }
+    LandData* landData() const override { return m_LandData; }
     SkeletonAnimCtrl* skeletonAnimCtrl() const { return m_SkeletonAnimCtrl.get(); }
     // Shows or hides the crop's skeleton object.
     void ShowSkeleton(bool show);
@@ -133,6 +134,11 @@ public:
     LandIdleState* landIdleState() const { return m_Idle.get(); }
     LandGrowState* landGrowState() const { return m_Grow.get(); }
     LandRipeState* landRipeState() const { return m_Ripe.get(); }
+
+    engine::Transform& plotTransform() override { return transform(); }
+    void ShowHint(eFarmPlotHint hint, bool isShow) override;
+    bool HintPosition(engine::Vec3& local) const override;
+    void BobHint(engine::Vec3 local, bool fingerHeld) override;
 
     static engine::FieldTable Fields();
 
@@ -150,6 +156,9 @@ private:
     std::unique_ptr<LandGrowState> m_Grow;
     std::unique_ptr<LandRipeState> m_Ripe;
 };
+
+// The plot controller behind a plot view of the farm, if that is one.
+inline LandCtrl* AsLandCtrl(IFarmPlotView* plot) { return dynamic_cast<LandCtrl*>(plot); }
 
 // The sounds of the farm, by their short names ("ripe"), from "Resources/Sounds/".
 int PlayFarmSound(const std::string& name);

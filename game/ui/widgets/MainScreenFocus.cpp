@@ -22,4 +22,15 @@ bool MainScreenOnTop() {
     return !tips || tips->showing().empty();
 }
 
+namespace {
+
+class MainScreenTop final : public IMainScreenFocus {
+public:
+    bool OnTop() override { return MainScreenOnTop(); }
+};
+
+}  // namespace
+
+std::shared_ptr<IMainScreenFocus> MakeMainScreenFocus() { return std::make_shared<MainScreenTop>(); }
+
 }  // namespace Tallowin::Game

@@ -49,7 +49,7 @@ const WelfareWithdrawMgr::MissionItem* WelfareWithdrawMgr::GetLadderMissionInfo(
 }
 
 void WelfareWithdrawMgr::AddWelfareRewardProgress(std::function<void(bool)> done) {
-    WelfareWithdrawRecord* record = GetLastUnWithdrawsSuccessPack();
+    CreditLadderProgressRecord* record = GetLastUnWithdrawsSuccessPack();
     if (!record) {
         if (done) done(false);
         return;
@@ -84,7 +84,7 @@ void WelfareWithdrawMgr::CheckProgressVersion() {
                                             }));
 }
 
-WelfareWithdrawRecord* WelfareWithdrawMgr::GetLastUnWithdrawsSuccessPack() {
+CreditLadderProgressRecord* WelfareWithdrawMgr::GetLastUnWithdrawsSuccessPack() {
     auto store = WelfareLadderStoreSlot::Get();
     if (!store) return nullptr;
     const auto& records = store->progressRecords();

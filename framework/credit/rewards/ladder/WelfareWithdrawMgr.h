@@ -11,7 +11,7 @@
 
 #include "framework/core/singletons/TSingleton.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
-#include "framework/credit/rewards/ladder/WelfareWithdrawRecord.h"
+#include "framework/credit/core/CreditRewardRecords.h"
 
 namespace Morvik {
 
@@ -37,7 +37,7 @@ public:
     void CheckProgressVersion();
     // The first stored packet of status 0, 1 or 3, or null; "stage_redeem"
     // with its index goes once a day.
-    WelfareWithdrawRecord* GetLastUnWithdrawsSuccessPack();
+    CreditLadderProgressRecord* GetLastUnWithdrawsSuccessPack();
 
     const std::string& ladderId() const { return m_LadderId; }
     const std::string& checksum() const { return m_Checksum; }

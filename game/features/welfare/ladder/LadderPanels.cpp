@@ -18,7 +18,7 @@
 #include "framework/credit/rewards/ladder/CreditLadderMgr.h"
 #include "framework/credit/rewards/ladder/CreditLadderUI.h"
 #include "framework/credit/rewards/ladder/WelfareWithdrawMgr.h"
-#include "framework/credit/rewards/ladder/WelfareWithdrawRecord.h"
+#include "framework/credit/core/CreditRewardRecords.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
@@ -330,12 +330,14 @@ void CreditLadderWithdrawCommitPanel::OnPanelOpen(const Morvik::EventParams& arg
     if (!args.empty()) {
         if (engine::InputField* phone = m_InputPhone.get()) phone->set_text("");
         m_Record.reset();
-        if (const auto* level = std::any_cast<const Morvik::CreditLadderProgressRecord*>(&args[0]); level && *level)
-            m_Record = PacketRef{(*level)->id, Morvik::CreditLadderMgr::S()->ladderId()};
-        else if (const auto* mine = std::any_cast<Morvik::CreditLadderProgressRecord*>(&args[0]); mine && *mine)
-            m_Record = PacketRef{(*mine)->id, Morvik::CreditLadderMgr::S()->ladderId()};
-        else if (const auto* welfare = std::any_cast<Morvik::WelfareWithdrawRecord*>(&args[0]); welfare && *welfare)
-            m_Record = PacketRef{(*welfare)->id, Morvik::WelfareWithdrawMgr::S()->ladderId()};
+        // Both ladders hand over the same record; a second argument names the ladder, the level ladder without one.
+        const Morvik::CreditLadderProgressRecord* record = nullptr;
+        if (const auto* level = std::any_cast<const Morvik::CreditLadderProgressRecord*>(&args[0]))
+            record = *level;
+        else if (const auto* mine = std::any_cast<Morvik::CreditLadderProgressRecord*>(&args[0]))
+            record = *mine;
+        const auto* ladder = args.size() > 1 ? std::any_cast<std::string>(&args[1]) : nullptr;
+        if (record) m_Record = PacketRef{record->id, ladder ? *ladder : Morvik::CreditLadderMgr::S()->ladderId()};
     }
     Morvik::AnalyticsHub::CustomEvent("Ladderwithdraw_OpenCommitPanel", Morvik::AnalyticsValue());
 }

@@ -114,9 +114,10 @@ TEST_F(LadderPanelsTest, TheFormWithdrawsEitherLaddersPacketAndClosesOnlyAfterTh
     }
     Ladder()->Init();
     ASSERT_TRUE(loop.Settle());
-    Morvik::WelfareWithdrawRecord* record = Ladder()->GetLastUnWithdrawsSuccessPack();
+    Morvik::CreditLadderProgressRecord* record = Ladder()->GetLastUnWithdrawsSuccessPack();
     ASSERT_NE(record, nullptr);
-    ASSERT_NE(OpenPanel<CreditLadderWithdrawCommitPanel>(CreditLadderUI::CreditLadderWithdrawCommitPanel, {record}),
+    ASSERT_NE(OpenPanel<CreditLadderWithdrawCommitPanel>(CreditLadderUI::CreditLadderWithdrawCommitPanel,
+                                                         {record, Ladder()->ladderId()}),
               nullptr);
     FillForm();
     toasts->texts.clear();

@@ -27,7 +27,7 @@ TEST_F(WelfareTest, TheCurrentPacketIsTheFirstOfStatusZeroOneOrThree) {
         WelfareDataMgr::ResetAsNew();
         Data()->RefreshRecord(Packets(c.statuses));
         hub->events.clear();
-        Morvik::WelfareWithdrawRecord* welfare = Ladder()->GetLastUnWithdrawsSuccessPack();
+        Morvik::CreditLadderProgressRecord* welfare = Ladder()->GetLastUnWithdrawsSuccessPack();
         if (c.current < 0) {
             EXPECT_EQ(welfare, nullptr);
             EXPECT_EQ(hub->Count("stage_redeem", ""), 0);
@@ -66,7 +66,7 @@ TEST_F(WelfareTest, TheWelfareLadderFetchesOnlyAfterInitAndItsStageMissionRaises
     ASSERT_EQ(Data()->progressRecords.size(), 4u);
     EXPECT_EQ(refreshed.count, 1);
     EXPECT_FALSE(Ladder()->checksum().empty());
-    Morvik::WelfareWithdrawRecord* first = Ladder()->GetLastUnWithdrawsSuccessPack();
+    Morvik::CreditLadderProgressRecord* first = Ladder()->GetLastUnWithdrawsSuccessPack();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->id, "meirifuli_red_1");
     EXPECT_EQ(first->GetTargetSum(), 2);

@@ -16,7 +16,7 @@ class FarmPlayTest : public FarmTest {};
 TEST_F(FarmPlayTest, AFarmPlayedFromItsFirstPlotToAHarvest) {
     ASSERT_FALSE(LogInToCreditServer().empty());
     // A new farm: four idle plots, one to unlock, four locked.
-    ASSERT_EQ(farm->cropCtrls().size(), 9u);
+    ASSERT_EQ(farm->plots().size(), 9u);
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         const eLandState want = i < 4 ? eLandState::Idle : i == 4 ? eLandState::CanUnLock : eLandState::Lock;

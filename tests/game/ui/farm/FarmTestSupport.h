@@ -33,7 +33,7 @@
 #include "game/ui/farm/CropsPanel.h"
 #include "game/ui/farm/WareHousePanel.h"
 #include "game/ui/farm/FarmComponents.h"
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "game/ui/widgets/SpriteHandler.h"
 #include "tests/game/GameTestFakes.h"
@@ -141,7 +141,7 @@ protected:
         StartFarm();
     }
 
-    LandCtrl* Plot(int i) const { return farm->GetLandCtrl(i); }
+    LandCtrl* Plot(int i) const { return AsLandCtrl(farm->GetPlot(i)); }
     LandData* Land(int i) const { return FarmDataMgr::GetLandByIndex(i); }
     DiamondData* Diamonds() const { return PlayerInfoMgr::data()->diamondData.get(); }
     static bool Shown(engine::GameObject* object) { return object && object->active_in_hierarchy(); }

@@ -8,7 +8,7 @@
 
 #include "framework/core/ports/ServiceSlot.h"
 #include "framework/credit/core/CreditLadderCache.h"
-#include "framework/credit/rewards/ladder/WelfareWithdrawRecord.h"
+#include "framework/credit/core/CreditRewardRecords.h"
 
 namespace Morvik {
 
@@ -16,7 +16,7 @@ class IWelfareLadderStore {
 public:
     virtual ~IWelfareLadderStore() = default;
     // The stored packets in the order of the last answer.
-    virtual const std::vector<std::shared_ptr<WelfareWithdrawRecord>>& progressRecords() = 0;
+    virtual const std::vector<std::shared_ptr<CreditLadderProgressRecord>>& progressRecords() = 0;
     // Replaces the packets with a non-empty answer's and raises the refreshed event.
     virtual void RefreshRecord(const CreditLadderItems& items) = 0;
     // The refreshed event alone, for a change check that found nothing new.

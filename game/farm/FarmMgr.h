@@ -15,10 +15,9 @@
 #include "engine/ui/canvas/TouchGestures.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/MonoSingleton.h"
+#include "game/farm/ports/FarmPlotView.h"
 
 namespace Tallowin::Game {
-
-class LandCtrl;
 
 class GameCamMgr : public Morvik::TMonoSingleton<GameCamMgr> {
 public:
@@ -78,8 +77,9 @@ public:
     void OnTouchStart(const engine::TouchGesture& gesture);
     void HandleEvent(int key, const Morvik::EventParams& param);
 
-    const std::vector<LandCtrl*>& cropCtrls() const { return m_CropCtrls; }
-    LandCtrl* GetLandCtrl(int index) const;
+    // The plot views, plot 0 first.
+    const std::vector<IFarmPlotView*>& plots() const { return m_CropCtrls; }
+    IFarmPlotView* GetPlot(int index) const;
     bool isInit() const { return m_IsInit; }
     float maxCamSize() const { return m_MaxCamSize; }
 
@@ -89,7 +89,7 @@ protected:
     void Update() override;
 
 private:
-    std::vector<LandCtrl*> m_CropCtrls;
+    std::vector<IFarmPlotView*> m_CropCtrls;
     engine::Vec3 localoOrigin{0, 0, 0};
     engine::Vec3 localOffset{0, 2, 0};
     float m_MaxCamSize = 5;

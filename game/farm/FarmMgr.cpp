@@ -1,4 +1,4 @@
-#include "game/ui/farm/FarmMgr.h"
+#include "game/farm/FarmMgr.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,8 +14,8 @@
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
 #include "game/effects/EffCtrl.h"
-#include "game/ui/farm/LandCtrl.h"
-#include "game/ui/widgets/MainScreenFocus.h"
+#include "game/farm/FarmData.h"
+#include "game/farm/ports/MainScreenFocus.h"
 
 namespace Tallowin::Game {
 
@@ -111,9 +111,9 @@ void FarmMgr::OnSingletonInit() {
     m_CropCtrls.clear();
     for (auto it = m_ObjParent.rbegin(); it != m_ObjParent.rend(); ++it) {
         engine::GameObject* holder = it->get();
-        LandCtrl* ctrl = holder ? holder->get_component_in_children<LandCtrl>(true) : nullptr;
+        IFarmPlotView* ctrl = holder ? holder->get_component_in_children<IFarmPlotView>(true) : nullptr;
         if (!ctrl) {
-            Morvik::Log::e("FarmMgr: a plot holder without a LandCtrl");
+            Morvik::Log::e("FarmMgr: a plot holder without a plot view");
             continue;
         }
         m_CropCtrls.push_back(ctrl);
@@ -147,18 +147,18 @@ void FarmMgr::Init() {
     m_IsInit = true;
 }
 
-LandCtrl* FarmMgr::GetLandCtrl(int index) const {
+IFarmPlotView* FarmMgr::GetPlot(int index) const {
     if (index < 0 || index >= static_cast<int>(m_CropCtrls.size())) return nullptr;
     return m_CropCtrls[static_cast<std::size_t>(index)];
 }
 
 void FarmMgr::ClickLand(int index) {
-    if (LandCtrl* ctrl = GetLandCtrl(index)) ctrl->OnClick();
+    if (IFarmPlotView* ctrl = GetPlot(index)) ctrl->OnClick();
 }
 
 void FarmMgr::SetFirstIdleFingerShow() {
     bool first = true;
-    for (LandCtrl* ctrl : m_CropCtrls) {
+    for (IFarmPlotView* ctrl : m_CropCtrls) {
         LandData* land = ctrl->landData();
         if (!land || land->curState != static_cast<int>(eLandState::Idle)) continue;
         SetIdleFingerShow(ctrl->LandIndex(), first);
@@ -167,14 +167,13 @@ void FarmMgr::SetFirstIdleFingerShow() {
 }
 
 void FarmMgr::SetIdleFingerShow(int index, bool isShow) {
-    if (LandCtrl* ctrl = GetLandCtrl(index))
-        if (LandBtnTips* tips = ctrl->landBtnTips()) tips->SetTipsActiveType(eLandBtnTipsType::Finger, isShow);
+    if (IFarmPlotView* ctrl = GetPlot(index)) ctrl->ShowHint(eFarmPlotHint::Finger, isShow);
 }
 
 void FarmMgr::SetBoostBtnShow(int showIndex) {
     bool shown = false;
     for (auto it = m_CropCtrls.rbegin(); it != m_CropCtrls.rend(); ++it) {
-        LandCtrl* ctrl = *it;
+        IFarmPlotView* ctrl = *it;
         LandData* land = ctrl->landData();
         if (!land || land->curState != static_cast<int>(eLandState::Grow)) continue;
         bool show = false;
@@ -189,23 +188,22 @@ void FarmMgr::SetBoostBtnShow(int showIndex) {
 }
 
 void FarmMgr::SetBtnBoostShow(int index, bool isShow) {
-    if (LandCtrl* ctrl = GetLandCtrl(index))
-        if (LandBtnTips* tips = ctrl->landBtnTips()) tips->SetTipsActiveType(eLandBtnTipsType::Boost, isShow);
+    if (IFarmPlotView* ctrl = GetPlot(index)) ctrl->ShowHint(eFarmPlotHint::Boost, isShow);
 }
 
 void FarmMgr::PlayPlantEff(int landIndex) {
-    LandCtrl* ctrl = GetLandCtrl(landIndex);
+    IFarmPlotView* ctrl = GetPlot(landIndex);
     EffCtrl* effects = EffCtrl::S();
     if (ctrl && effects)
-        effects->PlayPosEffect(&ctrl->transform(), ctrl->transform().position(), "eff_crop_planting", false);
+        effects->PlayPosEffect(&ctrl->plotTransform(), ctrl->plotTransform().position(), "eff_crop_planting", false);
 }
 
 void FarmMgr::PlayBoostEff(int landIndex) {
-    LandCtrl* ctrl = GetLandCtrl(landIndex);
+    IFarmPlotView* ctrl = GetPlot(landIndex);
     EffCtrl* effects = EffCtrl::S();
     if (!ctrl || !effects) return;
-    effects->PlayPosEffect(&ctrl->transform(), ctrl->transform().position(), "QuickenGrowth", false);
-    effects->PlayBoostShowEff(&ctrl->transform());
+    effects->PlayPosEffect(&ctrl->plotTransform(), ctrl->plotTransform().position(), "QuickenGrowth", false);
+    effects->PlayBoostShowEff(&ctrl->plotTransform());
 }
 
 void FarmMgr::PlayCollectEff() {
@@ -255,7 +253,7 @@ void FarmMgr::HandleEvent(int key, const Morvik::EventParams& param) {
     const int* index = param.empty() ? nullptr : std::any_cast<int>(&param[0]);
     if (!index) return;
     if (id == EventID::OnLandStateChange) {
-        if (LandCtrl* ctrl = GetLandCtrl(*index)) ctrl->ResetCropState(false);
+        if (IFarmPlotView* ctrl = GetPlot(*index)) ctrl->ResetCropState(false);
     } else if (id == EventID::OnLandBoost) {
         PlayBoostEff(*index);
     }
@@ -263,19 +261,14 @@ void FarmMgr::HandleEvent(int key, const Morvik::EventParams& param) {
 
 void FarmMgr::Update() {
     if (!m_IsInit || m_CropCtrls.empty()) return;
-    LandBtnTips* first = m_CropCtrls.front()->landBtnTips();
-    if (!first) return;
+    engine::Vec3 p;
+    if (!m_CropCtrls.front()->HintPosition(p)) return;
     const float dt = engine::Runtime::get().clock().delta_time();
     m_DeltaHeight = std::sin(m_RunningTime + dt);
-    const engine::Vec3 p = first->transform().local_position();
     m_NewPos = {p.x, p.y + m_DeltaHeight * 0.0014f, p.z};
     m_RunningTime += dt * 1.2f;
-    const bool held = !MainScreenOnTop();
-    for (LandCtrl* ctrl : m_CropCtrls)
-        if (LandBtnTips* tips = ctrl->landBtnTips()) {
-            tips->transform().set_local_position(m_NewPos);
-            tips->SetFingerHeld(held);
-        }
+    const bool held = !MainScreenFocused();
+    for (IFarmPlotView* ctrl : m_CropCtrls) ctrl->BobHint(m_NewPos, held);
 }
 
 engine::FieldTable FarmMgr::Fields() {
