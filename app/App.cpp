@@ -1,38 +1,22 @@
 #include "app/App.h"
 
-#include <SDL2/SDL.h>
-
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <csignal>
 #include <cstdlib>
 #include <ostream>
 #include <system_error>
+#include <thread>
+
+#include <SDL2/SDL.h>
 
 #include "app/AppOptions.h"
 #include "app/AssetsFolder.h"
 #include "app/CreditServerStart.h"
 #include "app/Script.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/FolderLock.h"
-#include "engine/platform/LogSink.h"
-#include "engine/platform/WorkerJobs.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Runtime.h"
-#include "engine/scene/Preferences.h"
-#include "engine/scene/SaveLedger.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/render/SdlEvents.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/TextRenderer.h"
 #include "app/StartupApplication.h"
-#include "app/demo/TestPanel.h"
-#include "framework/core/app/AppConfig.h"
-#include "framework/core/app/Settings.h"
-#include "framework/core/input/KeyCodeTracker.h"
-#include "framework/core/persistence/SaveGuard.h"
 #include "app/demo/ListDemoPanel.h"
+#include "app/demo/TestPanel.h"
 #include "app/demo/UiKitDemo.h"
 #include "bridges/AnalyticsBridges.h"
 #include "bridges/DesktopBridges.h"
@@ -43,9 +27,25 @@
 #include "bridges/store/DesktopOppoHelper.h"
 #include "bridges/telephony/DesktopTelephony.h"
 #include "bridges/udesk/DesktopUdeskHelper.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/LogSink.h"
+#include "engine/platform/WorkerJobs.h"
+#include "engine/render/SdlEvents.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Preferences.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SaveLedger.h"
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/app/Settings.h"
+#include "framework/core/input/KeyCodeTracker.h"
+#include "framework/core/persistence/SaveGuard.h"
 #include "framework/core/ports/SlotFills.h"
-#include "framework/services/startup/StartupServiceAdapters.h"
 #include "framework/credit/ports/CreditLoginPorts.h"
+#include "framework/services/startup/StartupServiceAdapters.h"
 #include "game/start/GameComposition.h"
 
 namespace Tallowin::App {

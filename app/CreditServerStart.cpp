@@ -1,11 +1,5 @@
 #include "app/CreditServerStart.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <openssl/rand.h>
-
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -13,6 +7,11 @@
 #include <fstream>
 #include <system_error>
 #include <thread>
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/AppOptions.h"
 #include "engine/scene/Runtime.h"

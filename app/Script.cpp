@@ -7,8 +7,6 @@
 #include "engine/platform/LogSink.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
-#include "engine/platform/LogSink.h"
-#include "engine/scene/Runtime.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Printable.h"
 

@@ -9,9 +9,9 @@
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
-#include "framework/services/ports/AnalyticsSdks.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/services/config/SDKConfig.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 
 namespace {
 

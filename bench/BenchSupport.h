@@ -5,8 +5,6 @@
 //
 // Include this header from exactly one source file of a program: it replaces
 // the global operator new.
-#include <benchmark/benchmark.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +12,8 @@
 #include <new>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace bench_support {
 inline std::atomic<long long> g_allocations{0};

@@ -1,10 +1,6 @@
 // The credit protocol's hot paths: building and signing a request, one
 // loopback round trip of user_info through the game's web client, and the
 // credit server under 50 clients at once. Figures to compare between runs.
-#include <benchmark/benchmark.h>
-#include <httplib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -12,7 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/net/WebClient.h"
 #include "engine/platform/LogSink.h"

@@ -1,12 +1,12 @@
 // One headless frame with the farm running: nine plots (growing with their
 // countdowns, ripe, idle, locked), the bobbing bubbles, the crop skeletons
 // and the effect pools, on the manual clock.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/EngineComponents.h"
 #include "engine/platform/LogSink.h"
@@ -19,8 +19,8 @@
 #include "game/effects/EffCtrl.h"
 #include "game/farm/CropTables.h"
 #include "game/farm/FarmData.h"
-#include "game/ui/farm/FarmComponents.h"
 #include "game/farm/FarmMgr.h"
+#include "game/ui/farm/FarmComponents.h"
 
 namespace {
 

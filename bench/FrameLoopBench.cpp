@@ -1,10 +1,10 @@
 // The cost of one headless frame with a scene of updating components.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 
-#include "engine/scene/GameObject.h"
+#include <benchmark/benchmark.h>
+
 #include "engine/platform/LogSink.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
 namespace {

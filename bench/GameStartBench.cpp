@@ -8,16 +8,16 @@
 // table load, the art decoded ahead). The user's cache of rasterised art is
 // kept between runs as between a player's starts (art_cached counts its
 // files at the start: 0 on the first run; TALLOWIN_ART_CACHE= runs without).
-#include <benchmark/benchmark.h>
-
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "app/App.h"

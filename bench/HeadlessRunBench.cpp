@@ -2,14 +2,14 @@
 // 2000), in process: its wall time against its own CPU time. A run that
 // waits only while a worker has a job pending spends about as long as it
 // computes; one that waited in every frame took several times as long.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "app/App.h"
 #include "engine/platform/LogSink.h"

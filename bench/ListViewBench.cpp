@@ -2,17 +2,17 @@
 // moves by a fixed distance and the list places the rows that came into
 // view. A baseline frame without a list, and frames that stay within one
 // row (no cell placed), show what the recycling itself costs.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 
-#include "engine/scene/GameObject.h"
+#include <benchmark/benchmark.h>
+
 #include "engine/platform/LogSink.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/widgets/UListViews.h"

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "app/demo/TestPanel.h"
 #include "bench/BenchSupport.h"
 #include "bench/WidgetGrid.h"
-#include "engine/scene/GameObject.h"
 #include "engine/platform/LogSink.h"
-#include "engine/scene/Runtime.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "app/demo/TestPanel.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIMgr.h"
 

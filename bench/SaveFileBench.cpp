@@ -1,14 +1,14 @@
 // Save and load of one enciphered save file holding a 100 KB record, through
 // the data-class handler (JSON writer, AES, Base64, temporary file, fsync,
 // rename), plus the in-memory part alone to show where the time goes.
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "engine/scene/Runtime.h"
 #include "framework/core/persistence/DataClassHandler.h"

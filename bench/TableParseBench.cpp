@@ -1,14 +1,14 @@
 // Table parsing: one generated table of about 20 MB (int, float, string and
 // bool columns) parsed from memory, and a start-up-sized set of 37 small
 // tables read from files and parsed on the loader's worker thread.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"

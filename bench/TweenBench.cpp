@@ -1,13 +1,13 @@
 // The cost per frame of running tweens: moves and scales looping for ever,
 // and a sequence per object, advanced by the tween manager once a frame.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 
-#include "engine/scene/GameObject.h"
-#include "engine/platform/LogSink.h"
-#include "engine/scene/Runtime.h"
+#include <benchmark/benchmark.h>
+
 #include "engine/anim/TweenShortcuts.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "engine/EngineComponents.h"
 
-#include "engine/scene/Camera.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/anim/Animator.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {

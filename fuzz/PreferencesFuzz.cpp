@@ -1,13 +1,13 @@
 // The preferences file over arbitrary bytes: loaded by a store in a scratch
 // data folder, read, changed and written back.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include <unistd.h>
 
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Preferences.h"

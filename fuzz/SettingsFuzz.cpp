@@ -1,12 +1,12 @@
 // The settings file over arbitrary bytes: the problem check and the reads the
 // game makes.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 #include "engine/platform/LogSink.h"
 #include "framework/core/app/Settings.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/platform/LogSink.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiComponents.h"

@@ -7,9 +7,9 @@
 #include "bridges/qrreader/ZbarQRCodeReader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "framework/services/ports/CameraDevice.h"
 #include "framework/services/device/QRCodeDemos.h"
 #include "framework/services/device/QRCodeHelper.h"
+#include "framework/services/ports/CameraDevice.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
 

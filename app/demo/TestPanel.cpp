@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/core/log/TextFormat.h"
+#include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/ui/panels/UIDataTable.h"
 
 namespace Morvik {

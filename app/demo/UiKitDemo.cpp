@@ -1,28 +1,27 @@
 #include "app/demo/UiKitDemo.h"
 
-#include "framework/credit/CreditMgr.h"
-#include "framework/credit/core/CreditUI.h"
-#include "framework/credit/panels/CreditPanels.h"
-
 #include <functional>
 #include <memory>
 #include <mutex>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "app/demo/AdDemo.h"
 #include "app/demo/CashRewardDemo.h"
 #include "app/demo/CrossPromotionDemo.h"
-#include "app/demo/QRCodeDemoPanel.h"
 #include "app/demo/JackpotDemo.h"
 #include "app/demo/MeshFxDemo.h"
+#include "app/demo/QRCodeDemoPanel.h"
 #include "app/demo/RedPointDemo.h"
 #include "app/demo/TestPanel.h"
-#include "framework/ui/panels/EngineUI.h"
-#include "framework/ui/panels/SmallPanels.h"
-#include "framework/ui/panels/UIDataTable.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/credit/CreditMgr.h"
+#include "framework/credit/core/CreditUI.h"
+#include "framework/credit/panels/CreditPanels.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "framework/ui/dialogs/MsgBox.h"
 #include "framework/ui/localisation/TDLanguageTable.h"
+#include "framework/ui/panels/EngineUI.h"
+#include "framework/ui/panels/SmallPanels.h"
+#include "framework/ui/panels/UIDataTable.h"
 
 namespace Tallowin::App {
 
@@ -57,9 +56,10 @@ void WarehouseDemoPanel::OnPanelHideComplete() {
 
 bool is_ui_demo(std::string_view what) {
     static constexpr std::string_view kNames[] = {
-        "toast",         "msgbox",         "exit",          "anim-panel", "qr",      "cross-promo", "meshfx",
-        "transition",    "redpoint",       "credit-login",  "credit-logout", "credit-privacy", "credit-connect",
-        "ad-wait",       "ad-overlay",    "ox-dialog",     "ox-float",      "ox-dev",        "jackpot"};
+        "toast",         "msgbox",         "exit",           "anim-panel", "qr",
+        "cross-promo",   "meshfx",         "transition",     "redpoint",   "credit-login",
+        "credit-logout", "credit-privacy", "credit-connect", "ad-wait",    "ad-overlay",
+        "ox-dialog",     "ox-float",       "ox-dev",         "jackpot"};
     for (std::string_view name : kNames)
         if (what == name) return true;
     return false;

@@ -4,9 +4,9 @@
 // desktop set-up configured. Without a configured outcome a purchase fails
 // with "no store".
 #include <deque>
-#include <optional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <mutex>
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/platform/LogSink.h"
-#include "engine/scene/Runtime.h"
 #include "engine/anim/CameraShaker.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/ShowHideElement.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/WaypointFollower.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Graphic.h"
 

@@ -22,10 +22,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/Ease.h"
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
-#include "engine/anim/Ease.h"
 #include "engine/ui/events/UiEvent.h"
 
 namespace engine {

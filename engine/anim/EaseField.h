@@ -2,8 +2,8 @@
 // A template field that takes an ease by name ("OutBack").
 #include <string>
 
-#include "engine/scene/Fields.h"
 #include "engine/anim/Ease.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 

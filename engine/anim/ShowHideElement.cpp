@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
-#include "engine/platform/LogSink.h"
-#include "engine/scene/Runtime.h"
 #include "engine/anim/EaseField.h"
 #include "engine/anim/TweenShortcuts.h"
+#include "engine/platform/LogSink.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 
 namespace engine {

@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
+#include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/events/UiEvent.h"
 
 namespace engine {

@@ -19,9 +19,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Ease.h"
 #include "engine/platform/Math.h"
 #include "engine/scene/Object.h"
-#include "engine/anim/Ease.h"
 
 namespace engine {
 

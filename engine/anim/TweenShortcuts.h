@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/platform/Math.h"
 #include "engine/anim/Tween.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
-
 #include <mutex>
 
-#include "engine/platform/LogSink.h"
+#include <SDL_mixer.h>
+
 #include "engine/audio/AudioFormat.h"
+#include "engine/platform/LogSink.h"
 #include "engine/resources/AssetDecoder.h"
 
 namespace engine {

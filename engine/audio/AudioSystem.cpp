@@ -1,15 +1,15 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
-#include "engine/audio/AudioClip.h"
 
 namespace engine {
 namespace {

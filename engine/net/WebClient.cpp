@@ -1,16 +1,16 @@
 #include "engine/net/WebClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <mutex>
 #include <system_error>
 
+#include <curl/curl.h>
+
+#include "engine/net/Gzip.h"
 #include "engine/platform/LogSink.h"
 #include "engine/platform/WorkerJobs.h"
-#include "engine/net/Gzip.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Case.h"
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Camera.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Camera.h"
 
 namespace engine {
 

@@ -6,11 +6,12 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <vector>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #include "engine/platform/Clock.h"
 

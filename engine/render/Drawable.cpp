@@ -4,9 +4,9 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/WorldView.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
-#include "engine/render/WorldView.h"
 
 namespace engine {
 

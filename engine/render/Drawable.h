@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/platform/Math.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
-#include "engine/platform/Math.h"
 
 namespace engine {
 

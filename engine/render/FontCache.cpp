@@ -1,9 +1,9 @@
 #include "engine/render/FontCache.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-
-#include <algorithm>
 
 #include "engine/platform/LogSink.h"
 

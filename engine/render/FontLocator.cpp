@@ -1,11 +1,11 @@
 #include "engine/render/FontLocator.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdlib>
 #include <mutex>
 #include <string>
 #include <system_error>
+
+#include <fontconfig/fontconfig.h>
 
 #include "engine/platform/LogSink.h"
 

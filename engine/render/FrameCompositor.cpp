@@ -1,10 +1,10 @@
 #include "engine/render/FrameCompositor.h"
 
-#include <SDL2/SDL.h>
-#include <pixman.h>
-
 #include <algorithm>
 #include <functional>
+
+#include <SDL2/SDL.h>
+#include <pixman.h>
 
 #include "engine/render/Texture.h"
 

@@ -1,10 +1,5 @@
 #include "engine/render/ImageEncode.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -12,6 +7,10 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <zlib.h>
 
 #include "engine/platform/LogSink.h"
 #include "engine/render/Texture.h"

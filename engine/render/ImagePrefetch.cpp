@@ -1,11 +1,4 @@
 #include "engine/render/ImagePrefetch.h"
-#include "engine/text/Case.h"
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <SDL2/SDL_thread.h>
-#include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <optional>
@@ -25,6 +18,14 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include "engine/text/Case.h"
 
 namespace engine::image_prefetch {
 namespace {

@@ -9,8 +9,8 @@
 // file, deflated, so a later start (of any data folder) reads its pixels
 // instead of rasterising it again. A cache file that does not read back is
 // rasterised anew.
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 

@@ -2,12 +2,12 @@
 
 #include <mutex>
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Runtime.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Runtime.h"
 
 namespace engine {
 namespace {

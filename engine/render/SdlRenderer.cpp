@@ -1,11 +1,11 @@
 #include "engine/render/SdlRenderer.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
+
+#include <SDL2/SDL.h>
 
 #include "engine/platform/LogSink.h"
 #include "engine/render/FontCache.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/scene/Transform.h"
 #include "engine/render/WorldView.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/resources/Asset.h"
 
 #include "engine/platform/LogSink.h"
-#include "engine/scene/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 

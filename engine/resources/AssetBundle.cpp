@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/LogSink.h"
-#include "engine/scene/Runtime.h"
 #include "engine/resources/AssetDecoder.h"
 #include "engine/resources/SceneList.h"
 #include "engine/resources/ZipArchive.h"
+#include "engine/scene/Runtime.h"
 
 namespace engine {
 namespace {

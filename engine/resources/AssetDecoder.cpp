@@ -6,13 +6,13 @@
 #include <span>
 
 #include "engine/platform/LogSink.h"
-#include "engine/scene/Template.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Shader.h"
 #include "engine/resources/SkeletonAsset.h"
 #include "engine/resources/SpriteAtlas.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Case.h"
 
 namespace engine {

@@ -2,7 +2,6 @@
 // Turns a file's bytes into an asset, by the file's extension. Built-in
 // resources and bundles share it, so a file means the same thing in both.
 // Other folders may add extensions (audio clips, say) at start-up.
-#include "engine/platform/RelativePath.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/RelativePath.h"
 #include "engine/resources/Asset.h"
 
 namespace engine {

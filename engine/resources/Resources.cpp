@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "engine/platform/LogSink.h"
-#include "engine/scene/Runtime.h"
 #include "engine/resources/ZipArchive.h"
+#include "engine/scene/Runtime.h"
 
 namespace engine {
 namespace {

@@ -14,8 +14,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/scene/Scene.h"
 #include "engine/resources/AsyncLoad.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 

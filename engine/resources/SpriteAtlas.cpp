@@ -1,14 +1,14 @@
 #include "engine/resources/SpriteAtlas.h"
 
-#include <nlohmann/json.hpp>
-
 #include <span>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/LogSink.h"
 #include "engine/platform/Math.h"
-#include "engine/scene/Fields.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 namespace {

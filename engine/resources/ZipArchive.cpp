@@ -1,9 +1,9 @@
 #include "engine/resources/ZipArchive.h"
 
+#include <cctype>
+
 #include <zip.h>
 
-#include <cctype>
-#include "engine/platform/LogSink.h"
 #include "engine/platform/LogSink.h"
 
 namespace engine {

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

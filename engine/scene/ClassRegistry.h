@@ -21,8 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/LogSink.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
 #include "engine/scene/Component.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 
+#include <cxxabi.h>
+
+#include "engine/platform/LogSink.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LifeCycle.h"
-#include "engine/platform/LogSink.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Runtime.h"
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <unordered_map>
+
 #include "engine/platform/LogSink.h"
 namespace engine {
 

@@ -9,8 +9,6 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Fields.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"

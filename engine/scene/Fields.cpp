@@ -1,8 +1,7 @@
 #include "engine/scene/Fields.h"
 
-#include "engine/text/HexColor.h"
-
 #include "engine/platform/RelativePath.h"
+#include "engine/text/HexColor.h"
 
 namespace engine::fields {
 

@@ -24,8 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/platform/LogSink.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/RoutineScheduler.h"
-#include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {

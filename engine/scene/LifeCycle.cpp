@@ -1,7 +1,7 @@
 #include "engine/scene/LifeCycle.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/LogSink.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Runtime.h"

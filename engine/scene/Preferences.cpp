@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/AtomicFile.h"
-#include "engine/scene/GameObject.h"  // before Runtime.h, which needs the complete scene types
 #include "engine/platform/LogSink.h"
+#include "engine/scene/GameObject.h"  // before Runtime.h, which needs the complete scene types
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SaveLedger.h"
 

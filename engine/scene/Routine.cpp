@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/LogSink.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/platform/LogSink.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Runtime.h"
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/platform/LogSink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LifeCycle.h"
-#include "engine/platform/LogSink.h"
 #include "engine/scene/RoutineScheduler.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/LogSink.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {

@@ -1,16 +1,16 @@
 #include "engine/scene/Template.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/LogSink.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -16,10 +16,10 @@
 // skipped; a malformed tree, or one nested deeper than kMaxDepth, is refused.
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "framework/ads/AdDisplayer.h"
 #include "framework/ads/ADVideoPanel.h"
+#include "framework/ads/AdDisplayer.h"
 #include "framework/ads/AdsMgr.h"
 #include "framework/ads/analysis/AdAnalysisMgr.h"
+#include "framework/ads/base/AdLoadSettings.h"
 #include "framework/ads/interfaces/AdMixAdInterface.h"
 #include "framework/ads/ports/MediationSdk.h"
-#include "framework/ads/base/AdLoadSettings.h"
 #include "framework/ads/tables/TDAdConfig.h"
 
 namespace Morvik {

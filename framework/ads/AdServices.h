@@ -13,8 +13,8 @@
 #include "framework/ads/interfaces/AdInterface.h"
 #include "framework/core/ports/AdDisplayService.h"
 #include "framework/core/ports/AdRewardRecorder.h"
-#include "framework/services/ports/StartupServices.h"
 #include "framework/services/ports/RemoteAdData.h"
+#include "framework/services/ports/StartupServices.h"
 
 namespace Morvik {
 

@@ -4,8 +4,8 @@
 // buttons. Opened only outside release mode (ShowIfDebug).
 #include <array>
 
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "framework/ui/panels/AbstractPanel.h"
 

@@ -4,15 +4,15 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/scene/Runtime.h"
-#include "framework/cash_reward/OXSceneHandlers.h"
 #include "framework/cash_reward/ActivityMgr.h"
 #include "framework/cash_reward/H5ShareCallback.h"
+#include "framework/cash_reward/OXSceneHandlers.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/services/analytics/CorvaneEvtDefine.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
-#include "framework/services/startup/HostActivityMgr.h"
 #include "framework/services/config/SDKConfig.h"
+#include "framework/services/startup/HostActivityMgr.h"
 
 namespace Morvik {
 namespace {

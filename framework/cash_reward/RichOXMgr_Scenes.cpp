@@ -1,6 +1,7 @@
 // The scene registry of RichOXMgr: one handler per scene key.
-#include "framework/cash_reward/OXSceneHandlers.h"
 #include "framework/cash_reward/RichOXMgr.h"
+
+#include "framework/cash_reward/OXSceneHandlers.h"
 
 namespace Morvik {
 namespace {

@@ -1,8 +1,9 @@
 // The module start-ups of RichOXMgr after the user is known (H5, share,
 // apprentice network, chat), and the share, network and chat operations.
+#include "framework/cash_reward/RichOXMgr.h"
+
 #include "framework/cash_reward/H5ShareCallback.h"
 #include "framework/cash_reward/OXSceneHandlers.h"
-#include "framework/cash_reward/RichOXMgr.h"
 #include "framework/cash_reward/ports/OxSceneRows.h"
 #include "framework/core/log/Log.h"
 #include "framework/services/config/SDKConfig.h"

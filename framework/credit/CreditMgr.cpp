@@ -17,10 +17,10 @@
 #include "framework/credit/rewards/coupon/CreditCouponPanels.h"
 #include "framework/credit/rewards/jackpot/CreditJackpotPanels.h"
 #include "framework/credit/rewards/task/CreditTaskPanels.h"
-#include "framework/credit/rewards/work/CreditWorkPanels.h"
 #include "framework/credit/rewards/wheel/CreditWheelMgr.h"
-#include "framework/services/social/SocialMgr.h"
+#include "framework/credit/rewards/work/CreditWorkPanels.h"
 #include "framework/services/ports/StartupServices.h"
+#include "framework/services/social/SocialMgr.h"
 #include "framework/services/social/WeShareMgr.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
@@ -154,15 +154,15 @@ void CreditMgr::OnTaskRewardGet(int /*key*/, const EventParams& args) {
     if (staged) id = CreditUtils::GetStagedMissionId(id);
     // Bonus 0, cost 0, multiple 1; the claiming task or job hears the answer.
     CreditServerMgr* server = CreditServerMgr::S();
-    server->MissionSubmit(
-        id, 0,
-        Run<const CreditHttpPortData::Mission_Submit::DataReceive*>(
-            [server, id](const CreditHttpPortData::Mission_Submit::DataReceive* answer) {
-                if (answer && answer->code != 0) server->HandleCommonError(answer->code, answer->msg);
-                if (auto tasks = CreditTaskMgrSlot::Get())
-                    tasks->OnClaimAnswered(id, answer ? std::optional<int>(answer->code) : std::nullopt);
-            }),
-        true);
+    server->MissionSubmit(id, 0,
+                          Run<const CreditHttpPortData::Mission_Submit::DataReceive*>(
+                              [server, id](const CreditHttpPortData::Mission_Submit::DataReceive* answer) {
+                                  if (answer && answer->code != 0) server->HandleCommonError(answer->code, answer->msg);
+                                  if (auto tasks = CreditTaskMgrSlot::Get())
+                                      tasks->OnClaimAnswered(id,
+                                                             answer ? std::optional<int>(answer->code) : std::nullopt);
+                              }),
+                          true);
 }
 
 void CreditMgr::OnWechatLoginSuccess(std::string code) {
@@ -177,8 +177,8 @@ void CreditMgr::RegisterPanels() {
     RegisterCreditCouponPanels();  // with their own types, before the ids below
     // The withdrawal panel, its invitation gate and the commit form, with their own types.
     RegisterCreditWithdrawPanels();
-    RegisterCreditTaskPanels();    // 400011 and 400009
-    RegisterCreditWorkPanel();     // 400022
+    RegisterCreditTaskPanels();  // 400011 and 400009
+    RegisterCreditWorkPanel();   // 400022
     UIDataTable::SetABMode(false);
     for (CreditUI id : {CreditUI::CreditLoginPanel, CreditUI::CreditTongInfoPanel, CreditUI::TongDialogPanel})
         Register(id);

@@ -1,9 +1,9 @@
 #include "framework/guide/ButtonCommands.h"
 
 #include "engine/scene/Runtime.h"
-#include "engine/ui/events/EventHandlers.h"
-#include "engine/ui/canvas/UiEventSystem.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/UiEventSystem.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "framework/core/threads/AppLoopMgr.h"
 #include "framework/ui/panels/UIMgr.h"
 

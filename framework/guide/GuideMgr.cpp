@@ -8,12 +8,12 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/DataRecord.h"
 #include "framework/guide/ButtonCommands.h"
-#include "framework/guide/PanelCommands.h"
-#include "framework/guide/WaitCommands.h"
 #include "framework/guide/Guide.h"
 #include "framework/guide/GuideStep.h"
 #include "framework/guide/GuideTriggers.h"
+#include "framework/guide/PanelCommands.h"
 #include "framework/guide/UINodeFinder.h"
+#include "framework/guide/WaitCommands.h"
 
 namespace Morvik {
 

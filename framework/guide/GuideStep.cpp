@@ -2,10 +2,10 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/guide/AbstractGuideCommand.h"
-#include "framework/guide/ports/GuideAnalytics.h"
-#include "framework/guide/GuideFactory.h"
 #include "framework/guide/Guide.h"
 #include "framework/guide/GuideConfigParamProcess.h"
+#include "framework/guide/GuideFactory.h"
+#include "framework/guide/ports/GuideAnalytics.h"
 #include "framework/guide/tables/TDGuide.h"
 
 namespace Morvik {

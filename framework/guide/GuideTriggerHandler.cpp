@@ -1,8 +1,8 @@
 #include "framework/guide/GuideTriggerHandler.h"
 
 #include "framework/core/log/Log.h"
-#include "framework/guide/GuideFactory.h"
 #include "framework/guide/GuideConfigParamProcess.h"
+#include "framework/guide/GuideFactory.h"
 
 namespace Morvik {
 

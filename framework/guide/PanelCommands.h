@@ -10,8 +10,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "framework/guide/AbstractGuideCommand.h"
-#include "framework/guide/HighlightLift.h"
 #include "framework/guide/GuideInterfaces.h"
+#include "framework/guide/HighlightLift.h"
 
 namespace Morvik {
 

@@ -9,10 +9,10 @@
 #include "framework/core/time/TimeHelper.h"
 #include "game/core/base/Define.h"
 #include "game/core/base/EventID.h"
-#include "game/core/ports/TipsService.h"
 #include "game/core/data/GameDataMgr.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/core/ports/FeaturePorts.h"
+#include "game/core/ports/TipsService.h"
 
 namespace Tallowin::Game {
 

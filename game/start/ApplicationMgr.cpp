@@ -6,8 +6,8 @@
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/SplitAppHandler.h"
-#include "framework/services/startup/SDKMgr.h"
 #include "framework/services/ports/StartupServices.h"
+#include "framework/services/startup/SDKMgr.h"
 #include "game/start/GameMgr.h"
 
 namespace Tallowin::Game {

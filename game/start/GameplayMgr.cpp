@@ -15,12 +15,12 @@
 #include "game/core/data/GameDataMgr.h"
 #include "game/core/ports/FeaturePorts.h"
 #include "game/core/ports/OnlineActivity.h"
+#include "game/farm/FarmMgr.h"
 #include "game/features/sign/SignMgr.h"
 #include "game/net/CdnImageMgr.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
 #include "game/ui/farm/FarmComponents.h"
-#include "game/farm/FarmMgr.h"
 
 namespace Tallowin::Game {
 namespace {

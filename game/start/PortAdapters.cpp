@@ -4,9 +4,9 @@
 #include "engine/scene/Runtime.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "game/core/data/PlayerInfoData.h"
+#include "game/farm/FarmMgr.h"
 #include "game/orders/OrdersData.h"
 #include "game/start/GameplayMgr.h"
-#include "game/farm/FarmMgr.h"
 #include "game/ui/main/MainPanel.h"
 #include "game/ui/widgets/SpriteHandler.h"
 

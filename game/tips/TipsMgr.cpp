@@ -17,8 +17,8 @@
 #include "game/tips/TipsBase.h"
 #include "game/tips/TipsNotices.h"
 #include "game/tips/TipsOffers.h"
-#include "game/tips/TipsRewards.h"
 #include "game/tips/TipsPanel.h"
+#include "game/tips/TipsRewards.h"
 
 namespace Tallowin::Game {
 

@@ -5,10 +5,10 @@
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
-#include "game/core/ports/ServerCoinSubmits.h"
 #include "game/core/data/PlayerInfoData.h"
-#include "game/farm/FarmData.h"
+#include "game/core/ports/ServerCoinSubmits.h"
 #include "game/core/ports/TipsHooks.h"
+#include "game/farm/FarmData.h"
 #include "game/tips/TipsArgs.h"
 #include "game/tips/TipsMgr.h"
 

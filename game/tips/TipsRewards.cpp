@@ -2,9 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/tips/TipsArgs.h"
 

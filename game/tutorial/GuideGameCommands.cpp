@@ -11,9 +11,9 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
+#include "game/farm/FarmMgr.h"
 #include "game/tutorial/GuideFinders.h"
 #include "game/tutorial/TutorialGeometry.h"
-#include "game/farm/FarmMgr.h"
 
 namespace Tallowin::Game {
 namespace {

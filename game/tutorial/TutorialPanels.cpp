@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/anim/TweenShortcuts.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -16,7 +17,6 @@
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "framework/ui/panels/UIRoot.h"
-#include "engine/anim/TweenShortcuts.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
 #include "game/tutorial/TutorialGeometry.h"

@@ -1,22 +1,22 @@
 #include "servers/credit/CreditServer.h"
 
-#include <httplib.h>
-
 #include <chrono>
+
+#include <httplib.h>
 
 #include "engine/net/Gzip.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/core/http/CreditResponseDataCode.h"
 #include "servers/credit/account/AccountEndpoints.h"
-#include "servers/credit/mission/MissionEndpoints.h"
 #include "servers/credit/coupon/CouponEndpoints.h"
 #include "servers/credit/invitation/InvitationEndpoints.h"
 #include "servers/credit/ladder/LadderEndpoints.h"
+#include "servers/credit/mission/MissionEndpoints.h"
 #include "servers/credit/prize/PrizeEndpoints.h"
 #include "servers/credit/ranking/RankingEndpoints.h"
-#include "servers/credit/tong/TongEndpoints.h"
 #include "servers/credit/store/SqliteCreditStore.h"
+#include "servers/credit/tong/TongEndpoints.h"
 #include "servers/credit/withdraw/WithdrawEndpoints.h"
 
 namespace servers {

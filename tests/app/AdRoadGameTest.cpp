@@ -1,9 +1,9 @@
 // The running game's rewarded videos end to end: a plot's unlock video
 // played through the ad manager, the display panel and the mediation
 // stand-in, and the setting "ads_fill" that lets no advert load.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "bridges/DesktopBridges.h"
@@ -11,10 +11,10 @@
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
-#include "game/farm/FarmData.h"
 #include "game/core/tables/TableModule.h"
-#include "game/start/GameComposition.h"
+#include "game/farm/FarmData.h"
 #include "game/farm/FarmMgr.h"
+#include "game/start/GameComposition.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The tallowin command line.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
 
@@ -10,9 +10,10 @@ namespace {
 using Tallowin::App::parse_options;
 
 TEST(AppOptionsTest, ReadsEveryOptionInBothForms) {
-    const auto parsed = parse_options({"--headless", "--frames", "10", "--screenshot=shot.png", "--data-dir", "/tmp/d",
-                                       "--time-scale", "2.5", "--script", "s.txt", "--settings=set.json", "--size",
-                                       "360x640", "--assets", "/opt/a", "--fixed-clock", "--debug", "--login", "wechat"});
+    const auto parsed =
+        parse_options({"--headless", "--frames", "10", "--screenshot=shot.png", "--data-dir", "/tmp/d", "--time-scale",
+                       "2.5", "--script", "s.txt", "--settings=set.json", "--size", "360x640", "--assets", "/opt/a",
+                       "--fixed-clock", "--debug", "--login", "wechat"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const auto& o = *parsed.options;
     EXPECT_TRUE(o.headless);

@@ -1,22 +1,20 @@
 // The tallowin executable run in-process, headless.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <thread>
 
 #include "app/App.h"
 #include "app/AppOptions.h"

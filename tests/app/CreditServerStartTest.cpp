@@ -1,20 +1,18 @@
 // The credit server beside the game: started in the data folder unless one
 // is configured, and run alone with --credit-server-only.
-#include "app/CreditServerStart.h"
-
-#include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/CreditServerStart.h"
 #include "framework/core/app/Settings.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"

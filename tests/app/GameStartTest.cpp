@@ -2,31 +2,34 @@
 // bridges: the logo and the start nodes finishing in either order, the
 // privacy gate, the services started once in their order, the join into
 // gameplay with and without a stored credit account, and the quit.
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include <atomic>
-#include <thread>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "framework/ads/AdsMgr.h"
-#include "framework/cash_reward/OXScenePanels.h"
-#include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include <gtest/gtest.h>
+
 #include "app/App.h"
 #include "app/CreditServerStart.h"
-#include "servers/credit/CreditServer.h"
 #include "bridges/DesktopBridges.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/net/WebClient.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/scene/Preferences.h"
 #include "engine/ui/controls/Toggle.h"
+#include "framework/ads/AdsMgr.h"
+#include "framework/cash_reward/OXScenePanels.h"
 #include "framework/core/app/AppConfig.h"
+#include "framework/core/app/Settings.h"
 #include "framework/core/singletons/MonoSingleton.h"
+#include "framework/credit/CreditMgr.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/CreditUI.h"
+#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/resources/audio/AudioUnit.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
@@ -36,25 +39,20 @@
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/core/tables/TableModule.h"
-#include "engine/net/WebClient.h"
-#include "framework/core/app/Settings.h"
-#include "framework/credit/CreditMgr.h"
-#include "framework/credit/core/http/CreditHttpConfig.h"
-#include "servers/credit/CreditServer.h"
-#include "framework/credit/core/CreditUI.h"
+#include "game/farm/FarmMgr.h"
+#include "game/features/welfare/ladder/LadderPanels.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GameComposition.h"
 #include "game/start/GameMgr.h"
 #include "game/start/GameplayMgr.h"
 #include "game/start/LogoPanel.h"
 #include "game/tutorial/TutorialPanels.h"
-#include "game/ui/main/MainPanel.h"
-#include "game/features/welfare/ladder/LadderPanels.h"
-#include "tests/support/RecordingAnalyticsAdapter.h"
-#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandBtnTips.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "game/ui/main/MainChatCtrl.h"
+#include "game/ui/main/MainPanel.h"
+#include "servers/credit/CreditServer.h"
+#include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Input scripts: parsing, and what the runner feeds the input frame by frame.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "app/Script.h"
 #include "engine/scene/Runtime.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/app/AppConfig.h"
-#include "framework/core/ports/AssetLoader.h"
-#include "framework/core/debug/DebugLogger.h"
-#include "framework/resources/model/ResLoader.h"
 #include "app/App.h"
-#include "bridges/DesktopBridges.h"
-#include "game/start/GameComposition.h"
 #include "app/StartupApplication.h"
+#include "bridges/DesktopBridges.h"
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/debug/DebugLogger.h"
+#include "framework/core/ports/AssetLoader.h"
+#include "framework/resources/model/ResLoader.h"
+#include "game/start/GameComposition.h"
 #include "tests/framework/resources/ResTestSupport.h"
 
 namespace {

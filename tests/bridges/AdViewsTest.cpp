@@ -4,12 +4,12 @@
 #include <fstream>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Preferences.h"
+#include "engine/scene/Template.h"
 #include "framework/ads/ADVideoPanel.h"
 #include "framework/ads/AbstractAdsPanel.h"
-#include "framework/ads/NativeAdView.h"
 #include "framework/ads/AdViews.h"
+#include "framework/ads/NativeAdView.h"
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"

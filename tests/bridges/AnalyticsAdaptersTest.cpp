@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "bridges/ad_mediation/DesktopMediationSdk.h"
-#include "framework/ads/AdServices.h"
 #include "bridges/appsflyer/DesktopAppsFlyerSdk.h"
 #include "bridges/embedsdk/DesktopEmbedSdk.h"
 #include "bridges/gasdk/DesktopGASdk.h"
@@ -13,6 +12,7 @@
 #include "bridges/talkingdata/DesktopTalkingDataSdk.h"
 #include "bridges/umeng/DesktopUmengSdk.h"
 #include "engine/scene/Preferences.h"
+#include "framework/ads/AdServices.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/threads/MainThreadHandler.h"
@@ -23,8 +23,8 @@
 #include "framework/services/analytics/DataAnalysisRemoteConfMgr.h"
 #include "framework/services/analytics/GDTAction.h"
 #include "framework/services/config/SDKConfig.h"
-#include "tests/support/LoopbackServer.h"
 #include "tests/support/AnalyticsHubFill.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,17 +1,16 @@
 // The channel login: the adapter against the desktop SDK (answers from the
 // SDK's own thread), the logo and login screens with their skip list, the
 // two exits, and a screenshot of the login screen.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "bridges/ad_mediation/DesktopMediationSdk.h"
-#include "framework/ads/AdServices.h"
 #include "bridges/login/DesktopChannelLoginSdk.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
+#include "framework/ads/AdServices.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/services/login/PlatformLoginMgr.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "bridges/clipboard/DesktopClipboard.h"
 #include "framework/core/ports/ToastService.h"

@@ -1,16 +1,16 @@
 // The customer-service chat and the small Android helpers over their desktop
 // stand-ins.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "bridges/host/DesktopHostActivity.h"
 #include "bridges/store/DesktopOppoHelper.h"
 #include "bridges/udesk/DesktopUdeskHelper.h"
 #include "framework/core/app/Settings.h"
-#include "framework/services/startup/AndroidMgr.h"
 #include "framework/services/config/SDKConfig.h"
 #include "framework/services/social/UDeskMgr.h"
+#include "framework/services/startup/AndroidMgr.h"
 #include "tests/engine/resources/ResourceTestHelpers.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "bridges/deeplink/DesktopDeepLinkSdk.h"
 #include "framework/core/threads/ThreadMgr.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "bridges/DesktopBridges.h"
-#include "framework/ads/AdServices.h"
 #include "engine/scene/Preferences.h"
+#include "framework/ads/AdServices.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/helpers/UtilityMgr.h"
 #include "tests/support/TestSupport.h"

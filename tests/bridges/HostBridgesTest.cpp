@@ -120,7 +120,8 @@ TEST_F(HostBridgesTest, PermissionAnswersFromTheHelpersThreadReachOnlyTheAttache
     MainThreadHandler::Loop().OnceLoop();
     ThreadMgr::S()->Init();
     AndroidPermissionsManager::Install(m_Bridges.permissions);
-    m_Bridges.permissions->ScriptPermission(AndroidPermissionDefine::READ_PHONE_STATE, bridges::PermissionAnswer::Denied);
+    m_Bridges.permissions->ScriptPermission(AndroidPermissionDefine::READ_PHONE_STATE,
+                                            bridges::PermissionAnswer::Denied);
     std::vector<std::string> granted;
     bool onMainThread = true;
     auto callback = std::make_shared<const AndroidPermissionCallback>(

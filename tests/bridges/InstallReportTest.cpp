@@ -1,21 +1,19 @@
 // The install activation report against loopback servers: an https endpoint
 // that checks the signature, an https "Date" server and a plain IP echo.
-#include <gtest/gtest.h>
-
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <fstream>
 #include <mutex>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 #include "bridges/telephony/DesktopTelephony.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/app/Settings.h"
+#include "framework/services/config/SDKConfig.h"
 #include "framework/services/startup/DefineUA.h"
 #include "framework/services/startup/IPManager.h"
-#include "framework/services/config/SDKConfig.h"
 #include "framework/services/startup/TrafficJudge.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestCertificate.h"

@@ -3,16 +3,16 @@
 // the ad manager over small ad tables, its display service in the core's
 // slot, the panel manager over the game's own panel template, and a fresh
 // interstitial pacing.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "bridges/ad_mediation/DesktopMediationSdk.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Preferences.h"
+#include "engine/scene/Template.h"
 #include "framework/ads/AdDisplayer.h"
 #include "framework/ads/AdServices.h"
 #include "framework/ads/AdsMgr.h"
@@ -27,8 +27,8 @@
 #include "framework/core/time/Timer.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/services/config/SDKConfig.h"
-#include "framework/services/remote/TDRemoteConfig.h"
 #include "framework/services/events/SDKEventID.h"
+#include "framework/services/remote/TDRemoteConfig.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "bridges/notifications/DesktopLocalNotifications.h"
 #include "framework/services/notifications/NotificationMgr.h"

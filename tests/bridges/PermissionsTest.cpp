@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "bridges/permissions/DesktopPermissionHelper.h"
 #include "framework/core/helpers/CustomExtensions.h"

@@ -1,16 +1,16 @@
 // Purchases through the purchase plug-in's desktop stand-in: the success,
 // cancel and failure flows, the product list and its retry.
-#include <gtest/gtest.h>
-
 #include <any>
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "bridges/purchase/DesktopIapPlugin.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/graphics/Text.h"
 #include "engine/scene/Preferences.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/threads/ThreadMgr.h"

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "bridges/push/DesktopPushSdk.h"
 #include "framework/core/threads/ThreadMgr.h"
-#include "framework/services/startup/JPushMgr.h"
 #include "framework/services/config/SDKConfig.h"
+#include "framework/services/startup/JPushMgr.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/TestSupport.h"
 

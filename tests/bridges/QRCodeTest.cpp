@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "bridges/qrreader/ZbarQRCodeReader.h"
+#include "engine/render/ImageEncode.h"
 #include "engine/render/Texture.h"
 #include "framework/services/device/QRCodeHelper.h"
-#include "engine/render/ImageEncode.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "bridges/ad_mediation/DesktopMediationSdk.h"
-#include "framework/ads/AdServices.h"
 #include "bridges/share/DesktopShareSheet.h"
+#include "framework/ads/AdServices.h"
 #include "framework/core/ports/AdDisplayService.h"
-#include "framework/services/social/RateMgr.h"
 #include "framework/services/config/SDKConfig.h"
+#include "framework/services/social/RateMgr.h"
 #include "framework/services/social/SocialMgr.h"
 #include "tests/support/TestSupport.h"
 

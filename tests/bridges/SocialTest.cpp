@@ -1,21 +1,21 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "bridges/share/DesktopShareSheet.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/time/Timer.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
-#include "framework/services/social/ExternalUrl.h"
 #include "framework/services/config/SDKConfig.h"
+#include "framework/services/events/SDKEventID.h"
+#include "framework/services/social/ExternalUrl.h"
 #include "framework/services/social/SocialMgr.h"
 #include "framework/services/social/TDSocialAdapter.h"
-#include "framework/services/events/SDKEventID.h"
+#include "tests/support/AnalyticsHubFill.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
-#include "tests/support/AnalyticsHubFill.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

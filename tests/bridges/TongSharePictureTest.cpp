@@ -2,11 +2,11 @@
 // the share helper is the built-in background with the link's QR code at
 // its bottom right, and the code reads back as the link with its values
 // percent-encoded.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "bridges/qrreader/ZbarQRCodeReader.h"
 #include "engine/render/ImageEncode.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "bridges/wechat/DesktopTressaHelper.h"
 #include "engine/render/Texture.h"
@@ -10,8 +10,8 @@
 #include "framework/resources/files/FilePath.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/services/social/WeShareMgr.h"
-#include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/AnalyticsHubFill.h"
+#include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The count of jobs handed to other threads, which a headless run of fixed
 // length waits on instead of sleeping in every frame; and the threads that count.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "bridges/thread/BridgeThread.h"
 #include "engine/platform/WorkerJobs.h"

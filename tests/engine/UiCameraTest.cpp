@@ -2,8 +2,8 @@
 // world renderers and canvases.
 #include <gtest/gtest.h>
 
-#include "engine/scene/Camera.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 // Fakes the game's record and table tests share: an event probe, recording
 // analytics, tips and toasts, and a runtime with the preferences in place.
-#include <gtest/gtest.h>
-
 #include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/persistence/DataRecord.h"

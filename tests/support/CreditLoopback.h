@@ -7,8 +7,6 @@
 // Scripting is the server's own: its seeded missions, its fault modes per
 // path (a code, a status, no reply, a request held until released) and the
 // requests it received. A test links the credit server's library.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/net/WebClient.h"

@@ -1,5 +1,9 @@
 #include "tests/support/SmtpLoopbackServer.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <openssl/bio.h>
@@ -8,10 +12,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
-#include <optional>
 
 namespace testing_support {
 namespace {

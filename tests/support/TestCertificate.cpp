@@ -1,11 +1,11 @@
 #include "tests/support/TestCertificate.h"
 
+#include <cstdio>
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-
-#include <cstdio>
 
 namespace testing_support {
 namespace {

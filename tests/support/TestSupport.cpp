@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+
 #include <unistd.h>
 
 namespace testing_support {

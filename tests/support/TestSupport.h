@@ -1,14 +1,14 @@
 #pragma once
 // Shared test fixtures: a temporary folder, a log capture, and a runtime on
 // a manual clock.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"

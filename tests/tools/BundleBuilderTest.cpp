@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/demo/TestPanel.h"
 #include "engine/resources/AssetBundle.h"
 #include "framework/core/app/ProjectPathConfig.h"
 #include "framework/core/singletons/MonoSingleton.h"
-#include "framework/resources/files/FileMgr.h"
-#include "framework/resources/downloads/Md5Digest.h"
 #include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/resources/bundles/AssetIndexFile.h"
+#include "framework/resources/downloads/Md5Digest.h"
+#include "framework/resources/files/FileMgr.h"
 #include "framework/resources/model/ResMgr.h"
-#include "app/demo/TestPanel.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"

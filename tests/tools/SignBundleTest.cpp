@@ -1,8 +1,8 @@
 // The packaged game opens the seven-day task panel from the "ui/sign"
 // bundle by its asset name, as the game's panel registry names it.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/app/ProjectPathConfig.h"
 #include "framework/core/singletons/MonoSingleton.h"

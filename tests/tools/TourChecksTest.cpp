@@ -1,11 +1,11 @@
 // The tour's own checks: a panel's region judged blank or drawn, against the
 // frame from before it opened, and the error lines it accepts.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tools/tour/TourChecks.h"
 

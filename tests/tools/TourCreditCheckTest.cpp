@@ -1,9 +1,9 @@
 // The tour's day-end check: the cash the main panel shows is the credit
 // server's balance, and a disagreement names the difference (the balance
 // against the server's records is TourLedgerTest's).
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "tools/tour/CreditCheck.h"
 

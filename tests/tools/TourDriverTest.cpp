@@ -3,14 +3,14 @@
 // a step that times out, an unexpected error line and a tap that cannot land
 // (a tip over the farm takes a tap on a plot) each fail the run, an allowed
 // error does not.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
 
-#include "framework/core/log/Log.h"
+#include <gtest/gtest.h>
+
 #include "engine/scene/GameObject.h"
+#include "framework/core/log/Log.h"
 #include "game/core/ports/TipsService.h"
 #include "game/ui/rewards/FlotageCtrl.h"
 #include "tests/support/TestSupport.h"

@@ -1,10 +1,10 @@
 // The week's money invariant on made-up ledgers: it holds on a clean week,
 // and a mission paid twice, a balance one coin off or a toast of success
 // with no payment behind it each fail it with the difference named.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tools/tour/Ledger.h"
 

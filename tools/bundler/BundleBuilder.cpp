@@ -1,7 +1,5 @@
 #include "tools/bundler/BundleBuilder.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -11,14 +9,15 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include <zip.h>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/resources/AssetDecoder.h"
 #include "framework/core/app/ProjectPathConfig.h"
-#include "framework/resources/downloads/Md5Digest.h"
 #include "framework/resources/bundles/AssetDataPackage.h"
 #include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/resources/bundles/AssetIndexFile.h"
+#include "framework/resources/downloads/Md5Digest.h"
 
 namespace Tallowin::Tools {
 

@@ -5,9 +5,6 @@
 // when its mean is at most --mean and that share at most --share percent.
 // Exit code 0: every pair passes; 1: one differs too much, has another size
 // or is missing; 2: a bad command line or an unreadable picture.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +13,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 // game's own protocol client, so the check holds against whichever credit
 // server the settings name.
 #include <cstdint>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,5 @@
 #include "tools/tour/FirstDay.h"
 
-#include "tools/tour/CreditCheck.h"
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,13 +9,13 @@
 #include "framework/core/app/Settings.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "game/farm/FarmData.h"
+#include "game/farm/FarmMgr.h"
 #include "game/orders/ChatData.h"
 #include "game/orders/SkipSchemes.h"
 #include "game/ui/chat/OrderGroupPanel.h"
 #include "game/ui/rewards/FlotageCtrl.h"
 #include "game/ui/rewards/FlowReward.h"
 #include "game/ui/rewards/WinningTips.h"
-#include "game/farm/FarmMgr.h"
 #include "tools/tour/CreditCheck.h"
 
 namespace Tallowin::Tour {

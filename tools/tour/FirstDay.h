@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/farm/FarmData.h"
-
 #include "tools/tour/Tour.h"
 
 namespace Tallowin::Tour {

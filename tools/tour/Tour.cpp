@@ -1,7 +1,5 @@
 #include "tools/tour/Tour.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +9,8 @@
 #include <set>
 #include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 #include "app/App.h"
 #include "app/AssetsFolder.h"
@@ -35,10 +35,10 @@
 #include "framework/ui/panels/PanelInfo.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "game/farm/FarmMgr.h"
 #include "game/start/GameComposition.h"
 #include "game/tips/TipsBase.h"
 #include "game/tips/TipsMgr.h"
-#include "game/farm/FarmMgr.h"
 #include "game/ui/farm/LandCtrl.h"
 
 namespace Tallowin::Tour {

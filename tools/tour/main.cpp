@@ -5,10 +5,6 @@
 // the day before. Exit code 0: every step of every day finished, no panel
 // drew blank, no unexpected error was logged and the money invariant held at
 // every day's end; 1: a check failed; 2: a bad command line.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +14,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tools/tour/FirstDay.h"
 #include "tools/tour/Tour.h"

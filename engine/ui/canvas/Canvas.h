@@ -27,9 +27,9 @@
 // nor hit, with everything under it; any other layer (the UI layer is 5) is
 // drawn. A graphic object on the parking layer inside a drawn canvas is not
 // drawn but still takes hits (an invisible hit area).
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
 #include "engine/scene/Object.h"
 
 namespace engine {

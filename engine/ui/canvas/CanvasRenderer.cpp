@@ -1,8 +1,8 @@
 #include "engine/ui/canvas/CanvasRenderer.h"
 
-#include "engine/scene/Runtime.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/WorldView.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/paint/UiPainter.h"
 

@@ -4,8 +4,8 @@
 // resolution matched to the screen's width, height or a blend of both
 // (match 0 = width, 1 = height, blended in log space so a screen twice as
 // wide and half as tall at 0.5 keeps scale 1).
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

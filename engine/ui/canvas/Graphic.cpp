@@ -5,8 +5,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/paint/MaterialEffects.h"
 #include "engine/ui/canvas/MeshEffect.h"
+#include "engine/ui/paint/MaterialEffects.h"
 #include "engine/ui/paint/Shadow.h"
 #include "engine/ui/paint/UiPainter.h"
 

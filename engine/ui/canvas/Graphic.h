@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/paint/UiPainter.h"
 
 namespace engine {

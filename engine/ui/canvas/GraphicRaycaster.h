@@ -6,8 +6,8 @@
 // answers nothing.
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/events/EventData.h"
 
 namespace engine {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/events/EventHandlers.h"
-#include "engine/ui/canvas/UiEventSystem.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/UiEventSystem.h"
+#include "engine/ui/events/EventHandlers.h"
 
 namespace engine {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/LogSink.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "engine/ui/canvas/PointerInputModule.h"
+#include "engine/ui/events/EventHandlers.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Drawable.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/render/Drawable.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 
 namespace engine {

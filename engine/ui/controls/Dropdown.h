@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/ui/controls/Selectable.h"
-#include "engine/ui/graphics/Text.h"
 #include "engine/ui/events/UiEvent.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace engine {
 

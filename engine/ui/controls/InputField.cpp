@@ -1,10 +1,7 @@
 #include "engine/ui/controls/InputField.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/canvas/UiEventSystem.h"

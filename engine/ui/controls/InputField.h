@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/ui/controls/Selectable.h"
-#include "engine/ui/graphics/Text.h"
 #include "engine/ui/events/UiEvent.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace engine {
 

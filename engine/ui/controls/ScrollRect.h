@@ -10,10 +10,10 @@
 // Unrestricted does neither. With inertia the content keeps moving after a
 // drag, slowing by deceleration_rate per second.
 #include "engine/platform/Math.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/UiEvent.h"
-#include "engine/scene/Fields.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 // Base of the widgets a pointer works: tracks hover, press and selection,
 // honours interactable (its own and the canvas groups'), and tints its
 // target graphic by state. Tints apply at once, without a fade.
-#include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/events/EventHandlers.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // origin bottom-left (the same space as Input).
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 
 namespace engine {

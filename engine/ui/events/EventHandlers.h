@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/LogSink.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/events/EventData.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/graphics/ContentSizeFitter.h"
 #include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/graphics/ContentSizeFitter.h"
 
 namespace engine {
 namespace {

@@ -15,9 +15,9 @@
 //
 // Placed children get their anchors at the parent's top-left corner, so the
 // anchored position and size delta read back as what the group gave them.
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
 #include "engine/ui/paint/TextLayout.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 // outline costs its border, not four copies of the whole graphic.
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

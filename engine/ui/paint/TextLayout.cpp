@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Runtime.h"
-#include "engine/render/Renderer.h"
 #include "engine/text/HexColor.h"
 #include "engine/text/LineBreak.h"
 #include "engine/text/Numbers.h"

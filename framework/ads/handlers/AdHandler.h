@@ -17,8 +17,8 @@
 // order the SDK sent them (the queue itself runs a pass newest first), so a
 // reward always reaches the interface before the close that follows it.
 // Everything else runs on the main thread.
-#include <functional>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>

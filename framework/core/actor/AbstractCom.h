@@ -3,8 +3,8 @@
 // and updated by its actor; an engine component (AbstractMonoCom) sits on the
 // actor's scene object and does its own per-frame work.
 #include "engine/scene/Component.h"
-#include "framework/core/actor/ICom.h"
 #include "framework/core/actor/ComOrderDefine.h"
+#include "framework/core/actor/ICom.h"
 
 namespace Morvik {
 

@@ -1,8 +1,8 @@
 #include "framework/core/app/AbstractApplicationMgr.h"
 
-#include "framework/core/ports/ApplicationLanguage.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
+#include "framework/core/ports/ApplicationLanguage.h"
 #include "framework/core/threads/MainThreadHandler.h"
 
 namespace Morvik {

@@ -8,8 +8,8 @@
 // quitting flag, then 1000007), and runs two per-frame hooks for plain
 // objects: onApplicationUpdate in its update and onApplicationOnGUI after
 // every update of the frame (the engine has no immediate GUI pass).
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/events/Run.h"
+#include "framework/core/singletons/MonoSingleton.h"
 
 namespace Morvik {
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/resources/Asset.h"
-#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/app/ProjectPathConfig.h"
+#include "framework/core/ports/AssetLoader.h"
 
 namespace Morvik {
 namespace {

@@ -6,10 +6,11 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/Runtime.h"
 #include "engine/text/Numbers.h"

@@ -1,12 +1,12 @@
 #include "framework/core/debug/DebugLogger.h"
 
-#include <cxxabi.h>
-#include <execinfo.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <cxxabi.h>
+#include <execinfo.h>
 
 #include "engine/render/ImmediateText.h"
 #include "engine/scene/Runtime.h"

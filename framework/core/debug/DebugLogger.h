@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/platform/LogSink.h"
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/log/TextFormat.h"
+#include "framework/core/singletons/MonoSingleton.h"
 
 namespace Morvik {
 

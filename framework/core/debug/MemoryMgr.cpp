@@ -1,9 +1,9 @@
 #include "framework/core/debug/MemoryMgr.h"
 
+#include <fstream>
+
 #include <malloc.h>
 #include <unistd.h>
-
-#include <fstream>
 
 #include "engine/platform/LogSink.h"
 #include "engine/render/ImmediateText.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/ports/MemoryReadings.h"
+#include "framework/core/singletons/MonoSingleton.h"
 
 namespace Morvik {
 

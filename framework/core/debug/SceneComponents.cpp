@@ -2,8 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/core/debug/AutoDisableBehaviour.h"
-#include "framework/core/pools/SceneObjectPool.h"
 #include "framework/core/debug/WorldMgr.h"
+#include "framework/core/pools/SceneObjectPool.h"
 
 namespace Morvik {
 

@@ -15,23 +15,19 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/net/WebRequest.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/platform/Math.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/platform/Math.h"
 #include "engine/scene/Transform.h"
-#include "engine/net/WebRequest.h"
-#include "engine/physics/RigidBody2D.h"
+#include "framework/core/events/EnumNames.h"
+#include "framework/core/events/Run.h"
+#include "framework/core/helpers/RandomHelper.h"
+#include "framework/core/log/Log.h"
 #include "framework/core/ports/AssetLoader.h"
 #include "framework/core/time/DateTime.h"
-#include "framework/core/events/EnumNames.h"
-#include "framework/core/log/Log.h"
-#include "framework/core/helpers/RandomHelper.h"
-#include "framework/core/events/Run.h"
 
 namespace engine {
 class Animator;

@@ -1,17 +1,18 @@
+#include "framework/core/helpers/CustomExtensions.h"
+
 #include <cmath>
 #include <deque>
 #include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipAnimation.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/controls/Toggle.h"
-#include "framework/core/helpers/CustomExtensions.h"
 
 namespace Morvik {
 namespace {

@@ -1,24 +1,25 @@
+#include "framework/core/helpers/CustomExtensions.h"
+
 #include <cmath>
 
+#include "engine/net/UrlEncode.h"
+#include "engine/net/WebClient.h"
+#include "engine/platform/RelativePath.h"
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Runtime.h"
-#include "engine/net/WebClient.h"
+#include "framework/core/app/Settings.h"
+#include "framework/core/helpers/Helper.h"
 #include "framework/core/helpers/TextCase.h"
 #include "framework/core/ports/AdDisplayService.h"
+#include "framework/core/ports/AdRewardListener.h"
 #include "framework/core/ports/AdRewardRecorder.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/AndroidPermissionsManager.h"
-#include "framework/core/helpers/CustomExtensions.h"
-#include "engine/net/UrlEncode.h"
-#include "engine/platform/RelativePath.h"
 #include "framework/core/ports/CustomVibration.h"
-#include "framework/core/helpers/Helper.h"
 #include "framework/core/ports/NativeToast.h"
-#include "framework/core/remote/RemoteConfResponse.h"
-#include "framework/core/app/Settings.h"
 #include "framework/core/ports/SplitAppHandler.h"
 #include "framework/core/ports/ToastService.h"
-#include "framework/core/ports/AdRewardListener.h"
+#include "framework/core/remote/RemoteConfResponse.h"
 
 namespace Morvik {
 namespace {

@@ -1,15 +1,14 @@
+#include "framework/core/helpers/CustomExtensions.h"
+
 #include <chrono>
 #include <map>
 
-#include "engine/scene/Routine.h"
-#include "engine/scene/Runtime.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/HexColor.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Utf8.h"
-#include "engine/resources/SpriteAtlas.h"
-#include "framework/core/helpers/CustomExtensions.h"
 
 namespace Morvik {
 namespace {

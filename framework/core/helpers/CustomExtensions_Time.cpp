@@ -1,8 +1,9 @@
 // Time stamps and day checks of CustomExtensions.
+#include "framework/core/helpers/CustomExtensions.h"
+
 #include <algorithm>
 
 #include "engine/scene/Preferences.h"
-#include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/time/TimeHelper.h"
 

@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Math.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/ClassRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "framework/core/helpers/HelperScene.h"
 #include "framework/core/helpers/Vector2Int.h"
 #include "framework/core/persistence/GGlobalFunPaths.h"

@@ -1,17 +1,18 @@
-#include <SDL.h>
+#include "framework/core/helpers/GGlobalFun.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/scene/Runtime.h"
+#include <SDL.h>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/canvas/UiEventSystem.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
-#include "framework/core/helpers/GGlobalFun.h"
+#include "engine/ui/canvas/UiEventSystem.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {

@@ -1,7 +1,8 @@
+#include "framework/core/helpers/GGlobalFun.h"
+
 #include <algorithm>
 
 #include "engine/scene/Component.h"
-#include "framework/core/helpers/GGlobalFun.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {

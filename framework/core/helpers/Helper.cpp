@@ -1,15 +1,15 @@
 #include "framework/core/helpers/Helper.h"
 
-#include <cxxabi.h>
-#include <dlfcn.h>
-#include <execinfo.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 
 #include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"

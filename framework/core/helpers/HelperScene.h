@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Math.h"
-#include "engine/scene/Transform.h"
 #include "engine/resources/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Morvik {
 

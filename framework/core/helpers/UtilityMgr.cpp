@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/ports/CustomVibration.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
+#include "framework/core/ports/CustomVibration.h"
 
 namespace Morvik {
 namespace {

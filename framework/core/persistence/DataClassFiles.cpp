@@ -1,5 +1,4 @@
 #include "framework/core/persistence/DataClassFiles.h"
-#include "framework/core/log/Log.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,9 +8,9 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/Runtime.h"
 #include "engine/text/Utf8.h"
 #include "framework/core/app/ApplicationPaths.h"
+#include "framework/core/log/Log.h"
 
 namespace fs = std::filesystem;
 

@@ -35,11 +35,11 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SaveLedger.h"
-#include "framework/core/persistence/DataClassFiles.h"
-#include "framework/core/persistence/SaveGuard.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/DataClassFiles.h"
+#include "framework/core/persistence/SaveGuard.h"
 #include "framework/core/persistence/SerializeHelper.h"
 #include "framework/core/time/Timer.h"
 

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "engine/scene/Preferences.h"
-#include "engine/scene/Preferences.h"
 #include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 

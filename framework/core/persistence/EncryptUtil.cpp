@@ -1,12 +1,12 @@
 #include "framework/core/persistence/EncryptUtil.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/provider.h>
-
 #include <algorithm>
 #include <limits>
 #include <memory>
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/provider.h>
 
 #include "engine/text/Numbers.h"
 #include "engine/text/Utf8.h"

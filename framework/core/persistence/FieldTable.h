@@ -23,8 +23,6 @@
 // float, double, std::string, enums (as integers), std::vector, std::map
 // with text or integer keys, std::optional, std::unique_ptr / shared_ptr
 // (null allowed) and other mapped classes.
-#include <tinyxml2.h>
-
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -42,6 +40,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <tinyxml2.h>
 
 #include "engine/text/Numbers.h"
 #include "framework/core/persistence/JsonMapping.h"

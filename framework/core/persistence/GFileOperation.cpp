@@ -5,9 +5,9 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogSink.h"
-#include "engine/scene/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 
 namespace fs = std::filesystem;

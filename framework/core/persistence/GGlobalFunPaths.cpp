@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "engine/scene/Runtime.h"
-#include "framework/core/persistence/EncryptUtil.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/EncryptUtil.h"
 
 namespace Morvik {
 namespace {

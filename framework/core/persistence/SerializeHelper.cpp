@@ -5,9 +5,10 @@
 #include <mutex>
 
 #include <nlohmann/json.hpp>
+
 #include "engine/platform/AtomicFile.h"
-#include "framework/core/persistence/EncryptUtil.h"
 #include "framework/core/app/Settings.h"
+#include "framework/core/persistence/EncryptUtil.h"
 #include "framework/core/ports/RelativeFileReader.h"
 #include "framework/core/ports/ServiceSlot.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
-#include "framework/core/persistence/FieldTable.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/persistence/FieldTable.h"
 
 namespace Morvik {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/pools/SceneObjectPool.h"
+#include "framework/core/singletons/MonoSingleton.h"
 
 namespace Morvik {
 

@@ -1,7 +1,7 @@
 #include "framework/core/ports/AnalyticsHub.h"
 
-#include "framework/core/ports/ServiceSlot.h"
 #include "framework/core/log/TextFormat.h"
+#include "framework/core/ports/ServiceSlot.h"
 
 namespace Morvik {
 

@@ -1,8 +1,8 @@
 #include "framework/core/ports/AndroidPermissionsManager.h"
 
 #include "framework/core/log/Log.h"
-#include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/ports/ServiceSlot.h"
+#include "framework/core/threads/MainThreadHandler.h"
 
 namespace Morvik {
 

@@ -2,8 +2,9 @@
 
 #include <fstream>
 #include <sstream>
-#include "engine/scene/Runtime.h"
+
 #include "engine/resources/Resources.h"
+#include "engine/scene/Runtime.h"
 
 namespace Morvik {
 

@@ -4,8 +4,8 @@
 // exception is logged and skips the rest of that frame's actions.
 #include <mutex>
 
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/events/Run.h"
+#include "framework/core/singletons/MonoSingleton.h"
 
 namespace Morvik {
 

@@ -4,8 +4,8 @@
 // component); later calls from any thread only read the handlers.
 #include <memory>
 
-#include "framework/core/threads/ThreadHandler.h"
 #include "framework/core/singletons/TSingleton.h"
+#include "framework/core/threads/ThreadHandler.h"
 
 namespace Morvik {
 

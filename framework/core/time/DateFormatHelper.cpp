@@ -1,7 +1,7 @@
 #include "framework/core/time/DateFormatHelper.h"
 
-#include "framework/core/ports/LanguageTexts.h"
 #include "framework/core/log/TextFormat.h"
+#include "framework/core/ports/LanguageTexts.h"
 
 namespace Morvik {
 namespace {

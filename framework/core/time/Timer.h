@@ -13,10 +13,10 @@
 // The timer also raises EngineEventID::OnDateUpdate once per change of the
 // local calendar day, checked every 60 seconds of real time.
 #include "engine/platform/Clock.h"
-#include "framework/core/time/BinaryHeap.h"
-#include "framework/core/singletons/MonoSingleton.h"
-#include "framework/core/pools/ObjectPool.h"
 #include "framework/core/events/Run.h"
+#include "framework/core/pools/ObjectPool.h"
+#include "framework/core/singletons/MonoSingleton.h"
+#include "framework/core/time/BinaryHeap.h"
 
 namespace Morvik {
 

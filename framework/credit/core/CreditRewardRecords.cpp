@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/events/EnumNames.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/CreditDefine.h"
-#include "framework/core/events/EnumNames.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditTaskHandler.h"
 #include "framework/credit/core/CreditUI.h"

@@ -202,6 +202,7 @@ public:
     void HandleActivitysStatus(const std::string& prizeIds, Run<const P::Get_Prizes_Status::DataReceive*> handler);
     void ReportCollectPrize(const std::string& prizeId, Run<const P::Report_Collect_Prize::DataReceive*> handler);
     void ReportClaimPrize(const std::string& prizeId, Run<const P::Report_Claim_Prize::DataReceive*> handler);
+
 public:
     // ---- Withdrawals (CreditServerMgr_Withdraw.cpp) ----
     // Set once, at the first successful withdrawal of the installation.

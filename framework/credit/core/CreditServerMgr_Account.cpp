@@ -1,5 +1,7 @@
 // The facade's start, the login, the account operations and the handling of
 // the result codes every family shares.
+#include "framework/credit/core/CreditServerMgr.h"
+
 #include <chrono>
 
 #include "engine/scene/Runtime.h"
@@ -8,7 +10,6 @@
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/http/CreditResponseDataCode.h"

@@ -1,6 +1,7 @@
 // The facade's coupon operations. Their callers read the code themselves,
 // so every answer is handed on as it came.
 #include "framework/credit/core/CreditServerMgr.h"
+
 #include "framework/credit/core/http/CreditHttpHandler.h"
 
 namespace Morvik {

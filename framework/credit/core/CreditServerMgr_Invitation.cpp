@@ -1,11 +1,12 @@
 // The facade's invitation operations: a friend's code bound (paying the
 // invitee), and the counts of the friends a user invited.
+#include "framework/credit/core/CreditServerMgr.h"
+
 #include "framework/core/log/Log.h"
-#include "framework/core/ports/ToastService.h"
 #include "framework/core/log/TextFormat.h"
+#include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
 

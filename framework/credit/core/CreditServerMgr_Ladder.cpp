@@ -1,9 +1,10 @@
 // The facade's ladder operations: missions that fill a packet, its progress
 // and change check, and a full packet's withdrawal within the day's limit.
+#include "framework/credit/core/CreditServerMgr.h"
+
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/credit/core/CreditEventID.h"
-#include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/ports/CreditPlayerPort.h"
 

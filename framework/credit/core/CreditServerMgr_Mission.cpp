@@ -1,11 +1,12 @@
 // The facade's mission operations: every credit coin is paid by the server
 // for a named mission, and the balance is the one its answer reports.
+#include "framework/credit/core/CreditServerMgr.h"
+
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 
 namespace Morvik {

@@ -1,6 +1,7 @@
 // The facade's prize operations: the handler hears each answer as it came,
 // or null when none came.
 #include "framework/credit/core/CreditServerMgr.h"
+
 #include "framework/credit/core/http/CreditHttpHandler.h"
 
 namespace Morvik {

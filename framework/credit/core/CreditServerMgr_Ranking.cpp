@@ -1,6 +1,7 @@
 // The facade's ranking operations: a value reported for a ranking and the
 // ranking's list.
 #include "framework/credit/core/CreditServerMgr.h"
+
 #include "framework/credit/core/http/CreditHttpHandler.h"
 
 namespace Morvik {

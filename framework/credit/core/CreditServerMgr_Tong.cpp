@@ -1,8 +1,9 @@
 // The facade's apprentice-network operations. Stars and conversions are the
 // server's; the callers store what they show.
+#include "framework/credit/core/CreditServerMgr.h"
+
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/CreditEventID.h"
-#include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/http/CreditRecordRequest.h"
 

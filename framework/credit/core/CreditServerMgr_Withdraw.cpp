@@ -1,6 +1,8 @@
 // The facade's withdrawal operations: the offers and the history, the daily
 // limit, the two request forms and what a success or a refusal stores,
 // shows and raises. A balance changes only by the server's answer.
+#include "framework/credit/core/CreditServerMgr.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,7 +14,6 @@
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/CreditUI.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"

@@ -22,10 +22,10 @@
 #include "framework/credit/core/ports/CreditServerPort.h"
 #include "framework/credit/panels/CreditHubPanels.h"
 #include "framework/credit/ports/CreditLoginPorts.h"
-#include "framework/services/social/ExternalUrl.h"
-#include "framework/services/startup/TGCenterMgr.h"
-#include "framework/services/social/WeShareMgr.h"
 #include "framework/services/ports/AndroidShare.h"
+#include "framework/services/social/ExternalUrl.h"
+#include "framework/services/social/WeShareMgr.h"
+#include "framework/services/startup/TGCenterMgr.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIComponents.h"
 

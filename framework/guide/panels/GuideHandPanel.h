@@ -3,8 +3,8 @@
 // and back (a linear one-second loop that starts again from the placed
 // point) and follows the node when it moves in x or y. The bounce is a
 // per-frame move of the panel itself, so it stops when the panel closes.
-#include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 #include "framework/ui/panels/AbstractPanel.h"
 

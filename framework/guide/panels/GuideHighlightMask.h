@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/graphics/RawImage.h"
 

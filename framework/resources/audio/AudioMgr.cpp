@@ -1,8 +1,8 @@
 #include "framework/resources/audio/AudioMgr.h"
 
-#include "engine/scene/Preferences.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Preferences.h"
 #include "framework/core/log/Log.h"
 #include "framework/resources/audio/AudioUnit.h"
 

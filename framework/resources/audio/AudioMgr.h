@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/events/Run.h"
+#include "framework/core/singletons/MonoSingleton.h"
 
 namespace Morvik {
 

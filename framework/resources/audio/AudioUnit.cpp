@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Runtime.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/time/Timer.h"

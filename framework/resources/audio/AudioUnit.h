@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/scene/Object.h"
-#include "framework/core/pools/ObjectPool.h"
 #include "framework/core/events/Run.h"
+#include "framework/core/pools/ObjectPool.h"
 
 namespace engine {
 class AudioClip;

@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "engine/platform/AtomicFile.h"
-#include "framework/core/log/Log.h"
 #include "framework/core/app/ProjectPathConfig.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/files/FileMgr.h"
 
 namespace Morvik {

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "engine/resources/AssetDecoder.h"
-#include "framework/core/log/Log.h"
 #include "framework/core/app/ProjectPathConfig.h"
+#include "framework/core/log/Log.h"
 
 namespace Morvik {
 

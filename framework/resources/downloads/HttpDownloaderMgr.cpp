@@ -1,12 +1,12 @@
 #include "framework/resources/downloads/HttpDownloaderMgr.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"

@@ -1,8 +1,8 @@
 #include "framework/resources/downloads/Md5Digest.h"
 
-#include <openssl/evp.h>
-
 #include <memory>
+
+#include <openssl/evp.h>
 
 namespace Morvik {
 

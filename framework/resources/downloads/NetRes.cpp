@@ -3,12 +3,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/scene/Routine.h"
 #include "engine/net/WebDecode.h"
 #include "engine/resources/AsyncLoad.h"
+#include "engine/scene/Routine.h"
 #include "framework/core/log/Log.h"
-#include "framework/resources/files/FilePath.h"
 #include "framework/resources/downloads/DownloadCallbacks.h"
+#include "framework/resources/files/FilePath.h"
 #include "framework/resources/model/ResMgr.h"
 
 namespace Morvik {

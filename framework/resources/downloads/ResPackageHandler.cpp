@@ -4,18 +4,18 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/scene/Runtime.h"
 #include "engine/resources/AssetDecoder.h"
+#include "engine/scene/Runtime.h"
 #include "engine/text/Case.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/time/Timer.h"
-#include "framework/resources/files/FilePath.h"
+#include "framework/resources/bundles/AssetDataTable.h"
+#include "framework/resources/bundles/AssetIndexFile.h"
 #include "framework/resources/downloads/HotUpdateRes.h"
 #include "framework/resources/downloads/Md5Digest.h"
 #include "framework/resources/downloads/WWWDownloader.h"
 #include "framework/resources/downloads/ZipMgr.h"
-#include "framework/resources/bundles/AssetDataTable.h"
-#include "framework/resources/bundles/AssetIndexFile.h"
+#include "framework/resources/files/FilePath.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/resources/model/ResMgr.h"
 

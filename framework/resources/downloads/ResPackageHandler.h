@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "framework/core/events/Run.h"
+#include "framework/resources/bundles/ABUnit.h"
 #include "framework/resources/downloads/ResPackage.h"
 #include "framework/resources/downloads/ResUpdateRecord.h"
-#include "framework/resources/bundles/ABUnit.h"
 #include "framework/resources/model/IRes.h"
 
 namespace Morvik {

@@ -7,10 +7,10 @@
 #include "engine/resources/AssetDecoder.h"
 #include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
-#include "framework/resources/files/FilePath.h"
+#include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/resources/downloads/DownloadCallbacks.h"
 #include "framework/resources/downloads/ResPackage.h"
-#include "framework/resources/bundles/AssetDataTable.h"
+#include "framework/resources/files/FilePath.h"
 
 namespace Morvik {
 

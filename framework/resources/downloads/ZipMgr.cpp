@@ -1,11 +1,11 @@
 #include "framework/resources/downloads/ZipMgr.h"
 
-#include <sys/stat.h>
-#include <zip.h>
-
 #include <filesystem>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
+#include <zip.h>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/resources/AssetDecoder.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/resources/ZipArchive.h"
 #include "framework/core/log/Log.h"
 

@@ -3,10 +3,10 @@
 #include <iterator>
 
 #include "engine/resources/AssetDecoder.h"
-#include "framework/core/log/Log.h"
 #include "framework/core/app/ProjectPathConfig.h"
-#include "framework/resources/files/FileMgr.h"
+#include "framework/core/log/Log.h"
 #include "framework/resources/bundles/AssetDataTable.h"
+#include "framework/resources/files/FileMgr.h"
 #include "framework/resources/model/ResLoaderStrategy.h"
 #include "framework/resources/model/ResMgr.h"
 

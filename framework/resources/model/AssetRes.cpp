@@ -2,8 +2,8 @@
 
 #include "engine/resources/AssetBundle.h"
 #include "framework/core/log/Log.h"
-#include "framework/resources/model/AssetBundleRes.h"
 #include "framework/resources/bundles/AssetDataTable.h"
+#include "framework/resources/model/AssetBundleRes.h"
 #include "framework/resources/model/ResLoaderStrategy.h"
 #include "framework/resources/model/ResMgr.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Routine.h"
 #include "engine/resources/Asset.h"
-#include "framework/core/pools/ObjectPool.h"
+#include "engine/scene/Routine.h"
 #include "framework/core/actor/RefCounter.h"
 #include "framework/core/events/Run.h"
+#include "framework/core/pools/ObjectPool.h"
 
 namespace Morvik {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "framework/core/log/Log.h"
-#include "framework/resources/model/AssetBundleRes.h"
 #include "framework/resources/bundles/AssetDataTable.h"
+#include "framework/resources/model/AssetBundleRes.h"
 #include "framework/resources/model/AssetRes.h"
 #include "framework/resources/model/InternalRes.h"
 

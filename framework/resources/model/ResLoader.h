@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/actor/DisposableObject.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/resources/model/IRes.h"
 #include "framework/resources/model/ResLoaderStrategy.h"
 

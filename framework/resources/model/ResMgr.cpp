@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/scene/Preferences.h"
-#include "framework/core/log/Log.h"
-#include "framework/core/debug/MemoryMgr.h"
 #include "framework/core/app/ProjectPathConfig.h"
+#include "framework/core/debug/MemoryMgr.h"
 #include "framework/core/debug/TimeDebugger.h"
+#include "framework/core/log/Log.h"
+#include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/resources/files/FileMgr.h"
 #include "framework/resources/files/FilePath.h"
 #include "framework/resources/model/AssetBundleRes.h"
-#include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/resources/model/ResFactory.h"
 #include "framework/resources/model/ResLoader.h"
 

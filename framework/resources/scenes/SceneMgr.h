@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/resources/SceneList.h"
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/events/Run.h"
+#include "framework/core/singletons/MonoSingleton.h"
 
 namespace Morvik {
 

@@ -1,8 +1,8 @@
 #include "framework/resources/sprites/AsyncSpriteRenderer.h"
 
 #include "engine/scene/GameObject.h"
-#include "framework/resources/sprites/AsyncTexture.h"
 #include "framework/resources/model/ResLoader.h"
+#include "framework/resources/sprites/AsyncTexture.h"
 
 namespace Morvik {
 

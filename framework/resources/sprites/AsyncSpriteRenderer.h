@@ -4,8 +4,8 @@
 // A failed load leaves the renderer as it was.
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
 #include "framework/resources/model/IRes.h"
 
 namespace Morvik {

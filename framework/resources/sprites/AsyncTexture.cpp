@@ -3,8 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/singletons/MonoSingleton.h"
-#include "framework/resources/sprites/AsyncSpriteRenderer.h"
 #include "framework/resources/model/ResLoader.h"
+#include "framework/resources/sprites/AsyncSpriteRenderer.h"
 
 namespace Morvik {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "framework/resources/model/IRes.h"
 

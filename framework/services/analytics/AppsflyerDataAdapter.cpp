@@ -4,11 +4,11 @@
 
 #include "engine/text/Numbers.h"
 #include "framework/core/log/TextFormat.h"
-#include "framework/services/ports/AnalyticsSdks.h"
 #include "framework/services/analytics/AppsFlyerInstance.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/services/analytics/DataAnalysisRemoteConfMgr.h"
 #include "framework/services/config/SDKConfig.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 
 namespace Morvik {
 

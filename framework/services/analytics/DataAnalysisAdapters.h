@@ -10,8 +10,8 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/singletons/TSingleton.h"
-#include "framework/services/ports/AnalyticsSdks.h"
 #include "framework/services/analytics/IDataAnalysisAdapter.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 
 namespace Morvik {
 

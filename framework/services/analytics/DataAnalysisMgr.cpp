@@ -10,10 +10,10 @@
 #include "framework/core/ports/ServiceSlot.h"
 #include "framework/core/time/DateTime.h"
 #include "framework/core/time/Timer.h"
-#include "framework/services/ports/AnalyticsSdks.h"
 #include "framework/services/analytics/DataAnalysisAdapterClasses.h"
 #include "framework/services/analytics/DataAnalysisAdapters.h"
 #include "framework/services/config/SDKConfig.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 #include "framework/services/purchase/TDPurchase.h"
 
 namespace Morvik {

@@ -1,9 +1,10 @@
 // The events of fixed name and parameters: each clears the one reused map,
 // fills it in the order the data platform lists them, and sends it.
+#include "framework/services/analytics/DataAnalysisMgr.h"
+
 #include "framework/core/events/EnumNames.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/services/analytics/DataAnalysisDefine.h"
-#include "framework/services/analytics/DataAnalysisMgr.h"
 
 namespace Morvik {
 

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "engine/resources/Asset.h"
-#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/ports/AssetLoader.h"
 
 namespace Morvik {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
-#include "framework/services/ports/CameraDevice.h"
 #include "framework/services/device/CaptureHelper.h"
 #include "framework/services/device/QRCodeHelper.h"
+#include "framework/services/ports/CameraDevice.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "framework/ui/panels/UIRoot.h"
 

@@ -1,10 +1,10 @@
 #include "framework/services/device/QRCodeHelper.h"
 
-#include <qrencode.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include <qrencode.h>
 
 #include "engine/render/ImageEncode.h"
 #include "engine/render/Texture.h"

@@ -1,10 +1,9 @@
 #include "framework/services/remote/CrossExtension.h"
 
-#include "framework/services/remote/RemoteConfigMgr.h"
-
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/log/Log.h"
+#include "framework/services/remote/RemoteConfigMgr.h"
 #include "framework/services/social/ExternalUrl.h"
 #include "framework/services/social/SocialMgr.h"
 #include "framework/ui/panels/UIDataTable.h"

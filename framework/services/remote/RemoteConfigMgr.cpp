@@ -1,8 +1,5 @@
 #include "framework/services/remote/RemoteConfigMgr.h"
 
-#include "framework/services/social/ExternalUrl.h"
-#include "framework/services/social/SocialMgr.h"
-
 #include <cstdio>
 #include <string_view>
 
@@ -20,9 +17,11 @@
 #include "framework/resources/model/ResMgr.h"
 #include "framework/resources/tables/TableMgr.h"
 #include "framework/services/config/SDKConfig.h"
-#include "framework/services/remote/TDRemoteConfig.h"
 #include "framework/services/ports/RemoteAdData.h"
 #include "framework/services/ports/RemoteConfigClients.h"
+#include "framework/services/remote/TDRemoteConfig.h"
+#include "framework/services/social/ExternalUrl.h"
+#include "framework/services/social/SocialMgr.h"
 
 namespace Morvik {
 

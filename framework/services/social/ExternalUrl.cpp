@@ -1,9 +1,8 @@
 #include "framework/services/social/ExternalUrl.h"
 
-#include "engine/net/UrlEncode.h"
-
 #include <cctype>
 
+#include "engine/net/UrlEncode.h"
 #include "engine/text/Case.h"
 #include "framework/core/log/Log.h"
 #include "framework/services/ports/AndroidShare.h"

@@ -1,20 +1,20 @@
 #include "framework/services/social/MailMgr.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
+#include <curl/curl.h>
+
 #include "engine/resources/Asset.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/app/ApplicationPaths.h"
-#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/helpers/TextCase.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
+#include "framework/core/ports/AssetLoader.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
 

@@ -1,13 +1,12 @@
 #include "framework/services/social/SocialAdapters.h"
 
-#include "engine/net/UrlEncode.h"
-
 #include <memory>
 
+#include "engine/net/UrlEncode.h"
 #include "framework/core/log/Log.h"
+#include "framework/services/config/SDKConfig.h"
 #include "framework/services/ports/AndroidShare.h"
 #include "framework/services/social/ExternalUrl.h"
-#include "framework/services/config/SDKConfig.h"
 #include "framework/services/social/SocialMgr.h"
 #include "framework/services/social/TDSocialAdapter.h"
 

@@ -11,8 +11,8 @@
 #include "framework/core/time/TimeHelper.h"
 #include "framework/core/time/Timer.h"
 #include "framework/services/config/SDKConfig.h"
-#include "framework/services/social/TDSocialAdapter.h"
 #include "framework/services/events/SDKEventID.h"
+#include "framework/services/social/TDSocialAdapter.h"
 #include "framework/ui/localisation/I18Mgr.h"
 
 namespace Morvik {

@@ -1,7 +1,5 @@
 #include "framework/services/social/WeShareMgr.h"
 
-#include "framework/services/analytics/DataAnalysisMgr.h"
-
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +9,7 @@
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/resources/files/FilePath.h"
+#include "framework/services/analytics/DataAnalysisMgr.h"
 
 namespace Morvik {
 namespace {

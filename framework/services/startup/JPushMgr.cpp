@@ -5,8 +5,8 @@
 #include "engine/platform/LogSink.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
-#include "framework/services/ports/PushSdk.h"
 #include "framework/services/config/SDKConfig.h"
+#include "framework/services/ports/PushSdk.h"
 
 namespace Morvik {
 namespace {

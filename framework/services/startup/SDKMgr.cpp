@@ -12,11 +12,11 @@
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/services/analytics/DataAnalysisRemoteConfMgr.h"
 #include "framework/services/analytics/GDTAction.h"
-#include "framework/services/startup/HostActivityMgr.h"
 #include "framework/services/config/SDKConfig.h"
-#include "framework/services/events/SDKEventID.h"
 #include "framework/services/config/ShopCheckInfo.h"
+#include "framework/services/events/SDKEventID.h"
 #include "framework/services/ports/StartupServices.h"
+#include "framework/services/startup/HostActivityMgr.h"
 #include "framework/services/startup/TGCenterMgr.h"
 
 namespace Morvik {

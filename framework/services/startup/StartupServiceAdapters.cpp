@@ -1,9 +1,9 @@
 #include "framework/services/startup/StartupServiceAdapters.h"
 
-#include "framework/services/startup/JPushMgr.h"
+#include "framework/services/notifications/NotificationMgr.h"
 #include "framework/services/social/SocialMgr.h"
 #include "framework/services/social/UDeskMgr.h"
-#include "framework/services/notifications/NotificationMgr.h"
+#include "framework/services/startup/JPushMgr.h"
 
 namespace Morvik {
 

@@ -1,11 +1,11 @@
 #include "framework/services/startup/TrafficJudge.h"
 
-#include <openssl/err.h>
-#include <openssl/evp.h>
-
 #include <array>
 #include <cstdio>
 #include <cstring>
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
 
 #include "engine/net/WebClient.h"
 #include "engine/platform/LogSink.h"
@@ -15,10 +15,10 @@
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/Log.h"
-#include "framework/services/startup/DefineUA.h"
-#include "framework/services/startup/IPManager.h"
 #include "framework/services/config/SDKConfig.h"
 #include "framework/services/ports/SupportBridges.h"
+#include "framework/services/startup/DefineUA.h"
+#include "framework/services/startup/IPManager.h"
 
 namespace Morvik {
 namespace {

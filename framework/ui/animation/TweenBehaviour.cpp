@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
 #include "engine/anim/EaseField.h"
 #include "engine/anim/TweenShortcuts.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 
 namespace Morvik {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The base of the framework's tween animation components, and the one that
 // moves its node from a start to an end position.
-#include "engine/scene/Component.h"
-#include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
+#include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 namespace Morvik {
 

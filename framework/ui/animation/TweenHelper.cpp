@@ -1,7 +1,7 @@
 #include "framework/ui/animation/TweenHelper.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/anim/TweenShortcuts.h"
+#include "engine/scene/GameObject.h"
 #include "framework/ui/animation/UIAnimations.h"
 
 namespace Morvik {

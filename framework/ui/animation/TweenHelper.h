@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Transform.h"
 #include "engine/anim/Tween.h"
-#include "engine/ui/graphics/Image.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 
 namespace Morvik {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <mutex>
 
+#include "engine/anim/TweenShortcuts.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/anim/TweenShortcuts.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/TextFormat.h"
 

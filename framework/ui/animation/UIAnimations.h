@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Tween.h"
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
-#include "engine/anim/Tween.h"
-#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/core/events/Run.h"

@@ -3,12 +3,12 @@
 #include <mutex>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/ui/panels/EngineUI.h"
-#include "framework/ui/panels/UIComponents.h"
-#include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "framework/ui/dialogs/MsgBox.h"
 #include "framework/ui/dialogs/TipsBehaviour.h"
+#include "framework/ui/panels/EngineUI.h"
+#include "framework/ui/panels/UIComponents.h"
+#include "framework/ui/panels/UIDataTable.h"
 
 namespace Morvik {
 

@@ -1,8 +1,8 @@
 #include "framework/ui/dialogs/FloatMessage.h"
 
+#include "engine/anim/TweenShortcuts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/anim/TweenShortcuts.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/pools/SceneObjectPoolMgr.h"

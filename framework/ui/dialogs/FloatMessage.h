@@ -9,9 +9,9 @@
 #include <stack>
 #include <string>
 
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/core/pools/SceneObjectPool.h"
 #include "framework/core/ports/ToastService.h"

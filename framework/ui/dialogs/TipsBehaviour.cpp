@@ -7,10 +7,10 @@
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/singletons/MonoSingleton.h"
+#include "framework/ui/panels/AbstractAnimPanel.h"
 #include "framework/ui/panels/AbstractPanel.h"
 #include "framework/ui/panels/UIDefine.h"
 #include "framework/ui/panels/UIMgr.h"
-#include "framework/ui/panels/AbstractAnimPanel.h"
 
 namespace Morvik {
 

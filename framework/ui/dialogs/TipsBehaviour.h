@@ -12,8 +12,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/events/EventData.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/events/EventData.h"
 #include "framework/core/events/EventSystem.h"
 
 namespace Morvik {

@@ -2,10 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/log/Log.h"
-#include "framework/ui/panels/UIMgr.h"
-#include "framework/ui/panels/UIRoot.h"
 #include "framework/ui/localisation/CreditLanguageTexts.h"
 #include "framework/ui/localisation/TDLanguageTable.h"
+#include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/panels/UIRoot.h"
 
 namespace Morvik {
 

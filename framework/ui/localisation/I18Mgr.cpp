@@ -3,9 +3,9 @@
 #include <array>
 #include <cctype>
 
+#include "engine/platform/SystemLanguage.h"
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Runtime.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/text/Case.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/events/EngineEventID.h"

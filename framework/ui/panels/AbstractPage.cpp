@@ -1,8 +1,8 @@
 #include "framework/ui/panels/AbstractPage.h"
 
-#include <nlohmann/json.hpp>
-
 #include <any>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"

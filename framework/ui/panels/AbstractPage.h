@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/resources/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
-#include "engine/render/Sprite.h"
-#include "engine/resources/Asset.h"
 #include "framework/core/events/EventRegisterHelper.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/resources/sprites/SpritesData.h"

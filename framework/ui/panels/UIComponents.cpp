@@ -5,10 +5,10 @@
 #include "engine/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
+#include "framework/ui/animation/TweenBehaviour.h"
 #include "framework/ui/panels/SortingOrderObserver.h"
 #include "framework/ui/panels/UIRoot.h"
 #include "framework/ui/panels/WorldUI.h"
-#include "framework/ui/animation/TweenBehaviour.h"
 #include "framework/ui/widgets/WidgetComponents.h"
 
 namespace Morvik {

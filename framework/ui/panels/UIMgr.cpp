@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/resources/Asset.h"
-#include "framework/core/events/EngineEventID.h"
 #include "framework/core/app/ProjectPathConfig.h"
+#include "framework/core/events/EngineEventID.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/ui/panels/PanelEventRecorder.h"
 #include "framework/ui/panels/PanelInfo.h"

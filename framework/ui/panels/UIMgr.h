@@ -20,11 +20,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/resources/Asset.h"
+#include "engine/scene/GameObject.h"
 #include "framework/core/events/EventSystem.h"
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/events/Run.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/ui/panels/UIDefine.h"
 
 namespace Morvik {

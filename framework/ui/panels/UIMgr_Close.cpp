@@ -3,8 +3,8 @@
 #include "framework/core/events/ERunner.h"
 #include "framework/ui/panels/PanelInfo.h"
 #include "framework/ui/panels/UIDataTable.h"
-#include "framework/ui/panels/UIRoot.h"
 #include "framework/ui/panels/UIMgrOperationScope.h"
+#include "framework/ui/panels/UIRoot.h"
 
 namespace Morvik {
 

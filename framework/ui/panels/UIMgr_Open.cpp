@@ -9,9 +9,9 @@
 #include "framework/resources/model/ResMgr.h"
 #include "framework/ui/panels/PanelInfo.h"
 #include "framework/ui/panels/UIDataTable.h"
-#include "framework/ui/widgets/UIHelper.h"
-#include "framework/ui/panels/UIRoot.h"
 #include "framework/ui/panels/UIMgrOperationScope.h"
+#include "framework/ui/panels/UIRoot.h"
+#include "framework/ui/widgets/UIHelper.h"
 
 namespace Morvik {
 namespace {

@@ -5,10 +5,10 @@
 #include "framework/core/events/ERunner.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/input/KeyCodeTracker.h"
+#include "framework/core/ports/ServiceSlot.h"
 #include "framework/ui/panels/PanelEventRecorder.h"
 #include "framework/ui/panels/PanelInfo.h"
 #include "framework/ui/panels/UIMgrOperationScope.h"
-#include "framework/core/ports/ServiceSlot.h"
 
 namespace Morvik {
 namespace {

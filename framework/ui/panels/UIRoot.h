@@ -3,11 +3,11 @@
 // instances wait (an inactive hide root, so nothing wakes before the panel
 // manager has given the panel its id), and the counters that hand out the
 // sort indices of the layers and the parking places of hidden panels.
+#include "engine/platform/Math.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
-#include "engine/platform/Math.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "framework/ui/panels/UIDefine.h"
 

@@ -4,13 +4,13 @@
 // position in the UI camera's space, late in every frame in which the point
 // is in a widened view, and once more after any change of target or offsets.
 // Targets are objects: their transforms are placed and followed.
-#include "engine/scene/Component.h"
-#include "engine/scene/Fields.h"
 #include <memory>
 
+#include "engine/platform/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/platform/Math.h"
 
 namespace engine {
 class Camera;

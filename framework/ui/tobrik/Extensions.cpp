@@ -1,11 +1,11 @@
 #include "framework/ui/tobrik/Extensions.h"
 
-#include <openssl/rand.h>
-
 #include <charconv>
 #include <cmath>
 #include <deque>
 #include <limits>
+
+#include <openssl/rand.h>
 
 #include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"

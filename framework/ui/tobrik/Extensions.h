@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/GameObject.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/time/DateTime.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Fields.h"
 #include "engine/platform/Math.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/controls/Button.h"
 
 namespace Tobrik {

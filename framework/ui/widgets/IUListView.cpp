@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
 #include "engine/anim/TweenShortcuts.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/canvas/Mask.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace Morvik {
 

@@ -18,12 +18,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Tween.h"
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
-#include "engine/anim/Tween.h"
-#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/events/EventHandlers.h"
 
 namespace Morvik {
 

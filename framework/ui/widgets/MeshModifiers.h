@@ -11,8 +11,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/canvas/Graphic.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/canvas/MeshEffect.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/core/pools/ObjectPool.h"
 
 enum class MirrorType { Horizontal = 0, Vertical = 1, Quarter = 2 };

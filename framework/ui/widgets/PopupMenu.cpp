@@ -1,7 +1,7 @@
 #include "framework/ui/widgets/PopupMenu.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/anim/TweenShortcuts.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/ui/widgets/UIFinder.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/platform/Math.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/platform/Math.h"
 #include "engine/ui/canvas/Graphic.h"
 
 namespace Morvik {

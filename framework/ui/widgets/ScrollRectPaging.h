@@ -6,11 +6,11 @@
 // ScrollRectProtect keeps the normalised position inside 0 .. 1 on both axes.
 #include <memory>
 
+#include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/anim/Tween.h"
-#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "framework/ui/widgets/IUListView.h"
 
 namespace Morvik {

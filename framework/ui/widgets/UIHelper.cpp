@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/canvas/UiEventSystem.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/UiEventSystem.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 

@@ -8,8 +8,8 @@
 #include "framework/core/time/DateTime.h"
 #include "framework/services/events/SDKEventID.h"
 #include "game/core/base/Define.h"
-#include "game/core/util/MobrainHelper.h"
 #include "game/core/ports/OrderLevel.h"
+#include "game/core/util/MobrainHelper.h"
 
 namespace Tallowin::Game {
 

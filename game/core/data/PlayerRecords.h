@@ -5,9 +5,9 @@
 // file's dirty flag, which the player record hands them when it loads.
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/core/persistence/DataClassHandler.h"
 #include "framework/core/persistence/FieldTable.h"

@@ -8,9 +8,9 @@
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/ui/panels/UIMgr.h"
-#include "game/ui/widgets/GamePanelRegistry.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
+#include "game/ui/widgets/GamePanelRegistry.h"
 
 namespace Tallowin::Game {
 namespace {

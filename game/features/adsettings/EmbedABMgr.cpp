@@ -1,6 +1,7 @@
 #include "game/features/adsettings/EmbedABMgr.h"
 
 #include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Preferences.h"

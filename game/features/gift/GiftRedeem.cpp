@@ -8,12 +8,12 @@
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/ui/panels/UIMgr.h"
-#include "game/ui/widgets/GamePanelRegistry.h"
 #include "game/core/base/TipsType.h"
 #include "game/core/base/UIID.h"
 #include "game/core/ports/TipsService.h"
 #include "game/core/tables/TableModule.h"
 #include "game/orders/OrdersData.h"
+#include "game/ui/widgets/GamePanelRegistry.h"
 #include "game/ui/widgets/SpriteHandler.h"
 
 namespace Tallowin::Game {

@@ -1,8 +1,8 @@
 #include "game/features/servercoin/ServerCoinStep.h"
-#include "game/features/servercoin/ServerCoinStepHandler.h"
 
 #include <algorithm>
 #include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/core/helpers/Helper.h"
@@ -10,6 +10,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
+#include "game/features/servercoin/ServerCoinStepHandler.h"
 
 namespace Tallowin::Game {
 

@@ -5,7 +5,6 @@
 
 #include "engine/resources/Asset.h"
 #include "engine/scene/GameObject.h"
-#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/core/events/EnumNames.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/helpers/CustomExtensions.h"
@@ -15,6 +14,7 @@
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/time/DateFormatHelper.h"
 #include "framework/core/time/Timer.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/ChatUIID.h"

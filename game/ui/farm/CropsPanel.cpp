@@ -11,8 +11,8 @@
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
 #include "game/farm/FarmData.h"
-#include "game/ui/farm/FarmOrders.h"
 #include "game/farm/FarmMgr.h"
+#include "game/ui/farm/FarmOrders.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "game/ui/widgets/SpriteHandler.h"
 

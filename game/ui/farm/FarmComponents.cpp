@@ -9,12 +9,12 @@
 #include "framework/ui/panels/UIDataTable.h"
 #include "game/core/base/UIID.h"
 #include "game/effects/EffCtrl.h"
-#include "game/ui/farm/CropsPanel.h"
-#include "game/ui/farm/WareHousePanel.h"
 #include "game/farm/FarmMgr.h"
+#include "game/ui/farm/CropsPanel.h"
 #include "game/ui/farm/LandBtnTips.h"
 #include "game/ui/farm/LandCtrl.h"
 #include "game/ui/farm/SkeletonAnimCtrl.h"
+#include "game/ui/farm/WareHousePanel.h"
 
 namespace Tallowin::Game {
 

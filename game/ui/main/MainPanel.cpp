@@ -10,11 +10,11 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/ChatUIID.h"
 #include "game/core/base/EventID.h"
-#include "game/core/ports/TipsService.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
-#include "game/farm/FarmData.h"
 #include "game/core/ports/FeaturePorts.h"
+#include "game/core/ports/TipsService.h"
+#include "game/farm/FarmData.h"
 
 namespace Tallowin::Game {
 namespace {

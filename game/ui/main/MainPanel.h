@@ -7,8 +7,8 @@
 #include "engine/platform/Math.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Text.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/ui/panels/AbstractPanel.h"
 
 namespace Tallowin::Game {

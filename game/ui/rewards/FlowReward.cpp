@@ -6,8 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/helpers/RandomHelper.h"
-#include "framework/core/time/Timer.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/time/Timer.h"
 #include "game/core/ports/ServerCoinSubmits.h"
 
 namespace Tallowin::Game {

@@ -1,9 +1,10 @@
 #include "servers/credit/kv/KvService.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/net/UrlEncode.h"
 

@@ -1,13 +1,13 @@
 #include "servers/credit/store/SqliteCreditStore.h"
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <unordered_map>
-#include <utility>
-#include <vector>
 
 #include "servers/credit/store/schema/CouponSchema.h"
 #include "servers/credit/store/schema/InvitationSchema.h"

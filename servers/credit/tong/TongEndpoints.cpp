@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/text/Numbers.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/core/http/CreditRecordJson.h"
 #include "framework/credit/core/http/CreditResponseDataCode.h"
-#include "engine/text/Numbers.h"
 #include "servers/credit/frame/EndpointHelpers.h"
 
 namespace servers {

@@ -2,8 +2,8 @@
 // only for what shows, the tabs switch pages, and sorting re-renders.
 #include <filesystem>
 
-#include "engine/scene/Template.h"
 #include "app/demo/ListDemoPanel.h"
+#include "engine/scene/Template.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

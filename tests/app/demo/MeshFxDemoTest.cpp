@@ -2,7 +2,6 @@
 // templates: the cover hides the change of panels, and the card's link
 // text, spacing and fill show.
 #include "app/demo/MeshFxDemo.h"
-
 #include "app/demo/TestPanel.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/CanvasRenderer.h"

@@ -2,11 +2,11 @@
 // A runtime with the cash-reward stand-in in its slot (answering at once,
 // or from its own thread), the scene table's rows of the test, a fresh
 // manager and the SDK configuration switched on.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "bridges/cash_reward/DesktopCashRewardSdk.h"
 #include "framework/cash_reward/ActivityMgr.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "framework/cash_reward/RichOXMgr.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"

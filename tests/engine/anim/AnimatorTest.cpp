@@ -1,11 +1,10 @@
-#include "engine/anim/Animator.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/EngineComponents.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/CanvasGroup.h"

@@ -1,10 +1,8 @@
-#include "engine/anim/ParticleEffect.h"
-
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineComponents.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "tests/engine/render/RenderTestHelpers.h"

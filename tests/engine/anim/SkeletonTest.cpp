@@ -1,13 +1,11 @@
-#include "engine/anim/Skeleton.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineComponents.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"

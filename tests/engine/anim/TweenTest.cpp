@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
+#include <gtest/gtest.h>
+
 #include "engine/anim/SpinTween.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenShortcuts.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"

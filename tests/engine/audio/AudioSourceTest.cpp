@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 
-#include "engine/scene/GameObject.h"
+#include <gtest/gtest.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "tests/engine/audio/AudioTestHelpers.h"
 #include "tests/support/TestSupport.h"
 

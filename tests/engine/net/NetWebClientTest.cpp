@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <fstream>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/net/WebClient.h"
 #include "tests/support/LoopbackServer.h"

@@ -1,10 +1,9 @@
-#include "engine/physics/Physics2D.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,6 @@
-#include "engine/physics/RigidBody2D.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/physics/RigidBody2D.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/TestSupport.h"
 

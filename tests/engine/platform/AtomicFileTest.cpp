@@ -1,13 +1,12 @@
-#include "engine/platform/AtomicFile.h"
+#include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <functional>
-
+#include "engine/platform/AtomicFile.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,11 +1,9 @@
-#include "engine/platform/FolderLock.h"
-
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/FolderLock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SaveLedger.h"

@@ -1,10 +1,10 @@
 // Drawing into a memory frame: blending, tint, clipping, scaling and the kept
 // scaled copies, and the pictures written from frames (PNG, on a thread).
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/ImageEncode.h"

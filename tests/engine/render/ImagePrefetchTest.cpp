@@ -1,12 +1,12 @@
 // Art decoded ahead: taken by path or by content, rasterised SVGs kept in the
 // cache by their content and read back from it, damaged cache files redone.
-#include <SDL2/SDL.h>
-#include <zlib.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <SDL2/SDL.h>
+#include <zlib.h>
 
 #include "engine/render/ImagePrefetch.h"
 #include "engine/render/Texture.h"

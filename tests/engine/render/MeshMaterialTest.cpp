@@ -1,6 +1,5 @@
 // Vertex buffers, meshes, materials, writable textures and off-screen targets.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Material.h"

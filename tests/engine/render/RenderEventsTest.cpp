@@ -1,9 +1,9 @@
 // SDL events into engine input: keys, pointer positions with y flipped to a
 // bottom-left origin, typed text, and window state changes.
+#include <cstring>
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 #include "engine/render/SdlEvents.h"
 

@@ -3,12 +3,12 @@
 // sprite shows.
 #include <fstream>
 
-#include "engine/scene/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "tests/engine/render/RenderTestHelpers.h"
 
 namespace {

@@ -2,10 +2,6 @@
 #include <cstdio>
 // Helpers shared by the render tests: image files written with SDL, and a
 // runtime with a small headless renderer.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -14,8 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Runtime.h"
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
 #include "engine/render/SdlRenderer.h"
+#include "engine/scene/Runtime.h"
 #include "tests/support/TestSupport.h"
 
 namespace render_test {

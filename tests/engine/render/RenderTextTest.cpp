@@ -7,7 +7,6 @@
 #include "engine/render/FontLocator.h"
 #include "engine/text/Utf8.h"
 #include "tests/engine/render/RenderTestHelpers.h"
-#include "tests/engine/render/RenderTestHelpers.h"
 
 namespace {
 

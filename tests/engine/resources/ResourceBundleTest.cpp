@@ -1,11 +1,11 @@
-#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/SceneList.h"
 #include "engine/resources/SpriteAtlas.h"
+#include "engine/scene/GameObject.h"
 #include "tests/engine/resources/ResourceTestHelpers.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 // Fixture writers for resource tests: plain files, zip archives and a tiny
 // SVG image, so tests build their own packages and bundles.
-#include <zip.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <zip.h>
 
 namespace resource_test {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Shader.h"
+#include "engine/scene/GameObject.h"
 #include "tests/engine/resources/ResourceTestHelpers.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,6 @@
-#include "engine/scene/Camera.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/TestSupport.h"
 

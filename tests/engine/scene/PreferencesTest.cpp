@@ -1,14 +1,13 @@
-#include "engine/scene/Preferences.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "engine/platform/AtomicFile.h"
+#include "engine/scene/Preferences.h"
 #include "engine/scene/SaveLedger.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
-#include <nlohmann/json.hpp>
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"

@@ -3,17 +3,16 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiComponents.h"
-
-#include "engine/render/Texture.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/Mask.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawImage.h"
-#include "engine/ui/paint/Shadow.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/paint/Shadow.h"
 #include "engine/ui/paint/UiPainter.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 

@@ -3,8 +3,8 @@
 // pointer-over-UI questions.
 #include <stdexcept>
 
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "tests/engine/ui/UiTestHelpers.h"

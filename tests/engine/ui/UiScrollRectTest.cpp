@@ -1,7 +1,7 @@
 // Scroll views: the normalised position against the content's position,
 // drags with each movement type, inertia, and taps on items inside.
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/canvas/Mask.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 

@@ -1,20 +1,20 @@
 // UI widgets built from templates through register_ui_components: field
 // names, enumerations by name, sprite paths in the package, references
 // inside the tree, and clones.
-#include <nlohmann/json.hpp>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/Template.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/canvas/CanvasGroup.h"
-#include "engine/ui/controls/InputField.h"
-#include "engine/ui/graphics/RawImage.h"
-#include "engine/ui/controls/ScrollRect.h"
-#include "engine/ui/paint/Shadow.h"
-#include "engine/ui/graphics/Text.h"
-#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/paint/Shadow.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

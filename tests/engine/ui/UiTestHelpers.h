@@ -4,21 +4,21 @@
 // screen is drawn by a headless renderer, canvases and widgets placed by
 // screen rectangles (origin bottom-left), input taps and drags, and pixel
 // reads in screen coordinates.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
-#include "engine/ui/canvas/UiEventSystem.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/UiEventSystem.h"
 #include "engine/ui/graphics/Image.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,12 +1,12 @@
 // The game's own ad tables: every placement's interfaces exist, the rewarded
 // interface has its three tiers, each mix interface has its view, and the
 // pacing keys give a sensible interval.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "framework/ads/interfaces/AdFullScreenInterface.h"
 #include "framework/ads/interfaces/AdMixAdInterface.h"

@@ -1,8 +1,8 @@
 // The four ad tables: duplicate ids, the lower-cased platform, the birthday,
 // absent columns, the lookups, and a damaged or missing file at start.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "framework/ads/interfaces/AdFullScreenInterface.h"

@@ -1,14 +1,13 @@
 // The audio command with a real clip: a plain name is a bundle asset; with
 // the finish flag the step ends with the sound, without it the sound stops
 // when the step ends.
+#include "engine/audio/AudioSource.h"
+#include "framework/core/persistence/DataRecord.h"
+#include "framework/guide/GuideMgr.h"
+#include "framework/resources/audio/AudioMgr.h"
 #include "tests/engine/audio/AudioTestHelpers.h"
 #include "tests/framework/guide/GuideTableText.h"
 #include "tests/framework/resources/ResTestSupport.h"
-
-#include "framework/core/persistence/DataRecord.h"
-#include "framework/guide/GuideMgr.h"
-#include "engine/audio/AudioSource.h"
-#include "framework/resources/audio/AudioMgr.h"
 
 namespace guide_test {
 namespace {

@@ -1,12 +1,11 @@
 // The framework's commands inside real steps over the test panel.
-#include "tests/framework/guide/GuideTestSupport.h"
-
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "framework/guide/PanelCommands.h"
-#include "framework/guide/WaitCommands.h"
 #include "framework/guide/UINodeFinder.h"
+#include "framework/guide/WaitCommands.h"
 #include "framework/ui/panels/EngineUI.h"
+#include "tests/framework/guide/GuideTestSupport.h"
 
 namespace guide_test {
 namespace {

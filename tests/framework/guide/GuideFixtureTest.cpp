@@ -1,10 +1,9 @@
 // The fixture tutorial end to end, headless: guides with prerequisites and a
 // jump, triggers on panels, nodes and events, every framework command, the
 // progress stored in the key/value record and resumed after a relaunch.
-#include "tests/framework/guide/GuideTestSupport.h"
-
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "framework/ui/panels/EngineUI.h"
+#include "tests/framework/guide/GuideTestSupport.h"
 
 namespace guide_test {
 namespace {

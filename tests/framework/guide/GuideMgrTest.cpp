@@ -1,8 +1,7 @@
 // The guide manager: which guides are tracked, prerequisites and jumps, the
 // finish event, stored progress and the registries.
-#include "tests/framework/guide/GuideTestSupport.h"
-
 #include "framework/guide/WaitCommands.h"
+#include "tests/framework/guide/GuideTestSupport.h"
 
 namespace guide_test {
 namespace {

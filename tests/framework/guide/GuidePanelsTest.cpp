@@ -1,7 +1,5 @@
 // The hand and the highlight mask: placement, the bounce, the mask's shader
 // feed, and how both look over the test panel (a screenshot in the build folder).
-#include "tests/framework/guide/GuideTestSupport.h"
-
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
@@ -9,6 +7,7 @@
 #include "framework/guide/panels/GuideHandPanel.h"
 #include "framework/guide/panels/GuideHighlightMask.h"
 #include "framework/ui/panels/EngineUI.h"
+#include "tests/framework/guide/GuideTestSupport.h"
 
 namespace guide_test {
 namespace {

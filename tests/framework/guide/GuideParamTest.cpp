@@ -1,9 +1,8 @@
 // The guide parameter language: entries, items, "#" references and common
 // parameters that are runtime objects.
-#include "tests/framework/guide/GuideTestSupport.h"
-
 #include "framework/guide/GuideConfigParamProcess.h"
 #include "framework/guide/UINodeFinder.h"
+#include "tests/framework/guide/GuideTestSupport.h"
 
 namespace guide_test {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // Guide tables from text: the three header lines of each table, then rows.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "framework/guide/tables/TDGuide.h"
 

@@ -4,8 +4,6 @@
 // text, a fresh key/value record, a recording stand-in for the analytics
 // port, and a journal of the guide-finish events. Restart() ends the runtime
 // and starts a new one on the same data folder, as a relaunch does.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,20 +12,22 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/Template.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/persistence/DataRecord.h"
 #include "framework/guide/AbstractGuideCommand.h"
-#include "framework/guide/ports/GuideAnalytics.h"
+#include "framework/guide/Guide.h"
 #include "framework/guide/GuideMgr.h"
 #include "framework/guide/GuideNameRegistry.h"
-#include "framework/guide/panels/GuidePanels.h"
-#include "framework/guide/Guide.h"
 #include "framework/guide/GuideStep.h"
+#include "framework/guide/panels/GuidePanels.h"
+#include "framework/guide/ports/GuideAnalytics.h"
 #include "framework/guide/tables/TDGuide.h"
-#include "tests/framework/guide/GuideFixturePanel.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "tests/framework/guide/GuideFixturePanel.h"
 #include "tests/framework/guide/GuideTableText.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,14 +1,13 @@
 // Triggers and node finders: the top panel without the guide's own panels,
 // events by registered name, visible nodes, component functions by name,
 // and the position threshold.
-#include "tests/framework/guide/GuideTestSupport.h"
-
 #include "engine/ui/graphics/Image.h"
 #include "framework/guide/GuideTriggers.h"
 #include "framework/guide/PositionTrigger.h"
 #include "framework/guide/UINodeFinder.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
+#include "tests/framework/guide/GuideTestSupport.h"
 
 namespace guide_test {
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/scene/Preferences.h"
-#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/app/ProjectPathConfig.h"
-#include "framework/resources/files/FileMgr.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/resources/bundles/AssetDataTable.h"
 #include "framework/resources/bundles/AssetIndexFile.h"
+#include "framework/resources/files/FileMgr.h"
 #include "framework/resources/model/ResMgr.h"
 #include "tests/engine/resources/ResourceTestHelpers.h"
 #include "tests/support/TestSupport.h"

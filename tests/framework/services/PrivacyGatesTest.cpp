@@ -2,12 +2,12 @@
 // over the application's own Android privacy helper: the consent stored
 // under "IAgreeWithPrivacyPolicy", the answer's analytics on the main
 // thread, and the gate passed without a helper.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -15,9 +15,9 @@
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
+#include "framework/services/events/SDKEventID.h"
 #include "framework/services/startup/PrivacyMgr.h"
 #include "framework/services/startup/TGCenterMgr.h"
-#include "framework/services/events/SDKEventID.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
 

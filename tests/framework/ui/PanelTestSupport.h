@@ -2,9 +2,6 @@
 // A panel manager on a manual-clock runtime: the real UI root template, a
 // package folder of small panel templates, and panels and pages that write
 // every hook they receive into one journal.
-#include <nlohmann/json.hpp>
-#include <gtest/gtest.h>
-
 #include <any>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +10,9 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/core/base/Define.h"
 #include "game/core/base/HttpTime.h"

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <any>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/helpers/CustomExtensions.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <any>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/events/EventSystem.h"
 #include "game/core/base/EventID.h"

@@ -1,10 +1,9 @@
 // Game utilities: the active-flag setter, unique values, period ends, level
 // formulas, random picks, and the entity frame's life cycle.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Skeleton.h"

@@ -1,14 +1,13 @@
 // The farm effects: the pools and their counts, the crop icons flying to the
 // house, the red-packet pieces flying to the cash counter, the rising tips,
 // and what happens when a pool or the main panel is missing.
-#include "game/effects/EffCtrl.h"
-
 #include <cmath>
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "framework/ui/panels/UIRoot.h"
 #include "game/core/base/EventID.h"
+#include "game/effects/EffCtrl.h"
 #include "tests/game/effects/EffectsTestSupport.h"
 
 namespace {

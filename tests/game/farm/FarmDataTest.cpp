@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/persistence/SerializeHelper.h"
 #include "game/core/base/EventID.h"

@@ -2,8 +2,6 @@
 // The task and wheel panels on a manual-clock runtime: the shipped
 // templates, atlases and tables, fresh player and task records, the UI
 // root, a held ad display, tips that keep their arguments, and a credit user.
-#include <gtest/gtest.h>
-
 #include <any>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/GameObject.h"

@@ -2,8 +2,8 @@
 // (task_panel.png, wheel_panel.png, wheel_spun.png), in the working folder
 // or $TALLOWIN_FEATURE_SCREENSHOTS.
 #include "game/features/task/TaskItems.h"
-#include "tests/game/features/FeatureScreenshots.h"
 #include "tests/game/features/FeaturePanelSupport.h"
+#include "tests/game/features/FeatureScreenshots.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Feature panels drawn headless into PNG files, in the working folder or
 // $TALLOWIN_FEATURE_SCREENSHOTS, with the checks every picture gets.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/GameObject.h"

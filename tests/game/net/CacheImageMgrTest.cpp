@@ -1,8 +1,8 @@
 // The picture cache and the image-server setters against a loopback server:
 // shared downloads, cached files, retries, refused paths and the addresses.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Preferences.h"

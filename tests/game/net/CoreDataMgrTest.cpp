@@ -1,8 +1,8 @@
 // The dormant game-server client: signing, the query text, the answer
 // decoding and its error lines, and the time request without a network.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/app/Settings.h"
 #include "framework/core/persistence/EncryptUtil.h"

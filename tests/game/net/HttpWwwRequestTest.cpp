@@ -1,10 +1,10 @@
 // The game's own requests against a loopback server: what each sends, when
 // its callback runs, downloads kept inside the cache folder, bundles only
 // from the resource host; and the reachability checks and small switches.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "game/net/HttpWwwRequest.h"
 #include "game/net/NetWorkHelper.h"

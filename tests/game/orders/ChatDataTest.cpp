@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/helpers/CustomExtensions.h"
 #include "game/core/base/EventID.h"

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "game/core/base/EventID.h"
+#include <gtest/gtest.h>
+
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
+#include "game/core/base/EventID.h"
 #include "tests/game/orders/OrdersFixture.h"
 #include "tests/support/CreditLoopback.h"
 

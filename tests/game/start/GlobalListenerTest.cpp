@@ -1,9 +1,9 @@
 // The global listener: interstitials paced by taps under the remote rule,
 // and the credit server's replies turned into tips and toasts.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/ports/AdDisplayService.h"
 #include "game/core/ports/TipsService.h"

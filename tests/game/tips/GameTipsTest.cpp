@@ -1,7 +1,7 @@
 #include <optional>
 
-#include "framework/core/input/KeyCodeTracker.h"
 #include "framework/core/events/EngineEventID.h"
+#include "framework/core/input/KeyCodeTracker.h"
 #include "framework/core/time/DateTime.h"
 #include "game/core/base/EventID.h"
 #include "game/tips/TipsArgs.h"

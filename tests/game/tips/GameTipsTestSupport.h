@@ -2,13 +2,13 @@
 // The shipped tip templates on a manual-clock runtime: fresh player and farm
 // records, the tips panel under the UI root, a held ad display with native
 // views, and a fresh credit account.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/GameObject.h"

@@ -1,22 +1,21 @@
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "framework/ui/panels/UIRoot.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Text.h"
 #include "game/tips/MechanicalTips.h"
 #include "game/tips/TipsBase.h"
 #include "game/tips/TipsMgr.h"

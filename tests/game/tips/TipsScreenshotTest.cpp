@@ -1,11 +1,11 @@
 // Every tip kind open over an empty screen, one picture each
 // (tips_<Kind>.png), and all fifteen on one contact sheet
 // (tips_contact_sheet.png), in the working folder or $TALLOWIN_TIPS_SCREENSHOTS.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/graphics/Text.h"

@@ -4,16 +4,16 @@
 // chat until the red packet shows, and opening it ends the chain.
 #include <cstdlib>
 
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "framework/core/persistence/DataRecord.h"
-#include "framework/guide/GuideFactory.h"
 #include "framework/guide/Guide.h"
+#include "framework/guide/GuideFactory.h"
 #include "framework/guide/GuideMgr.h"
 #include "framework/guide/GuideStep.h"
 #include "framework/guide/panels/GuidePanels.h"
 #include "framework/ui/panels/EngineUI.h"
-#include "engine/render/SdlRenderer.h"
 #include "game/core/base/UIID.h"
 #include "game/tutorial/ChatGuideCommands.h"
 #include "game/tutorial/TutorialPanels.h"

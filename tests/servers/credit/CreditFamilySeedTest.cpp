@@ -1,10 +1,9 @@
 // The seed of the apprentice network, ladders, coupons, prizes and rankings:
 // the shipped one reads whole, and a section that would make the server pay
 // wrongly is refused with a line naming it.
-#include <gtest/gtest.h>
-
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "servers/credit/frame/ServerSeed.h"

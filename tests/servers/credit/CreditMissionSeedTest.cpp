@@ -1,9 +1,9 @@
 // The server's mission seed against the game's tables: every order level's
 // red packet pays what the order table promises, once.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "servers/credit/frame/ServerSeed.h"
 

@@ -2,11 +2,10 @@
 // against the loopback credit server on the shipped credit tables and seed,
 // triggers counted, the mission list's rewards, claims paid or refused by the
 // server, jobs on the manual clock, and the panels 400011 and 400022.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineComponents.h"

@@ -2,9 +2,9 @@
 // the loopback credit server: the login panel's answers and age icon, the
 // privacy consent, the account deletion with its toggle, and the
 // connecting overlay that always closes.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/net/WebClient.h"
 #include "engine/render/Texture.h"
@@ -89,18 +89,19 @@ class CreditPanelsTest : public dialog_test::DialogTest {
 protected:
     CreditPanelsTest() {
         for (const char* folder : {"CreditLoginPanel", "CreditPanels_Common"})
-            std::filesystem::copy(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/Panels" / folder,
-                                  m_Package / "Resources/UI/Panels" / folder,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(
+                std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/UI/Panels" / folder,
+                m_Package / "Resources/UI/Panels" / folder,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::filesystem::create_directories(m_Package / "Resources/Config");
-        std::filesystem::copy_file(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/Config/CreditHttpConfig.json",
-                                   m_Package / "Resources/Config/CreditHttpConfig.json",
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/Config/CreditHttpConfig.json",
+            m_Package / "Resources/Config/CreditHttpConfig.json", std::filesystem::copy_options::overwrite_existing);
         Morvik::FileMgr::ResetInstance();
         Morvik::RegisterSmallPanels();  // the mask the panels open behind them
         if (!Morvik::UIDataTable::Get(Morvik::EngineUI::MaskPanel))
-            Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::MaskPanel, std::nullopt, "Framework/MaskPanel", true, 0);
+            Morvik::UIDataTable::AddPanelData(Morvik::EngineUI::MaskPanel, std::nullopt, "Framework/MaskPanel", true,
+                                              0);
         servers::CreditServerOptions options;
         options.database = data_dir() / "credit.db";
         options.signKey = kKey;

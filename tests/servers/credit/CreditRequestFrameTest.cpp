@@ -1,10 +1,9 @@
 // The frame every signed request passes, and the store's answers to retries.
-#include <gtest/gtest.h>
-
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/net/UrlEncode.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"

@@ -2,9 +2,9 @@
 // a paid WeChat withdrawal and a refused one, the daily limit, one request
 // at a time, the payee form's keys, and a game that quits while a request
 // waits.
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/ports/AnalyticsHub.h"

@@ -1,9 +1,10 @@
 // The account endpoints: registration, the account, binding, deletion,
 // other users' names, the per-user key/value store and the health check.
+#include "framework/credit/core/http/CreditHttpHandler.h"
+
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
-#include "framework/credit/core/http/CreditHttpHandler.h"
 
 namespace Morvik {
 namespace {

@@ -1,12 +1,13 @@
 // The mission endpoints: the catalogue, submission, multiplying a reward,
 // the completion records and their count.
+#include "framework/credit/core/http/CreditHttpHandler.h"
+
 #include <algorithm>
 #include <cctype>
 
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
-#include "framework/credit/core/http/CreditHttpHandler.h"
 
 namespace Morvik {
 namespace {

@@ -1,11 +1,12 @@
 // The withdrawal endpoints: the offers and past requests, the request with
 // the payee's name and identity card, the plain WeChat-payment request and
 // the gift exchange.
+#include "framework/credit/core/http/CreditHttpHandler.h"
+
 #include "engine/net/WebClient.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
-#include "framework/credit/core/http/CreditHttpHandler.h"
 
 namespace Morvik {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/core/singletons/TSingleton.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/core/CreditRewardRecords.h"
+#include "framework/credit/core/http/CreditHttpPortData.h"
 
 namespace Morvik {
 

@@ -4,6 +4,7 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AnalyticsHub.h"
+#include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditRewardRecords.h"
@@ -11,13 +12,12 @@
 #include "framework/credit/core/CreditUI.h"
 #include "framework/credit/core/CreditUtils.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
-#include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/tables/CreditTables.h"
 #include "framework/credit/rewards/jackpot/CreditJackpotData.h"
 #include "framework/credit/rewards/ports/CreditJackpotPlayerPort.h"
 #include "framework/credit/rewards/task/CreditTaskPanels.h"
-#include "framework/credit/rewards/work/CreditWorkPanels.h"
 #include "framework/credit/rewards/work/CreditWorkData.h"
+#include "framework/credit/rewards/work/CreditWorkPanels.h"
 
 namespace Morvik {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "engine/platform/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"

@@ -1,20 +1,21 @@
 // The apprentice panel's friend lists and bubbles: a friend's stars float
 // above the friend's item, an earned invite award above the level-1 item of
 // its count, the player's own cached stars beside the counter.
+#include "framework/credit/rewards/tong/CreditTongInfoPanel.h"
+
 #include <algorithm>
 #include <charconv>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/LayoutGroup.h"
-#include "engine/scene/Transform.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/pools/SceneObjectPoolMgr.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/rewards/tong/CreditTongInfoPanel.h"
 #include "framework/credit/rewards/tong/CreditTongMgr.h"
 
 namespace Morvik {

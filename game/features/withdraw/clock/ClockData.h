@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/persistence/DataClassHandler.h"

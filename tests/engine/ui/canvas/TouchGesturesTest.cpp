@@ -1,14 +1,13 @@
 // World taps: released pointers become gestures with their picking camera and
 // whether they were over the UI; a farm-style ray through the camera finds
 // the tagged collider under the finger.
-#include "engine/ui/canvas/TouchGestures.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/canvas/TouchGestures.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

@@ -1,11 +1,10 @@
-#include "framework/core/actor/AbstractActor.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/GameObject.h"
+#include "framework/core/actor/AbstractActor.h"
 #include "framework/core/actor/AbstractModuleMgr.h"
 #include "framework/core/actor/AbstractSDKAdapter.h"
 #include "framework/core/actor/DisposableObject.h"

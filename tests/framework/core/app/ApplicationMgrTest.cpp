@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/app/AbstractApplicationMgr.h"
-#include "framework/core/ports/ApplicationLanguage.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
+#include "framework/core/ports/ApplicationLanguage.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,11 +1,10 @@
-#include "framework/core/app/ProjectPathConfig.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <map>
 
+#include <gtest/gtest.h>
+
 #include "framework/core/app/ProjectDefaultConfig.h"
+#include "framework/core/app/ProjectPathConfig.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

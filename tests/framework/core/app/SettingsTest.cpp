@@ -1,9 +1,8 @@
-#include "framework/core/app/Settings.h"
+#include <fstream>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
+#include "framework/core/app/Settings.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "framework/core/commands/CommandSequence.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/core/commands/CommandSequence.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "framework/core/containers/SCBinarySearchTree.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "framework/core/containers/SCBinarySearchTree.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "framework/core/containers/SCLinkedList.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/core/containers/SCLinkedList.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 
-#include "framework/core/app/AppConfig.h"
-#include "framework/core/debug/AutoDisableBehaviour.h"
+#include <gtest/gtest.h>
+
 #include "engine/render/ImmediateText.h"
+#include "framework/core/app/AppConfig.h"
+#include "framework/core/app/ProjectPathConfig.h"
+#include "framework/core/debug/AutoDisableBehaviour.h"
 #include "framework/core/debug/DebugLogger.h"
 #include "framework/core/debug/DebugTools.h"
 #include "framework/core/debug/MemoryMgr.h"
-#include "framework/core/app/ProjectPathConfig.h"
 #include "framework/core/debug/TimeDebugger.h"
 #include "framework/core/debug/WorldMgr.h"
 #include "tests/engine/resources/ResourceTestHelpers.h"

@@ -1,11 +1,10 @@
-#include "framework/core/events/EventKeyRanges.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "framework/core/events/EngineEventID.h"
+#include "framework/core/events/EventKeyRanges.h"
 #include "framework/core/events/EventSystem.h"
 
 namespace {

@@ -1,17 +1,16 @@
-#include "framework/core/events/EventSystem.h"
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/GameObject.h"
 #include "framework/core/events/EngineEventID.h"
-#include "framework/core/events/Run.h"
 #include "framework/core/events/EventRegisterHelper.h"
+#include "framework/core/events/EventSystem.h"
+#include "framework/core/events/Run.h"
 #include "tests/support/TestSupport.h"
 
 // Counts heap allocations so a test can prove that a send allocates nothing.

@@ -1,12 +1,11 @@
-#include "framework/core/events/Run.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "framework/core/events/ERunner.h"
+#include "framework/core/events/Run.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

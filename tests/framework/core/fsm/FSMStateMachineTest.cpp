@@ -1,10 +1,9 @@
-#include "framework/core/fsm/FSMStateMachine.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "framework/core/fsm/FSMStateMachine.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

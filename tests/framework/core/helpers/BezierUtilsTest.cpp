@@ -1,8 +1,8 @@
-#include "framework/core/helpers/BezierUtils.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "framework/core/helpers/BezierUtils.h"
 
 using engine::Vec3;
 using Morvik::BezierUtils;

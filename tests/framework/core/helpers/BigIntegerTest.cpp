@@ -1,11 +1,10 @@
-#include "framework/core/helpers/BigInteger.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "framework/core/helpers/BigIntHelper.h"
+#include "framework/core/helpers/BigInteger.h"
 #include "tests/support/TestSupport.h"
 
 using Morvik::BigInteger;

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/helpers/ConfigMgr.h"
 #include "framework/core/helpers/Helper.h"
-#include "framework/core/remote/RemoteConfResponse.h"
 #include "framework/core/ports/RemoteConfigTable.h"
+#include "framework/core/remote/RemoteConfResponse.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

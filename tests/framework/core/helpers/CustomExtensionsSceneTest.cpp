@@ -2,12 +2,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipAnimation.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Toggle.h"
 #include "framework/core/helpers/CustomExtensions.h"

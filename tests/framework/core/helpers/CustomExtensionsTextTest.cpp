@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <numeric>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/helpers/CustomExtensions.h"

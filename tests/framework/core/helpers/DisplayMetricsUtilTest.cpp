@@ -1,8 +1,7 @@
-#include "framework/core/helpers/DisplayMetricsUtil.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/core/helpers/DisplayMetricsAndroid.h"
+#include "framework/core/helpers/DisplayMetricsUtil.h"
 #include "tests/support/TestSupport.h"
 
 using Morvik::AndroidDisplayMetrics;

@@ -1,16 +1,15 @@
-#include "framework/core/helpers/GGlobalFun.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "engine/scene/Runtime.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/core/helpers/GGlobalFun.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

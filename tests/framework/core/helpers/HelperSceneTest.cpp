@@ -1,16 +1,15 @@
-#include "framework/core/helpers/HelperScene.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/helpers/Helper.h"
+#include "framework/core/helpers/HelperScene.h"
 #include "framework/core/helpers/MathHelper.h"
 #include "tests/support/TestSupport.h"
 

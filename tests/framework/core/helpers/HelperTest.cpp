@@ -1,13 +1,12 @@
-#include "framework/core/helpers/Helper.h"
-
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "framework/core/helpers/Helper.h"
 #include "tests/support/TestSupport.h"
 
 using Morvik::Helper;

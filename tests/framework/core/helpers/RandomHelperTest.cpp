@@ -1,11 +1,11 @@
-#include "framework/core/helpers/RandomHelper.h"
-
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <climits>
 #include <cstdint>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/core/helpers/RandomHelper.h"
 
 using Morvik::RandomHelper;
 

@@ -1,8 +1,7 @@
-#include "framework/core/helpers/Rect2D.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/core/helpers/Line.h"
+#include "framework/core/helpers/Rect2D.h"
 
 using Morvik::Line;
 using Morvik::Rect2D;

@@ -1,6 +1,6 @@
-#include "framework/core/helpers/Vector2Int.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/core/helpers/Vector2Int.h"
 
 using Morvik::Vector2Int;
 using Morvik::Vector3Int;

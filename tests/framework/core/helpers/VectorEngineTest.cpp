@@ -1,11 +1,10 @@
-#include "framework/core/helpers/VectorEngine.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/GameObject.h"
+#include "framework/core/helpers/VectorEngine.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

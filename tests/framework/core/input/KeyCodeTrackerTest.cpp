@@ -1,10 +1,9 @@
 // The back-key tracker: consumed presses, the default listener, and the
 // double press that quits only where the channel allows it.
-#include "framework/core/input/KeyCodeTracker.h"
-
 #include "engine/scene/Preferences.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
+#include "framework/core/input/KeyCodeTracker.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

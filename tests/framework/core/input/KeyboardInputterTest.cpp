@@ -1,6 +1,5 @@
 // Key monitors: begin, held and end callbacks per watched key.
 #include "framework/core/input/KeyboardInputter.h"
-
 #include "tests/support/TestSupport.h"
 
 namespace {

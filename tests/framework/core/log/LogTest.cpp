@@ -1,9 +1,8 @@
-#include "framework/core/log/Log.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "framework/core/log/Log.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,15 +1,14 @@
-#include "framework/core/log/TextFormat.h"
-
-#include "tests/support/TestSupport.h"
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
-#include <filesystem>
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "framework/core/log/TextFormat.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 

@@ -1,10 +1,3 @@
-#include "framework/core/persistence/DataClassHandler.h"
-
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -13,7 +6,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/platform/AtomicFile.h"
+#include "framework/core/persistence/DataClassHandler.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "tests/support/TestSupport.h"
 

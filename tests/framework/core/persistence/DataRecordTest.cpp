@@ -1,8 +1,7 @@
-#include "framework/core/persistence/DataRecord.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/Preferences.h"
+#include "framework/core/persistence/DataRecord.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,7 +1,6 @@
-#include "framework/core/persistence/EncryptUtil.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/core/persistence/EncryptUtil.h"
 #include "tests/support/TestSupport.h"
 
 using Morvik::EncryptUtil;

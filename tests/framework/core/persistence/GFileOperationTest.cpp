@@ -1,10 +1,9 @@
-#include "framework/core/persistence/GFileOperation.h"
+#include <fstream>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/platform/AtomicFile.h"
+#include "framework/core/persistence/GFileOperation.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

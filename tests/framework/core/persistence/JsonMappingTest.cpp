@@ -1,10 +1,10 @@
 // The JSON text side of the field mapping: what reads, what is refused, and
 // the printed forms that save files depend on.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/persistence/SerializeHelper.h"
 #include "tests/support/TestSupport.h"

@@ -1,10 +1,10 @@
 // Save files written by an earlier build (fixtures/) must load unchanged and
 // be written again byte for byte: players keep their saves across updates,
 // and the save-file name and cipher leave no room for a second format.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/platform/AtomicFile.h"
 #include "framework/core/persistence/SerializeHelper.h"

@@ -1,17 +1,15 @@
-#include "framework/core/persistence/SerializeHelper.h"
-
-#include "framework/core/ports/RelativeFileReader.h"
-#include "framework/core/ports/ServiceSlot.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <map>
 
+#include <gtest/gtest.h>
+
 #include "engine/platform/AtomicFile.h"
 #include "framework/core/persistence/EncryptUtil.h"
+#include "framework/core/persistence/SerializeHelper.h"
+#include "framework/core/ports/RelativeFileReader.h"
+#include "framework/core/ports/ServiceSlot.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "framework/core/pools/ObjectPool.h"
 #include "framework/core/pools/ObjectPoolObserver.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

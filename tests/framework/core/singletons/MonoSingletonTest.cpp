@@ -1,9 +1,8 @@
-#include "framework/core/singletons/MonoSingleton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/singletons/SceneObjectHelper.h"
 #include "tests/support/TestSupport.h"
 

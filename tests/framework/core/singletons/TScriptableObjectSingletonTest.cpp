@@ -1,10 +1,9 @@
-#include "framework/core/singletons/TScriptableObjectSingleton.h"
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "framework/core/singletons/TScriptableObjectSingleton.h"
 #include "tests/engine/resources/ResourceTestHelpers.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,12 +1,12 @@
-#include "framework/core/singletons/TSingleton.h"
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <latch>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/core/singletons/TSingleton.h"
 
 namespace {
 

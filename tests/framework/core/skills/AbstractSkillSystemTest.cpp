@@ -1,11 +1,10 @@
-#include "framework/core/skills/AbstractSkillSystem.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "framework/core/skills/AbstractSkillSystem.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,7 +1,3 @@
-#include "framework/core/threads/ThreadMgr.h"
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -10,8 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "framework/core/threads/AppLoopMgr.h"
 #include "framework/core/threads/MainThreadHandler.h"
+#include "framework/core/threads/ThreadMgr.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

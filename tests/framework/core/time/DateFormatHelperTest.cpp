@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <map>
 
-#include "framework/core/time/DateFormatHelper.h"
+#include <gtest/gtest.h>
+
 #include "framework/core/ports/LanguageTexts.h"
+#include "framework/core/time/DateFormatHelper.h"
 
 namespace {
 

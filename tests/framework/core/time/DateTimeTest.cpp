@@ -1,6 +1,6 @@
-#include "framework/core/time/DateTime.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/core/time/DateTime.h"
 
 using Morvik::DateTime;
 using Morvik::TimeSpan;

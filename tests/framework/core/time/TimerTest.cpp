@@ -1,12 +1,11 @@
-#include "framework/core/time/Timer.h"
+#include <vector>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/events/EventSystem.h"
+#include "framework/core/time/Timer.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,14 +1,13 @@
 // The credit account's record: its balance as yuan, the clamp and event of
 // a set balance, the server's account copied in, one save file that comes
 // back after a restart, and the daily reset.
-#include "framework/credit/core/CreditLocalInfoMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/credit/core/CreditDefine.h"
 #include "framework/credit/core/CreditEventID.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The facade's mission submission with a callback, against the loopback
 // credit server: what goes out, what the callback hears on every outcome,
 // what a paying answer stores and raises, and the time-out road.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/credit/core/CreditEventID.h"

@@ -1,14 +1,13 @@
 // The reward features' records: offers closed by their limits and by
 // today's advert withdrawals, coins needed for an amount, the wheel, the
 // sign-in, the ladder packets and the task recorders bound to table rows.
-#include "framework/credit/core/CreditRewardRecords.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/Preferences.h"
+#include "framework/credit/core/CreditRewardRecords.h"
 #include "framework/credit/core/CreditUtils.h"
 #include "framework/credit/core/ports/CreditGameDataPort.h"
 #include "framework/services/exit/AppExit.h"

@@ -1,11 +1,10 @@
 // The harvest's single submission against the loopback credit server: what
 // goes out, what the answer stores, and what a failed one leaves alone.
-#include "framework/credit/core/CreditServerMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/CreditServerMgr.h"
 #include "tests/support/CreditLoopback.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/TestSupport.h"

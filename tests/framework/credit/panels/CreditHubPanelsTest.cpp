@@ -19,9 +19,9 @@
 #include "framework/credit/panels/CreditPopPrizePanels.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/resources/downloads/DownloadRes.h"
-#include "framework/services/ports/ClipboardPlugin.h"
 #include "framework/services/events/SDKEventID.h"
 #include "framework/services/ports/AndroidShare.h"
+#include "framework/services/ports/ClipboardPlugin.h"
 #include "tests/framework/credit/rewards/CreditRewardsPanelFixture.h"
 
 namespace {

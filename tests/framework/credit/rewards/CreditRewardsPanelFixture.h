@@ -2,13 +2,13 @@
 // The credit reward panels on a manual-clock runtime: the shipped layouts
 // under the UI root, the shipped credit tables, a guest of the loopback
 // credit server as the credit account, and recording toasts and adverts.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/Template.h"

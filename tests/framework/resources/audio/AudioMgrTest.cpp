@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 
-#include "engine/scene/Preferences.h"
+#include <gtest/gtest.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Preferences.h"
 #include "framework/resources/audio/AudioClipData.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/resources/audio/AudioUnit.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "framework/resources/downloads/HttpDownloaderMgr.h"
 #include "tests/framework/resources/downloads/DownloadTestSupport.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "framework/resources/downloads/DownloadRes.h"
 #include "framework/resources/downloads/NetImageView.h"
 #include "framework/resources/downloads/NetRes.h"

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <zip.h>
-
 #include <chrono>
 #include <map>
 #include <thread>
+
+#include <gtest/gtest.h>
+#include <zip.h>
 
 #include "engine/net/WebClient.h"
 #include "framework/resources/bundles/AssetDataTable.h"

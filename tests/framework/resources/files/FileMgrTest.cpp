@@ -1,13 +1,12 @@
-#include "framework/resources/files/FileMgr.h"
+#include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <fstream>
-#include <thread>
-
 #include "framework/core/persistence/SerializeHelper.h"
 #include "framework/core/ports/ServiceSlot.h"
+#include "framework/resources/files/FileMgr.h"
 #include "framework/resources/files/FilePath.h"
 #include "tests/support/TestSupport.h"
 

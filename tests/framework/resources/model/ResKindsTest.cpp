@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/resources/AssetBundle.h"
 #include "framework/resources/model/AssetBundleRes.h"

@@ -1,16 +1,16 @@
-#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Template.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/graphics/RawImage.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "framework/resources/model/ResLoader.h"
 #include "framework/resources/sprites/AsyncSpriteRenderer.h"
 #include "framework/resources/sprites/AsyncTexture.h"
 #include "framework/resources/sprites/RenderTextureConfig.h"
-#include "framework/resources/model/ResLoader.h"
 #include "framework/resources/sprites/SpritesData.h"
 #include "tests/framework/resources/ResTestSupport.h"
 

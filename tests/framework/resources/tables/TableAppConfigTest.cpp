@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "framework/resources/tables/TDAppConfig.h"
 #include "tests/framework/resources/tables/FakeTableLanguage.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <span>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "framework/resources/tables/TDConst.h"
 #include "tests/support/TestSupport.h"

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
 #include <future>
@@ -8,14 +6,16 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/GameObject.h"
 #include "framework/core/actor/AbstractModuleMgr.h"
 #include "framework/core/events/EngineEventID.h"
-#include "framework/resources/tables/AbstractTableModule.h"
 #include "framework/resources/files/FileMgr.h"
+#include "framework/resources/tables/AbstractTableModule.h"
 #include "framework/resources/tables/TableMgr.h"
-#include "tests/framework/resources/tables/TestTableModule.h"
 #include "tests/framework/resources/tables/FakeTableLanguage.h"
+#include "tests/framework/resources/tables/TestTableModule.h"
 #include "tests/support/TestSupport.h"
 
 using namespace table_fixture;

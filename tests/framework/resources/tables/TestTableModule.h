@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "framework/core/actor/AbstractCom.h"
 #include "framework/core/actor/AbstractActor.h"
+#include "framework/core/actor/AbstractCom.h"
 #include "framework/core/events/EnumNames.h"
 #include "framework/resources/tables/TDAppConfig.h"
 #include "framework/resources/tables/TDConst.h"

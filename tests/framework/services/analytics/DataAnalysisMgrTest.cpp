@@ -1,10 +1,10 @@
 // The analytics hub: its two-step start, the adapter registry, the events
 // with memory (per install, per run, per install day), the day-one
 // retention, the page views and the fan-out.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/ports/SplitAppHandler.h"
@@ -14,8 +14,8 @@
 #include "framework/services/config/SDKConfig.h"
 #include "framework/services/purchase/TDPurchase.h"
 #include "framework/ui/panels/UIMgr.h"
-#include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/AnalyticsHubFill.h"
+#include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/services/analytics/GuideAnalyticsAdapter.h"
-#include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/AnalyticsHubFill.h"
+#include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The outside services' configuration record: loading, defaults, and the
 // keys that only the deployment settings may give.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/app/Settings.h"
 #include "framework/services/config/SDKConfig.h"

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
+#include "engine/render/ImageEncode.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
@@ -13,7 +14,6 @@
 #include "framework/core/persistence/DataClassFiles.h"
 #include "framework/services/device/CaptureHelper.h"
 #include "tests/support/EventRecorder.h"
-#include "engine/render/ImageEncode.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

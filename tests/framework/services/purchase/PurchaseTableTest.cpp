@@ -1,7 +1,7 @@
 // The purchase table: rows, duplicates, the key list and the key lookup.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "framework/services/purchase/TDPurchase.h"
 #include "tests/support/TestSupport.h"

@@ -1,10 +1,10 @@
 // Identity numbers from a table of valid and invalid cases, the age class,
 // and the holiday table.
-#include "framework/services/realname/RealNameHelper.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "framework/services/realname/RealNameHelper.h"
 
 namespace {
 

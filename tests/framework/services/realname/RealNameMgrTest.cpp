@@ -1,8 +1,7 @@
 // Play time on the manual clock: guests and minors reach their panels at
 // 120, 180 and 360 ticks and at 22:00; the remote switches start it all.
-#include "tests/framework/services/realname/RealNameTestSupport.h"
-
 #include "framework/core/helpers/CustomExtensions.h"
+#include "tests/framework/services/realname/RealNameTestSupport.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace realname_test {

@@ -1,11 +1,9 @@
 // The configuration files against a loopback file server: the three files,
 // the "ID" test, the stamp and the three-hour gate on the manual clock.
-#include "framework/services/remote/RemoteConfigMgr.h"
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/app/AppConfig.h"
@@ -13,9 +11,10 @@
 #include "framework/resources/downloads/DownloadRes.h"
 #include "framework/resources/downloads/ResDownloader.h"
 #include "framework/services/config/SDKConfig.h"
-#include "framework/services/remote/TDRemoteConfig.h"
 #include "framework/services/ports/RemoteAdData.h"
 #include "framework/services/ports/RemoteConfigClients.h"
+#include "framework/services/remote/RemoteConfigMgr.h"
+#include "framework/services/remote/TDRemoteConfig.h"
 #include "tests/framework/resources/ResTestSupport.h"
 #include "tests/framework/resources/downloads/DownloadTestSupport.h"
 

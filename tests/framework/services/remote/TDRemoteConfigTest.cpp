@@ -1,14 +1,13 @@
 // Typed queries of the remote_config table, the core's view of it, and the
 // new-version check against the app list.
-#include "framework/services/remote/TDRemoteConfig.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/core/helpers/ConfigMgr.h"
 #include "framework/core/ports/RemoteConfigTable.h"
+#include "framework/core/ports/SlotFills.h"
 #include "framework/resources/tables/TDAppConfig.h"
 #include "framework/services/remote/RemoteConfigMgr.h"
-#include "framework/core/ports/SlotFills.h"
+#include "framework/services/remote/TDRemoteConfig.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,15 +1,13 @@
 // The feedback mail against a loopback SMTP server that offers STARTTLS
 // with a certificate made by the test.
-#include <gtest/gtest.h>
-
-#include <openssl/evp.h>
-
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 #include "framework/core/app/Settings.h"
 #include "framework/services/social/MailMgr.h"

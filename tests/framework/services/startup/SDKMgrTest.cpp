@@ -1,25 +1,25 @@
 // The SDK start-up: the privacy gate, the permission request and the start
 // of every service once, in its fixed order; the store-review check, the
 // notification switch and the real-name answer.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/ports/AndroidPermissionsManager.h"
 #include "framework/core/ports/SplitAppHandler.h"
 #include "framework/core/threads/MainThreadHandler.h"
-#include "framework/services/ports/HostBridges.h"
 #include "framework/services/config/SDKConfig.h"
 #include "framework/services/events/SDKEventID.h"
-#include "framework/services/startup/SDKMgr.h"
-#include "framework/services/ports/StartupServices.h"
-#include "framework/services/startup/TGCenterMgr.h"
+#include "framework/services/ports/HostBridges.h"
 #include "framework/services/ports/RunEnd.h"
+#include "framework/services/ports/StartupServices.h"
+#include "framework/services/startup/SDKMgr.h"
+#include "framework/services/startup/TGCenterMgr.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

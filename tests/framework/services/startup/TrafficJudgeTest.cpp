@@ -1,14 +1,14 @@
 // The install report's pieces: the time stamp, the signature, the channel
 // numbers, the user-agent table, the address check and the body.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "framework/core/app/Settings.h"
+#include "framework/services/config/SDKConfig.h"
 #include "framework/services/startup/DefineUA.h"
 #include "framework/services/startup/IPManager.h"
-#include "framework/services/config/SDKConfig.h"
 #include "framework/services/startup/TrafficJudge.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,16 +1,15 @@
-#include "framework/ui/animation/TweenHelper.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "engine/EngineComponents.h"
+#include "engine/anim/TweenShortcuts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/anim/TweenShortcuts.h"
-#include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/animation/TweenBehaviour.h"
+#include "framework/ui/animation/TweenHelper.h"
 #include "framework/ui/animation/UIAnimations.h"
+#include "framework/ui/panels/UIComponents.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,13 +1,12 @@
-#include "framework/ui/dialogs/FloatMessage.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/singletons/MonoSingleton.h"
+#include "framework/ui/dialogs/FloatMessage.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "tests/framework/ui/dialogs/DialogTestSupport.h"
 

@@ -1,11 +1,10 @@
-#include "framework/ui/dialogs/MsgBox.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/ui/canvas/GraphicRaycaster.h"
+#include "framework/ui/dialogs/MsgBox.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "tests/framework/ui/dialogs/DialogTestSupport.h"
 

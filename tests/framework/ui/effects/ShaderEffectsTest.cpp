@@ -1,7 +1,6 @@
 // Shader effects: the wipe radius tween, the particle clip feed, mesh
 // holders and the mesh updater, shader lookup by file name.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineComponents.h"

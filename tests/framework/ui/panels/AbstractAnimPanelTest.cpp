@@ -1,12 +1,11 @@
-#include "framework/ui/panels/AbstractAnimPanel.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/anim/Animator.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "framework/ui/panels/AbstractAnimPanel.h"
 #include "tests/framework/ui/PanelTestSupport.h"
 
 namespace {

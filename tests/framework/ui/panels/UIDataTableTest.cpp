@@ -1,7 +1,6 @@
 // The UI registry: names in and out of asset-bundle mode, paths, short
 // names and cache allowances.
 #include "framework/ui/panels/UIDataTable.h"
-
 #include "tests/support/TestSupport.h"
 
 namespace {

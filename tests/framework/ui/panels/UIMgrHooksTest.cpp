@@ -1,13 +1,12 @@
 // The order of the open hooks, the panel-update event after each re-sort,
 // hooks that open panels, and failing hooks.
-#include "tests/framework/ui/PanelTestSupport.h"
-
 #include "engine/render/Drawable.h"
-#include "framework/resources/model/IRes.h"
-#include "framework/resources/model/ResLoader.h"
 #include "engine/render/RenderComponents.h"
 #include "framework/core/ports/ServiceSlot.h"
+#include "framework/resources/model/IRes.h"
+#include "framework/resources/model/ResLoader.h"
 #include "framework/ui/panels/PanelEventRecorder.h"
+#include "tests/framework/ui/PanelTestSupport.h"
 
 namespace panel_test {
 namespace {

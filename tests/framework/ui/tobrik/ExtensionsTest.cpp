@@ -1,11 +1,11 @@
 // The toolkit's extensions: single-cycle and uniform shuffles (any length),
 // joined texts, map adds, the breadth-first walk, and time stamps both ways
 // (a text that is no number answers none).
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <numeric>
+
+#include <gtest/gtest.h>
 
 #include "framework/ui/tobrik/Extensions.h"
 #include "tests/support/TestSupport.h"

@@ -1,8 +1,8 @@
 // The toolkit button: the press scale (back to normal even when disabled
 // while pressed), and the tap count after each click with a sound.
 #include "framework/ui/panels/UIComponents.h"
-#include "framework/ui/tobrik/GButton.h"
 #include "framework/ui/ports/GlobalListenerPort.h"
+#include "framework/ui/tobrik/GButton.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

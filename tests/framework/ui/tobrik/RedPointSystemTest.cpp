@@ -1,9 +1,9 @@
 // The badge tree: leaves hold counts, inner nodes sum them, and listeners hear
 // exactly the nodes whose count was set or moved; modules by key.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "framework/ui/tobrik/RedPointSystem.h"
 #include "tests/support/TestSupport.h"

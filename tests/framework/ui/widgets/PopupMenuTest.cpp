@@ -2,10 +2,10 @@
 // size apart along the direction, hidden at once when unused, folded back and
 // hidden at the end of the move; the arrow turns; a sliding action that is
 // already out does not restart.
-#include "engine/scene/Template.h"
 #include "engine/anim/TweenShortcuts.h"
-#include "framework/ui/panels/UIComponents.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/widgets/PopupMenu.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 

@@ -1,14 +1,13 @@
 // Re-parenting UI nodes, tinting subtrees, the touch-over-UI test and the
 // finders with their error lines.
-#include "framework/ui/widgets/UIHelper.h"
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/canvas/UiEventSystem.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/UiEventSystem.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/ui/widgets/UIFinder.h"
+#include "framework/ui/widgets/UIHelper.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

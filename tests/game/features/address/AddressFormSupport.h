@@ -1,12 +1,12 @@
 #pragma once
 // The address form over the shipped templates on a manual-clock runtime, with
 // a fresh player record and a small area tree of its own.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/Template.h"

@@ -1,8 +1,8 @@
 // The gift redemption panel: its gifts from the table, the order level and
 // balance checks of a gift, the invitation tip, and the tips once per install.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/Preferences.h"

@@ -2,12 +2,12 @@
 // The online module on a manual-clock runtime: a table of boxes of the
 // test's choosing, a fresh online record in the test's data folder, the
 // shipped panels under the UI root, a held ad display and a credit user.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/Template.h"

@@ -2,12 +2,11 @@
 // button: the account texts, the push switch, the button following the
 // apprentice network's remote switch, and the apprentice dialog's one showing
 // after the tutorial.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <typeindex>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineComponents.h"

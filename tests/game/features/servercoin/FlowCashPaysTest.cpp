@@ -1,10 +1,10 @@
 // The floating cash reward end to end: its video pays through the
 // server-coin steps, which submit the step's mission to the loopback credit
 // server.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/features/servercoin/ServerCoinStep.h"
 #include "tests/game/ui/rewards/RewardsTestSupport.h"

@@ -1,9 +1,9 @@
 // The ripe red packet end to end: its video pays through the server-coin
 // steps, which submit the step's mission to the loopback credit server.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/features/servercoin/ServerCoinStep.h"
 #include "game/tips/TipsOffers.h"

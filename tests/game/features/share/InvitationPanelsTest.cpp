@@ -1,11 +1,11 @@
 // The invitation-code panels over the UI root against the loopback credit
 // server: the invited count and its reward, and a friend's code bound once,
 // which closes the code panel and leaves the invitation panel open.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/Template.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "game/features/share/ShareMgr.h"
 #include "tests/support/TestSupport.h"

@@ -1,11 +1,10 @@
 // The sign-in module end to end against the cash-reward stand-in: the
 // weekly sign state, the seven-day task records and rules, the seven-day
 // task panel, the phone-fee sign-in and exchange panels, and the pop-ups.
-#include "tests/game/features/sign/SignTestSupport.h"
-
 #include "framework/core/events/EngineEventID.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "tests/game/GameTestFakes.h"
+#include "tests/game/features/sign/SignTestSupport.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // stand-in answering at once: the shipped tables and templates, a fresh
 // player record, the UI root, a held ad display and switchable "ads_inter"
 // activities.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/time/DateTime.h"

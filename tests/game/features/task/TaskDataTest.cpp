@@ -1,9 +1,9 @@
 // The task records: counting from any module through the event bus, the
 // daily claim and its cool-down, the achievement stages, the daily reset,
 // the badge rule, and the save file.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/core/base/EventID.h"
 #include "game/features/task/TaskData.h"

@@ -2,11 +2,11 @@
 // The welfare module against the loopback credit server: a fresh welfare
 // record in the test's folder, the record handed to the credit layer's
 // welfare ladder, a guest logged in, and stages of the test's choosing.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"

@@ -1,6 +1,5 @@
 // "Withdraw_Count" sets the day's withdrawal limit from the answers it takes.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "game/core/base/Define.h"

@@ -2,9 +2,9 @@
 // packets, the refill of a new or past record, and the shipped panel: the
 // spin to the drawn segment, its lock, the video for more spins, and what a
 // segment pays.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/TweenShortcuts.h"
 #include "framework/core/time/DateTime.h"

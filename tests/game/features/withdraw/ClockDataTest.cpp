@@ -1,9 +1,9 @@
 // The daily check-in record: the farm's boost-alls counted through the
 // check-in slot, the tenth of a day making a check-in day, the day check
 // that grows or breaks the rows, the stored dates read back, and the save.
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/time/DateTime.h"
 #include "game/core/base/EventID.h"

@@ -3,10 +3,9 @@
 // withdrawal, WeChat pay up to 100 coins and the commit form above), the
 // credit withdrawal panel of the "Toggle" offers with its agreement and
 // invitation gate, the commit form, and the main screen's check-in button.
-#include <gtest/gtest.h>
-
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/controls/InputField.h"

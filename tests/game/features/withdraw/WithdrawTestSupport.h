@@ -4,12 +4,12 @@
 // withdrawal screen, the check-in panel, the credit withdrawal panel, its
 // invitation gate, the commit form and the waiting overlay, and a guest
 // with WeChat bound whose offers are the test's.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/Preferences.h"

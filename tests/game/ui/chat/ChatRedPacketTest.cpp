@@ -1,16 +1,14 @@
 // The chat's red packet and its bonus panel: the claim through the credit
 // facade completes the order only on a counted reply, once per level, and
 // never for a level other than the one it claimed.
-#include "game/ui/chat/ChatRedPacketPanel.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
@@ -21,6 +19,7 @@
 #include "game/farm/FarmData.h"
 #include "game/orders/OrdersData.h"
 #include "game/ui/chat/ChatRedBonusPanel.h"
+#include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/widgets/SpriteHandler.h"
 #include "tests/framework/ui/PanelTestSupport.h"
 #include "tests/game/GameTestFakes.h"

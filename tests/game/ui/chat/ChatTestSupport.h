@@ -2,26 +2,26 @@
 // The order chat panel on a manual-clock runtime: the shipped assets and
 // robots, a short test script, the order and chat records, the UI root and
 // the chat module's panels.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/EngineComponents.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/resources/downloads/DownloadRes.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/ChatUIID.h"
 #include "game/core/base/EventID.h"
-#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "game/ui/chat/ChatItemCell.h"
 #include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/OrderGroupPanel.h"

@@ -2,8 +2,6 @@
 // The farm on a manual-clock runtime: the shipped assets and crop tables,
 // fresh farm and player records, the UI root, the effect pools, the ad
 // display stand-in, and fakes that keep every tip request and counted tap.
-#include <gtest/gtest.h>
-
 #include <any>
 #include <filesystem>
 #include <fstream>
@@ -12,16 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/ports/AdDisplayService.h"
+#include <gtest/gtest.h>
+
 #include "engine/EngineComponents.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/core/ports/AdDisplayService.h"
 #include "framework/core/threads/MainThreadHandler.h"
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/core/time/Timer.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
-#include "tests/support/CreditLoopback.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "framework/ui/ports/GlobalListenerPort.h"
@@ -30,13 +29,14 @@
 #include "game/effects/EffCtrl.h"
 #include "game/farm/CropTables.h"
 #include "game/farm/FarmData.h"
-#include "game/ui/farm/CropsPanel.h"
-#include "game/ui/farm/WareHousePanel.h"
-#include "game/ui/farm/FarmComponents.h"
 #include "game/farm/FarmMgr.h"
+#include "game/ui/farm/CropsPanel.h"
+#include "game/ui/farm/FarmComponents.h"
 #include "game/ui/farm/LandCtrl.h"
+#include "game/ui/farm/WareHousePanel.h"
 #include "game/ui/widgets/SpriteHandler.h"
 #include "tests/game/GameTestFakes.h"
+#include "tests/support/CreditLoopback.h"
 
 namespace farm_test {
 

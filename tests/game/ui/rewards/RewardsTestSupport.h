@@ -2,13 +2,12 @@
 // The farm of the farm tests with the game scene's reward layer (the
 // floater and the drifting object) and the winnings marquee of the main
 // panel's template, both taken from the shipped assets.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Template.h"

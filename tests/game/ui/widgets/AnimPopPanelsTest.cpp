@@ -1,16 +1,15 @@
 // The game's pop-up bases: open and close states, the close without an
 // animator, the red-packet pop-up's one answer per opening, and a screenshot.
-#include "game/ui/widgets/AnimPopPanels.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
+#include "game/ui/widgets/AnimPopPanels.h"
 #include "game/ui/widgets/ButtonWidgets.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "game/ui/widgets/RedPacketPanel.h"

@@ -1,18 +1,18 @@
 // The game's UI widgets: sprite lookup, button behaviours, tween presets,
 // frame animations, effect lifetimes, pooled objects, colours and red points.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/pools/SceneObjectPoolMgr.h"
 #include "game/core/ports/GameplayControl.h"

@@ -1,13 +1,11 @@
-#include "framework/credit/core/http/CreditHttpHandler.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/net/UrlEncode.h"
 #include "engine/net/WebClient.h"
@@ -15,6 +13,7 @@
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/services/ports/HostBridges.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSupport.h"

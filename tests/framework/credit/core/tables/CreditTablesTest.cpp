@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "framework/credit/core/tables/CreditTables.h"

@@ -1,9 +1,9 @@
 // Coupons: the local record (one state per table row, the login streak on
 // the credit server's time) and the three panels, against the loopback
 // credit server and its seeded coupon activities.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "engine/text/HexColor.h"
 #include "framework/credit/core/CreditEventID.h"

@@ -1,7 +1,7 @@
 // The prize address form and the get-piece pop-up.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Preferences.h"

@@ -1,14 +1,14 @@
 #pragma once
 // The jackpot on the shipped credit tables, on a manual clock whose local
 // time is UTC, its record loaded from the test's data folder.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/ports/ToastService.h"
 #include "framework/core/time/DateTime.h"

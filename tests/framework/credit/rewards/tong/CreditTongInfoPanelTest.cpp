@@ -2,13 +2,13 @@
 // the counter before the star need is known, a transform that pays its step
 // once, the checks in front of a withdrawal, and the withdrawal's mission id;
 // the friend lists, their star and award bubbles, and collect-all.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineComponents.h"
 #include "engine/render/SdlRenderer.h"

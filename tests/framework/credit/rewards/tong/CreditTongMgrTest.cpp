@@ -2,12 +2,12 @@
 // inviter of a new install bound once, whichever of the restored link and
 // the user info comes first; the fission level recorded once; the share's
 // early stops; and the star need of the next transform.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Preferences.h"
 #include "framework/core/ports/AnalyticsHub.h"

@@ -1,10 +1,10 @@
 // The credit prize wheel: the slot a roll wins, the angle a spin ends on,
 // and the panel against the loopback credit server: the chances, the turn,
 // the payout as "daily_roulette", and the interstitial after it.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/credit/core/CreditEventID.h"
