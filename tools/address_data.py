@@ -187,8 +187,8 @@ DISTRICTS = {
 ENTRY = re.compile(r"(\d+)(\D+)")
 
 
-def entries(spec):
-    return [(code, name.strip()) for code, name in ENTRY.findall(spec)]
+def entries(listing):
+    return [(code, name.strip()) for code, name in ENTRY.findall(listing)]
 
 
 def city_code(province, tail):
@@ -213,11 +213,11 @@ def tree():
             cities_seen.add(code[:4])
         out["0," + pcode] = level
         for code in level:
-            spec = DISTRICTS.get(code[:4]) if code.endswith("00") else None
-            if not spec:
+            listing = DISTRICTS.get(code[:4]) if code.endswith("00") else None
+            if not listing:
                 continue  # no districts listed: the form offers the city's own name
             districts = {}
-            for tail, district in entries(spec):
+            for tail, district in entries(listing):
                 dcode = district_code(code[:4], tail)
                 assert dcode not in districts, dcode
                 districts[dcode] = district

@@ -43,7 +43,7 @@ using Morvik::CreditUI;
 using testing_support::CreditLoopback;
 
 // One offer of the account's list, as the withdrawal info would give it.
-struct OfferSpec {
+struct OfferRow {
     std::string id;
     double cash;
     int needPt;
@@ -114,17 +114,17 @@ protected:
         return id;
     }
     // The account's offers replaced by these (the seed's own stay on the server).
-    static void Offers(const std::vector<OfferSpec>& specs) {
+    static void Offers(const std::vector<OfferRow>& rows) {
         auto& items = Account().withdrawData->lstItems;
         items.clear();
-        for (const OfferSpec& spec : specs) {
+        for (const OfferRow& row : rows) {
             auto item = std::make_shared<Morvik::CreditWithdrawItemData>();
-            item->missionId = spec.id;
-            item->cash = spec.cash;
-            item->needPt = spec.needPt;
-            item->desc = spec.desc;
-            item->isfree = spec.isfree;
-            item->limit = spec.limit;
+            item->missionId = row.id;
+            item->cash = row.cash;
+            item->needPt = row.needPt;
+            item->desc = row.desc;
+            item->isfree = row.isfree;
+            item->limit = row.limit;
             items.push_back(std::move(item));
         }
     }
