@@ -3,7 +3,6 @@
 #include <any>
 #include <mutex>
 #include <typeindex>
-#include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -12,15 +11,14 @@
 #include "framework/core/events/EngineEventID.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/CreditUI.h"
 #include "framework/credit/core/remote/CreditRemoteConfMgr.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/CreditPanelID.h"
-#include "game/core/base/UIID.h"
 #include "game/features/personal/PersonalCenterPanel.h"
 #include "game/tutorial/GuideModule.h"
+#include "game/ui/widgets/MainScreenFocus.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -179,12 +177,8 @@ void TongDialogPanel::OpenAfterTutorial() {
 bool TongDialogPanel::ScreenIsFree() {
     Morvik::UIMgr* ui = Morvik::UIMgr::S();
     if (!ui) return false;
-    // The layers that stay open over the farm (and the cash hub's entry button)
-    // don't count; any other panel does (the tutorial's last red packet, its bonus, a pop-up).
-    const std::vector<int> standing{static_cast<int>(UIID::WorldUIPanel), static_cast<int>(UIID::TipsPanel),
-                                    static_cast<int>(Morvik::CreditUI::CreditTopEntryPanel)};
-    const int top = ui->FindTopPanel(standing, false);
-    return top == -1 || top == static_cast<int>(UIID::MainPanel);
+    // Not over the tutorial's last red packet, its bonus, a tip or any other pop-up.
+    return ui->FindTopPanel() == -1 || MainScreenOnTop();
 }
 
 void TongDialogPanel::OpenIfWaiting() {
