@@ -225,6 +225,11 @@ def link_button(name, caption, y):
                ui("Arrow", rect((1, 0.5), (1, 0.5), (-24, 0), (40, 40), (1, 0.5)), [text(">", 30, "#C98A4B")])])
 
 
+def ad_view():
+    """The personal centre's advert, under its window: the ad stand-in draws over it."""
+    return ui("AdView", rect((0.5, 0), (0.5, 0), (0, 12), (680, 170), (0.5, 0)), [{"type": "AdMixViewView"}])
+
+
 def personal_panel():
     window = ui("Window", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 900)), [panel_image(CREAM, True, 40)], [
         ui("Ribbon", top((0, 40), (420, 90)), [panel_image(ORANGE, border=40)],
@@ -260,9 +265,10 @@ def personal_panel():
         {"type": "PersonalCenterPanel", "m_BtnClose": "Window/BtnClose", "m_TxtName": "Window/Name/Text",
          "m_TxtUserId": "Window/UserId/Text", "m_TxtInviteCode": "Window/InviteCode/Text",
          "m_BtnInvite": "Window/InviteCode", "m_BtnLogout": "Window/BtnLogout", "m_BtnUA": "Window/BtnUA",
-         "m_BtnPA": "Window/BtnPA", "m_ButtonToggle": "Window/Push/Switch"},
+         "m_BtnPA": "Window/BtnPA", "m_ButtonToggle": "Window/Push/Switch", "m_AdView": "AdView",
+         "m_MixView": 2},  # MixViewPerson
         {"type": "WechatHead", "m_ObjDefault": "Window/Head/Default", "m_NetImgHead": "Window/Head/NetHead"},
-    ], [window])
+    ], [window, ad_view()])
 
 
 def invitation_panel():

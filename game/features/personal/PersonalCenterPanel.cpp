@@ -35,7 +35,7 @@ void OpenTop(CreditPanelID id) {
 
 engine::FieldTable PersonalCenterPanel::Fields() {
     using P = PersonalCenterPanel;
-    engine::FieldTable fields = PanelFields();
+    engine::FieldTable fields = AbstractAdsPanel::PanelFields();
     fields.push_back(engine::field("m_BtnClose", &P::m_BtnClose));
     fields.push_back(engine::field("m_TxtName", &P::m_TxtName));
     fields.push_back(engine::field("m_TxtUserId", &P::m_TxtUserId));
@@ -59,7 +59,7 @@ std::string PersonalCenterPanel::NameText(const std::string& wxnickname, const s
 bool PersonalCenterPanel::IsOpenPush() { return engine::Preferences::get_int(PUSH_KEY, 0) == 1; }
 
 void PersonalCenterPanel::OnUIInit() {
-    AbstractPanel::OnUIInit();
+    AbstractAdsPanel::OnUIInit();
     Bind(m_BtnClose, this, [this] { OnClickClose(); });
     Bind(m_BtnUA, this, [this] { OnClickUA(); });
     Bind(m_BtnPA, this, [this] { OnClickPA(); });

@@ -1,17 +1,17 @@
 #pragma once
 // The personal centre (UIID::PersonalCenterPanel): the WeChat nickname, the
 // credit user id and invitation code, the agreements, the logout entry and
-// the push switch. The account texts follow every user-info answer while
-// the page is open.
+// the push switch, over its own advert (placement "MixViewPerson"). The
+// account texts follow every user-info answer while the page is open.
 #include "engine/scene/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/ui/panels/AbstractPanel.h"
+#include "framework/ads/AbstractAdsPanel.h"
 #include "game/ui/widgets/ButtonWidgets.h"
 
 namespace Tallowin::Game {
 
-class PersonalCenterPanel : public Morvik::AbstractPanel {
+class PersonalCenterPanel : public Morvik::AbstractAdsPanel {
 public:
     static constexpr const char* PUSH_KEY = "person_is_open_push";
 

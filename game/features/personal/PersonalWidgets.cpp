@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Preferences.h"
+#include "framework/ads/AdViews.h"
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/credit/core/CreditEventID.h"
@@ -222,6 +223,7 @@ void RegisterPersonalComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         using engine::ComponentRegistry;
+        Morvik::RegisterAdViewComponents();  // the personal centre's advert
         ComponentRegistry::register_type<PersonalCenterPanel>("PersonalCenterPanel", PersonalCenterPanel::Fields());
         ComponentRegistry::register_type<WechatHead>("WechatHead", WechatHead::Fields());
         ComponentRegistry::register_type<WechatHeadCtrl>("WechatHeadCtrl", WechatHeadCtrl::Fields());

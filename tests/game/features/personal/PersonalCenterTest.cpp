@@ -94,6 +94,10 @@ TEST_F(PersonalCenterTest, TheAccountTextsFollowTheUserInfo) {
     } cases[] = {{"", "游客123", "微信名：123"}, {"小明", "游客123", "微信名：小明"}, {"", "", "微信名："}};
     PersonalCenterPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
+    // Its advert lies under the window, on the personal centre's own placement.
+    ASSERT_NE(panel->adView(), nullptr);
+    EXPECT_EQ(panel->mixView(), Morvik::MixView::MixViewPerson);
+    EXPECT_EQ(panel->adView()->adPlacementName(), "MixViewPerson");
     Account().userId = "10000007";
     for (const auto& c : cases) {
         Account().wxnickname = c.wx;
