@@ -164,8 +164,8 @@ void CreditWithdrawData::UpdateNetData(int ratio, const CreditWithdrawInfo& data
         if (record.requested_day.empty()) continue;
         std::optional<DateTime> at = CreditUtils::ParseDateTimeText(record.requested_day);
         if (!at) continue;
-        // Whole days before today's midnight, toward zero: yesterday and the day before it count.
-        if ((midnight - *at).Days() > 1) continue;
+        // Only today's requests (a later one too): the daily limit opens again at midnight.
+        if (*at < midnight) continue;
         if (Contains(record.mission_id, CreditDefine::WITHDRAW_SEE_ADS))
             ++recordsAdsTimesToday;
         else

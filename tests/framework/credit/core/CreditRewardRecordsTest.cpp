@@ -65,12 +65,12 @@ TEST_F(CreditRewardRecordsTest, OffersCloseByTheirLimitAndByTodaysAdvertWithdraw
     EXPECT_TRUE(m_Recorder.GetIsDirty());
 }
 
-TEST_F(CreditRewardRecordsTest, AnAdvertWithdrawalCountsForTodayUntilTwoWholeDaysBeforeMidnight) {
+TEST_F(CreditRewardRecordsTest, AnAdvertWithdrawalCountsForTodayOnlyFromMidnightOn) {
     const struct {
         int days;
         int hour;
         bool today;
-    } cases[] = {{0, 8, true}, {1, 23, true}, {2, 12, true}, {3, 23, false}, {-1, 1, true}};
+    } cases[] = {{0, 0, true}, {0, 8, true}, {1, 23, false}, {2, 12, false}, {3, 23, false}, {-1, 1, true}};
     for (const auto& c : cases) {
         CreditWithdrawInfo info;
         info.missions = {{"see_ads_1", 0.3, "", "", true, -1}, {"draw_1", 0.3, "", "", false, -1}};
