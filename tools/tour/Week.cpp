@@ -5,10 +5,13 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app/CreditServerStart.h"
 #include "engine/net/WebClient.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/controls/InputField.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/ui/panels/UIMgr.h"
@@ -21,7 +24,6 @@ namespace Tallowin::Tour {
 namespace {
 
 constexpr int kPlots = 9;
-constexpr const char* kWithdrawOffer = "order_withdraw_1";  // the seed's first 0.3元 offer
 
 // Panels that stay open under everything a player opens.
 bool IsHost(std::string_view name) { return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel"; }
@@ -330,17 +332,52 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
     }
     if (day == plan.withdrawalDay)
         steps.push_back(
-            {"a withdrawal of 0.3元 by WeChat pay, as the withdrawal panel asks for it (the panel is "
-             "not in this build)",
+            {"a withdrawal of 0.3元 by WeChat pay from the withdrawal panel (bound to WeChat at the first tap)",
              [](Tour& t) {
+                 if (!TapMain(t, "MainPanel/Root/Top/BtnWithdraw") || !t.WaitOpen("WithdrawPanel")) return false;
+                 Morvik::CreditLocalData& account = Morvik::CreditLocalInfoMgr::S()->localData();
+                 if (account.wechatId.empty()) {
+                     // A guest binds WeChat first: the tap starts the login and pays nothing.
+                     if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitUntil("the WeChat binding", [&] {
+                             return !account.wechatId.empty() && engine::WebClient::get().pending() == 0;
+                         }))
+                         return false;
+                 }
                  const std::size_t toasts = t.Toasts().size();
-                 Morvik::CreditServerMgr::S()->WithdrawRequest_WXPay(kWithdrawOffer, "Tallowin Farm", "tour", 0);
-                 if (!t.WaitUntil("the withdrawal's answer", [&] {
+                 if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitUntil("the withdrawal's answer", [&] {
                          return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0;
                      }))
                      return false;
                  t.Note("the withdrawal: \"" + t.Toasts().back() + "\"");
-                 return t.Advance(2, 0.1) && t.Screenshot("Withdrawn");
+                 return t.Advance(2, 0.1) && t.Screenshot("Withdrawn") && CloseBack(t);
+             }});
+    if (day == plan.formWithdrawalDay)
+        steps.push_back(
+            {"a withdrawal of 5元 for seven login days, through the commit form (name, identity card, phone)",
+             [](Tour& t) {
+                 if (!TapMain(t, "MainPanel/Root/Top/BtnWithdraw") || !t.WaitOpen("WithdrawPanel") ||
+                     !t.Tap("WithdrawPanel/Window/RowNormal/Item0") || !t.Frames(5) ||
+                     !t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitOpen("CreditWithdrawCommitPanel"))
+                     return false;
+                 engine::GameObject* form = t.Find("CreditWithdrawCommitPanel");
+                 // A made-up payee: the form sends it only in the request.
+                 const std::pair<const char*, const char*> fields[] = {{"Window/Name/Input", "张三"},
+                                                                       {"Window/ID/Input", "110101199003071234"},
+                                                                       {"Window/Phone/Input", "13800138000"}};
+                 for (const auto& [path, value] : fields) {
+                     engine::GameObject* node = form ? form->find_child(path) : nullptr;
+                     auto* input = node ? node->get_component<engine::InputField>() : nullptr;
+                     if (!input) return t.Fail(std::string("the commit form has no ") + path);
+                     input->set_text(value);
+                 }
+                 const std::size_t toasts = t.Toasts().size();
+                 if (!t.Screenshot("CommitForm") || !t.Tap("CreditWithdrawCommitPanel/Window/BtnWithdraw") ||
+                     !t.WaitUntil("the withdrawal's answer", [&] {
+                         return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0;
+                     }))
+                     return false;
+                 t.Note("the withdrawal through the form: \"" + t.Toasts().back() + "\"");
+                 return t.Advance(2, 0.1) && t.Screenshot("FormWithdrawn") && CloseBack(t);
              }});
     steps.push_back({adverts ? "the farm: wheat in every empty plot, boosted and harvested"
                              : "the farm: wheat in every empty plot, grown on the clock and harvested",

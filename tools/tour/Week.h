@@ -18,6 +18,7 @@ struct WeekPlan {
     int noAdsDay = 3;           // played with ads_fill "never"
     int faultsDay = 4;          // the credit server's faults
     int withdrawalDay = 6;      // a withdrawal by WeChat pay
+    int formWithdrawalDay = 8;  // one through the commit form (seven login days)
     int sevenDaysEndedDay = 8;  // the start after the seven-day activity's last day
     // The week's file of day-end balances, beside the days' folders.
     std::filesystem::path balances;
