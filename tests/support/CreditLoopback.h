@@ -49,10 +49,8 @@ public:
         m_Server = servers::CreditServer::Start(options, error);
         EXPECT_TRUE(m_Server) << error;
         if (!m_Server) return;
-        servers::CreditServer* raw = m_Server.get();
-        raw->clock().set_now_ms(runtime.clock().utc_now_ms());
-        m_Hook = runtime.add_hook(engine::Runtime::Phase::Input,
-                                  [raw, &runtime] { raw->clock().set_now_ms(runtime.clock().utc_now_ms()); });
+        FollowClock();
+        m_Hook = runtime.add_hook(engine::Runtime::Phase::Input, [this] { FollowClock(); });
         m_Endpoint = std::make_shared<Endpoint>(m_Server->url());
         Morvik::CreditServerEndpointSlot::Install(m_Endpoint);
         WriteSettings(settings);
@@ -69,6 +67,13 @@ public:
     }
     CreditLoopback(const CreditLoopback&) = delete;
     CreditLoopback& operator=(const CreditLoopback&) = delete;
+
+    // The server's clock set to the test's now. Every frame does it; a test that
+    // moves its clock before its first frame calls it, or a request sent before
+    // that frame can reach the server at the old time and be refused.
+    void FollowClock() {
+        if (m_Server) m_Server->clock().set_now_ms(m_Runtime.clock().utc_now_ms());
+    }
 
     servers::CreditServer& server() { return *m_Server; }
     servers::FaultModes& faults() { return m_Server->faults(); }

@@ -72,6 +72,7 @@ protected:
     CreditMissionsTest() {
         clock().set_fixed_utc_offset(0);
         clock().set_utc_now_ms(LocalMs(10));
+        loop.FollowClock();
         runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
         engine::register_engine_components();
         RegisterSmallPanels();
