@@ -124,7 +124,8 @@ TEST_F(CreditHubPanelsTest, TheHubShowsTheBalanceAndTheNameAndOpensTheFeaturesBy
     EXPECT_NE(Find<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel), nullptr);
     Close(CreditUI::CreditPopPrizePanel);
     Close(CreditUI::CreditMainPanel);
-    Open<Morvik::CreditMainPanel>(CreditUI::CreditMainPanel);
+    hub = Open<Morvik::CreditMainPanel>(CreditUI::CreditMainPanel);  // a new instance: the old one went
+    ASSERT_NE(hub, nullptr);
     EXPECT_EQ(Find<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel), nullptr);
 
     // The account card opens; an id that has no panel in this build is refused with a line.
