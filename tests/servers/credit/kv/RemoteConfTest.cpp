@@ -211,7 +211,9 @@ TEST_F(RemoteConfTest, AnUnreachableServiceIsRetriedThreeTimesFiveSecondsApartAn
         advance(4.9);
         step(20);
         EXPECT_EQ(attempts(), retry - 1);
-        advance(0.2);
+        // One frame: should the attempt fail within a run of frames, its 5 s
+        // would start before the clock reaches the end of the run.
+        advance(0.2, 0.2);
         ASSERT_TRUE(pump_until([&] { return attempts() == retry && (retry == 4 || retryWaits()); }));
     }
     Answer();
