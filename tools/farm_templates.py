@@ -122,9 +122,9 @@ def farm_scene():
         ]),
         node("Root", [0, 0, 0], None, [
             node("Background", [0, 0, 1], [sprite("Resources/Farm/farm_bg.svg", -100)]),
-            node("House", [-1.45, 3.25, 0], [sprite("Resources/Farm/farm_house.svg", -50),
+            node("House", [-1.24, 3.1, 0], [sprite("Resources/Farm/farm_house.svg", -50),
                                             {"type": "BoxCollider2D", "size": [2.4, 2.1]}],
-                 tag="FarmHouse", scale=[0.85, 0.85, 1]),
+                 tag="FarmHouse", scale=[0.75, 0.75, 1]),
             node("Lands", [0, 0, 0], None, [plot(k) for k in range(9)]),
         ]),
     ])

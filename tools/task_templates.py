@@ -462,7 +462,8 @@ def write_wheel_panel():
 def side_button(name, side, y, sprite, caption, component, badge_dot):
     # A small round button in the free band between the sign-in buttons and the farm's first row.
     anchor = (0, 0.5) if side == "left" else (1, 0.5)
-    x = 20 if side == "left" else -20
+    # The left one lines up under the seven-day button, clear of the barn.
+    x, width = (2, 100) if side == "left" else (-20, 140)
     btn_path = f"Root/{name}/Btn"
     comp = {"type": component, "m_Btnself": btn_path}
     children = [label("Label", caption, 22, rect((0.5, 0), (0.5, 0), (0, 4), (150, 32), (0.5, 1)), "#FFFFFF",
@@ -471,7 +472,7 @@ def side_button(name, side, y, sprite, caption, component, badge_dot):
         comp["m_ObjTips"] = btn_path + "/Tips"
         children.append(ui("Tips", rect((1, 1), (1, 1), (6, 6), (30, 30), (1, 1)),
                            [image("Resources/UI/Panels/MainPanel/dot.svg")], active=False))
-    return ui(name, rect(anchor, anchor, (x, y), (140, 120), anchor), [comp], [
+    return ui(name, rect(anchor, anchor, (x, y), (width, 120), anchor), [comp], [
         ui("Btn", rect((0.5, 1), (0.5, 1), (0, 0), (84, 84), (0.5, 1)),
            [image(sprite, raycast=True, preserveAspect=True), {"type": "Button"}], children)])
 

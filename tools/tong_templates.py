@@ -322,7 +322,7 @@ def get_invitation_panel():
 def main_button():
     """The apprentice button on the main screen, between the barn and the online red packets."""
     path = "Root/Tong"
-    return ui("Tong", rect((0.5, 0.5), (0.5, 0.5), (-5, 300), (120, 150)),
+    return ui("Tong", rect((0.5, 0.5), (0.5, 0.5), (20, 300), (120, 150)),
               [{"type": "MainTongCtrl", "m_BtnSelf": f"{path}/BtnTong"}], [
         ui("BtnTong", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (112, 112)),
            [panel_image(GREEN, raycast=True, border=56), {"type": "Button"}], [

@@ -92,7 +92,7 @@ def main_button():
               [{"type": "MainWelfareEntry", "m_Btnself": f"{path}/BtnWelfare"}], [
         ui("BtnWelfare", at(0.5, 0.5, -60, 0, 66, 66),
            [image(ART + "packet.svg", raycast=True, preserveAspect=True), {"type": "Button"}], [
-            ui("Label", at(1, 0.5, 6, 0, 120, 34, (0, 0.5)), [text("每日福利", 24), outline("#5A3A1E")]),
+            ui("Label", at(1, 0.5, 4, 0, 120, 34, (0, 0.5)), [text("每日福利", 24, align="MiddleLeft"), outline("#5A3A1E")]),
         ]),
     ])
 
