@@ -2,6 +2,7 @@
 // frame from before it opened, and the error lines it accepts.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,32 @@ TEST(TourLogCheck, LoadFailuresAreToldApartAndAllowancesMatchByText) {
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->reason, "no music yet");
     EXPECT_EQ(Tallowin::Tour::FindAllowance("Failed to Load Resources:Resources/Sounds/grow", allowed), nullptr);
+}
+
+TEST(TourLayoutCheck, BoxesThatShareMoreThanTheSlackBothWaysAreNamed) {
+    using Tallowin::Tour::FirstOverlap;
+    using Tallowin::Tour::NamedBox;
+    struct Case {
+        const char* what;
+        PixelBox second;
+        std::optional<std::string> overlap;
+    };
+    const PixelBox first{100, 100, 50, 40};
+    for (const Case& c : std::vector<Case>{
+             {"apart", {200, 100, 50, 40}, std::nullopt},
+             {"edge to edge", {150, 100, 50, 40}, std::nullopt},
+             {"within the slack across", {146, 90, 50, 60}, std::nullopt},
+             {"within the slack down", {90, 136, 80, 40}, std::nullopt},
+             {"one pixel more", {145, 100, 50, 40}, "A and B share 5x40 pixels"},
+             {"one inside the other", {110, 110, 10, 10}, "A and B share 10x10 pixels"},
+             {"nothing drawn", {}, std::nullopt},
+         }) {
+        const std::vector<NamedBox> boxes = {{"A", first}, {"B", c.second}};
+        EXPECT_EQ(FirstOverlap(boxes, 4), c.overlap) << c.what;
+    }
+    // The first pair in order is the one named.
+    const std::vector<NamedBox> three = {{"A", first}, {"B", {300, 0, 10, 10}}, {"C", first}, {"D", {305, 5, 10, 10}}};
+    EXPECT_EQ(FirstOverlap(three, 0), "A and C share 50x40 pixels");
 }
 
 }  // namespace

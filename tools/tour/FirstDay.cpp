@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "game/farm/FarmData.h"
@@ -22,6 +23,9 @@ namespace Tallowin::Tour {
 namespace {
 
 using Game::ChatOrderDate;
+
+// Pixels two boxes on the main screen may share: antialiased edges and outlines.
+constexpr int kButtonSlack = 4;
 
 }  // namespace
 
@@ -135,6 +139,28 @@ bool TapMain(Tour& t, const std::string& path) {
 }
 
 bool TapPlot(Tour& t, int index) { return TapFarm(t, "plot:" + std::to_string(index)); }
+
+bool MainScreenClear(Tour& t) {
+    std::vector<NamedBox> boxes;
+    for (const char* panel : {"MainPanel", "CreditTopEntryPanel"}) {
+        const engine::GameObject* root = t.Find(panel);
+        if (!root) continue;
+        std::vector<const engine::GameObject*> buttons;
+        for (const engine::Button* button : root->get_components_in_children<engine::Button>())
+            buttons.push_back(button->game_object());
+        for (const engine::GameObject* button : buttons) {
+            // A button inside another is part of that one's face.
+            bool inner = false;
+            for (const engine::GameObject* o = button->parent(); o && !inner; o = o->parent())
+                inner = std::find(buttons.begin(), buttons.end(), o) != buttons.end();
+            if (!inner) boxes.push_back({button->path(), t.DrawnBox(button)});
+        }
+    }
+    boxes.push_back({"the barn", t.HouseBox()});
+    if (std::optional<std::string> overlap = FirstOverlap(boxes, kButtonSlack))
+        return t.Fail("on the main screen, " + *overlap);
+    return true;
+}
 
 namespace {
 
@@ -448,7 +474,8 @@ std::vector<TourStep> FirstDaySteps() {
              return marquee->moveItems().front()->transform().local_position().x < x - 1 ||
                     t.Fail("the marquee's line does not move");
          }},
-        {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }},
+        {"the farm at the end of the day",
+         [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm") && MainScreenClear(t); }},
         {"the cash the main panel shows is the credit server's balance, what the day's missions paid",
          [](Tour& t) { return CheckCreditBalance(t); }},
     };

@@ -27,6 +27,9 @@ bool TapFarm(Tour& t, const std::string& id);
 bool TapPlot(Tour& t, int index);
 // A tap on a main-screen button ("MainPanel/Root/...") once nothing floats over it.
 bool TapMain(Tour& t, const std::string& path);
+// Fails when two buttons of the main screen are drawn over one another, or a button over the barn (it would take
+// the barn's taps).
+bool MainScreenClear(Tour& t);
 // Whether no advert fills a video today (the setting ads_fill is "never").
 bool NoAdverts();
 // Until the rewarded video is ready.

@@ -17,6 +17,7 @@
 #include "app/CreditServerStart.h"
 #include "bridges/DesktopBridges.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Camera.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "engine/ui/canvas/UiTree.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/persistence/SaveGuard.h"
@@ -90,7 +92,22 @@ engine::Rect ScreenRect(const engine::GameObject& object, const engine::Camera* 
 // under it that the UI walk draws, at an alpha that shows, cut to its masks.
 // A translucent backdrop over nearly the whole screen (the dimming behind a
 // window) is left out: a panel that only dims the farm has drawn nothing.
-PixelBox PanelBox(engine::Runtime& runtime, const engine::GameObject* panel, int width, int height) {
+// A text's box narrowed to its lines as laid out, by its alignment.
+engine::Rect TextBox(const engine::Text& text, engine::Rect r) {
+    const engine::Rect local = text.rect();
+    if (local.width <= 0 || local.height <= 0) return r;
+    const float sx = r.width / local.width, sy = r.height / local.height;
+    const float w = std::min(r.width, text.preferred_width() * sx);
+    const float h = std::min(r.height, text.preferred_height() * sy);
+    const int anchor = static_cast<int>(text.alignment());
+    const int column = anchor % 3, row = anchor / 3;  // upper rows first
+    const float x = r.x + (r.width - w) * (column * 0.5f);
+    const float y = r.y + (r.height - h) * ((2 - row) * 0.5f);
+    return {x, y, w, h};
+}
+
+PixelBox PanelBox(engine::Runtime& runtime, const engine::GameObject* panel, int width, int height,
+                  bool textsAsLaidOut = false) {
     const float screenArea = static_cast<float>(width) * static_cast<float>(height);
     PixelBox box;
     for (const engine::UiCanvasUnit& unit : engine::collect_ui_canvases(runtime))
@@ -98,6 +115,8 @@ PixelBox PanelBox(engine::Runtime& runtime, const engine::GameObject* panel, int
             if (!entry.graphic || !entry.drawn || !IsUnder(entry.graphic->game_object(), panel)) continue;
             if (entry.alpha * entry.graphic->drawn_color().a < 0.02f) continue;
             engine::Rect r = ScreenRect(*entry.graphic->game_object(), unit.world_camera);
+            if (const auto* text = dynamic_cast<const engine::Text*>(entry.graphic); text && textsAsLaidOut)
+                r = TextBox(*text, r);
             if (entry.clip) {
                 const float x0 = std::max(r.x, entry.clip->x), y0 = std::max(r.y, entry.clip->y);
                 const float x1 = std::min(r.x + r.width, entry.clip->x + entry.clip->width);
@@ -563,6 +582,24 @@ std::optional<engine::Vec2> Tour::WorldPoint(std::string_view id, std::string* w
     if (!camera) return fail("the farm has no camera");
     const engine::Vec3 screen = camera->world_to_screen_point(world);
     return engine::Vec2{screen.x, screen.y};
+}
+
+PixelBox Tour::DrawnBox(const engine::GameObject* object) const {
+    return object ? PanelBox(*m_Runtime, object, m_Options.width, m_Options.height, true) : PixelBox{};
+}
+
+PixelBox Tour::HouseBox() const {
+    engine::GameObject* house = engine::GameObject::find("House");
+    engine::Camera* camera = Game::GameCamMgr::S()->gamingCamera();
+    auto* area = house ? house->get_component<engine::BoxCollider2D>() : nullptr;
+    if (!camera || !area || house->tag() != "FarmHouse") return {};
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (engine::Vec2 corner : area->world_corners()) {
+        const engine::Vec3 p = camera->world_to_screen_point({corner.x, corner.y, 0});
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    return ToPixels(minX, minY, maxX, maxY, m_Options.height);
 }
 
 std::string Tour::Over(std::string_view id) const {

@@ -113,6 +113,10 @@ public:
     bool TapWorld(std::string_view id, std::string_view through = {});
     // The path of the graphic a tap on the world object would land on first; empty when none.
     std::string Over(std::string_view id) const;
+    // Where the UI graphics under an object are drawn on the screen (texts by their lines); empty when none shows.
+    PixelBox DrawnBox(const engine::GameObject* object) const;
+    // Where a tap on the screen reaches the farm's barn; empty before the farm starts.
+    PixelBox HouseBox() const;
     // An extra picture of the current frame, numbered with the panels' pictures.
     bool Screenshot(std::string_view name);
 

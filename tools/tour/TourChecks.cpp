@@ -58,6 +58,21 @@ PixelBox ClipTo(const PixelBox& box, int width, int height) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+std::optional<std::string> FirstOverlap(std::span<const NamedBox> boxes, int slack) {
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const PixelBox& a = boxes[i].box;
+            const PixelBox& b = boxes[j].box;
+            if (a.empty() || b.empty()) continue;
+            const int across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+            const int down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+            if (across > slack && down > slack)
+                return boxes[i].name + " and " + boxes[j].name + " share " + std::to_string(across) + "x" +
+                       std::to_string(down) + " pixels";
+        }
+    return std::nullopt;
+}
+
 std::optional<std::string> BlankReason(const engine::FrameImage& shot, const PixelBox& wanted,
                                        const engine::FrameImage* before) {
     if (shot.width <= 0 || shot.height <= 0 ||

@@ -21,6 +21,16 @@ PixelBox Union(const PixelBox& a, const PixelBox& b);
 // The part of box inside a picture of that size.
 PixelBox ClipTo(const PixelBox& box, int width, int height);
 
+// A box on the screen with what it shows, for a failure's words.
+struct NamedBox {
+    std::string name;
+    PixelBox box;
+};
+
+// The first two boxes that share more than slack pixels both across and down,
+// named with how much they share; nothing when all lie clear of one another.
+std::optional<std::string> FirstOverlap(std::span<const NamedBox> boxes, int slack);
+
 // Why a panel's region of the screenshot counts as blank, or nothing when it
 // does not. Two tests, both on the box where the panel's own graphics lie:
 //  - one flat colour: at least 99% of the box lies within 12 per channel of

@@ -382,8 +382,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
     steps.push_back({adverts ? "the farm: wheat in every empty plot, boosted and harvested"
                              : "the farm: wheat in every empty plot, grown on the clock and harvested",
                      [adverts](Tour& t) { return Farm(t, adverts); }});
-    steps.push_back(
-        {"the farm at the end of the day", [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm"); }});
+    steps.push_back({"the farm at the end of the day",
+                     [](Tour& t) { return t.Advance(2, 0.1) && t.Screenshot("Farm") && MainScreenClear(t); }});
     steps.push_back(DayEndStep(day, plan));
     return steps;
 }
