@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/events/EventSystem.h"
@@ -222,6 +223,15 @@ public:
                                double cash, Run<const P::WithdrawDeltas&> succCallback = {});
     bool withdrawPending() const { return m_WithdrawPending; }
 
+    // A withdrawal's answer (a ladder's too) that no waiting overlay was up to tell: the overlay's
+    // template can arrive after the answer. The overlay that opens then takes it and tells it; the
+    // next withdrawal drops it.
+    struct WithdrawalAnswer {
+        bool refused = false;  // false: paid, or not sent with its own pop-up; the overlay just closes
+        std::string words;     // a refusal's; empty when the server gave none or did not answer
+    };
+    std::optional<WithdrawalAnswer> TakeUntoldWithdrawal() { return std::exchange(m_UntoldWithdrawal, std::nullopt); }
+
     // ---- A guest of an older save, carried over (CreditServerMgr_Withdraw.cpp) ----
     // A guest registration whose new account starts from initialCoin.
     void RegisterGuest(int initialCoin);
@@ -231,6 +241,7 @@ private:
     bool MayWithdraw(const std::string& missionId);
     void WithdrawFailed(const std::string& msg);
     bool m_WithdrawPending = false;
+    std::optional<WithdrawalAnswer> m_UntoldWithdrawal;
 };
 
 }  // namespace Morvik

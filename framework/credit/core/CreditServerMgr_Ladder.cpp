@@ -109,23 +109,30 @@ void CreditServerMgr::LadderWithdrawRequest(const std::string& packetId, const s
     }
     Init();
     m_LadderWithdrawInFlight = true;
+    m_UntoldWithdrawal.reset();
     m_HttpHandler->RequestLadderWithdraw(
         userId(), packetId, ladderId, level, payRemark,
         [this, packetId, ladderId, callback](const P::Request_Ladder_Withdraw::DataReceive& answer) {
             m_LadderWithdrawInFlight = false;
             if (answer.code != 0) {
                 HandleCommonError(answer.code, answer.msg);
+                m_UntoldWithdrawal = WithdrawalAnswer{true, answer.msg};
                 EventSystem::S()->Send(CreditEventID::OnCreditWithdrawError, answer.msg);
                 AnalyticsHub::CustomEvent("LadderWithdrawFailed", AnalyticsValue(std::to_string(answer.code)));
                 return;
             }
+            m_UntoldWithdrawal = WithdrawalAnswer{};
             EventSystem::S()->Send(CreditEventID::OnAddWithdrawProgressed);
             AnalyticsHub::CustomEvent(ladderId, AnalyticsValue(packetId));
             AnalyticsHub::CustomEvent("s_withdraw", AnalyticsValue(ladderId));
             AddWithdrawCount();
             if (callback) callback();
         },
-        name, idCard, phone, channel, comment, [this] { m_LadderWithdrawInFlight = false; });
+        name, idCard, phone, channel, comment,
+        [this] {
+            m_LadderWithdrawInFlight = false;
+            m_UntoldWithdrawal = WithdrawalAnswer{true, {}};
+        });
 }
 
 }  // namespace Morvik

@@ -87,6 +87,7 @@ bool CreditServerMgr::MayWithdraw(const std::string& missionId) {
     Log::i("提现次数" + std::to_string(count) + "_" + std::to_string(limit));
     // At the limit or past it: a counter that went past it must not open a further withdrawal.
     if (count >= limit) {
+        m_UntoldWithdrawal = WithdrawalAnswer{};  // closes an overlay that is still loading
         CloseConnectPanel();
         if (auto pop = CreditCommonPopSlot::Get())
             pop->Open(LIMIT_TEXT);
@@ -95,6 +96,7 @@ bool CreditServerMgr::MayWithdraw(const std::string& missionId) {
         return false;
     }
     if (userId().empty() || missionId.empty()) {
+        m_UntoldWithdrawal = WithdrawalAnswer{};  // closes an overlay that is still loading
         CloseConnectPanel();
         return false;
     }
@@ -106,6 +108,7 @@ bool CreditServerMgr::MayWithdraw(const std::string& missionId) {
 }
 
 void CreditServerMgr::WithdrawFailed(const std::string& msg) {
+    m_UntoldWithdrawal = WithdrawalAnswer{true, msg};
     if (msg.empty())
         EventSystem::S()->Send(CreditEventID::OnCreditWithdrawError);
     else
@@ -116,6 +119,7 @@ void CreditServerMgr::WithdrawRequest(const std::string& missionId, const std::s
                                       const std::string& cardId, const std::string& phoneNum,
                                       const std::string& wChannel, const std::string& payRemark,
                                       const std::string& comment) {
+    if (!m_WithdrawPending) m_UntoldWithdrawal.reset();
     if (!MayWithdraw(missionId)) return;
     Init();
     m_WithdrawPending = true;
@@ -131,18 +135,24 @@ void CreditServerMgr::WithdrawRequest(const std::string& missionId, const std::s
             }
             CreditLocalInfoMgr::S()->SetPtCount(CoinOf(answer.data->current_coin));
             CreditLocalInfoMgr::S()->localData().withdrawData->AddRecord(missionId);
+            m_UntoldWithdrawal = WithdrawalAnswer{};
             EventSystem::S()->Send(CreditEventID::OnAddWithdrawProgressed);
             AnalyticsHub::CustomEvent("WithdrawSucc", AnalyticsValue(missionId));
             AddWithdrawCount();
             ToastService::ShowToast("提现成功，稍后请查看微信账户！");
             ReportFirstWithdraw();
         },
-        phoneNum, wChannel, payRemark, comment, [this] { m_WithdrawPending = false; });
+        phoneNum, wChannel, payRemark, comment,
+        [this] {
+            m_WithdrawPending = false;
+            m_UntoldWithdrawal = WithdrawalAnswer{true, {}};
+        });
 }
 
 void CreditServerMgr::WithdrawRequest_WXPay(const std::string& missionId, const std::string& payRemark,
                                             const std::string& comment, double cash,
                                             Run<const P::WithdrawDeltas&> succCallback) {
+    if (!m_WithdrawPending) m_UntoldWithdrawal.reset();
     if (!MayWithdraw(missionId)) return;
     Init();
     m_WithdrawPending = true;
@@ -159,6 +169,7 @@ void CreditServerMgr::WithdrawRequest_WXPay(const std::string& missionId, const 
             }
             CreditLocalInfoMgr::S()->SetPtCount(CoinOf(answer.data->current_coin));
             CreditLocalInfoMgr::S()->localData().withdrawData->AddRecord(missionId);
+            m_UntoldWithdrawal = WithdrawalAnswer{};
             EventSystem::S()->Send(CreditEventID::OnAddWithdrawProgressed, cash);
             AnalyticsHub::CustomEvent("WithdrawSucc", AnalyticsValue(missionId));
             ToastService::ShowToast("提现已经提审，请耐心等待提现结果");
@@ -167,7 +178,11 @@ void CreditServerMgr::WithdrawRequest_WXPay(const std::string& missionId, const 
             ReportFirstWithdraw();
             EventSystem::S()->Send(CreditEventID::OnCreditWXWithdrawJSCallBack, answer);
         },
-        payRemark, comment, [this] { m_WithdrawPending = false; });
+        payRemark, comment,
+        [this] {
+            m_WithdrawPending = false;
+            m_UntoldWithdrawal = WithdrawalAnswer{true, {}};
+        });
 }
 
 void CreditServerMgr::RegisterGuest(int initialCoin) {

@@ -3,6 +3,7 @@
 #include <any>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -257,6 +258,12 @@ void CreditServerConnectPanel::OnOpen() {
     OpenDependPanel(EngineUI::MaskPanel, -1, {});
     RegisterEvent(CreditEventID::OnAddWithdrawProgressed, OnEvent(this, &CreditServerConnectPanel::OnProgressed));
     RegisterEvent(CreditEventID::OnCreditWithdrawError, OnEvent(this, &CreditServerConnectPanel::OnError));
+    // The answer can come before the overlay's template: then it is told now.
+    if (std::optional<CreditServerMgr::WithdrawalAnswer> answer = CreditServerMgr::S()->TakeUntoldWithdrawal()) {
+        if (answer->refused) ToastService::ShowToast(answer->words.empty() ? "网络超时！" : answer->words);
+        CloseSelfPanel();
+        return;
+    }
     Timer* timer = Timer::S();
     if (!timer) return;
     StopSpin();
@@ -276,6 +283,7 @@ void CreditServerConnectPanel::OnOpen() {
 }
 
 void CreditServerConnectPanel::OnProgressed(int /*key*/, const EventParams& /*args*/) {
+    (void)CreditServerMgr::S()->TakeUntoldWithdrawal();  // told here
     StopSpin();
     CancelTimeout();
     CloseSelfPanel();
@@ -285,12 +293,15 @@ void CreditServerConnectPanel::OnError(int /*key*/, const EventParams& args) {
     std::string text;
     if (!args.empty())
         if (const auto* message = std::any_cast<std::string>(&args[0])) text = *message;
+    (void)CreditServerMgr::S()->TakeUntoldWithdrawal();
     ToastService::ShowToast(text.empty() ? "网络超时！" : text);
     CancelTimeout();
     CloseSelfPanel();
 }
 
 void CreditServerConnectPanel::OnClose() {
+    // What came while it was up, unheard (a request that got no answer), is not told by a later overlay.
+    (void)CreditServerMgr::S()->TakeUntoldWithdrawal();
     StopSpin();
     CancelTimeout();
 }

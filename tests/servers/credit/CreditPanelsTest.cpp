@@ -16,6 +16,7 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/CreditUI.h"
+#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
 #include "framework/credit/core/ports/CreditGameDataPort.h"
@@ -258,6 +259,44 @@ TEST_F(CreditPanelsTest, TheConnectingOverlayAlwaysClosesAndALimitRefusalClosesI
     advance(11);
     EXPECT_EQ(m_Recorder->Count("toast:网络超时！"), 1);
     EXPECT_EQ(m_Recorder->Count(std::string("pop:") + Morvik::CreditServerMgr::LIMIT_TEXT), 1);
+}
+
+TEST_F(CreditPanelsTest, AnOverlayThatOpensOnlyAfterTheWithdrawalsAnswerTellsItAndCloses) {
+    using servers::Fault;
+    using Path = Morvik::CreditHttpApiPath;
+    Guest();
+    struct Case {
+        const char* what;
+        std::optional<Fault> fault;  // none: the limit refuses it before anything is sent
+        const char* toast;           // the overlay's, or null for none
+    };
+    const Case cases[] = {
+        {"paid", Fault::Body(R"({"code":0,"msg":"","data":{"coin_delta":-30,"current_coin":70}})", 1), nullptr},
+        {"refused", Fault::Body(R"({"code":5,"msg":"余额不足","data":null})", 1), "toast:余额不足"},
+        {"not answered", Fault::Status(502), "toast:网络超时！"},
+        {"at the limit", std::nullopt, nullptr},
+    };
+    for (const Case& c : cases) {
+        m_Recorder->lines.clear();
+        m_Server->faults().ClearAll();
+        if (c.fault) m_Server->faults().Set(Path::REQUEST_WX_WITHDRAW, *c.fault);
+        m_Recorder->withdrawals = c.fault ? 0 : 10;
+        Morvik::CreditServerMgr::S()->WithdrawRequest_WXPay("see_ads_1", "晴禾小筑", "提现_1", 0.3);
+        ASSERT_TRUE(pump_until([] { return engine::WebClient::get().pending() == 0; }, 30, 1.0)) << c.what;
+        m_Recorder->lines.clear();  // the withdrawal's own words, a success's toast or the limit's pop-up
+
+        // Its template came after the answer.
+        Open<Morvik::CreditServerConnectPanel>(CreditUI::CreditServerConnectPanel);
+        step(2);
+        EXPECT_FALSE(IsOpen(CreditUI::CreditServerConnectPanel)) << c.what;
+        advance(11);
+        EXPECT_EQ(m_Recorder->lines, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{})
+            << c.what;
+    }
+    // Nothing waits and nothing came: an overlay opened now waits for its time-out.
+    ASSERT_NE(Open<Morvik::CreditServerConnectPanel>(CreditUI::CreditServerConnectPanel), nullptr);
+    advance(9.8);
+    EXPECT_TRUE(IsOpen(CreditUI::CreditServerConnectPanel));
 }
 
 }  // namespace
