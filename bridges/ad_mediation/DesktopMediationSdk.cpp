@@ -1,6 +1,7 @@
 #include "bridges/ad_mediation/DesktopMediationSdk.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 
 #include "engine/scene/Runtime.h"
@@ -46,6 +47,14 @@ bool Fills() {
     static std::mt19937 random{std::random_device{}()};
     std::lock_guard guard(lock);
     return std::uniform_real_distribution<double>(0, 1)(random) < rate;
+}
+
+// Sets this run's transaction ids apart from those of every other run.
+std::string RunToken() {
+    std::random_device random;
+    char text[17];
+    std::snprintf(text, sizeof(text), "%08x%08x", static_cast<unsigned>(random()), static_cast<unsigned>(random()));
+    return text;
 }
 
 class DesktopMediationAd final : public Morvik::IMediationAd, public std::enable_shared_from_this<DesktopMediationAd> {
@@ -268,7 +277,7 @@ private:
 
 }  // namespace
 
-DesktopMediationSdk::DesktopMediationSdk() = default;
+DesktopMediationSdk::DesktopMediationSdk() : m_RunToken(RunToken()) {}
 
 DesktopMediationSdk::~DesktopMediationSdk() = default;
 
@@ -368,7 +377,7 @@ std::optional<MediationShowScript> DesktopMediationSdk::NextShow(const std::stri
 
 std::string DesktopMediationSdk::FreshTransactionId() {
     std::lock_guard lock(m_Lock);
-    return "desktop-tid-" + std::to_string(m_NextTransaction++);
+    return "desktop-tid-" + m_RunToken + "-" + std::to_string(m_NextTransaction++);
 }
 
 void DesktopMediationSdk::Track(Morvik::MediationTrackEvent event, const Morvik::MediationAdEvent& ad) {

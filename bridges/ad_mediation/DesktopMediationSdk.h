@@ -96,6 +96,7 @@ public:
     void Record(std::string call);
     MediationUnitScript UnitScript(const std::string& unitId) const;
     std::optional<MediationShowScript> NextShow(const std::string& unitId);
+    // Never one of an earlier run: the ids reported are kept across launches.
     std::string FreshTransactionId();
     void Track(Morvik::MediationTrackEvent event, const Morvik::MediationAdEvent& ad);
     BridgeThread& thread() { return m_Thread; }
@@ -113,6 +114,7 @@ private:
     std::vector<std::shared_ptr<Morvik::IMediationTrackListener>> m_Trackers;
     std::vector<std::weak_ptr<Morvik::IMediationAd>> m_Ads;
     int m_NextTransaction = 1;
+    const std::string m_RunToken;
     Presenter m_Presenter;
     ViewPresenter m_ViewPresenter;
     BridgeThread m_Thread{"ad-mediation"};

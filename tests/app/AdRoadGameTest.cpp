@@ -9,6 +9,8 @@
 #include "bridges/DesktopBridges.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/helpers/CustomExtensions.h"
+#include "framework/ui/dialogs/FloatMessage.h"
+#include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
 #include "game/core/tables/TableModule.h"
@@ -56,6 +58,19 @@ protected:
         }
         step(2);
     }
+    // Whether a toast with the text is showing.
+    static bool Toasting(const std::string& text) {
+        Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+        auto* panel =
+            ui ? dynamic_cast<Morvik::FloatMessagePanel*>(ui->FindPanel(Morvik::EngineUI::FloatMessagePanel)) : nullptr;
+        engine::GameObject* root = panel ? panel->game_object()->find_child("Root") : nullptr;
+        for (int i = 0; root && i < root->child_count(); ++i) {
+            engine::GameObject* item = root->child(i);
+            auto* view = item->active_self() ? item->get_component<Morvik::FloatMessageItem>() : nullptr;
+            if (view && view->text() && view->text()->text() == text) return true;
+        }
+        return false;
+    }
     LandCtrl* Unlockable() {
         for (int i = 0; i < 9; ++i)
             if (LandCtrl* plot = AsLandCtrl(FarmMgr::S()->GetPlot(i)))
@@ -95,6 +110,7 @@ TEST_F(AdRoadGameTest, WithNoFillTheVideoButtonsPayNothing) {
     ASSERT_NE(plot, nullptr);
     m_log.clear();
     plot->OnClick();
+    EXPECT_TRUE(pump_until([] { return Toasting("正在加载视频，请稍后再试"); }, 5, 1.0 / 30));
     Play(1);
     EXPECT_EQ(plot->landData()->curState, static_cast<int>(eLandState::CanUnLock));
     for (const std::string& call : desktop.mediation->Calls()) EXPECT_NE(call.rfind("show:", 0), 0u) << call;

@@ -131,6 +131,7 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     EXPECT_EQ(desktop.mediation->Count("consent:true"), 1);
     EXPECT_NE(Morvik::AdsMgr::S()->GetAdInterface("Reward0"), nullptr);
     EXPECT_EQ(engine::Preferences::get_int("game_show_splash"), 1);
+    EXPECT_EQ(desktop.mediation->Count("splash:zd-sp-001:1"), 0);
     // The guest road: the login continuation, then the farm in the same step as the panels.
     EXPECT_EQ(FarmStarts(), 1);
     EXPECT_EQ(m_log.count("wechatCode none"), 1);
@@ -210,6 +211,7 @@ TEST_F(GameStartTest, ANewInstallStartsWithoutAWarningOrAnError) {
 TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirst) {
     Morvik::CreditServerMgr::S()->set_userId("10000001");
     Morvik::CreditLocalInfoMgr::Save(false);
+    engine::Preferences::set_int("game_show_splash", 1);  // launched before
     Start();
     ASSERT_TRUE(pump_until([&] { return FarmStarts() == 1; }, 20, 1.0 / 30));
     EXPECT_TRUE(PanelOpen(UIID::LogoPanel)) << "the logo stays 0.8 s of real time";
@@ -219,6 +221,9 @@ TEST_F(GameStartTest, AStoredAccountClosesTheLogoAfterADelayAndStartsTheFarmFirs
     EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
     EXPECT_EQ(m_log.count("wechatCode"), 0);
     EXPECT_EQ(Morvik::CreditServerMgr::S()->userId(), "10000001");
+    // A later launch shows the splash unit of the shipped configuration, upright.
+    EXPECT_EQ(desktop.mediation->Count("splash:zd-sp-001:1"), 1);
+    EXPECT_EQ(desktop.mediation->Count("init:zd-app-tallowin"), 1);
 }
 
 TEST_F(GameStartTest, StartNodesFirstThenTheLogo) {

@@ -192,6 +192,34 @@ TEST_F(AdDisplayRoadTest, ARepeatedTransactionIdIsReportedEmpty) {
     EXPECT_EQ(engine::Preferences::get_string(AdDisplayer::TID_KEY), "tx-7;");
 }
 
+// The ids reported are kept across launches, so the stand-in of the next
+// launch must not hand out those of this one.
+TEST_F(AdDisplayRoadTest, AFreshIdOfTheNextLaunchIsNoRepeat) {
+    std::vector<std::string> tids;
+    for (int launch = 0; launch < 2; ++launch) {
+        if (launch > 0) {
+            Morvik::MediationSdkSlot::Uninstall(m_Sdk.get());
+            ClearAdState();
+            m_Sdk->Flush();
+            LoadTables(mediation_test::kAdConfig, mediation_test::kPlacements);
+            m_Sdk = std::make_shared<bridges::DesktopMediationSdk>();
+            Morvik::MediationSdkSlot::Install(m_Sdk);
+        }
+        StartAds();
+        ASSERT_TRUE(LoadUntilReady("Reward0")) << launch;
+        Result result;
+        Request(result, "ShopReward");
+        ASSERT_TRUE(Reported(result)) << launch;
+        EXPECT_TRUE(result.rewarded) << launch;
+        tids.push_back(result.tid);
+    }
+    EXPECT_FALSE(tids[0].empty());
+    EXPECT_FALSE(tids[1].empty()) << "taken for a repeat of the first launch's";
+    EXPECT_NE(tids[0], tids[1]);
+    EXPECT_EQ(m_Analytics->Count("RepeatTid"), 0);
+    EXPECT_EQ(engine::Preferences::get_string(AdDisplayer::TID_KEY), tids[0] + ";" + tids[1] + ";");
+}
+
 TEST_F(AdDisplayRoadTest, TheKeptIdsStopAtTheirLimitOldestFirst) {
     std::string kept;
     for (std::size_t i = 0; i < AdDisplayer::MAX_KEPT_TIDS; ++i) kept += "old-" + std::to_string(i) + ";";

@@ -173,8 +173,10 @@ TEST_F(MediationAdsTest, TheStandInAnswersItsScriptsOnItsOwnThread) {
     EXPECT_FALSE(ad->IsReady());
     m_Sdk->Flush();
     std::lock_guard lock(listener->mutex);
-    EXPECT_EQ(listener->events, (std::vector<std::string>{"loaded", "shown", "clicked", "completed", "rewarded",
-                                                          "closed:desktop-tid-1"}));
+    ASSERT_EQ(listener->events.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(listener->events.begin(), listener->events.end() - 1),
+              (std::vector<std::string>{"loaded", "shown", "clicked", "completed", "rewarded"}));
+    EXPECT_EQ(listener->events.back().rfind("closed:desktop-tid-", 0), 0u) << listener->events.back();
     EXPECT_TRUE(listener->offMain);
     EXPECT_EQ(m_Sdk->Count("show:u-1:scene-1"), 2);
     EXPECT_EQ(m_Sdk->Count("refused:u-1"), 1);

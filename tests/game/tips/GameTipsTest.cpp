@@ -2,8 +2,10 @@
 
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/input/KeyCodeTracker.h"
+#include "framework/core/ports/SlotFills.h"
 #include "framework/core/time/DateTime.h"
 #include "game/core/base/EventID.h"
+#include "game/core/ports/TipsHooks.h"
 #include "game/tips/TipsArgs.h"
 #include "game/tips/TipsNotices.h"
 #include "game/tips/TipsOffers.h"
@@ -95,6 +97,32 @@ TEST_F(GameTipsTest, ClosingTheBoostTipClosesIt) {
     Click(Last<TipsBoost>()->m_BtnClose);
     Settle();
     EXPECT_TRUE(Showing().empty());
+}
+
+// The remote ad settings decide whether an interstitial follows; the tips only ask.
+TEST_F(GameTipsTest, ClosingTheBoostOrTheRipePacketAsksForItsInterstitial) {
+    struct Hooks final : ITipsHooks {
+        void PlayBoostCloseInter() override { asked.push_back("boost"); }
+        void PlayPackCloseInter() override { asked.push_back("pack"); }
+        std::vector<std::string> asked;
+    };
+    auto hooks = std::make_shared<Hooks>();
+    Morvik::SlotFills fills;
+    fills.Fill<ITipsHooks>(hooks);
+    SpeedUp()->surplusTimes = 15;
+    Show({TipsType::Boost});
+    Click(Last<TipsBoost>()->m_BtnHire);
+    WatchVideo();
+    Settle();
+    EXPECT_TRUE(hooks->asked.empty()) << "the boost's video is no close";
+    Show({TipsType::Boost});
+    Click(Last<TipsBoost>()->m_BtnClose);
+    Settle();
+    Show({TipsType::RipePack});
+    Click(Last<TipsRipePack>()->m_BtnClose);
+    Settle();
+    EXPECT_EQ(hooks->asked, (std::vector<std::string>{"boost", "pack"}));
+    EXPECT_TRUE(ads->inters.empty()) << "nothing of its own";
 }
 
 TEST_F(GameTipsTest, TheBackKeyPressesTheCloseButtonOfTheTipOnTopOnly) {

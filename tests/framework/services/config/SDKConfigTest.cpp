@@ -183,13 +183,18 @@ TEST_F(SDKConfigTest, TheShippedAssetLoadsWithoutWarnings) {
     SDKConfig* config = SDKConfig::S();
     EXPECT_EQ(m_log.count("SDKConfig"), 0);
     EXPECT_EQ(m_log.count("Not Find SDK Config"), 0);
-    // The shipped asset holds the built-in defaults, with the cash-reward SDK switched on.
+    // The shipped asset holds the built-in defaults, with the cash-reward SDK switched on and the
+    // mediation app ids and splash unit named.
     SDKConfig defaults;
     defaults.ApplySecrets();
     Morvik::RichOXConfig& ox = defaults.richOXConfig;
     ox.isEnable = ox.roxH5Config.enable = ox.roxShareConfig.enable = ox.roxSectConfig.enable = ox.roxChatConfig.enable =
         true;
     ox.strategyId = 11;
+    Morvik::TaurusXAdsConfig& mediation = defaults.adsConfig.taurusXAdsConfig;
+    mediation.appIDAndroid = "zd-app-tallowin";
+    mediation.appIDIos = "zd-ios-app-tallowin";
+    mediation.unitIDs["splash"] = "zd-sp-001";
     EXPECT_EQ(config->Dump(), defaults.Dump());
     config->InitSDKConfig();
     EXPECT_EQ(m_log.count(engine::LogKind::Info, "Init[SDKConfig]"), 1);

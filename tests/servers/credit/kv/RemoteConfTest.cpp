@@ -92,7 +92,11 @@ TEST_F(RemoteConfTest, TheStartRegistersItsHandlersInOrderAndFetchesEachOnAllOnc
     EXPECT_EQ(m_Server->requests().Count(Path("ios_rc_ctrl")), 0);  // registered without a fetch
     EXPECT_TRUE(Mgr()->tongHandler->IsOpen());
     EXPECT_EQ(Mgr()->tongHandler->tongShareUrl(), "https://tallowin.example/share/tong");
-    EXPECT_EQ(Mgr()->tongHandler->conf()->GetReward(0), "0.3");
+    // Steps count from 0; outside the six of the fixture, "0".
+    const Morvik::CreditRCTongHandler::RCTongConf& tong = *Mgr()->tongHandler->conf();
+    ASSERT_EQ(tong.rewardSteps.size(), 6u);
+    const std::pair<int, const char*> steps[] = {{-1, "0"}, {0, "0.3"}, {5, "10"}, {6, "0"}};
+    for (auto [index, reward] : steps) EXPECT_EQ(tong.GetReward(index), reward) << index;
     EXPECT_EQ(events.count(kInviteNeed), 1);
     EXPECT_EQ(events.count(kTong), 1);
     EXPECT_EQ(events.count(static_cast<int>(Tallowin::Game::EventID::OnRefreshSign)), 1);
