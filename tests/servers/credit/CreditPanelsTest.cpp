@@ -21,9 +21,11 @@
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
 #include "framework/credit/core/ports/CreditGameDataPort.h"
 #include "framework/credit/core/ports/CreditPlayerPort.h"
+#include "framework/credit/core/ports/CreditServerPort.h"
 #include "framework/credit/panels/CreditPanels.h"
 #include "framework/credit/ports/CreditLoginPorts.h"
 #include "framework/services/exit/AppExit.h"
+#include "framework/services/ports/AndroidShare.h"
 #include "framework/services/ports/PolicySdk.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/SmallPanels.h"
@@ -201,6 +203,44 @@ TEST_F(CreditPanelsTest, PrivacyDisagreeToastsAndStaysAgreeCloses) {
     EXPECT_EQ(m_Recorder->Count("event:CreditPrivacy:true"), 1);
 }
 
+// The agreement links: the package's own pages while the game plays against
+// its embedded server, the web address otherwise.
+TEST_F(CreditPanelsTest, AgreementLinksOpenThePackagesPagesForTheEmbeddedServer) {
+    struct Opened final : Morvik::IAndroidShare, Morvik::ICreditServerEndpoint {
+        std::vector<std::string> urls;
+        std::string base;
+        void StartShareChooser(const std::string&, const std::string&, const std::string&) override {}
+        void shareText(const std::string&, const std::string&, const std::string&) override {}
+        void sharePicture(const std::string&, const std::string&) override {}
+        void openMarket(const std::string&) override {}
+        void OpenURL(const std::string& url) override { urls.push_back(url); }
+        std::string BaseUrl() const override { return base; }
+        std::string SignKey() const override { return kKey; }
+    };
+    std::filesystem::copy(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "credit_pages", m_Package / "credit_pages",
+                          std::filesystem::copy_options::recursive);
+    auto opened = std::make_shared<Opened>();
+    opened->base = m_Server->url();
+    Morvik::AndroidShareSlot::Install(opened);
+    Morvik::CreditServerEndpointSlot::Install(opened);
+    auto* privacy = Open<Morvik::CreditPrivacyPanel>(CreditUI::CreditPrivacyPanel);
+    ASSERT_NE(privacy, nullptr);
+    privacy->OnClickCoop();
+    auto* logout = Open<Morvik::CreditLogoutPanel>(CreditUI::CreditLogoutPanel);
+    ASSERT_NE(logout, nullptr);
+    logout->OnClickLink();
+    const std::string pages = "file://" + std::filesystem::absolute(m_Package / "credit_pages").string();
+    EXPECT_EQ(opened->urls, (std::vector<std::string>{pages + "/cooperation.html", pages + "/account_deletion.html"}));
+
+    opened->urls.clear();
+    opened->base = "http://127.0.0.1:1";  // another credit server
+    privacy->OnClickCoop();
+    ASSERT_EQ(opened->urls.size(), 1u);
+    EXPECT_EQ(opened->urls[0], Morvik::CreditHttpConfig::S()->cooperAgreement());
+    Morvik::AndroidShareSlot::Uninstall(opened.get());
+    Morvik::CreditServerEndpointSlot::Uninstall(opened.get());
+}
+
 TEST_F(CreditPanelsTest, DeletionNeedsTheToggleThenDeletesWipesAndQuits) {
     const std::string id = Guest();
     ASSERT_FALSE(id.empty());
@@ -297,6 +337,47 @@ TEST_F(CreditPanelsTest, AnOverlayThatOpensOnlyAfterTheWithdrawalsAnswerTellsItA
     ASSERT_NE(Open<Morvik::CreditServerConnectPanel>(CreditUI::CreditServerConnectPanel), nullptr);
     advance(9.8);
     EXPECT_TRUE(IsOpen(CreditUI::CreditServerConnectPanel));
+}
+
+// The overlay's time-out ends the overlay, not the request: a second tap while
+// the first waits is refused, and the first is paid once when its answer comes.
+TEST_F(CreditPanelsTest, APaidWithdrawalClosesTheOverlayAndOneWaitingPastItsTimeOutKeepsTheNextBack) {
+    const std::string id = Guest();
+    {
+        auto work = m_Server->store().Begin();
+        auto user = work->UserById(std::stoll(id));
+        user->coin = 100;
+        work->UpdateUser(*user);
+        work->Commit();
+    }
+    Morvik::CreditServerMgr* credit = Morvik::CreditServerMgr::S();
+    ASSERT_NE(Open<Morvik::CreditServerConnectPanel>(CreditUI::CreditServerConnectPanel), nullptr);
+    credit->WithdrawRequest_WXPay("see_ads_1", "晴禾小筑", "提现_" + id, 0.3);
+    ASSERT_TRUE(Settle());
+    step(2);
+    EXPECT_FALSE(IsOpen(CreditUI::CreditServerConnectPanel));
+    advance(11);
+    EXPECT_EQ(m_Recorder->Count("toast:提现已经提审，请耐心等待提现结果"), 1);
+    EXPECT_EQ(m_Recorder->Count("toast:网络超时！"), 0);
+
+    const std::string path = Morvik::CreditHttpApiPath::REQUEST_WX_WITHDRAW;
+    m_Server->faults().Set(path, servers::Fault::Of(servers::FaultKind::Hold, 1));
+    Open<Morvik::CreditServerConnectPanel>(CreditUI::CreditServerConnectPanel);
+    credit->WithdrawRequest_WXPay("see_ads_1", "晴禾小筑", "提现_" + id, 0.3);
+    ASSERT_TRUE(pump_until([&] { return m_Server->faults().Held(path) == 1; }));
+    advance(10.2);
+    EXPECT_FALSE(IsOpen(CreditUI::CreditServerConnectPanel));
+    EXPECT_EQ(m_Recorder->Count("toast:网络超时！"), 1);
+    ASSERT_TRUE(credit->withdrawPending());
+    credit->WithdrawRequest_WXPay("see_ads_1", "晴禾小筑", "提现_" + id, 0.3);
+    EXPECT_EQ(m_log.count("refused: another one waits for its answer"), 1);
+    ASSERT_TRUE(m_Server->faults().Release(path));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(credit->withdrawPending());
+    EXPECT_EQ(m_Server->requests().Count(path), 2);
+    EXPECT_EQ(m_Server->store().Begin()->UserById(std::stoll(id))->coin, 40);
+    EXPECT_EQ(Morvik::CreditLocalInfoMgr::S()->localData().ServerCoin, 40);
+    EXPECT_EQ(m_Recorder->withdrawals, 2);
 }
 
 }  // namespace

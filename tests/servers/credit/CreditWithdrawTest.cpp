@@ -15,6 +15,8 @@
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
 #include "framework/credit/core/ports/CreditPlayerPort.h"
+#include "framework/services/analytics/GDTAction.h"
+#include "framework/services/ports/AnalyticsSdks.h"
 #include "tests/servers/credit/CreditServerTestSupport.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/LoopbackServer.h"
@@ -50,6 +52,14 @@ struct Analytics : Morvik::IAnalyticsHub {
         return n;
     }
 };
+struct AdvertiserActions : Morvik::IGDTActionInstance {
+    std::vector<std::string> actions;
+    void Init(const std::string&, const std::string&) override {}
+    void LogAction(const std::string& action) override { actions.push_back(action); }
+    void LogAction(const std::string& action, const std::string&) override { actions.push_back(action); }
+    void SetUserUniqueId(const std::string&) override {}
+    void GDTAdSdkInit(const std::string&) override {}
+};
 struct Player : Morvik::ICreditPlayer {
     int count = 0;
     int limit = 10;
@@ -71,6 +81,8 @@ protected:
         Morvik::CreditCommonPopSlot::Install(m_Pops);
         Morvik::AnalyticsHub::Install(m_Analytics);
         Morvik::CreditPlayerSlot::Install(m_Player);
+        Morvik::GDTActionInstanceSlot::Install(m_Gdt);
+        Morvik::GDTAction::ResetInstance();  // takes this test's reporter
         Restart();
     }
     ~CreditWithdrawTest() override {
@@ -79,6 +91,8 @@ protected:
         Morvik::CreditCommonPopSlot::Uninstall(m_Pops.get());
         Morvik::AnalyticsHub::Uninstall(m_Analytics.get());
         Morvik::CreditPlayerSlot::Uninstall(m_Player.get());
+        Morvik::GDTActionInstanceSlot::Uninstall(m_Gdt.get());
+        Morvik::GDTAction::ResetInstance();
         CreditLocalInfoMgr::Unload();
     }
 
@@ -122,6 +136,7 @@ protected:
     std::shared_ptr<Pops> m_Pops = std::make_shared<Pops>();
     std::shared_ptr<Analytics> m_Analytics = std::make_shared<Analytics>();
     std::shared_ptr<Player> m_Player = std::make_shared<Player>();
+    std::shared_ptr<AdvertiserActions> m_Gdt = std::make_shared<AdvertiserActions>();
     CreditServerMgr* m_Credit = nullptr;
 };
 
@@ -169,6 +184,7 @@ TEST_F(CreditWithdrawTest, APaidWechatWithdrawalLowersTheBalanceAndSaysSoOnce) {
     EXPECT_EQ(m_Player->count, 1);
     EXPECT_EQ(m_Analytics->Count("WithdrawSucc", "order_withdraw_1"), 1);
     EXPECT_EQ(engine::Preferences::get_int(CreditServerMgr::FIRST_WITHDRAW_KEY), 1);
+    EXPECT_EQ(m_Gdt->actions, std::vector<std::string>{"REGISTER"});
 
     // The offer's limit of 1 is the server's to keep.
     Advance(1);  // a new request, not the first one's retry
@@ -176,6 +192,14 @@ TEST_F(CreditWithdrawTest, APaidWechatWithdrawalLowersTheBalanceAndSaysSoOnce) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ServerBalance(id), 70);
     EXPECT_EQ(m_Player->count, 1);
+
+    // The installation's first withdrawal is reported once, not with the next.
+    Advance(1);
+    WxPay("see_ads_1", 0.3);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ServerBalance(id), 40);
+    EXPECT_EQ(m_Player->count, 2);
+    EXPECT_EQ(m_Gdt->actions, std::vector<std::string>{"REGISTER"});
 }
 
 TEST_F(CreditWithdrawTest, AnApprenticeStepOfferIsPaidFromTheCashOnceAndIsNotListed) {
