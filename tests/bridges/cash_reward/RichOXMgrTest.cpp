@@ -212,11 +212,25 @@ TEST_F(RichOXMgrTest, NoRecordOfThePlayerReachesTheLog) {
     Ox()->GetUserToken([&](const OXRespond<Morvik::OXUserToken>& r) { token = r.result.token; });
     Deliver();
     ASSERT_FALSE(token.empty());
+    // A large withdrawal carries the payee's legal name, card and phone: refused once, then paid.
+    const std::string name = "林晓禾", card = "110101199003077719", phone = "13912345678";
+    int paid = 0;
+    auto count = [&](const OXRespond<bool>& r) { paid += r.success ? 1 : 0; };
+    Ox()->Withdraw("tx_1", name, card, phone, count);
+    Deliver();
+    Ox()->DoVariableMission("jinbi", 30000, nullptr);
+    Deliver();
+    Ox()->Transform("coin2cash", nullptr);
+    Deliver();
+    Ox()->Withdraw("tx_1", name, card, phone, count);
+    Deliver(4);
+    ASSERT_EQ(paid, 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Error, "ox_respond_failed:Withdraw/code:"), 1);
     EXPECT_GE(m_log.count("ox success GetUserInfo/code:0"), 1);
+    EXPECT_EQ(m_log.count("ox success Withdraw/code:0"), 1);
     for (const auto& record : m_log.records()) {
-        EXPECT_EQ(record.text.find(token), std::string::npos) << record.text;
-        EXPECT_EQ(record.text.find("农场主"), std::string::npos) << record.text;
-        EXPECT_EQ(record.text.find(Morvik::DeviceID::Get()), std::string::npos) << record.text;
+        for (const std::string& personal : {token, std::string("农场主"), Morvik::DeviceID::Get(), name, card, phone})
+            EXPECT_EQ(record.text.find(personal), std::string::npos) << record.text;
     }
 }
 

@@ -2,6 +2,8 @@
 // a packet up to full (then -625), the progress and its change check, the
 // ladder record filled from a progress list, and a full packet's withdrawal
 // within the day's limit, one at a time and paid once.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "framework/credit/core/CreditLadderCache.h"
@@ -163,6 +165,12 @@ TEST_F(CreditLadderTest, AFullPacketIsWithdrawnOnceWithFiveKeys) {
 }
 
 TEST_F(CreditLadderTest, TheDaysLimitStopsAWithdrawalAtAndAboveIt) {
+    // The limit is checked first: even a player not yet logged in is told.
+    m_Count->count = 10;
+    int early = 0;
+    Withdraw(&early);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(early, 0);
     LoginAsGuest();
     for (int count : {10, 11}) {
         m_Count->count = count;
@@ -173,7 +181,21 @@ TEST_F(CreditLadderTest, TheDaysLimitStopsAWithdrawalAtAndAboveIt) {
     }
     EXPECT_EQ(m_Server->requests().Count(CreditHttpApiPath::REQUEST_LADDER_WITHDRAW), 0);
     EXPECT_EQ(m_Pops->opened,
-              (std::vector<std::string>(2, "非常抱歉，由于服务器压力，今日您的提现次数已达最大，请明日再来！")));
+              (std::vector<std::string>(3, "非常抱歉，由于服务器压力，今日您的提现次数已达最大，请明日再来！")));
+}
+
+TEST_F(CreditLadderTest, ASubmissionThatTimesOutIsCountedAndCallsNothing) {
+    WriteSettings({{"credit_timeout_seconds", "0.2"}, {"credit_retry_delay_seconds", "0"}});
+    LoginAsGuest();
+    m_Server->faults().Set(CreditHttpApiPath::LADDER_MISSION_SUBMIT, Fault::Delay(1.0, 2));
+    int called = 0;
+    m_Credit->LadderMissionSubmit(kLadder, kFirst, "rewardvideo",
+                                  Morvik::Run<const P::Ladder_Mission_Submit::SubData&>([&](const auto&) { ++called; }),
+                                  Morvik::Run<int>([&](int) { ++called; }), 0);
+    ASSERT_TRUE(pump_until([] { return engine::WebClient::get().pending() == 0; }, 10, 0.05));
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(std::count(m_Analytics->events.begin(), m_Analytics->events.end(), "LadderMissionsSubmitTimeOut"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Error, "missionID: rewardvideo"), 1);
 }
 
 TEST_F(CreditLadderTest, AWithdrawalWithoutAnAnswerLetsTheNextOneGo) {
