@@ -402,6 +402,53 @@ TEST_F(CreditHubPanelsTest, TheJackpotTileOpensTheBoardAndTheGetPiecePopUpComesA
     Morvik::CreditJPInfoMgr::Unload();
 }
 
+TEST_F(CreditHubPanelsTest, TheJackpotPaysADoneLevelTaskItsChanceOnce) {
+    StartShippedJackpot();
+    Morvik::CreditJackpotData& record = *Morvik::CreditJPInfoMgr::Jackpot();
+    record.m_HvEnterDraw_Lv4Panel = 1;
+    Morvik::CreditJPTaskData& level5 = *record.m_CreditJPTaskDataList.front();
+    Morvik::CreditJPTaskData& level10 = *record.m_CreditJPTaskDataList[1];
+    ASSERT_EQ(level5.portId, "act_jackpot_level_5");
+    // Reached while the panel is open: the level trigger claims it.
+    Morvik::UIMgr::S()->OpenTopPanel(Morvik::CreditJackpotUI::CreditJackpotPanel);
+    advance(0.5);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(loop.Submits(), 0) << "nothing is done yet";
+    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditTaskTrigger, std::string("CheckMaxLvlUp"),
+                                   std::string("4"));
+    ASSERT_TRUE(level5.completed);
+    EXPECT_FALSE(level10.completed);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(loop.SubmittedMissions(), std::vector<std::string>{"act_jackpot_level_5"});
+    EXPECT_TRUE(level5.rewarded);
+    EXPECT_EQ(record.m_DrawCount, 1);
+    EXPECT_EQ(record.m_CurrentLvlDrawIndex, 6);
+    EXPECT_EQ(toasts->texts.back(), "获得升到5级");
+
+    // Reached with the panel closed: paid at the next opening, and only once.
+    Morvik::UIMgr::S()->ClosePanelAsUIID(Morvik::CreditJackpotUI::CreditJackpotPanel);
+    step(2);
+    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditTaskTrigger, std::string("CheckMaxLvlUp"),
+                                   std::string("5"));
+    ASSERT_TRUE(level10.completed);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(loop.Submits(), 1);
+    for (int opening = 0; opening < 2; ++opening) {
+        Morvik::UIMgr::S()->OpenTopPanel(Morvik::CreditJackpotUI::CreditJackpotPanel);
+        advance(0.5);
+        ASSERT_TRUE(loop.Settle());
+        Morvik::UIMgr::S()->ClosePanelAsUIID(Morvik::CreditJackpotUI::CreditJackpotPanel);
+        step(2);
+    }
+    EXPECT_EQ(loop.SubmittedMissions(), (std::vector<std::string>{"act_jackpot_level_5", "act_jackpot_level_10"}));
+    EXPECT_TRUE(level10.rewarded);
+    EXPECT_EQ(record.m_DrawCount, 2);
+    EXPECT_EQ(record.m_CurrentLvlDrawIndex, 11);
+    Morvik::UIMgr::S()->DestroyAllPanel();
+    step();
+    Morvik::CreditJPInfoMgr::Unload();
+}
+
 TEST_F(CreditHubPanelsTest, TheCouponTileOpensTheListOnTheCashCouponsCurrentPeriod) {
     clock().set_utc_now_ms(1798632000LL * 1000);  // 2026-12-30 12:00 UTC, in the seeded period "cash_2026_h2"
     loop.FollowClock();
