@@ -132,6 +132,15 @@ TEST_F(CreditDrawBoardTest, ACoinCellWhoseAnswersWereLostIsSettledByTheServersCo
     board->Init(nullptr, true);
     OnlyCell(coinCell());
     jackpot().AddDrawnCount(2);
+    // Either way one payment in all, one chance left and one draw counted.
+    auto settled = [&](int draws) {
+        EXPECT_EQ(callbacks, draws);
+        EXPECT_TRUE(board->IsDrawStop());
+        EXPECT_EQ(paid.count(paidKey), 1);
+        EXPECT_EQ(loop.Balance(user), 100);
+        EXPECT_EQ(jackpot().m_DrawCount, 1);
+        EXPECT_EQ(jackpot().m_CurrentDrawnCount, 51);
+    };
 
     // The server applied it, but both attempts timed out before its answer:
     // the count it gives afterwards says paid, once, and the chance stays spent.
@@ -146,24 +155,14 @@ TEST_F(CreditDrawBoardTest, ACoinCellWhoseAnswersWereLostIsSettledByTheServersCo
     ASSERT_TRUE(loop.Pump([&] { return loop.requests().Count(submit) >= 2; }));
     loop.faults().Release(query);
     ASSERT_TRUE(loop.Settle());
-    EXPECT_EQ(callbacks, 1);
-    EXPECT_TRUE(board->IsDrawStop());
-    EXPECT_EQ(paid.count(paidKey), 1);
-    EXPECT_EQ(loop.Balance(user), 100);
-    EXPECT_EQ(jackpot().m_DrawCount, 1);
-    EXPECT_EQ(jackpot().m_CurrentDrawnCount, 51);
+    settled(1);
 
     // Lost before the server had it: not counted, so the chance and the draw come back.
     clock().advance(1);
     loop.faults().Set(submit, servers::Fault::Of(servers::FaultKind::CloseConnection, 2));
     Draw();
     ASSERT_TRUE(loop.Settle());
-    EXPECT_EQ(callbacks, 2);
-    EXPECT_TRUE(board->IsDrawStop());
-    EXPECT_EQ(paid.count(paidKey), 1);
-    EXPECT_EQ(loop.Balance(user), 100);
-    EXPECT_EQ(jackpot().m_DrawCount, 1);
-    EXPECT_EQ(jackpot().m_CurrentDrawnCount, 51);
+    settled(2);
 }
 
 TEST_F(CreditDrawBoardTest, OfflineTheWatchdogShowsTheNetworkTipAndTheResultClosesIt) {
