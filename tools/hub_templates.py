@@ -68,6 +68,20 @@ ART = {
 <rect x="42" y="26" width="12" height="60" fill="#FFC83D"/>
 <path d="M48 26 Q30 4 22 16 Q18 26 48 26 Q78 26 74 16 Q66 4 48 26" fill="#FFC83D"/>
 </svg>""",
+    HUB + "icon_jackpot.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">
+<rect x="8" y="8" width="80" height="80" rx="14" fill="#8E44AD"/>
+<rect x="16" y="16" width="18" height="18" rx="4" fill="#FFC83D"/><rect x="39" y="16" width="18" height="18" rx="4" fill="#FFFFFF"/>
+<rect x="62" y="16" width="18" height="18" rx="4" fill="#FFFFFF"/><rect x="62" y="39" width="18" height="18" rx="4" fill="#FFFFFF"/>
+<rect x="62" y="62" width="18" height="18" rx="4" fill="#FFFFFF"/><rect x="39" y="62" width="18" height="18" rx="4" fill="#FFFFFF"/>
+<rect x="16" y="62" width="18" height="18" rx="4" fill="#FFFFFF"/><rect x="16" y="39" width="18" height="18" rx="4" fill="#FFFFFF"/>
+<rect x="13" y="13" width="24" height="24" rx="6" fill="none" stroke="#FF4D4F" stroke-width="4"/>
+<circle cx="48" cy="48" r="9" fill="#FF4D4F"/>
+</svg>""",
+    HUB + "icon_coupon.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">
+<path d="M8 24 H88 V40 A8 8 0 0 0 88 56 V72 H8 V56 A8 8 0 0 0 8 40 Z" fill="#FF6550"/>
+<path d="M30 28 V68" stroke="#FFE0B2" stroke-width="3" stroke-dasharray="5 4"/>
+<text x="60" y="58" font-size="26" font-weight="bold" text-anchor="middle" fill="#FFFFFF" font-family="sans-serif">¥</text>
+</svg>""",
     HUB + "icon_video.svg": """<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">
 <rect x="8" y="20" width="80" height="58" rx="12" fill="#43B047"/><path d="M40 34 L62 49 L40 64 Z" fill="#FFFFFF"/>
 <circle cx="78" cy="22" r="14" fill="#FF4D4F"/><text x="78" y="28" font-size="16" font-weight="bold" text-anchor="middle" fill="#FFFFFF" font-family="sans-serif">¥</text>
@@ -173,8 +187,8 @@ OUT["CreditPanels_Common/CreditTopEntryPanel/CreditTopEntryPanel.json"] = panel(
     ], dim=None)
 
 
-def tile(name, text, icon, pos, active=True):
-    return ui(name, rect(pos, (196, 196)), [image(HUB + "tile.svg", True), {"type": "Button"}], [
+def tile(name, text, icon, pos, active=True, size=(196, 196)):
+    return ui(name, rect(pos, size), [sliced(HUB + "tile.svg", True, 40), {"type": "Button"}], [
         ui("Icon", rect((0, 22), (96, 96)), [image(HUB + icon)]),
         label(text, 28, BROWN, "Label", (0, -62), (190, 44), True),
     ], active)
@@ -182,11 +196,12 @@ def tile(name, text, icon, pos, active=True):
 
 # ---- Hub ----
 TILES = [("BtnTask", "每日任务", "icon_task.svg"), ("BtnWork", "打工赚钱", "icon_work.svg"),
-         ("BtnWheel", "幸运转盘", "icon_wheel.svg"), ("BtnAchieve", "成就奖励", "icon_achieve.svg"),
-         ("BtnLadder", "阶梯提现", "icon_ladder.svg"), ("BtnShare", "分享有礼", "icon_share.svg")]
+         ("BtnWheel", "幸运转盘", "icon_wheel.svg"), ("BtnJackpot", "碎片抽奖", "icon_jackpot.svg"),
+         ("BtnAchieve", "成就奖励", "icon_achieve.svg"), ("BtnLadder", "阶梯提现", "icon_ladder.svg"),
+         ("BtnCoupon", "提现券", "icon_coupon.svg"), ("BtnShare", "分享有礼", "icon_share.svg")]
 grid = []
 for i, (name, text, icon) in enumerate(TILES):
-    grid.append(tile(name, text, icon, (-210 + 210 * (i % 3), 110 - 220 * (i // 3))))
+    grid.append(tile(name, text, icon, (-237 + 158 * (i % 4), 110 - 220 * (i // 4)), size=(150, 196)))
 
 OUT["CreditPanels_Blue/CreditMainPanel/CreditMainPanel_Blue.json"] = panel("CreditMainPanel", {
     "m_BtnBack": "Top/BtnBack", "m_BtnInfo": "Header/BtnInfo", "m_TxtName": "Header/TxtName",

@@ -20,6 +20,8 @@
 #include "framework/credit/panels/CreditPanels.h"
 #include "framework/credit/panels/CreditPopPrizePanels.h"
 #include "framework/credit/ports/CreditSharePort.h"
+#include "framework/credit/rewards/coupon/CreditCouponPanels.h"
+#include "framework/credit/rewards/jackpot/CreditJackpotUI.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/services/device/UniClipboard.h"
 #include "framework/services/events/SDKEventID.h"
@@ -103,6 +105,19 @@ void CreditMainPanel::OnUIInit() {
     OpenOnClick(m_BtnWork, this, CreditUI::CreditWorkPanel);
     OpenOnClick(m_BtnLadder, this, CreditUI::CreditLadderInfoPanel);
     OpenOnClick(m_BtnInfo, this, CreditUI::CreditInfoPanel);
+    if (m_BtnJackpot)
+        m_BtnJackpot->on_click().add_listener(
+            [] {
+                UIMgr* ui = UIMgr::S();
+                if (!UIDataTable::Get(CreditJackpotUI::CreditJackpotPanel) || !ui) {
+                    Log::w("CreditMainPanel: the jackpot is not in this build");
+                    return;
+                }
+                ui->OpenTopPanel(CreditJackpotUI::CreditJackpotPanel);
+            },
+            this);
+    // The list opens on the cash coupons' current period, once the server has named it.
+    if (m_BtnCoupon) m_BtnCoupon->on_click().add_listener([] { CreditCouponPanel::OpenCurrent(); }, this);
     if (m_BtnShare)
         m_BtnShare->on_click().add_listener(
             [] {
@@ -179,6 +194,8 @@ engine::FieldTable CreditMainPanel::Fields() {
     fields.push_back(engine::field("m_BtnWork", &CreditMainPanel::m_BtnWork));
     fields.push_back(engine::field("m_BtnLadder", &CreditMainPanel::m_BtnLadder));
     fields.push_back(engine::field("m_BtnInfo", &CreditMainPanel::m_BtnInfo));
+    fields.push_back(engine::field("m_BtnJackpot", &CreditMainPanel::m_BtnJackpot));
+    fields.push_back(engine::field("m_BtnCoupon", &CreditMainPanel::m_BtnCoupon));
     fields.push_back(engine::field("m_TxtTokens", &CreditMainPanel::m_TxtTokens));
     fields.push_back(engine::field("m_TxtName", &CreditMainPanel::m_TxtName));
     return fields;

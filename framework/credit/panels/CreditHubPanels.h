@@ -54,7 +54,7 @@ public:
     static engine::FieldTable Fields();
 
     engine::Ref<engine::Button> m_BtnWithdraw, m_BtnWheel, m_BtnMoreAd, m_BtnShare, m_BtnAchieve, m_BtnReport,
-        m_BtnBack, m_BtnTask, m_BtnWork, m_BtnLadder, m_BtnInfo;
+        m_BtnBack, m_BtnTask, m_BtnWork, m_BtnLadder, m_BtnInfo, m_BtnJackpot, m_BtnCoupon;
 
 protected:
     void OnUIInit() override;

@@ -15,6 +15,8 @@
 #include "framework/credit/core/CreditUI.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/ports/CreditRewardManagers.h"
+#include "framework/credit/rewards/coupon/CreditCouponData.h"
+#include "framework/credit/rewards/jackpot/CreditJackpotData.h"
 #include "framework/services/ports/StartupServices.h"
 #include "tests/servers/credit/CreditServerTestSupport.h"
 #include "tests/support/EventRecorder.h"
@@ -141,6 +143,35 @@ TEST_F(CreditMgrTest, AStoredIdAndANewDayResetTheDailyValuesBeforeTheManagersAnd
     Morvik::CreditWheelMgrSlot::Uninstall(wheel.get());
     Morvik::CreditLadderMgrSlot::Uninstall(ladder.get());
     Morvik::CreditTongMgrSlot::Uninstall(tong.get());
+}
+
+TEST_F(CreditMgrTest, TheStartLoadsTheCouponsAndTheJackpotAndANewDayRefillsTheJackpotAndTheWheel) {
+    CreditMgr* credit = CreditMgr::S();
+    credit->InitInfo();
+    credit->Init(std::nullopt);
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(Account().userId.empty());
+    // The login brought the server's time; the coupons' streak counted on it.
+    const Morvik::CreditCouponData* coupons = Morvik::CreditCouponInfoMgr::data();
+    ASSERT_NE(coupons, nullptr);
+    ASSERT_FALSE(CreditServerMgr::S()->ServerTimestamp().empty());
+    EXPECT_EQ(coupons->lastLoginTime, CreditServerMgr::S()->ServerTimestamp() + "000");
+    EXPECT_EQ(coupons->curContinuousLoginDay, 1);
+    Morvik::CreditJackpotData* jackpot = Morvik::CreditJPInfoMgr::Jackpot();
+    ASSERT_NE(jackpot, nullptr) << "the jackpot's record is loaded at the credit start";
+
+    // The next start on the next day: today's chances of the jackpot and of the wheel.
+    jackpot->m_DrawCount = 0;
+    Account().wheelData->chance = 2;
+    Account().SetDataDirty();
+    Advance(24 * 3600);
+    credit = NextStart();
+    credit->InitInfo();
+    credit->Init(std::nullopt);
+    EXPECT_EQ(jackpot->m_DrawCount, jackpot->drawDailySupply);
+    EXPECT_EQ(Account().wheelData->chance, 10);
+    ASSERT_TRUE(Settle());
+    Morvik::CreditJPInfoMgr::Unload();
 }
 
 TEST_F(CreditMgrTest, TaskRewardsAreSubmittedAsTheyAreNamed) {

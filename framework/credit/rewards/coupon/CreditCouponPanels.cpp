@@ -25,6 +25,7 @@ constexpr const char* kClaimingToast = "领取中，请稍后";
 constexpr const char* kClaimedToast = "已经领取过了";
 constexpr const char* kAlreadyUsedToast = "这张提现券已经使用过了哦";
 constexpr const char* kUsedToast = "提现券已使用";
+constexpr const char* kNoPeriodToast = "提现券活动暂未开启，敬请期待";
 constexpr const char* kSprCoupon = "img_Coupon";
 constexpr const char* kSprCouponGot = "img_Coupon_Get";
 constexpr int kInviteFriends = 5;
@@ -254,14 +255,16 @@ engine::FieldTable CreditCouponGroup::Fields() {
 void CreditCouponPanel::OpenCurrent() {
     CreditServerMgr::S()->GetCouponActInfo(
         CreditDefine::COUPON_ACT_ID_CASH, [](const CreditHttpPortData::Get_Coupon_Act_Info::DataReceive& answer) {
-            if (answer.code != 0 || !answer.data) return;
-            for (const auto& period : *answer.data) {
-                if (!period.is_current) continue;
-                if (UIMgr* ui = UIMgr::S())
-                    ui->OpenTopPanel(CreditCouponUIID::CreditCouponPanel, {}, EventParams{period.period_id});
-                return;
-            }
+            if (answer.code == 0 && answer.data)
+                for (const auto& period : *answer.data) {
+                    if (!period.is_current) continue;
+                    if (UIMgr* ui = UIMgr::S())
+                        ui->OpenTopPanel(CreditCouponUIID::CreditCouponPanel, {}, EventParams{period.period_id});
+                    return;
+                }
+            // The tap must not go unanswered.
             Log::w("CreditCouponPanel: no current period of the cash coupons");
+            Toast(kNoPeriodToast);
         });
 }
 

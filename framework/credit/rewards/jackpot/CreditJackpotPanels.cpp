@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <typeindex>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -14,6 +15,7 @@
 #include "framework/credit/rewards/jackpot/CreditDrawGroup.h"
 #include "framework/credit/rewards/jackpot/CreditJackpotData.h"
 #include "framework/credit/rewards/jackpot/CreditJackpotHandler.h"
+#include "framework/credit/rewards/jackpot/CreditJackpotMissions.h"
 #include "framework/credit/rewards/jackpot/CreditJackpotUI.h"
 #include "framework/credit/rewards/jackpot/JackpotParams.h"
 #include "framework/ui/panels/UIDataTable.h"
@@ -32,6 +34,12 @@ std::string OneDecimal(double value) {
 
 void SetText(const engine::Ref<engine::Text>& ref, const std::string& text) {
     if (engine::Text* t = ref.get()) t->set_text(text);
+}
+
+// The level tasks whose mission is on its way, so a second look sends nothing.
+std::set<int>& LevelClaimsSent() {
+    static std::set<int> sent;
+    return sent;
 }
 
 void OnInvitationRecords(int, const EventParams& args) {
@@ -396,8 +404,10 @@ void CreditJackpotPanel::OnPanelOpen(const EventParams&) {
     if (CreditJackpotMoreChanceContainer* more = m_MoreChance.get()) more->Init(this);
     RegisterEvent(CreditEventID::OnCreditDrawCountUpdate, OnEvent(this, &CreditJackpotPanel::RefreshTexts));
     RegisterEvent(CreditEventID::OnActValueChanged, OnEvent(this, &CreditJackpotPanel::RefreshTexts));
+    RegisterEvent(CreditEventID::OnCreditTaskTrigger, OnEvent(&CreditJackpotPanel::ClaimLevelTasks));
     SetText(m_TxtRule, RULE_TEXT);
     RefreshTexts();
+    ClaimLevelTasks();
     if (jackpot->m_HvEnterDraw_Lv4Panel == 0)
         if (UIMgr* ui = UIMgr::S()) ui->OpenPanel(CreditJackpotUI::CreditGetPiecePanel);
 }
@@ -409,6 +419,26 @@ void CreditJackpotPanel::RefreshTexts(int, const EventParams&) {
     const auto end = CustomExtensions::GetTimeFromTimestamp(
         jackpot->m_curRoundOverTimeStamp.substr(0, jackpot->m_curRoundOverTimeStamp.size() - 3));
     if (end) SetText(m_TxtRound, Format("本轮截止：{0}月{1}日", end->Month(), end->Day()));
+}
+
+void CreditJackpotPanel::ClaimLevelTasks(int, const EventParams&) {
+    CreditJackpotData* jackpot = Jackpot();
+    if (!jackpot) return;
+    for (const auto& level : jackpot->m_CreditJPTaskDataList) {
+        if (!level || !level->completed || level->rewarded || !LevelClaimsSent().insert(level->m_Taskid).second)
+            continue;
+        CreditJackpotMissions::S()->Submit(level->portId,
+                                           [taskId = level->m_Taskid](CreditJackpotMissions::Outcome outcome) {
+                                               LevelClaimsSent().erase(taskId);
+                                               CreditJackpotData* record = Jackpot();
+                                               if (!record || outcome != CreditJackpotMissions::Outcome::Paid) return;
+                                               const auto& tasks = record->GetCreditJPTaskDatas();
+                                               const auto it = tasks.find(taskId);
+                                               if (it == tasks.end() || it->second->rewarded) return;
+                                               it->second->GetReward();
+                                               ToastService::ShowToast("获得" + it->second->m_title);
+                                           });
+    }
 }
 
 bool CreditJackpotPanel::OnClickDraw() {

@@ -70,7 +70,7 @@ public:
     bool GetBtnState() const;
     CreditJPTaskData* task() const;
     void OnJackpotActDone(int key, const EventParams& param);
-    void OnCreditTaskTrigger(int key, const EventParams& param) { UpdateUI(); }
+    void OnCreditTaskTrigger(int /*key*/, const EventParams& /*param*/) { UpdateUI(); }
     void OnCreditRequestTimeout(int key, const EventParams& param);
     void OnCreditLockChance(int key, const EventParams& param);
     void OnGetBtnClick() {}
@@ -152,10 +152,13 @@ public:
     // Spends a chance and starts a draw; false without a chance or while one runs.
     bool OnClickDraw();
     void RefreshTexts(int key = 0, const EventParams& param = {});
+    // Sends the mission of every level task that is done and not yet paid; its
+    // paying answer gives the task's chance, whether the panel is still open or not.
+    static void ClaimLevelTasks(int key = 0, const EventParams& param = {});
 
     static constexpr const char* RULE_TEXT =
         "1. 每天赠送10次抽奖机会，升级、看视频和邀请好友可获得更多机会。\n"
-        "2. 集齐10个手机碎片可兑换手机，集齐10个金币袋碎片可兑换金币袋，每种奖品每月最多兑换3次。\n"
+        "2. 集齐10个手机碎片可兑换手机，集齐10个金币袋碎片可兑换金币袋，每种奖品最多兑换3次。\n"
         "3. 每月26日开启新一轮活动，碎片在新一轮开始时清零。";
 
     static engine::FieldTable Fields();

@@ -17,6 +17,13 @@
 #include "framework/credit/panels/CreditHubPanels.h"
 #include "framework/credit/panels/CreditPanels.h"
 #include "framework/credit/panels/CreditPopPrizePanels.h"
+#include "framework/credit/rewards/coupon/CreditCouponData.h"
+#include "framework/credit/rewards/coupon/CreditCouponPanels.h"
+#include "framework/credit/rewards/coupon/CreditCouponUIID.h"
+#include "framework/credit/rewards/jackpot/CreditDrawGroup.h"
+#include "framework/credit/rewards/jackpot/CreditJackpotData.h"
+#include "framework/credit/rewards/jackpot/CreditJackpotPanels.h"
+#include "framework/credit/rewards/jackpot/CreditJackpotUI.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/resources/downloads/DownloadRes.h"
 #include "framework/services/events/SDKEventID.h"
@@ -136,8 +143,8 @@ TEST_F(CreditHubPanelsTest, TheHubShowsTheBalanceAndTheNameAndOpensTheFeaturesBy
     Click(hub->m_BtnWork);
     step();
     EXPECT_EQ(m_log.count(engine::LogKind::Warning, "CreditMainPanel: panel 400022 is not in this build"), 1);
-    for (const auto& button :
-         {hub->m_BtnTask, hub->m_BtnLadder, hub->m_BtnWithdraw, hub->m_BtnWheel, hub->m_BtnAchieve})
+    for (const auto& button : {hub->m_BtnTask, hub->m_BtnLadder, hub->m_BtnWithdraw, hub->m_BtnWheel, hub->m_BtnAchieve,
+                               hub->m_BtnJackpot, hub->m_BtnCoupon})
         ASSERT_TRUE(button) << "every feature has its button";
 }
 
@@ -326,6 +333,155 @@ TEST_F(CreditHubPanelsTest, TheFullScreenMixedViewShowsWithAnArgumentAndClosesOn
     EXPECT_EQ(Find<Morvik::CreditMixAdDisplayPanel>(CreditUI::CreditMixAdDisplayPanel), nullptr);
 }
 
+// The jackpot as the credit start leaves it: its tables, its record and its panels.
+void StartShippedJackpot() {
+    credit_rewards_test::LoadShipped<Morvik::TDCreditJPTaskTable>();
+    credit_rewards_test::LoadShipped<Morvik::TDCreditPrizeTable>();
+    credit_rewards_test::LoadShipped<Morvik::TDCreditDrawItemTable>();
+    Morvik::TDCreditJPTaskTable::InitAchievementServerDict();
+    Morvik::TDCreditDrawItemTable::InitServerDict();
+    Morvik::StartJackpot();
+}
+
+TEST_F(CreditHubPanelsTest, TheJackpotTileOpensTheBoardAndTheGetPiecePopUpComesAtTheFirstEntryOnly) {
+    StartShippedJackpot();
+    Morvik::CreditJackpotData& record = *Morvik::CreditJPInfoMgr::Jackpot();
+    auto* hub = Open<Morvik::CreditMainPanel>(CreditUI::CreditMainPanel);
+    ASSERT_NE(hub, nullptr);
+    Close(CreditUI::CreditPopPrizePanel);
+    Click(hub->m_BtnJackpot);
+    advance(0.5);
+    auto* jackpot = Find<Morvik::CreditJackpotPanel>(Morvik::CreditJackpotUI::CreditJackpotPanel);
+    ASSERT_NE(jackpot, nullptr);
+    auto* getPiece = Find<Morvik::CreditGetPiecePanel>(Morvik::CreditJackpotUI::CreditGetPiecePanel);
+    ASSERT_NE(getPiece, nullptr) << "the first entry";
+    Click(getPiece->m_BtnConfirm);
+    advance(0.5);
+    EXPECT_EQ(Find<Morvik::CreditGetPiecePanel>(Morvik::CreditJackpotUI::CreditGetPiecePanel), nullptr);
+    EXPECT_EQ(record.m_DrawCount, 1);
+    EXPECT_EQ(jackpot->m_TxtChance->text(), "剩余抽奖机会：1次");
+
+    // Below ten phone pieces the address button explains instead of opening the form.
+    Click(jackpot->m_PrizeGroup->m_BtnAddress);
+    advance(0.5);
+    auto* tip = Find<Morvik::CreditPoptipPanel>(CreditUI::CreditPoptipPanel);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->txtTitle()->text(), "碎片不足");
+    EXPECT_EQ(tip->txtDesc()->text(), "碎片不足10个,升级福牌,每天看视频都能获得抽奖机会哦~");
+    EXPECT_EQ(Find<Morvik::AbstractPanel>(Morvik::CreditJackpotUI::CreditPrizeAddressPanel), nullptr);
+    Close(CreditUI::CreditPoptipPanel);
+
+    // The video task's item: "明天再来" once the day's chances are gone, whatever its progress.
+    Morvik::CreditMoreChanceItemBase* video = jackpot->m_MoreChance->m_ChanceItemArray[0].get();
+    ASSERT_EQ(video->task(), record.m_ADTask.get());
+    record.m_ADTask->completed = true;
+    record.m_ADTask->hasChance = false;
+    step();
+    EXPECT_EQ(video->m_ButtonTxt->text(), "明天再来");
+    EXPECT_FALSE(video->m_GetBtn->interactable());
+
+    // The draw spends the chance; with none left the button says so.
+    Click(jackpot->m_BtnDraw);
+    EXPECT_EQ(record.m_DrawCount, 0);
+    EXPECT_FALSE(jackpot->m_DrawGroup->IsDrawStop());
+    advance(2.5);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_TRUE(jackpot->m_DrawGroup->IsDrawStop());
+    Click(jackpot->m_BtnDraw);
+    EXPECT_EQ(toasts->texts.back(), "抽奖机会用完了，做任务获得更多机会吧");
+
+    Morvik::UIMgr::S()->ClosePanelAsUIID(Morvik::CreditJackpotUI::CreditJackpotPanel);
+    step(2);
+    Click(hub->m_BtnJackpot);
+    advance(0.5);
+    EXPECT_NE(Find<Morvik::CreditJackpotPanel>(Morvik::CreditJackpotUI::CreditJackpotPanel), nullptr);
+    EXPECT_EQ(Find<Morvik::CreditGetPiecePanel>(Morvik::CreditJackpotUI::CreditGetPiecePanel), nullptr)
+        << "not at the second entry";
+    Morvik::UIMgr::S()->DestroyAllPanel();
+    step();
+    Morvik::CreditJPInfoMgr::Unload();
+}
+
+TEST_F(CreditHubPanelsTest, TheJackpotPaysADoneLevelTaskItsChanceOnce) {
+    StartShippedJackpot();
+    Morvik::CreditJackpotData& record = *Morvik::CreditJPInfoMgr::Jackpot();
+    record.m_HvEnterDraw_Lv4Panel = 1;
+    Morvik::CreditJPTaskData& level5 = *record.m_CreditJPTaskDataList.front();
+    Morvik::CreditJPTaskData& level10 = *record.m_CreditJPTaskDataList[1];
+    ASSERT_EQ(level5.portId, "act_jackpot_level_5");
+    // Reached while the panel is open: the level trigger claims it.
+    Morvik::UIMgr::S()->OpenTopPanel(Morvik::CreditJackpotUI::CreditJackpotPanel);
+    advance(0.5);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(loop.Submits(), 0) << "nothing is done yet";
+    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditTaskTrigger, std::string("CheckMaxLvlUp"),
+                                   std::string("4"));
+    ASSERT_TRUE(level5.completed);
+    EXPECT_FALSE(level10.completed);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(loop.SubmittedMissions(), std::vector<std::string>{"act_jackpot_level_5"});
+    EXPECT_TRUE(level5.rewarded);
+    EXPECT_EQ(record.m_DrawCount, 1);
+    EXPECT_EQ(record.m_CurrentLvlDrawIndex, 6);
+    EXPECT_EQ(toasts->texts.back(), "获得升到5级");
+
+    // Reached with the panel closed: paid at the next opening, and only once.
+    Morvik::UIMgr::S()->ClosePanelAsUIID(Morvik::CreditJackpotUI::CreditJackpotPanel);
+    step(2);
+    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditTaskTrigger, std::string("CheckMaxLvlUp"),
+                                   std::string("5"));
+    ASSERT_TRUE(level10.completed);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(loop.Submits(), 1);
+    for (int opening = 0; opening < 2; ++opening) {
+        Morvik::UIMgr::S()->OpenTopPanel(Morvik::CreditJackpotUI::CreditJackpotPanel);
+        advance(0.5);
+        ASSERT_TRUE(loop.Settle());
+        Morvik::UIMgr::S()->ClosePanelAsUIID(Morvik::CreditJackpotUI::CreditJackpotPanel);
+        step(2);
+    }
+    EXPECT_EQ(loop.SubmittedMissions(), (std::vector<std::string>{"act_jackpot_level_5", "act_jackpot_level_10"}));
+    EXPECT_TRUE(level10.rewarded);
+    EXPECT_EQ(record.m_DrawCount, 2);
+    EXPECT_EQ(record.m_CurrentLvlDrawIndex, 11);
+    Morvik::UIMgr::S()->DestroyAllPanel();
+    step();
+    Morvik::CreditJPInfoMgr::Unload();
+}
+
+TEST_F(CreditHubPanelsTest, TheCouponTileOpensTheListOnTheCashCouponsCurrentPeriod) {
+    clock().set_utc_now_ms(1798632000LL * 1000);  // 2026-12-30 12:00 UTC, in the seeded period "cash_2026_h2"
+    loop.FollowClock();
+    Morvik::RegisterCreditCouponPanels();
+    Morvik::CreditCouponInfoMgr::Unload();
+    auto coupons = std::make_unique<Morvik::CreditCouponInfoMgr>();
+    auto* hub = Open<Morvik::CreditMainPanel>(CreditUI::CreditMainPanel);
+    ASSERT_NE(hub, nullptr);
+    Close(CreditUI::CreditPopPrizePanel);
+    Click(hub->m_BtnCoupon);
+    ASSERT_TRUE(loop.Settle());
+    advance(0.5);
+    ASSERT_NE(Find<Morvik::CreditCouponPanel>(Morvik::CreditCouponUIID::CreditCouponPanel), nullptr);
+    ASSERT_TRUE(loop.Settle());
+    const auto asked = loop.Received(Morvik::CreditHttpApiPath::GET_COUPON_ACT_TICKETS);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(testing_support::CreditLoopback::Value(asked[0], "period_id"), "cash_2026_h2");
+    Morvik::UIMgr::S()->ClosePanelAsUIID(Morvik::CreditCouponUIID::CreditCouponPanel);
+    step(2);
+
+    // No period to open: the tap is answered with a toast, not silence.
+    loop.faults().Set(Morvik::CreditHttpApiPath::GET_COUPON_ACT_INFO, servers::Fault::Code(-1, 1));
+    Click(hub->m_BtnCoupon);
+    ASSERT_TRUE(loop.Settle());
+    advance(0.5);
+    EXPECT_EQ(Find<Morvik::CreditCouponPanel>(Morvik::CreditCouponUIID::CreditCouponPanel), nullptr);
+    EXPECT_EQ(toasts->texts.back(), "提现券活动暂未开启，敬请期待");
+    Morvik::UIMgr::S()->DestroyAllPanel();
+    step();
+    coupons.reset();
+    Morvik::CreditCouponInfoMgr::Unload();
+}
+
 TEST_F(CreditHubPanelsTest, TheEntryButtonOpensTheHub) {
     Morvik::CreditMgr::S()->ShowEntryUI();
     advance(0.5);
@@ -375,6 +531,24 @@ TEST_F(CreditHubScreenshotTest, TheHubAndTheAccountCard) {
     advance(1.0);
     ASSERT_NE(Find<Morvik::CreditInfoPanel>(CreditUI::CreditInfoPanel), nullptr);
     ASSERT_TRUE(target->save_png(Picture("credit_info.png").string()));
+}
+
+TEST_F(CreditHubScreenshotTest, TheJackpotPanel) {
+    StartShippedJackpot();
+    Morvik::CreditJackpotData& record = *Morvik::CreditJPInfoMgr::Jackpot();
+    record.m_HvEnterDraw_Lv4Panel = 1;  // the board, not the first entry's pop-up
+    record.ResetData();
+    record.AddPhoneChips(3.2);
+    record.AddCoinBagPiece(6);
+    Morvik::UIMgr::S()->OpenTopPanel(Morvik::CreditJackpotUI::CreditJackpotPanel);
+    advance(0.5);
+    auto* jackpot = Find<Morvik::CreditJackpotPanel>(Morvik::CreditJackpotUI::CreditJackpotPanel);
+    ASSERT_NE(jackpot, nullptr);
+    EXPECT_EQ(jackpot->m_TxtChance->text(), "剩余抽奖机会：10次");
+    ASSERT_TRUE(target->save_png(Picture("credit_jackpot.png").string()));
+    Morvik::UIMgr::S()->DestroyAllPanel();
+    step();
+    Morvik::CreditJPInfoMgr::Unload();
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // The draw board and the prizes against the loopback credit server: the
 // frame's run, a piece paid at once, a coin cell paid once by its mission or
-// given back when refused, and the coin-bag prize.
+// given back when refused or lost, and the coin-bag prize.
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/rewards/jackpot/CreditDrawGroup.h"
 #include "tests/framework/credit/rewards/jackpot/JackpotFixture.h"
 #include "tests/support/CreditLoopback.h"
+#include "tests/support/EventRecorder.h"
 
 namespace {
 
@@ -118,6 +120,49 @@ TEST_F(CreditDrawBoardTest, ACoinCellIsPaidOnceByItsMissionOrGivenBackWhenRefuse
     EXPECT_EQ(jackpot().m_CurrentDrawnCount, 51);
     EXPECT_EQ(loop.Balance(user), 100);
     EXPECT_TRUE(board->IsDrawStop());
+}
+
+TEST_F(CreditDrawBoardTest, ACoinCellWhoseAnswersWereLostIsSettledByTheServersCount) {
+    const std::string user = loop.RegisterGuest();
+    loop.WriteSettings({{"credit_timeout_seconds", "0.2"}, {"credit_retry_delay_seconds", "0"}});
+    const int paidKey = static_cast<int>(CreditEventID::OnJackPotActDone);
+    testing_support::EventRecorder paid({paidKey});
+    const std::string submit = CreditHttpApiPath::MISSION_SUBMIT;
+    const std::string query = CreditHttpApiPath::MISSION_QUERY;
+    board->Init(nullptr, true);
+    OnlyCell(coinCell());
+    jackpot().AddDrawnCount(2);
+    // Either way one payment in all, one chance left and one draw counted.
+    auto settled = [&](int draws) {
+        EXPECT_EQ(callbacks, draws);
+        EXPECT_TRUE(board->IsDrawStop());
+        EXPECT_EQ(paid.count(paidKey), 1);
+        EXPECT_EQ(loop.Balance(user), 100);
+        EXPECT_EQ(jackpot().m_DrawCount, 1);
+        EXPECT_EQ(jackpot().m_CurrentDrawnCount, 51);
+    };
+
+    // The server applied it, but both attempts timed out before its answer:
+    // the count it gives afterwards says paid, once, and the chance stays spent.
+    loop.HoldSubmits(2);
+    Draw();
+    ASSERT_TRUE(loop.Pump([&] { return loop.faults().Held(submit) > 0; }));
+    loop.faults().Set(query, servers::Fault::Of(servers::FaultKind::Hold, 1));
+    ASSERT_TRUE(loop.Pump([&] { return loop.faults().Held(query) > 0; })) << "the client gave up and asks";
+    EXPECT_EQ(loop.faults().Held(submit), 2) << "the attempt and its retry";
+    EXPECT_EQ(callbacks, 0);
+    while (loop.faults().Release(submit)) {}
+    ASSERT_TRUE(loop.Pump([&] { return loop.requests().Count(submit) >= 2; }));
+    loop.faults().Release(query);
+    ASSERT_TRUE(loop.Settle());
+    settled(1);
+
+    // Lost before the server had it: not counted, so the chance and the draw come back.
+    clock().advance(1);
+    loop.faults().Set(submit, servers::Fault::Of(servers::FaultKind::CloseConnection, 2));
+    Draw();
+    ASSERT_TRUE(loop.Settle());
+    settled(2);
 }
 
 TEST_F(CreditDrawBoardTest, OfflineTheWatchdogShowsTheNetworkTipAndTheResultClosesIt) {

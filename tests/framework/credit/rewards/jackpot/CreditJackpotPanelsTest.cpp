@@ -49,6 +49,11 @@ TEST_F(CreditJackpotPanelsTest, TheAddressFormStoresWhatWasConfirmedAndShowsItAt
     EXPECT_EQ(engine::Preferences::get_string(CreditPrizeAddressPanel::KEY_PHONE), "13800000000");
     EXPECT_EQ(engine::Preferences::get_string(CreditPrizeAddressPanel::KEY_ADDR), "浙江省杭州市西湖区1号");
     EXPECT_TRUE(engine::Preferences::has_key(CreditPrizeAddressPanel::KEY_COMMENT));
+    // Written through: the next run's store reads the same texts from the file.
+    const engine::PreferencesStore nextRun(runtime());
+    EXPECT_EQ(nextRun.get_string(CreditPrizeAddressPanel::KEY_NAME), "王小明");
+    EXPECT_EQ(nextRun.get_string(CreditPrizeAddressPanel::KEY_PHONE), "13800000000");
+    EXPECT_EQ(nextRun.get_string(CreditPrizeAddressPanel::KEY_ADDR), "浙江省杭州市西湖区1号");
 
     // Back leaves the stored texts as they were.
     CreditPrizeAddressPanel* again = MakeForm();
