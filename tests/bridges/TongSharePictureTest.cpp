@@ -18,30 +18,12 @@
 #include "framework/services/deeplink/MobSDKInstance.h"
 #include "framework/services/ports/TressaHelper.h"
 #include "framework/services/social/WeShareMgr.h"
+#include "tests/support/RecordingShareHelper.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-struct RecordingTressa : Morvik::ITressaHelper {
-    std::vector<std::vector<std::uint8_t>> pictures;
-    int logins = 0;
-    void init() override {}
-    void setLoginCallback(std::shared_ptr<Morvik::ILoginCallBack>) override {}
-    void registerShareCallback(std::shared_ptr<Morvik::IShareCallback>) override {}
-    void login(const JavaEnum&) override { ++logins; }
-    void shareImageByPath(const JavaEnum&, int, const std::string&) override {}
-    void shareImageBytes(const JavaEnum&, int, const std::vector<std::uint8_t>& bytes) override {
-        pictures.push_back(bytes);
-    }
-    void shareImageResId(const JavaEnum&, int, int) override {}
-    void shareWebpage(const JavaEnum&, int, const std::string&, const std::string&, const std::string&, int) override {}
-    void shareMusic(const JavaEnum&, int, const std::string&, const std::string&, const std::string&,
-                    const std::string&) override {}
-    void shareVideo(const JavaEnum&, int, const std::string&, const std::string&, const std::string&,
-                    const std::string&) override {}
-    void shareText(const JavaEnum&, int, const std::string&) override {}
-    int getDefaultIconRes(const std::string&) override { return 0; }
-};
+using RecordingTressa = testing_support::RecordingShareHelper;
 
 class TongSharePictureTest : public testing_support::RuntimeTest {
 protected:

@@ -11,6 +11,7 @@
 #include "framework/core/ports/ToastService.h"
 #include "framework/core/time/TimeHelper.h"
 #include "framework/core/time/Timer.h"
+#include "framework/credit/rewards/tong/CreditTongMgr.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/EventID.h"
@@ -18,7 +19,6 @@
 #include "game/core/base/UIID.h"
 #include "game/core/ports/TipsService.h"
 #include "game/features/servercoin/ServerCoinStep.h"
-#include "game/features/share/ShareMgr.h"
 #include "game/features/task/TaskData.h"
 #include "game/features/task/TaskPanel.h"
 #include "game/ui/widgets/RedPacketPanel.h"
@@ -148,7 +148,8 @@ void TaskDailyItem::HandleBtnShow(std::int64_t offset) {
 void TaskDailyItem::OnClickUnComplete() {
     const int id = TaskId();
     if (id == static_cast<int>(ETaskDailyType::Share)) {
-        ShareMgr::S()->DoShare();
+        // The invitation picture to WeChat, or a WeChat login first when none is bound.
+        Morvik::CreditTongMgr::S()->DoMobShare();
         // Counted on the click: the share's outcome is not known here.
         Morvik::EventSystem::S()->Send(TaskEventId::AddDailyTimes, id);
     } else if (id == static_cast<int>(ETaskDailyType::FreeDiamond)) {

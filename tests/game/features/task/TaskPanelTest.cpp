@@ -6,12 +6,15 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "framework/credit/core/CreditEventID.h"
+#include "framework/credit/rewards/tong/CreditTongMgr.h"
+#include "framework/services/deeplink/MobSDKInstance.h"
+#include "framework/services/social/WeShareMgr.h"
 #include "game/core/base/EventID.h"
 #include "game/features/servercoin/ServerCoinStep.h"
-#include "game/features/share/ShareMgr.h"
 #include "game/features/task/TaskItems.h"
 #include "game/ui/main/FeatureButtons.h"
 #include "tests/game/features/FeaturePanelSupport.h"
+#include "tests/support/RecordingShareHelper.h"
 
 namespace {
 
@@ -140,7 +143,7 @@ TEST_F(TaskPanelTest, GoButtonsShareCloseOrPlay) {
     EventProbe counted(TaskEventId::AddDailyTimes);
     TaskPanel* panel = OpenTasks();
     const int login = counted.count;
-    // The share counts on the click, whatever becomes of it (here no credit layer shares at all).
+    // The share counts on the click, whatever becomes of it (here no share helper at all).
     Click(Row(panel, 8)->m_BtnUnComplete.get());
     EXPECT_EQ(counted.count, login + 1);
     EXPECT_EQ(Daily()->GetTaskItemData(8)->completeTimes, 1);
@@ -149,6 +152,36 @@ TEST_F(TaskPanelTest, GoButtonsShareCloseOrPlay) {
     Click(Row(panel, 4)->m_BtnUnComplete.get());
     advance(0.5);
     EXPECT_FALSE(IsOpen(TaskUIID::MainPanel));
+}
+
+// The share task is the invitation picture to WeChat (a WeChat login first
+// when none is bound); the count does not wait for the share's outcome.
+TEST_F(TaskPanelTest, TheShareTaskSharesTheInvitationAndCountsOnTheClick) {
+    auto helper = std::make_shared<testing_support::RecordingShareHelper>();
+    Morvik::TressaHelperSlot::Install(helper);
+    Morvik::CreditTongMgr::S()->ResetForTests();
+    Morvik::CreditLocalData& account = Morvik::CreditLocalInfoMgr::S()->localData();
+    account.userId = "10000007";
+    account.wechatId.clear();
+    TaskPanel* panel = OpenTasks();
+    TaskDailyItem* share = Row(panel, 8);
+    ASSERT_NE(share, nullptr);
+    TaskItemData* item = Daily()->GetTaskItemData(8);
+
+    Click(share->m_BtnUnComplete.get());
+    EXPECT_EQ(helper->logins, 1) << "no WeChat bound: a login is asked for";
+    EXPECT_TRUE(helper->pictures.empty());
+    EXPECT_EQ(item->completeTimes, 1);
+
+    account.wechatId = "wx-openid";
+    Morvik::MobSDKInstance::S()->OnMobIdResponse("mob-8", "");
+    Click(share->m_BtnUnComplete.get());
+    EXPECT_EQ(helper->pictures.size(), 1u) << "the invitation picture goes to WeChat";
+    EXPECT_EQ(item->completeTimes, 2);
+    Morvik::WeShareMgr::S()->OnShareCancle(nullptr, {});  // the player cancels it
+    step();
+    EXPECT_EQ(item->completeTimes, 2) << "counted on the click, kept when cancelled";
+    Morvik::TressaHelperSlot::Uninstall(helper.get());
 }
 
 TEST_F(TaskPanelTest, AnAchievementStagePaysOnceAfterItsVideo) {
