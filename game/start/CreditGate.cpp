@@ -2,7 +2,9 @@
 
 #include "framework/core/log/Log.h"
 #include "framework/credit/CreditMgr.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditUI.h"
+#include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/panels/CreditPanels.h"
 #include "framework/credit/rewards/ladder/CreditLadderMgr.h"
 #include "framework/credit/rewards/task/CreditTaskMgr.h"
@@ -85,6 +87,16 @@ void CreditTaskStart::OnClaimAnswered(const std::string& missionId, std::optiona
 void CreditWheelStart::Init() { Morvik::CreditWheelMgr::S()->Init(); }
 void CreditLadderStart::Init() { Morvik::CreditLadderMgr::S()->Init(); }
 void CreditTongStart::Init() { Morvik::CreditTongMgr::S()->Init(); }
+
+std::string CreditInviteShare::InviteCode() { return Morvik::CreditLocalInfoMgr::S()->localData().inviteCode; }
+std::string CreditInviteShare::ShareLink() {
+    const Morvik::CreditHttpConfig* config = Morvik::CreditHttpConfig::S();
+    return config ? config->shareLink() : std::string();
+}
+void CreditInviteShare::SetShareSlogan(const std::string& title, const std::string& desc, const std::string& url) {
+    Morvik::CreditMgr::S()->SetShareSlogan(title, desc, url);
+}
+void CreditInviteShare::DoShare() { Morvik::CreditMgr::S()->DoShare(); }
 
 std::optional<int> JackpotPlayerLevel::CurrentLevel() const {
     const PlayerInfoData* data = PlayerInfoMgr::data();

@@ -13,6 +13,7 @@
 #include "framework/credit/ports/CreditLoginPorts.h"
 #include "framework/credit/ports/CreditRewardManagers.h"
 #include "framework/credit/rewards/ports/CreditJackpotPlayerPort.h"
+#include "game/features/share/ShareMgr.h"
 
 namespace Tallowin::Game {
 
@@ -72,6 +73,15 @@ public:
 class CreditTongStart final : public Morvik::ICreditTongMgr {
 public:
     void Init() override;
+};
+
+// The game's invitation shares (the invitation panel, the share manager) through the credit root.
+class CreditInviteShare final : public IInviteShareCredit {
+public:
+    std::string InviteCode() override;
+    std::string ShareLink() override;
+    void SetShareSlogan(const std::string& title, const std::string& desc, const std::string& url) override;
+    void DoShare() override;
 };
 
 // The player's level for the jackpot's level tasks.

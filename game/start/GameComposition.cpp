@@ -243,6 +243,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::ICreditLadderMgr>(std::make_shared<CreditLadderStart>());       // the ladder withdrawals
     fills.Fill<Morvik::ICreditTongMgr>(std::make_shared<CreditTongStart>());           // the apprentice network
     fills.Fill<Morvik::ICreditShare>(std::make_shared<Morvik::CreditMgrShare>());      // the hub's share button
+    fills.Fill<IInviteShareCredit>(std::make_shared<CreditInviteShare>());             // the invitation shares
     fills.Fill<Morvik::ICreditJackpotPlayer>(std::make_shared<JackpotPlayerLevel>());  // the jackpot's level tasks
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());

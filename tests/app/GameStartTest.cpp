@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "app/CreditServerStart.h"
 #include "bridges/DesktopBridges.h"
+#include "bridges/share/DesktopShareSheet.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/net/WebClient.h"
@@ -40,6 +41,7 @@
 #include "game/core/data/PlayerInfoData.h"
 #include "game/core/tables/TableModule.h"
 #include "game/farm/FarmMgr.h"
+#include "game/features/share/ShareMgr.h"
 #include "game/features/welfare/ladder/LadderPanels.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GameComposition.h"
@@ -386,6 +388,20 @@ TEST_F(GameStartTest, TheLadderInfoOpensByItsId) {
     EXPECT_NE(
         dynamic_cast<CreditLadderInfoPanel*>(Morvik::UIMgr::Live()->FindPanel(Morvik::CreditUI::CreditLadderInfoPanel)),
         nullptr);
+}
+
+TEST_F(GameStartTest, TheInvitationShareReachesTheShareSheetWithTheAccountsCode) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    ASSERT_FALSE(CreditUser().empty());
+    desktop.share->Clear();
+    ASSERT_TRUE(ShareMgr::S()->DoShare());
+    ASSERT_TRUE(pump_until([&] { return !desktop.share->Requests().empty(); }, 5, 0));
+    std::string sent;
+    const auto requests = desktop.share->Requests();
+    for (const std::string& arg : requests.front().args) sent += arg + "\n";
+    const std::string code = Morvik::CreditLocalInfoMgr::S()->localData().inviteCode;
+    EXPECT_NE(sent.find("邀请码【" + code + "】"), std::string::npos) << sent;
 }
 
 }  // namespace
