@@ -90,8 +90,9 @@ public:
     void QueryCompletionRecordCount(const std::string& missionId, int days);
     // Hands the completion records to the achievements.
     void QueryGlobalMissionCompletion(int size, int index);
+    // onNoAnswer (when given) runs when no answer came, or nothing was sent without a user.
     void QueryMissionCompletion(Run<const P::Mission_Query::DataReceive&> handler, const std::string& missionId,
-                                int days, int size, int index);
+                                int days, int size, int index, Run<> onNoAnswer = {});
 
     // Submits missionId with bonus 5, cost 0 and multiple 1 when a credit user
     // exists; an answer with code 0 and data stores the balance, any other

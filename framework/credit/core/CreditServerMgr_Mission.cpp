@@ -161,10 +161,15 @@ void CreditServerMgr::QueryGlobalMissionCompletion(int size, int index) {
 }
 
 void CreditServerMgr::QueryMissionCompletion(Run<const P::Mission_Query::DataReceive&> handler,
-                                             const std::string& missionId, int days, int size, int index) {
-    if (userId().empty()) return;
+                                             const std::string& missionId, int days, int size, int index,
+                                             Run<> onNoAnswer) {
+    if (userId().empty()) {
+        if (onNoAnswer) onNoAnswer();
+        return;
+    }
     Init();
-    m_HttpHandler->QueryMissionRecord(userId(), std::move(handler), missionId, days, size, index);
+    m_HttpHandler->QueryMissionRecord(userId(), std::move(handler), missionId, days, size, index,
+                                      std::move(onNoAnswer));
 }
 
 }  // namespace Morvik

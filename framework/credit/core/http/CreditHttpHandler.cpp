@@ -174,10 +174,19 @@ void CreditHttpHandler::Resolve(const engine::WebResponse& response, const std::
 }
 
 template <typename R>
-void CreditHttpHandler::SendGet(const std::string& path, CreditQuery queries, const char* tag, Run<const R&> callback) {
-    Send(path, std::move(queries), [path, tag, callback = std::move(callback)](const engine::WebResponse& response) {
-        Resolve<R>(response, path, tag, callback);
-    });
+void CreditHttpHandler::SendGet(const std::string& path, CreditQuery queries, const char* tag, Run<const R&> callback,
+                                Run<> onNoAnswer) {
+    const bool sent =
+        Send(path, std::move(queries), [path, tag, callback, onNoAnswer](const engine::WebResponse& response) {
+            bool answered = false;
+            const Run<const R&> heard([&answered, &callback](const R& answer) {
+                answered = true;
+                if (callback) callback(answer);
+            });
+            Resolve<R>(response, path, tag, heard);
+            if (!answered && onNoAnswer) onNoAnswer();
+        });
+    if (!sent && onNoAnswer) onNoAnswer();
 }
 
 // Every answer record an endpoint resolves into.

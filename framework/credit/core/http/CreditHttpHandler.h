@@ -90,9 +90,9 @@ public:
     // These call back only with an answer.
     void MissionSubmitMultiple(const std::string& userId, const std::string& missionId, const std::string& recordId,
                                Run<const P::Mission_Submit_Multi::DataReceive&> callback, int multi);
-    // An empty mission id sends no mission_id key.
+    // An empty mission id sends no mission_id key; onNoAnswer as SendGet's.
     void QueryMissionRecord(const std::string& userId, Run<const P::Mission_Query::DataReceive&> callback,
-                            const std::string& missionId, int days, int size, int index);
+                            const std::string& missionId, int days, int size, int index, Run<> onNoAnswer = {});
     // The answer is only logged.
     void QueryMissionFinishCount(const std::string& userId, const std::string& missionId, int days);
 
@@ -118,9 +118,11 @@ public:
     static bool IsTimeoutOrHost(const std::string& error);
 
     // Sends a signed GET and resolves its answer into R; the tag names the
-    // endpoint in the lines of a failure inside the callback.
+    // endpoint in the lines of a failure inside the callback. onNoAnswer (when
+    // given) runs instead when no parsed answer came or nothing could be sent.
     template <typename R>
-    void SendGet(const std::string& path, CreditQuery queries, const char* tag, Run<const R&> callback);
+    void SendGet(const std::string& path, CreditQuery queries, const char* tag, Run<const R&> callback,
+                 Run<> onNoAnswer = {});
 
     // Answer resolution, apart from the transport.
     template <typename R>

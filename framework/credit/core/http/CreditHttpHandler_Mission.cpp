@@ -105,7 +105,8 @@ void CreditHttpHandler::MissionSubmitMultiple(const std::string& userId, const s
 
 void CreditHttpHandler::QueryMissionRecord(const std::string& userId,
                                            Run<const P::Mission_Query::DataReceive&> callback,
-                                           const std::string& missionId, int days, int size, int index) {
+                                           const std::string& missionId, int days, int size, int index,
+                                           Run<> onNoAnswer) {
     const P::Mission_Query::DataSend send;
     CreditQuery query = GetCommonQueryBody();
     query.emplace_back(send.user_id, userId);
@@ -113,7 +114,8 @@ void CreditHttpHandler::QueryMissionRecord(const std::string& userId,
     query.emplace_back(send.days, std::to_string(days));
     query.emplace_back(send.page_size, std::to_string(size));
     query.emplace_back(send.page_index, std::to_string(index));
-    SendGet(CreditHttpApiPath::MISSION_QUERY, std::move(query), " querymission", std::move(callback));
+    SendGet(CreditHttpApiPath::MISSION_QUERY, std::move(query), " querymission", std::move(callback),
+            std::move(onNoAnswer));
 }
 
 void CreditHttpHandler::QueryMissionFinishCount(const std::string& userId, const std::string& missionId, int days) {

@@ -5,6 +5,7 @@
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
+#include "framework/core/time/Timer.h"
 #include "framework/credit/core/CreditDefine.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditServerMgr.h"
@@ -38,16 +39,19 @@ void CreditJackpotMissions::Submit(const std::string& missionId, Done done) {
     }
     auto once = Once(std::move(done));
     // How often it was paid so far, to tell later whether a lost answer was a payment.
+    const Run<> unread([missionId, once] {
+        Log::w("The jackpot mission {0} was not sent: its count could not be read", missionId);
+        Tell(once, Outcome::Refused);
+    });
     server->QueryMissionCompletion(
-        [this, missionId, once](const P::Mission_Query::DataReceive& answer) {
+        [this, missionId, once, unread](const P::Mission_Query::DataReceive& answer) {
             if (answer.code != 0 || !answer.data) {
-                Log::w("The jackpot mission {0} was not sent: its count could not be read", missionId);
-                Tell(once, Outcome::Refused);
+                unread();
                 return;
             }
             Send(missionId, answer.data->total, [once](Outcome outcome) { Tell(once, outcome); });
         },
-        missionId, 0, 1, 1);
+        missionId, 0, 1, 1, unread);
 }
 
 void CreditJackpotMissions::Send(const std::string& missionId, int totalBefore, Done done) {
@@ -83,7 +87,16 @@ void CreditJackpotMissions::Settle(const std::string& missionId, int totalBefore
             }
             if (done) done(Outcome::Refused);
         },
-        missionId, 0, 1, 1);
+        missionId, 0, 1, 1,
+        [this, missionId, totalBefore, done] {
+            // Whether it was paid is not known yet: giving back what it took could pay it twice.
+            Log::w("The jackpot mission {0} is not settled yet: its count could not be read", missionId);
+            Timer* timer = Timer::S();
+            if (!timer) return;
+            timer->Post2Really(
+                Run<int>([this, missionId, totalBefore, done](int) { Settle(missionId, totalBefore, done); }),
+                SETTLE_RETRY_SECONDS, 1);
+        });
 }
 
 }  // namespace Morvik

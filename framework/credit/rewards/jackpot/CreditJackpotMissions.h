@@ -4,7 +4,8 @@
 // and the coins paid. A submission that got no answer is settled by asking
 // the server how often the mission was completed, before and after: counted,
 // it was paid; not counted, it was not, and the caller gives back what it
-// took. Main thread only.
+// took. While that count cannot be read either, it is asked again every
+// SETTLE_RETRY_SECONDS. Main thread only.
 #include <functional>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace Morvik {
 class CreditJackpotMissions : public TSingleton<CreditJackpotMissions> {
 public:
     enum class Outcome { Paid, Refused };
+    static constexpr float SETTLE_RETRY_SECONDS = 10;
     using Done = std::function<void(Outcome)>;
 
     // done hears once. Without a credit user nothing goes out and done hears Refused.

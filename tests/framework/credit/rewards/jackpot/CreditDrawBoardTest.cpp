@@ -8,6 +8,7 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/rewards/jackpot/CreditDrawGroup.h"
+#include "framework/credit/rewards/jackpot/CreditJackpotMissions.h"
 #include "tests/framework/credit/rewards/jackpot/JackpotFixture.h"
 #include "tests/support/CreditLoopback.h"
 #include "tests/support/EventRecorder.h"
@@ -163,6 +164,35 @@ TEST_F(CreditDrawBoardTest, ACoinCellWhoseAnswersWereLostIsSettledByTheServersCo
     Draw();
     ASSERT_TRUE(loop.Settle());
     settled(2);
+}
+
+TEST_F(CreditDrawBoardTest, ALostCoinCellWhoseCountCannotBeReadWaitsUntilItCanAndIsThenSettled) {
+    const std::string user = loop.RegisterGuest();
+    loop.WriteSettings({{"credit_timeout_seconds", "0.2"}, {"credit_retry_delay_seconds", "0"}});
+    const int paidKey = static_cast<int>(CreditEventID::OnJackPotActDone);
+    testing_support::EventRecorder paid({paidKey});
+    board->Init(nullptr, true);
+    OnlyCell(coinCell());
+    jackpot().AddDrawnCount(1);
+
+    // The submission and the count asked after it both get no answer.
+    loop.faults().Set(CreditHttpApiPath::MISSION_SUBMIT, servers::Fault::Of(servers::FaultKind::CloseConnection, 2));
+    Draw();
+    ASSERT_TRUE(loop.Pump([&] { return loop.requests().Count(CreditHttpApiPath::MISSION_SUBMIT) >= 2; }));
+    loop.faults().Set(CreditHttpApiPath::MISSION_QUERY, servers::Fault::Of(servers::FaultKind::CloseConnection, 2));
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(callbacks, 0) << "not known whether it was paid: nothing given back yet";
+    EXPECT_EQ(jackpot().m_DrawCount, 0);
+
+    // Asked again later, the count says not paid: the chance and the draw come back, nothing is paid.
+    advance(CreditJackpotMissions::SETTLE_RETRY_SECONDS + 0.5, 0.5);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(board->IsDrawStop());
+    EXPECT_EQ(jackpot().m_DrawCount, 1);
+    EXPECT_EQ(jackpot().m_CurrentDrawnCount, 50);
+    EXPECT_EQ(paid.count(paidKey), 0);
+    EXPECT_EQ(loop.Balance(user), 0);
 }
 
 TEST_F(CreditDrawBoardTest, OfflineTheWatchdogShowsTheNetworkTipAndTheResultClosesIt) {
