@@ -351,6 +351,7 @@ TEST_F(CreditMissionsTest, AJobRunsOnTheClockAndPaysOnceWhenClaimed) {
     // The end passes while the game is closed: the job ends as the record loads.
     Stop();
     clock().set_utc_now_ms(LocalMs(12));
+    loop.FollowClock();
     testing_support::EventRecorder atLoad({static_cast<int>(CreditEventID::OnCreditWorkDone)});
     Start();
     EXPECT_TRUE(Job(2).isEnd);

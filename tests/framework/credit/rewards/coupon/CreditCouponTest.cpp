@@ -43,6 +43,7 @@ class CreditCouponTest : public credit_rewards_test::CreditRewardsPanelTest {
 protected:
     CreditCouponTest() {
         clock().set_utc_now_ms(kStartMs);
+        loop.FollowClock();
         Morvik::RegisterCreditCouponPanels();
         CreditCouponInfoMgr::Unload();
     }
@@ -66,6 +67,7 @@ protected:
     // A login check at hours after the start, on the time the credit server gives.
     void LoginAt(double hours) {
         clock().set_utc_now_ms(kStartMs + static_cast<std::int64_t>(hours * kHourMs));
+        loop.FollowClock();  // the request goes out before the next frame would move the server's clock
         bool answered = false;
         credit->GetServerTime([&answered] { answered = true; }, {});
         ASSERT_TRUE(loop.Settle());

@@ -168,19 +168,26 @@ TEST_F(CreditDrawBoardTest, ACoinCellWhoseAnswersWereLostIsSettledByTheServersCo
 
 TEST_F(CreditDrawBoardTest, ALostCoinCellWhoseCountCannotBeReadWaitsUntilItCanAndIsThenSettled) {
     const std::string user = loop.RegisterGuest();
-    loop.WriteSettings({{"credit_timeout_seconds", "0.2"}, {"credit_retry_delay_seconds", "0"}});
+    loop.WriteSettings({{"credit_retry_delay_seconds", "0"}});
     const int paidKey = static_cast<int>(CreditEventID::OnJackPotActDone);
     testing_support::EventRecorder paid({paidKey});
+    const std::string submit = CreditHttpApiPath::MISSION_SUBMIT;
+    const std::string query = CreditHttpApiPath::MISSION_QUERY;
     board->Init(nullptr, true);
     OnlyCell(coinCell());
     jackpot().AddDrawnCount(1);
 
-    // The submission and the count asked after it both get no answer.
-    loop.faults().Set(CreditHttpApiPath::MISSION_SUBMIT, servers::Fault::Of(servers::FaultKind::CloseConnection, 2));
+    // The count read before the submission waits at the server while the faults are set:
+    // then both attempts at the submission and both at the count read after it get no answer.
+    loop.faults().Set(query, servers::Fault::Of(servers::FaultKind::Hold, 1));
     Draw();
-    ASSERT_TRUE(loop.Pump([&] { return loop.requests().Count(CreditHttpApiPath::MISSION_SUBMIT) >= 2; }));
-    loop.faults().Set(CreditHttpApiPath::MISSION_QUERY, servers::Fault::Of(servers::FaultKind::CloseConnection, 2));
+    ASSERT_TRUE(loop.Pump([&] { return loop.faults().Held(query) == 1; }));
+    loop.faults().Set(submit, servers::Fault::Of(servers::FaultKind::CloseConnection, 2));
+    loop.faults().Set(query, servers::Fault::Of(servers::FaultKind::CloseConnection, 2));
+    ASSERT_TRUE(loop.faults().Release(query));
+    ASSERT_TRUE(loop.Pump([&] { return loop.requests().Count(query) >= 3; }));
     ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(loop.requests().Count(submit), 2);
     EXPECT_EQ(callbacks, 0) << "not known whether it was paid: nothing given back yet";
     EXPECT_EQ(jackpot().m_DrawCount, 0);
 
