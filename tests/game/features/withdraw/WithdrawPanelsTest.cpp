@@ -370,6 +370,19 @@ TEST_F(CreditWithdrawTest, MetInvitationsGoStraightToTheForm) {
 
 TEST_F(CreditWithdrawTest, TheGateSwitchesToWithdrawOnlyWhenEveryInvitedFriendIsValid) {
     Payer(0);
+    // Before the answer (held at the server) the button invites.
+    const std::string records = CreditHttpApiPath::GET_INVITE_RECORDS;
+    loop.faults().Set(records, servers::Fault::Of(servers::FaultKind::Hold, 1));
+    auto* waiting = Open<CreditWithdrawConfirmPanel>(CreditUI::CreditWithdrawConfirmPanel, {2});
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_TRUE(loop.Pump([&] { return loop.faults().Held(records) == 1; }));
+    EXPECT_EQ(Text(waiting->m_TxtButton), "去邀请");
+    EXPECT_EQ(Text(waiting->m_TxtRule), "还差最后一步就能提现啦！邀请5个好友，且每位好友在游戏中获取500元现金");
+    ASSERT_TRUE(loop.faults().Release(records));
+    ASSERT_TRUE(loop.Settle());
+    Morvik::UIMgr::S()->DestroyAllPanel();
+    step();
+
     struct Case {
         int total, valid;
         const char* button;
@@ -378,8 +391,6 @@ TEST_F(CreditWithdrawTest, TheGateSwitchesToWithdrawOnlyWhenEveryInvitedFriendIs
         Invited(c.total, c.valid);
         auto* gate = Open<CreditWithdrawConfirmPanel>(CreditUI::CreditWithdrawConfirmPanel, {2});
         ASSERT_NE(gate, nullptr);
-        EXPECT_EQ(Text(gate->m_TxtButton), "去邀请") << "before the answer";
-        EXPECT_EQ(Text(gate->m_TxtRule), "还差最后一步就能提现啦！邀请5个好友，且每位好友在游戏中获取500元现金");
         ASSERT_TRUE(loop.Settle());
         EXPECT_EQ(Text(gate->m_TxtButton), c.button) << c.total << "/" << c.valid;
         EXPECT_EQ(Text(gate->m_TxtInvited), "已邀请好友：" + std::to_string(c.total) + "人");
