@@ -14,6 +14,8 @@ enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAr
 
 class Application {
 public:
+    Application();
+
     const std::filesystem::path& persistent_data_path() const { return m_data_path; }
     void set_persistent_data_path(std::filesystem::path path) { m_data_path = std::move(path); }
     // The installed package: a folder laid out like assets/ (or a zip of it).
@@ -60,7 +62,7 @@ public:
 
 private:
     std::filesystem::path m_data_path = "data";
-    std::filesystem::path m_package_path = TALLOWIN_ASSETS_DIR;
+    std::filesystem::path m_package_path;
     std::string m_platform = "LinuxPlayer";
     std::string m_version = "1.0.0";
     int m_version_code = 1;
