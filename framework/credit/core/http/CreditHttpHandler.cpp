@@ -6,6 +6,7 @@
 #include "engine/net/UrlEncode.h"
 #include "engine/net/WebClient.h"
 #include "engine/scene/Runtime.h"
+#include "engine/text/Case.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
@@ -88,7 +89,8 @@ std::string CreditHttpHandler::SignedText(const CreditQuery& args, std::string_v
 }
 
 std::string CreditHttpHandler::GetSign(const CreditQuery& args, std::string_view signKey) {
-    return EncryptUtil::Md532(SignedText(args, signKey));
+    // The digest helper writes upper-case hex; the wire wants lower case.
+    return engine::ascii_lower(EncryptUtil::Md532(SignedText(args, signKey)));
 }
 
 std::string CreditHttpHandler::GetSign(const CreditQuery& args) {
