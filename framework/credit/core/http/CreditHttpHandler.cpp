@@ -11,6 +11,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/credit/core/http/CreditResponseDataCode.h"
 
 namespace Morvik {
 namespace {
@@ -39,6 +40,11 @@ std::string CreditHttpHandler::WithoutQuery(std::string text) {
 
 void CreditHttpHandler::LogTransportFailure(const std::string& path, const engine::WebResponse& response) {
     Log::e("credit " + path + ": " + std::to_string(response.status) + " >>> " + WithoutQuery(response.error));
+}
+
+void CreditHttpHandler::LogRefusal(const std::string& path, int code) {
+    Log::w("credit " + path + ": refused, code " + std::to_string(code) +
+           (IsKnownCode(code) ? "" : " (a code this client does not know)"));
 }
 
 CreditHttpHandler::CreditHttpHandler(std::string uuId) : m_UUID(std::move(uuId)) {}
@@ -169,6 +175,7 @@ void CreditHttpHandler::Resolve(const engine::WebResponse& response, const std::
             Log::e("credit " + path + ": " + why + tag);
             return;
         }
+        if (answer->code != 0) LogRefusal(path, answer->code);
         if (callback) callback(*answer);
     } catch (const std::exception& e) {
         Log::e(std::string(e.what()) + tag);

@@ -1,0 +1,185 @@
+// The composed game against a credit server that is not ours
+// (tests/support/OtherCreditServer.h), named by the settings as a player's
+// deployment names it: answers in another order with members of their own,
+// a mission it does not know and a code the client does not know are met
+// with one clear line each, no success, the money shown as the server
+// committed it, and play going on; the key/value settings come from the
+// address the settings give, or keep their defaults with one line.
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "bridges/DesktopBridges.h"
+#include "engine/net/WebClient.h"
+#include "framework/core/app/Settings.h"
+#include "framework/core/ports/ToastService.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/credit/core/remote/CreditRemoteConfMgr.h"
+#include "framework/ui/panels/UIMgr.h"
+#include "game/core/base/UIID.h"
+#include "game/core/tables/TableModule.h"
+#include "game/start/GameComposition.h"
+#include "game/tips/TipsBase.h"
+#include "game/tips/TipsMgr.h"
+#include "game/ui/main/MainPanel.h"
+#include "tests/support/OtherCreditServer.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using namespace Tallowin::Game;
+using testing_support::OtherCreditServer;
+
+// Every toast, kept, then shown as the game shows it.
+class ToastsSeen final : public Morvik::IToastService {
+public:
+    explicit ToastsSeen(std::shared_ptr<Morvik::IToastService> inner) : m_Inner(std::move(inner)) {}
+    void ShowToast(const std::string& text) override {
+        texts.push_back(text);
+        if (m_Inner) m_Inner->ShowToast(text);
+    }
+    std::vector<std::string> texts;
+    std::shared_ptr<Morvik::IToastService> m_Inner;
+};
+
+class CreditOtherServerGameTest : public testing_support::RuntimeTest {
+protected:
+    CreditOtherServerGameTest() {
+        runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
+        desktop = bridges::MakeDesktopBridges(data_dir() / "policy_consent.txt");
+        desktop.policy->SetAnswer(bridges::PolicyAnswer::Agree);
+        Morvik::CreditLocalInfoMgr::ResetInstance();
+        Morvik::CreditServerMgr::ResetInstance();
+        Morvik::CreditRemoteConfMgr::ResetInstance();
+    }
+    ~CreditOtherServerGameTest() override {
+        if (toasts) Morvik::ToastService::Uninstall(toasts.get());
+        composition.Undo();
+        TableModule::ClearReaders();
+        Morvik::Settings::SetFile({});
+        Morvik::CreditHttpConfig::Reset();
+    }
+
+    // The settings that name the other server; with the key/value address or without.
+    void Settings(bool withKeyValue) {
+        nlohmann::json values = {{"credit_base_url", other.url()}, {"credit_sign_key", OtherCreditServer::kSignKey}};
+        if (withKeyValue) values["credit_kv_url"] = other.url();
+        const auto file = data_dir() / "settings.json";
+        std::ofstream(file) << values.dump();
+        Morvik::Settings::SetFile(file);
+        Morvik::CreditHttpConfig::Reset();
+    }
+    bool Start() {
+        composition = compose(runtime(), Tallowin::App::platform_services(desktop));
+        TipsMgr::ResetInstance();  // one of an earlier test in this process holds that runtime's tips
+        toasts = std::make_shared<ToastsSeen>(Morvik::ServiceSlot<Morvik::IToastService>::Get());
+        Morvik::ToastService::Install(toasts);
+        return pump_until(
+                   [] {
+                       Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+                       return ui && ui->FindPanel(UIID::MainPanel) && !Morvik::CreditServerMgr::S()->userId().empty();
+                   },
+                   30, 1.0 / 30) &&
+               Settle();
+    }
+    bool Settle() {
+        const bool answered = pump_until([] { return engine::WebClient::get().pending() == 0; }, 20, 1.0 / 30);
+        advance(1, 1.0 / 30);
+        return answered;
+    }
+    std::string Shown() {
+        auto* main = dynamic_cast<MainPanel*>(Morvik::UIMgr::Live()->FindPanel(UIID::MainPanel));
+        return main && main->m_TmpServerCoin ? main->m_TmpServerCoin->text() : "(no main panel)";
+    }
+    static std::string Yuan(int hundredths) {
+        return Morvik::CreditLocalInfoMgr::GetFormatServerCoin(hundredths) + "元";
+    }
+    int Tips(TipsType kind) {
+        Morvik::AbstractPanel* panel = Morvik::UIMgr::Live()->FindPanel(TipsMgr::TIPS_PANEL_ID);
+        if (!panel) return 0;
+        int count = 0;
+        for (TipsBase* tip : panel->game_object()->get_components_in_children<TipsBase>())
+            if (tip->game_object()->active_in_hierarchy() && tip->TipsItemType() == kind) ++count;
+        return count;
+    }
+    // The info lines naming a refusal of that path.
+    std::vector<std::string> Refusals(const std::string& path) {
+        std::vector<std::string> lines;
+        for (const testing_support::LogRecord& r : m_log.records())
+            if (r.text.find("credit " + path + ": refused") != std::string::npos) lines.push_back(r.text);
+        return lines;
+    }
+
+    OtherCreditServer other;
+    bridges::DesktopBridges desktop;
+    Composition composition;
+    std::shared_ptr<ToastsSeen> toasts;
+};
+
+TEST_F(CreditOtherServerGameTest, OtherContentAndMannersAreMetSoundly) {
+    Settings(true);
+    ASSERT_TRUE(Start());
+    const std::string user = Morvik::CreditServerMgr::S()->userId();
+    // Its registration answer, in its own order with its own members, reads whole.
+    EXPECT_EQ(user, "70000001");
+    EXPECT_EQ(m_log.count("has the wrong type"), 0);
+    EXPECT_EQ(Shown(), Yuan(0));
+    // The key/value settings came from the address the settings give.
+    EXPECT_EQ(Morvik::CreditRemoteConfMgr::S()->invitationHandler->inviteCountNeed(), 3);
+    const std::vector<std::string> paths = other.Paths();
+    EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [](const std::string& p) { return p.starts_with("/v1/kv/"); }));
+
+    // A harvest's mission it does not know: one line, nothing shown, nothing paid.
+    const std::size_t toastsBefore = toasts->texts.size();
+    Morvik::CreditServerMgr::S()->MissionSingleSubmit("shouhuo_red", true);
+    ASSERT_TRUE(Settle());
+    const std::vector<std::string> harvest = Refusals("/mission/api/v1/submit");
+    ASSERT_EQ(harvest.size(), 1u);
+    EXPECT_NE(harvest[0].find("code -1"), std::string::npos) << harvest[0];
+    for (const char* secret : {"?", "sign", "user_id", OtherCreditServer::kSignKey})
+        EXPECT_EQ(harvest[0].find(secret), std::string::npos) << harvest[0];
+    EXPECT_EQ(Shown(), Yuan(0));
+
+    // A floating coin it knows: paid, its answer read whole, the Cash tip, the balance it committed.
+    Morvik::CreditServerMgr::S()->MissionSubmit("daily_popcoin", 40, 0, 1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(other.Balance(user), 40);
+    EXPECT_EQ(Shown(), Yuan(40));
+    EXPECT_EQ(Tips(TipsType::Cash), 1);
+
+    // A withdrawal answered with a code the client does not know: one line that says so, no success.
+    const int commonTips = Tips(TipsType::Common);
+    Morvik::CreditServerMgr::S()->WithdrawRequest_WXPay("see_ads_1", "晴禾小筑", "提现_" + user, 0.3, nullptr);
+    ASSERT_TRUE(Settle());
+    const std::vector<std::string> withdrawal = Refusals("/withdraw/api/v1/request_wxpay_withdraw");
+    ASSERT_EQ(withdrawal.size(), 1u);
+    EXPECT_NE(withdrawal[0].find("code -777 (a code this client does not know)"), std::string::npos) << withdrawal[0];
+    EXPECT_EQ(Tips(TipsType::Common), commonTips);
+    for (std::size_t i = toastsBefore; i < toasts->texts.size(); ++i)
+        EXPECT_EQ(toasts->texts[i].find("成功"), std::string::npos) << toasts->texts[i];
+    EXPECT_EQ(Shown(), Yuan(other.Balance(user)));
+
+    // Play goes on.
+    advance(3, 1.0 / 30);
+    EXPECT_TRUE(Morvik::UIMgr::Live()->FindPanel(UIID::MainPanel));
+    EXPECT_EQ(Shown(), Yuan(40));
+}
+
+TEST_F(CreditOtherServerGameTest, WithoutAKeyValueAddressTheSettingsKeepTheirDefaultsWithOneLine) {
+    Settings(false);
+    ASSERT_TRUE(Start());
+    const std::vector<std::string> paths = other.Paths();
+    EXPECT_FALSE(
+        std::any_of(paths.begin(), paths.end(), [](const std::string& p) { return p.starts_with("/v1/kv/"); }));
+    EXPECT_EQ(m_log.count("the key/value settings keep their defaults"), 1);
+    EXPECT_EQ(Morvik::CreditRemoteConfMgr::S()->invitationHandler->inviteCountNeed(), 5);
+}
+
+}  // namespace
