@@ -40,7 +40,6 @@ protected:
         // The credit account and facade of an earlier test in this process are not this player's.
         Morvik::CreditLocalInfoMgr::ResetInstance();
         Morvik::CreditServerMgr::ResetInstance();
-        TipsMgr::ResetInstance();  // its pools hold the tips of the earlier runtime
     }
     ~CreditRepliesGameTest() override {
         composition.Undo();
@@ -58,6 +57,7 @@ protected:
         PlatformServices platform = Tallowin::App::platform_services(desktop);
         credit->AddTo(platform);
         composition = compose(runtime(), platform);
+        TipsMgr::ResetInstance();  // one of an earlier test in this process holds that runtime's tips
         return pump_until(
                    [] {
                        Morvik::UIMgr* ui = Morvik::UIMgr::Live();
@@ -165,12 +165,13 @@ TEST_F(CreditRepliesGameTest, TheDeveloperRedPacketPaysThroughItsVideoOutsideRel
     ASSERT_TRUE(packet);
     advance(1, 1.0 / 30);
     packet->OnClickGet();
-    // The video loads, plays and closes; then the task is paid.
-    for (int i = 0; i < 150 && server().requests().Count(CreditHttpApiPath::MISSION_SUBMIT) == submits; ++i) {
-        advance(0.1, 0.1);
-        desktop.mediation->Flush();
-        pump_until([] { return engine::WebClient::get().pending() == 0; }, 1);
-    }
+    // The video loads (the stand-in answers on its own thread), plays and closes; then the task is paid.
+    EXPECT_TRUE(pump_until(
+        [&] {
+            desktop.mediation->Flush();
+            return server().requests().Count(CreditHttpApiPath::MISSION_SUBMIT) > submits;
+        },
+        30, 0.1));
     ASSERT_TRUE(Settle());
     const std::vector<servers::ReceivedRequest> paid = server().requests().Requests(CreditHttpApiPath::MISSION_SUBMIT);
     ASSERT_GT(paid.size(), static_cast<std::size_t>(submits));
