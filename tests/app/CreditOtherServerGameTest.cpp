@@ -13,24 +13,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/App.h"
-#include "bridges/DesktopBridges.h"
-#include "engine/net/WebClient.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/ports/ToastService.h"
-#include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/remote/CreditRemoteConfMgr.h"
-#include "framework/ui/panels/UIMgr.h"
-#include "game/core/base/UIID.h"
-#include "game/core/tables/TableModule.h"
-#include "game/start/GameComposition.h"
-#include "game/tips/TipsBase.h"
-#include "game/tips/TipsMgr.h"
 #include "game/ui/main/MainPanel.h"
+#include "tests/app/CreditGameFixture.h"
 #include "tests/support/OtherCreditServer.h"
-#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -49,20 +38,12 @@ public:
     std::shared_ptr<Morvik::IToastService> m_Inner;
 };
 
-class CreditOtherServerGameTest : public testing_support::RuntimeTest {
+class CreditOtherServerGameTest : public credit_game_test::CreditGameFixture {
 protected:
-    CreditOtherServerGameTest() {
-        runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
-        desktop = bridges::MakeDesktopBridges(data_dir() / "policy_consent.txt");
-        desktop.policy->SetAnswer(bridges::PolicyAnswer::Agree);
-        Morvik::CreditLocalInfoMgr::ResetInstance();
-        Morvik::CreditServerMgr::ResetInstance();
-        Morvik::CreditRemoteConfMgr::ResetInstance();
-    }
+    CreditOtherServerGameTest() { Morvik::CreditRemoteConfMgr::ResetInstance(); }
     ~CreditOtherServerGameTest() override {
         if (toasts) Morvik::ToastService::Uninstall(toasts.get());
         composition.Undo();
-        TableModule::ClearReaders();
         Morvik::Settings::SetFile({});
         Morvik::CreditHttpConfig::Reset();
     }
@@ -77,39 +58,20 @@ protected:
         Morvik::CreditHttpConfig::Reset();
     }
     bool Start() {
-        composition = compose(runtime(), Tallowin::App::platform_services(desktop));
-        TipsMgr::ResetInstance();  // one of an earlier test in this process holds that runtime's tips
+        if (!Compose(Tallowin::App::platform_services(desktop))) return false;
         toasts = std::make_shared<ToastsSeen>(Morvik::ServiceSlot<Morvik::IToastService>::Get());
         Morvik::ToastService::Install(toasts);
-        return pump_until(
-                   [] {
-                       Morvik::UIMgr* ui = Morvik::UIMgr::Live();
-                       return ui && ui->FindPanel(UIID::MainPanel) && !Morvik::CreditServerMgr::S()->userId().empty();
-                   },
-                   30, 1.0 / 30) &&
-               Settle();
+        return true;
     }
-    bool Settle() {
-        const bool answered = pump_until([] { return engine::WebClient::get().pending() == 0; }, 20, 1.0 / 30);
-        advance(1, 1.0 / 30);
-        return answered;
-    }
-    std::string Shown() {
+    // The money the main panel shows.
+    std::string Money() {
         auto* main = dynamic_cast<MainPanel*>(Morvik::UIMgr::Live()->FindPanel(UIID::MainPanel));
         return main && main->m_TmpServerCoin ? main->m_TmpServerCoin->text() : "(no main panel)";
     }
     static std::string Yuan(int hundredths) {
         return Morvik::CreditLocalInfoMgr::GetFormatServerCoin(hundredths) + "元";
     }
-    int Tips(TipsType kind) {
-        Morvik::AbstractPanel* panel = Morvik::UIMgr::Live()->FindPanel(TipsMgr::TIPS_PANEL_ID);
-        if (!panel) return 0;
-        int count = 0;
-        for (TipsBase* tip : panel->game_object()->get_components_in_children<TipsBase>())
-            if (tip->game_object()->active_in_hierarchy() && tip->TipsItemType() == kind) ++count;
-        return count;
-    }
-    // The info lines naming a refusal of that path.
+    // The warnings naming a refusal of that path.
     std::vector<std::string> Refusals(const std::string& path) {
         std::vector<std::string> lines;
         for (const testing_support::LogRecord& r : m_log.records())
@@ -118,8 +80,6 @@ protected:
     }
 
     OtherCreditServer other;
-    bridges::DesktopBridges desktop;
-    Composition composition;
     std::shared_ptr<ToastsSeen> toasts;
 };
 
@@ -130,7 +90,7 @@ TEST_F(CreditOtherServerGameTest, OtherContentAndMannersAreMetSoundly) {
     // Its registration answer, in its own order with its own members, reads whole.
     EXPECT_EQ(user, "70000001");
     EXPECT_EQ(m_log.count("has the wrong type"), 0);
-    EXPECT_EQ(Shown(), Yuan(0));
+    EXPECT_EQ(Money(), Yuan(0));
     // The key/value settings came from the address the settings give.
     EXPECT_EQ(Morvik::CreditRemoteConfMgr::S()->invitationHandler->inviteCountNeed(), 3);
     const std::vector<std::string> paths = other.Paths();
@@ -145,31 +105,31 @@ TEST_F(CreditOtherServerGameTest, OtherContentAndMannersAreMetSoundly) {
     EXPECT_NE(harvest[0].find("code -1"), std::string::npos) << harvest[0];
     for (const char* secret : {"?", "sign", "user_id", OtherCreditServer::kSignKey})
         EXPECT_EQ(harvest[0].find(secret), std::string::npos) << harvest[0];
-    EXPECT_EQ(Shown(), Yuan(0));
+    EXPECT_EQ(Money(), Yuan(0));
 
     // A floating coin it knows: paid, its answer read whole, the Cash tip, the balance it committed.
     Morvik::CreditServerMgr::S()->MissionSubmit("daily_popcoin", 40, 0, 1);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(other.Balance(user), 40);
-    EXPECT_EQ(Shown(), Yuan(40));
-    EXPECT_EQ(Tips(TipsType::Cash), 1);
+    EXPECT_EQ(Money(), Yuan(40));
+    EXPECT_EQ(Shown(TipsType::Cash), 1);
 
     // A withdrawal answered with a code the client does not know: one line that says so, no success.
-    const int commonTips = Tips(TipsType::Common);
+    const int commonTips = Shown(TipsType::Common);
     Morvik::CreditServerMgr::S()->WithdrawRequest_WXPay("see_ads_1", "晴禾小筑", "提现_" + user, 0.3, nullptr);
     ASSERT_TRUE(Settle());
     const std::vector<std::string> withdrawal = Refusals("/withdraw/api/v1/request_wxpay_withdraw");
     ASSERT_EQ(withdrawal.size(), 1u);
     EXPECT_NE(withdrawal[0].find("code -777 (a code this client does not know)"), std::string::npos) << withdrawal[0];
-    EXPECT_EQ(Tips(TipsType::Common), commonTips);
+    EXPECT_EQ(Shown(TipsType::Common), commonTips);
     for (std::size_t i = toastsBefore; i < toasts->texts.size(); ++i)
         EXPECT_EQ(toasts->texts[i].find("成功"), std::string::npos) << toasts->texts[i];
-    EXPECT_EQ(Shown(), Yuan(other.Balance(user)));
+    EXPECT_EQ(Money(), Yuan(other.Balance(user)));
 
     // Play goes on.
     advance(3, 1.0 / 30);
     EXPECT_TRUE(Morvik::UIMgr::Live()->FindPanel(UIID::MainPanel));
-    EXPECT_EQ(Shown(), Yuan(40));
+    EXPECT_EQ(Money(), Yuan(40));
 }
 
 TEST_F(CreditOtherServerGameTest, WithoutAKeyValueAddressTheSettingsKeepTheirDefaultsWithOneLine) {

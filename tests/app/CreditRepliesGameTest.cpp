@@ -3,94 +3,40 @@
 // the game's listener shows for a real mission and real withdrawals, and
 // the developer key's red packet paid through its video.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/App.h"
 #include "app/CreditServerStart.h"
-#include "bridges/DesktopBridges.h"
-#include "engine/net/WebClient.h"
-#include "framework/core/app/AppConfig.h"
-#include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
-#include "framework/ui/panels/UIMgr.h"
-#include "game/core/base/UIID.h"
-#include "game/core/tables/TableModule.h"
-#include "game/start/GameComposition.h"
-#include "game/tips/TipsBase.h"
-#include "game/tips/TipsMgr.h"
 #include "game/ui/widgets/RedPacketPanel.h"
 #include "servers/credit/CreditServer.h"
-#include "tests/support/TestSupport.h"
+#include "tests/app/CreditGameFixture.h"
 
 namespace {
 
 using namespace Tallowin::Game;
 using Morvik::CreditHttpApiPath;
 
-class CreditRepliesGameTest : public testing_support::RuntimeTest {
+class CreditRepliesGameTest : public credit_game_test::CreditGameFixture {
 protected:
-    CreditRepliesGameTest() {
-        runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
-        desktop = bridges::MakeDesktopBridges(data_dir() / "policy_consent.txt");
-        desktop.policy->SetAnswer(bridges::PolicyAnswer::Agree);
-        // The credit account and facade of an earlier test in this process are not this player's.
-        Morvik::CreditLocalInfoMgr::ResetInstance();
-        Morvik::CreditServerMgr::ResetInstance();
-    }
     ~CreditRepliesGameTest() override {
-        composition.Undo();
+        composition.Undo();  // before its server stops
         credit.reset();
-        TableModule::ClearReaders();
-        Morvik::AppConfig::RequestDebugMode(false);
-        Morvik::AppConfig::Reset();
     }
-
-    // The game as tallowin starts it, with its own credit server, up to the
-    // main screen and the player's credit account.
+    // The game with its own credit server, as tallowin starts it.
     bool Start() {
         credit = Tallowin::App::EmbeddedCreditServer::StartUnlessConfigured(runtime(), data_dir(), TALLOWIN_ASSETS_DIR);
         if (!credit) return false;
         PlatformServices platform = Tallowin::App::platform_services(desktop);
         credit->AddTo(platform);
-        composition = compose(runtime(), platform);
-        TipsMgr::ResetInstance();  // one of an earlier test in this process holds that runtime's tips
-        return pump_until(
-                   [] {
-                       Morvik::UIMgr* ui = Morvik::UIMgr::Live();
-                       return ui && ui->FindPanel(UIID::MainPanel) && !Morvik::CreditServerMgr::S()->userId().empty();
-                   },
-                   30, 1.0 / 30) &&
-               Settle();
-    }
-    // Frames until the credit requests were answered and the tips opened.
-    bool Settle() {
-        const bool answered = pump_until([] { return engine::WebClient::get().pending() == 0; }, 20, 1.0 / 30);
-        advance(1, 1.0 / 30);
-        return answered;
-    }
-    // The tips on show now, by kind.
-    std::vector<TipsType> TipsOnShow() {
-        std::vector<TipsType> kinds;
-        Morvik::UIMgr* ui = Morvik::UIMgr::Live();
-        Morvik::AbstractPanel* panel = ui ? ui->FindPanel(TipsMgr::TIPS_PANEL_ID) : nullptr;
-        if (!panel) return kinds;
-        for (TipsBase* tip : panel->game_object()->get_components_in_children<TipsBase>())
-            if (tip->game_object()->active_in_hierarchy()) kinds.push_back(tip->TipsItemType());
-        return kinds;
-    }
-    int Shown(TipsType kind) {
-        const std::vector<TipsType> kinds = TipsOnShow();
-        return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
+        return Compose(platform);
     }
     servers::CreditServer& server() { return credit->server(); }
 
-    bridges::DesktopBridges desktop;
     std::unique_ptr<Tallowin::App::EmbeddedCreditServer> credit;
-    Composition composition;
 };
 
 TEST_F(CreditRepliesGameTest, TheFirstRequestsOfAStartCarryLowerCaseSigns) {
