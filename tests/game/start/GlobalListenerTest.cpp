@@ -35,9 +35,7 @@ protected:
         Morvik::AdDisplayService::Install(ads);
         listener = GlobalListener::S();
     }
-    ~GlobalListenerTest() override {
-        Morvik::AdDisplayService::Uninstall(ads.get());
-    }
+    ~GlobalListenerTest() override { Morvik::AdDisplayService::Uninstall(ads.get()); }
 
     std::shared_ptr<CountingAds> ads = std::make_shared<CountingAds>();
     GlobalListener* listener = nullptr;
