@@ -25,7 +25,7 @@
 #include "framework/resources/model/ResLoader.h"
 #include "framework/resources/model/ResMgr.h"
 #include "framework/resources/sprites/AsyncTexture.h"
-#include "framework/resources/tables/TableLanguage.h"
+#include "framework/resources/tables/ports/TableLanguage.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/services/analytics/GuideAnalyticsAdapter.h"
 #include "framework/services/device/QRCodeDemos.h"
