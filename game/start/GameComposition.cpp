@@ -18,6 +18,7 @@
 #include "framework/core/ports/RelativeFileReader.h"
 #include "framework/credit/CreditMgr.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
+#include "framework/credit/panels/CreditPanels.h"
 #include "framework/credit/rewards/tong/TongPanels.h"
 #include "framework/guide/panels/GuidePanels.h"
 #include "framework/resources/downloads/DownloadRes.h"
@@ -152,6 +153,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     Morvik::RegisterRealNameComponents();
     Morvik::RegisterPurchaseComponents();
     Morvik::RegisterCashRewardComponents();
+    Morvik::RegisterCreditPanelComponents();
     TipsMgr::RegisterComponents();
     RegisterGameUIComponents();
     RegisterChatComponents();
@@ -234,16 +236,13 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     // and the buttons that hide while the player is steered.
     fills.Fill<ITipsService>(TipsMgr::Service());
     fills.Fill<Tobrik::IGlobalListener>(std::make_shared<GlobalListenerTaps>());
-    auto creditGate = std::make_shared<CreditMgrGate>();
-    fills.Fill<ICreditGate>(creditGate);
-    fills.Fill<Morvik::ICreditLoginListener>(creditGate);                              // the login panel's answer
+    fills.Fill<Morvik::ICreditLoginListener>(std::make_shared<GameplayLoginCallBack>());  // the login panel's answer
     fills.Fill<Morvik::ICreditPlayer>(std::make_shared<GameCreditPlayer>());           // withdrawals today, the limit
     fills.Fill<Morvik::ICreditTaskMgr>(std::make_shared<CreditTaskStart>());           // the credit missions
     fills.Fill<Morvik::ICreditWheelMgr>(std::make_shared<CreditWheelStart>());         // the prize wheel
     fills.Fill<Morvik::ICreditLadderMgr>(std::make_shared<CreditLadderStart>());       // the ladder withdrawals
     fills.Fill<Morvik::ICreditTongMgr>(std::make_shared<CreditTongStart>());           // the apprentice network
     fills.Fill<Morvik::ICreditShare>(std::make_shared<Morvik::CreditMgrShare>());      // the hub's share button
-    fills.Fill<IInviteShareCredit>(std::make_shared<CreditInviteShare>());             // the invitation shares
     fills.Fill<Morvik::ICreditJackpotPlayer>(std::make_shared<JackpotPlayerLevel>());  // the jackpot's level tasks
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());

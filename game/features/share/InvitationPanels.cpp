@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/credit/CreditMgr.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
@@ -15,7 +16,6 @@
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/CreditPanelID.h"
 #include "game/core/base/Define.h"
-#include "game/features/share/ShareMgr.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -87,7 +87,7 @@ void CreditInvitationPanel::OnClickCopyCode() { Morvik::UniClipboard::SetText(In
 void CreditInvitationPanel::OnClickCopyLink() { Morvik::UniClipboard::SetText(m_InviteUrl); }
 
 void CreditInvitationPanel::OnClickShare() {
-    auto credit = InviteShareCreditSlot::Get();
+    Morvik::CreditMgr* credit = Morvik::CreditMgr::S();
     if (!credit) return;
     credit->SetShareSlogan(
         Define::PRODUCT_NAME(),
