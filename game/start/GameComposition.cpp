@@ -256,13 +256,12 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IClockProgress>(MakeClockProgress());
     // The remote key/value settings: the game's handlers, the tips' close
     // interstitials and the activity switches of "ads_inter"; the credit
-    // tables' texts and task rows.
+    // tables' texts.
     fills.Fill<Morvik::IGameRCHandlers>(std::make_shared<GameRCHandlers>());
     fills.Fill<ITipsHooks>(std::make_shared<AdsInterTipsHooks>());
     fills.Fill<IActivitySwitches>(std::make_shared<AdsInterActivitySwitches>());
     fills.Fill<ISignPopups>(MakeSignPopups());  // the main screen's seven-day and phone-fee buttons
     fills.Fill<Morvik::ICreditLanguageRows>(Morvik::CreditTableSetup::LanguageRows());
-    fills.Fill<Morvik::ICreditTaskTables>(Morvik::CreditTableSetup::TaskRows());
     fills.Fill<ITaskTips>(MakeTaskTips());  // the main screen's task badge
 
     // The platform's services and stand-ins, from the caller.
