@@ -12,6 +12,7 @@
 #include "framework/cash_reward/RichOXMgr.h"
 #include "framework/core/debug/MemoryMgr.h"
 #include "framework/core/debug/SceneComponents.h"
+#include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AssetLoader.h"
 #include "framework/core/ports/LanguageTexts.h"
@@ -35,6 +36,7 @@
 #include "framework/services/realname/RealNamePanels.h"
 #include "framework/services/remote/CrossExtension.h"
 #include "framework/services/remote/TDRemoteConfig.h"
+#include "framework/services/startup/HostActivityMgr.h"
 #include "framework/ui/dialogs/DialogPanels.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "framework/ui/effects/ShaderEffects.h"
@@ -71,11 +73,16 @@
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CashRewardStart.h"
 #include "game/start/CreditGate.h"
+#include "game/start/GameMgr.h"
+#include "game/start/GameplayMgr.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
 #include "game/start/PortAdapters.h"
 #include "game/start/RemoteConfHandlers.h"
+#include "game/start/StartNodes.h"
+#include "game/start/StartSteps.h"
 #include "game/tips/TipsMgr.h"
+#include "game/tutorial/GuideModule.h"
 #include "game/tutorial/TutorialPanels.h"
 #include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/ChatRedPacketPanel.h"
@@ -267,12 +274,42 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     // The platform's services and stand-ins, from the caller.
     for (const Morvik::SlotFill& fill : platform) fills.Fill(fill);
 
-    // 3. Start steps: the language, then the first scene, whose loader object
-    // starts the application manager; its start process runs the start nodes
-    // (environment, tables, modules, login), then the game manager opens the
-    // logo, asks for the privacy consent and the permissions, and starts the
-    // gameplay: the credit gate, the farm, the main screen and the tutorial.
-    Morvik::LoadLanguageNow();  // before the start-up, which picks the language
+    // 3. Start steps, in the order they run. The first scene's loader object
+    // starts the application manager, which makes the game manager: the logo
+    // and the start process run side by side, the process running the start
+    // nodes one after the other; when both have finished the records load and
+    // the privacy and permission gate opens; when the services report the
+    // permission step over, the gameplay steps run on the main thread.
+    static constexpr StartStep kStartSteps[] = {
+        StartStep::Node<InitEnvironmentNode>("InitEnvironmentNode"),
+        StartStep::Node<LoadTableNode>("LoadTableNode"),
+        StartStep::Node<InitModuleNode>("InitModuleNode"),
+        StartStep::Node<LoginNode>("LoginNode"),
+        StartStep::Gameplay("DataAnalysisMgr.AddWhiteListEvent",
+                            [](GameMgr&) {
+                                if (auto* hub = Morvik::DataAnalysisMgr::S())
+                                    hub->AddWhiteListEvent("EmbedSDKAdapter", GameMgr::KeyBehaviourEvents());
+                            }),
+        StartStep::Gameplay("AdsMgr.RequestSplashAD", [](GameMgr&) { Morvik::AdsMgr::S()->RequestSplashAD(); }),
+        StartStep::Gameplay("BuglyInitHandler.Init", [](GameMgr&) { Morvik::BuglyInitHandler::Init(); }),
+        StartStep::Gameplay("GameplayMgr.InitGameplay",
+                            [](GameMgr&) {
+                                if (GameplayMgr* gameplay = GameplayMgr::S()) gameplay->InitGameplay();
+                            }),
+        StartStep::Gameplay("GuideModule.StartGuide",
+                            [](GameMgr& game) {
+                                if (auto* guide = game.GetModule<GuideModule>()) guide->StartGuide();
+                            }),
+        StartStep::Gameplay(
+            "DataAnalysisMgr.CustomEvent channel",
+            [](GameMgr&) {
+                if (auto* hub = Morvik::DataAnalysisMgr::S())
+                    hub->CustomEvent("channel",
+                                     Morvik::AnalyticsParams{{"channel", Morvik::CustomExtensions::GetSDKChannel()}});
+            }),
+    };
+    runtime.service<StartPlan>().Set(kStartSteps);  // the runtime's own: it goes with the runtime
+    Morvik::LoadLanguageNow();                      // before the start-up, which picks the language
     // The credit login hands its user to the cash-reward SDK (until the credit module root does).
     auto cashRewardLogin = std::make_shared<CashRewardLogin>();
     cashRewardLogin->Start();

@@ -144,6 +144,27 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     EXPECT_TRUE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
 }
 
+// The start nodes one after the other, then the gameplay steps, each once
+// and in the order the start-up gives them.
+TEST_F(GameStartTest, TheStartStepsRunOnceInTheirOrder) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    std::vector<std::string> steps;
+    for (const testing_support::LogRecord& line : m_log.records())
+        if (line.text.starts_with("ExecuteNode:") || line.text.starts_with("StartStep:")) steps.push_back(line.text);
+    const std::vector<std::string> expected = {"ExecuteNode:InitEnvironmentNode",
+                                               "ExecuteNode:LoadTableNode",
+                                               "ExecuteNode:InitModuleNode",
+                                               "ExecuteNode:LoginNode",
+                                               "StartStep:DataAnalysisMgr.AddWhiteListEvent",
+                                               "StartStep:AdsMgr.RequestSplashAD",
+                                               "StartStep:BuglyInitHandler.Init",
+                                               "StartStep:GameplayMgr.InitGameplay",
+                                               "StartStep:GuideModule.StartGuide",
+                                               "StartStep:DataAnalysisMgr.CustomEvent channel"};
+    EXPECT_EQ(steps, expected);
+}
+
 // One pointer at a time: the farm's idle hint marks plot 0 and the chat
 // button's finger the waiting order, but both stay off the screen while the
 // tutorial's own hand points at the plot, and come back after.
