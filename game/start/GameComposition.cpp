@@ -91,7 +91,7 @@
 #include "game/ui/rewards/FloatRewardTable.h"
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
-#include "game/ui/widgets/MainScreenFocus.h"
+#include "game/ui/widgets/MainScreenOnTop.h"
 
 namespace Tallowin::Game {
 namespace {
