@@ -92,6 +92,11 @@ class Layers:
         return None
 
 
+def may_include(own, theirs):
+    """Whether a file at place own may include one at place theirs (places from Layers.place)."""
+    return theirs[3] == own[3] or (theirs[2] >= 0 and theirs[:3] < own[:3])
+
+
 def files_under(root, top):
     for base, dirs, files in os.walk(os.path.join(root, top)):
         dirs[:] = sorted(d for d in dirs if not d.startswith("."))
@@ -193,7 +198,7 @@ def check(root, layers):
             if is_test:
                 ok = theirs[0] <= own[0]
             else:
-                ok = theirs[3] == own[3] or (theirs[2] >= 0 and theirs[:3] < own[:3])
+                ok = may_include(own, theirs)
             if ok:
                 continue
             if (path, target) in EXCEPTIONS:
