@@ -59,17 +59,21 @@ CLEAN = {
 }
 
 
+def write_tree(root, files, layers=LAYERS):
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(textwrap.dedent(text))
+    with open(os.path.join(root, "layers.txt"), "w", encoding="utf-8") as f:
+        f.write(layers)
+    return Layers(os.path.join(root, "layers.txt"))
+
+
 class CheckPortsTest(unittest.TestCase):
-    def check(self, files, empty_by_design=None):
+    def check(self, files, empty_by_design=None, layers=LAYERS):
         with tempfile.TemporaryDirectory() as root:
-            for path, text in files.items():
-                full = os.path.join(root, path)
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "w", encoding="utf-8") as f:
-                    f.write(textwrap.dedent(text))
-            with open(os.path.join(root, "layers.txt"), "w", encoding="utf-8") as f:
-                f.write(LAYERS)
-            findings, _ = check_ports.check(root, Layers(os.path.join(root, "layers.txt")),
+            findings, _ = check_ports.check(root, write_tree(root, files, layers),
                                             {} if empty_by_design is None else empty_by_design)
             return findings
 
@@ -160,15 +164,9 @@ class CheckPortsTest(unittest.TestCase):
         # The caller's folder keeps its own answer for while the slot is empty.
         files["low/a/Knocker.h"] = '#include "low/ports/Door.h"\nclass Knocker : public IDoor {};\n'
         files["low/a/Caller.cpp"] += "auto fallback = std::make_shared<Knocker>();\n"
-        layers = LAYERS + "layer bridges bridges_lib bridges\n"
         with tempfile.TemporaryDirectory() as root:
-            for path, text in files.items():
-                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.write(textwrap.dedent(text))
-            with open(os.path.join(root, "layers.txt"), "w", encoding="utf-8") as f:
-                f.write(layers)
-            findings, tree = check_ports.check(root, Layers(os.path.join(root, "layers.txt")), {})
+            findings, tree = check_ports.check(
+                root, write_tree(root, files, LAYERS + "layer bridges bridges_lib bridges\n"), {})
         self.assertEqual(findings, [])
         self.assertEqual(sorted(tree.ports), ["IDoor"])
 
@@ -176,12 +174,7 @@ class CheckPortsTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             files = dict(CLEAN)
             files["low/a/Window.h"] = "class IWindow {};\nusing WindowSlot = Morvik::ServiceSlot<IWindow>;\n"
-            for path, text in files.items():
-                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.write(textwrap.dedent(text))
-            with open(os.path.join(root, "layers.txt"), "w", encoding="utf-8") as f:
-                f.write(LAYERS)
+            write_tree(root, files)
             done = subprocess.run([sys.executable, os.path.join(TOOLS, "check_ports.py"), "--root", root],
                                   capture_output=True, text=True)
         self.assertEqual(done.returncode, 1, done.stdout)
