@@ -104,7 +104,8 @@ void CreditPopPrizePanel::ScatterCoins() {
             coin->Show(CreditUtils::GetStagedRewardAmount(LAST_COIN_REWARD));
         } else {
             t.set_anchored_position({t.anchored_position().x, RandomHelper::Range(-500.0f, -50.0f)});
-            coin->Show(CreditUtils::GetStagedRewardAmount(10 * RandomHelper::Range(1, 4)));
+            coin->Show(CreditUtils::GetStagedRewardAmount(COIN_REWARD_UNIT *
+                                                          RandomHelper::Range(1, COIN_REWARD_MAX_UNITS + 1)));
         }
     }
 }

@@ -47,6 +47,9 @@ private:
 
 class CreditPopPrizePanel : public AbstractPanel {
 public:
+    // Every coin but the last shows COIN_REWARD_UNIT times 1 to COIN_REWARD_MAX_UNITS.
+    static constexpr int COIN_REWARD_UNIT = 10;
+    static constexpr int COIN_REWARD_MAX_UNITS = 3;
     static constexpr int LAST_COIN_REWARD = 150;
     static constexpr float LAST_COIN_Y = -680;
 

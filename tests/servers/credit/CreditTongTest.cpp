@@ -194,7 +194,7 @@ TEST_F(CreditTongTest, AnInviteAwardNeedsVerifiedFriendsAndIsClaimedOnce) {
         Morvik::Run<const P::Get_Tong_Settings::SubData&>([&](const auto& data) { settings = data; }), nullptr);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(settings);
-    ASSERT_EQ(settings->transform_star_steps.size(), 4u);
+    ASSERT_EQ(settings->transform_star_steps.size(), 6u);
     EXPECT_EQ(settings->transform_star_steps[1].transform_star, 300);
     EXPECT_DOUBLE_EQ(settings->invite_awards.at("3").value, 1.0);
 }

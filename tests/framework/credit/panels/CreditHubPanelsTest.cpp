@@ -29,6 +29,7 @@
 #include "framework/services/events/SDKEventID.h"
 #include "framework/services/ports/AndroidShare.h"
 #include "framework/services/ports/ClipboardPlugin.h"
+#include "servers/credit/frame/ServerSeed.h"
 #include "tests/framework/credit/rewards/CreditRewardsPanelFixture.h"
 
 namespace {
@@ -162,7 +163,14 @@ TEST_F(CreditHubPanelsTest, TheBonusVideoPaysOnceACountAndRefusesPastTheDailyLim
     ASSERT_TRUE(loop.Settle());
     EXPECT_EQ(loop.SubmittedMissions(), std::vector<std::string>{"daily_videoreward"});
     EXPECT_EQ(loop.Value(loop.Received(Morvik::CreditHttpApiPath::MISSION_SUBMIT)[0], "bonus"), "0");
-    EXPECT_EQ(Balance(), before) << "the hub asks for bonus 0";
+    // The hub asks for bonus 0; the server pays the video at its price.
+    std::string error;
+    const std::optional<servers::ServerSeed> seed =
+        servers::ServerSeed::Load(servers::ServerSeed::DefaultFile(), error);
+    ASSERT_TRUE(seed) << error;
+    ASSERT_NE(seed->Mission("daily_videoreward"), nullptr);
+    EXPECT_GT(seed->Mission("daily_videoreward")->bonus, 0);
+    EXPECT_EQ(Balance(), before + seed->Mission("daily_videoreward")->bonus);
 
     // Closed before the reward: nothing counted, nothing sent.
     Click(hub->m_BtnMoreAd);
