@@ -5,6 +5,7 @@
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/farm/FarmMgr.h"
+#include "game/features/adsettings/GameExtension.h"
 #include "game/orders/OrdersData.h"
 #include "game/start/GameplayMgr.h"
 #include "game/ui/main/MainPanel.h"
@@ -35,6 +36,7 @@ bool GameplayManagerControl::IsControl() {
 
 void PlayerAdCount::OnAdRewarded() {
     if (PlayerInfoData* data = PlayerInfoMgr::data()) data->AddPlayAdCount();
+    GameExtension::HandleAdsSuccess();
 }
 
 int OrdersLevel::TargetOrderLevel() { return OrdersDataMgr::TargetOrderLevel(); }

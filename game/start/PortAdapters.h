@@ -32,7 +32,7 @@ public:
     bool IsControl() override;
 };
 
-// The player record counts the rewarded videos seen.
+// The player record counts the rewarded videos seen, and each asks for an apprentice star.
 class PlayerAdCount final : public Morvik::IAdRewardListener {
 public:
     void OnAdRewarded() override;
