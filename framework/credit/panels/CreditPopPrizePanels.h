@@ -15,7 +15,8 @@
 
 namespace Morvik {
 
-// One floating coin: it pays "daily_popcoin" with its amount once per show.
+// One floating coin: it pays "daily_popcoin" with its amount once per show,
+// and goes when the server has answered; a refusal shows the server's word.
 class CreditPopPrizeItemBase : public engine::Component {
 public:
     static constexpr const char* MISSION_ID = "daily_popcoin";
@@ -41,6 +42,7 @@ private:
     engine::Ref<engine::Button> m_BtnCoin;
     engine::Ref<engine::Text> m_TxtGas;
     int m_Reward = 0;
+    int m_Shows = 0;  // which show an answer belongs to
     bool m_IsShowing = false;
     bool m_Clicked = false;
 };

@@ -142,11 +142,22 @@ TEST_F(CreditFacadeTest, CommonCodesOpenThePopUpToastOrStaySilent) {
     for (const auto& c : cases) {
         m_Pops->opened.clear();
         m_Toasts->shown.clear();
-        m_Credit->HandleCommonError(c.code, "msg");
+        EXPECT_EQ(m_Credit->HandleCommonError(c.code, "msg"), c.pop || c.toast) << c.code;
         EXPECT_EQ(m_Pops->opened.size(), c.pop ? 1u : 0u) << c.code;
         EXPECT_EQ(m_Toasts->shown, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.code;
+        // A refusal of a reward already taken on the screen is never silent.
+        m_Pops->opened.clear();
+        m_Toasts->shown.clear();
+        m_Credit->ShowRefusal(c.code, "msg");
+        EXPECT_EQ(m_Pops->opened.size(), c.pop ? 1u : 0u) << c.code;
+        const std::vector<std::string> words =
+            c.pop ? std::vector<std::string>{} : std::vector<std::string>{c.toast ? c.toast : "msg"};
+        EXPECT_EQ(m_Toasts->shown, words) << c.code;
     }
     EXPECT_FALSE(Account().isLogOut);
+    m_Toasts->shown.clear();
+    m_Credit->ShowRefusal(-12, "");
+    EXPECT_EQ(m_Toasts->shown, std::vector<std::string>{"操作失败"}) << "a refusal without words";
 }
 
 TEST_F(CreditFacadeTest, AnEscapedMessageIsReadOnceAndAPlusStays) {
