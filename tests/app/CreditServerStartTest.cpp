@@ -1,11 +1,13 @@
 // The credit server beside the game: started in the data folder unless one
 // is configured, and run alone with --credit-server-only.
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "app/AppOptions.h"
 #include "app/CreditServerStart.h"
 #include "framework/core/app/Settings.h"
+#include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
@@ -207,6 +210,75 @@ TEST(CreditServerRunTest, ServesAloneUntilStopped) {
     ::close(pipe_fds[0]);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Alone it serves other machines: a registration that names 1,000,000 as
+// its starting balance gets the setting's bound (0 by default), with one line.
+TEST(CreditServerRunTest, AloneItBoundsANewAccountsStartingBalance) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(pipe_fds[1], STDOUT_FILENO);
+        ::close(pipe_fds[0]);
+        testing_support::LogCapture log;
+        std::ostringstream err;
+        const int code = Tallowin::App::run_app({"--credit-server-only", "--data-dir", data.string()}, std::cout, err);
+        std::cout.flush();
+        const int lines =
+            log.count(engine::LogKind::Warning, "credit server: a new account's starting balance is above the bound");
+        ::_exit(code != 0 ? 1 : lines == 1 ? 0 : 2);
+    }
+    ::close(pipe_fds[1]);
+    // A failed assertion below still ends the server.
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() {
+            if (pid <= 0) return;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } reaper{child};
+    std::string line;
+    char c = 0;
+    while (::read(pipe_fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+    const std::size_t at = line.find("http://127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << line;
+    const int port = std::stoi(line.substr(at + 17));
+    std::string key;
+    std::getline(std::ifstream(data / "credit_server" / "sign_key"), key);
+    ASSERT_EQ(key.size(), 16u);
+
+    // Another machine's registration, signed by hand.
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    Morvik::CreditQuery query = {{"device_id", Morvik::EncryptUtil::Base64("device-far")},
+                                 {"platform", "a"},
+                                 {"package_name", "com.example.far"},
+                                 {"version_code", "1"},
+                                 {"timestamp", std::to_string(now)},
+                                 {"installed_ts", "0"},
+                                 {"initial_coin", "1000000"},
+                                 {"is_risky", "0"}};
+    query.emplace_back("sign", Morvik::CreditHttpHandler::GetSign(query, key));
+    httplib::Client client("127.0.0.1", port);
+    auto answer = client.Get("/app_login/api/v1/register?" + Morvik::CreditHttpHandler::WireQuery(query));
+    ASSERT_TRUE(answer);
+    const nlohmann::json body = nlohmann::json::parse(answer->body, nullptr, false);
+    EXPECT_EQ(body.value("code", -999), 0) << answer->body;
+    EXPECT_EQ(body["data"].value("coin", -1), 0);
+
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    reaper.pid = -1;
+    ::close(pipe_fds[0]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the run failed; 2: not one line about the bound";
 }
 
 TEST(CreditServerRunTest, PortGoesOnlyWithTheServerAlone) {
