@@ -248,8 +248,10 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::ICreditJackpotPlayer>(std::make_shared<JackpotPlayerLevel>());  // the jackpot's level tasks
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
-    // The credit layer's pop-up for the server's words.
+    // The credit layer's pop-up for the server's words, and the game records
+    // an account deletion resets.
     fills.Fill<Morvik::ICreditCommonPop>(std::make_shared<Morvik::CreditCommonPopOpener>());
+    fills.Fill<Morvik::ICreditGameData>(std::make_shared<GameRecordsReset>());
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
     fills.Fill<IMainScreenFocus>(MakeMainScreenFocus());      // the farm's idle finger waits under panels and tips

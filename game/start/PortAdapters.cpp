@@ -3,6 +3,7 @@
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
+#include "game/core/data/GameDataMgr.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/farm/FarmMgr.h"
 #include "game/features/adsettings/GameExtension.h"
@@ -38,6 +39,8 @@ void PlayerAdCount::OnAdRewarded() {
     if (PlayerInfoData* data = PlayerInfoMgr::data()) data->AddPlayAdCount();
     GameExtension::HandleAdsSuccess();
 }
+
+void GameRecordsReset::ResetAsNew() { GameDataMgr::S()->ResetAsNew(); }
 
 int OrdersLevel::TargetOrderLevel() { return OrdersDataMgr::TargetOrderLevel(); }
 
