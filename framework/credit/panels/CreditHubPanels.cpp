@@ -140,6 +140,11 @@ void CreditMainPanel::OnOpen() {
     OpenPopPrizeOncePerDay();
 }
 
+void CreditMainPanel::OnClose() {
+    // The day's coins float over the hub only: leaving it takes them away.
+    if (UIMgr* ui = UIMgr::Live()) ui->ClosePanelAsUIID(CreditUI::CreditPopPrizePanel);
+}
+
 void CreditMainPanel::OpenPopPrizeOncePerDay() {
     const int today = LocalDay();
     if (today == 0 || engine::Preferences::get_int(POP_PRIZE_DAY_KEY) == today) return;

@@ -59,6 +59,7 @@ public:
 protected:
     void OnUIInit() override;
     void OnOpen() override;
+    void OnClose() override;
 
 private:
     void OpenPopPrizeOncePerDay();
