@@ -25,8 +25,10 @@ namespace {
 
 constexpr int kPlots = 9;
 
-// Panels that stay open under everything a player opens.
-bool IsHost(std::string_view name) { return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel"; }
+// Panels that stay open under everything a player opens (the hub's button among them, over the main screen).
+bool IsHost(std::string_view name) {
+    return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel" || name == "CreditTopEntryPanel";
+}
 
 }  // namespace
 
@@ -248,7 +250,8 @@ std::vector<PanelPicture> FeaturePanels() {
         {"CreditAchievementPanel", "", 400009},
         {"CreditWorkPanel", "", 400022},
         {"CreditLadderInfoPanel", "", 400031},
-        {"AddressInfoPanel", "", 6},  // the gifts' delivery address
+        {"GiftRedeemPanel", "MainPanel/Root/Gift/BtnGift"},  // the gifts, with their tips the first time
+        {"AddressInfoPanel", "", 6},                          // the gifts' delivery address
         {"CreditPrizeAddressPanel", "", 400017},
     };
 }
