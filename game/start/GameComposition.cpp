@@ -243,6 +243,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::ICreditLadderMgr>(std::make_shared<CreditLadderStart>());       // the ladder withdrawals
     fills.Fill<Morvik::ICreditTongMgr>(std::make_shared<CreditTongStart>());           // the apprentice network
     fills.Fill<Morvik::ICreditShare>(std::make_shared<HubInviteShare>());              // the hub's share button
+    fills.Fill<Morvik::ICreditEntryGate>(MakeCreditEntryGate());                       // when the hub's button shows
     fills.Fill<IInviteShareCredit>(std::make_shared<CreditInviteShare>());             // the invitation shares
     fills.Fill<Morvik::ICreditJackpotPlayer>(std::make_shared<JackpotPlayerLevel>());  // the jackpot's level tasks
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
@@ -250,7 +251,6 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
     fills.Fill<IMainScreenFocus>(MakeMainScreenFocus());      // the farm's idle finger waits under panels and tips
-    fills.Fill<Morvik::ICreditEntryGate>(MakeCreditEntryGate());  // the hub's button hides under them too
     fills.Fill<IServerCoinSubmits>(MakeServerCoinSubmits());  // the farm's red packets by the server-coin steps
     fills.Fill<IOnlineActivity>(MakeOnlineActivity());        // the online button starts the red packets' countdown
     fills.Fill<Morvik::IWelfareLadderStore>(MakeWelfareLadderStore());  // the welfare ladder's packets

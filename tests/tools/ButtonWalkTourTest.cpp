@@ -151,8 +151,7 @@ bool Walk(Tour& t, const Row& row, const std::string& path) {
             return TapButton(t, path) && t.WaitOpen(row.name) && EntryHidden(t, row.name) &&
                    Tallowin::Tour::CloseTips(t);
         case Answer::Boost:
-            if (Growing())
-                return TapButton(t, path) && t.WaitOpen(row.name) && Tallowin::Tour::CloseTips(t);
+            if (Growing()) return TapButton(t, path) && t.WaitOpen(row.name) && Tallowin::Tour::CloseTips(t);
             return TapButton(t, path) && Toasted(t, toasts, "当前没有作物在生长") &&
                    (t.OpenTips().empty() || t.Fail("the boost button showed a tip with nothing growing"));
         case Answer::Music: {
@@ -165,8 +164,7 @@ bool Walk(Tour& t, const Row& row, const std::string& path) {
             }
             return true;
         }
-        case Answer::Hub:
-            return OpenHub(t, true) && CollectCoins(t) && t.Advance(1, 0.1);
+        case Answer::Hub: return OpenHub(t, true) && CollectCoins(t) && t.Advance(1, 0.1);
         case Answer::BonusVideo: {
             const int count = Account().bonusCount;
             if (count >= Morvik::CreditMainPanel::BonusDailyLimit())
@@ -193,8 +191,7 @@ bool Walk(Tour& t, const Row& row, const std::string& path) {
                        return engine::GameObject::find_object_of_type<bridges::DesktopShareSheetView>() == nullptr;
                    });
         }
-        case Answer::Closes:
-            return TapButton(t, path) && t.WaitClosed(row.name);
+        case Answer::Closes: return TapButton(t, path) && t.WaitClosed(row.name);
         case Answer::Coupons: {
             static constexpr const char* kNone = "提现券活动暂未开启，敬请期待";
             auto toasted = [&] {
@@ -202,8 +199,8 @@ bool Walk(Tour& t, const Row& row, const std::string& path) {
                 return std::find(all.begin() + static_cast<std::ptrdiff_t>(std::min(toasts, all.size())), all.end(),
                                  kNone) != all.end();
             };
-            if (!TapButton(t, path) ||
-                !t.WaitUntil("the coupons or the toast that none runs", [&] { return t.IsOpen(row.name) || toasted(); }))
+            if (!TapButton(t, path) || !t.WaitUntil("the coupons or the toast that none runs",
+                                                    [&] { return t.IsOpen(row.name) || toasted(); }))
                 return false;
             if (toasted()) {
                 t.Note("the cash coupons have no period today: \"" + std::string(kNone) + "\"");

@@ -29,20 +29,21 @@ bool PopCoinSubmitted(Tour& t) {
 }
 
 std::vector<TourStep> TutorialStep() {
-    return {{"in the tutorial's first step the hub's button is hidden: a tap at its place reaches the mask",
-             [](Tour& t) {
-                 if (!t.WaitUntil("the hub's button panel to open", [&] { return t.Find(kEntry) != nullptr; }, 20))
-                     return false;
-                 engine::GameObject* button = Node(t, std::string(kEntry) + "/BtnEnter");
-                 if (!button) return t.Fail("the hub's button is missing");
-                 if (!t.Frames(2)) return false;
-                 if (button->active_in_hierarchy()) return t.Fail("the hub's button shows over the tutorial's mask");
-                 const engine::Vec2 at = Centre(*button);
-                 if (!Under(TopHit(at), t.Find("HighlightWorldMaskPanel")))
-                     return t.Fail("a tap at the hub's button does not reach the tutorial's mask");
-                 t.runtime().input().queue_tap(at);
-                 return t.Frames(30) && (!t.IsOpen(kHub) || t.Fail("the hub opened during the tutorial"));
-             }}};
+    return {
+        {"in the tutorial's first step the hub's button is hidden: a tap at its place reaches the mask", [](Tour& t) {
+             if (!t.WaitUntil(
+                     "the hub's button panel to open", [&] { return t.Find(kEntry) != nullptr; }, 20))
+                 return false;
+             engine::GameObject* button = Node(t, std::string(kEntry) + "/BtnEnter");
+             if (!button) return t.Fail("the hub's button is missing");
+             if (!t.Frames(2)) return false;
+             if (button->active_in_hierarchy()) return t.Fail("the hub's button shows over the tutorial's mask");
+             const engine::Vec2 at = Centre(*button);
+             if (!Under(TopHit(at), t.Find("HighlightWorldMaskPanel")))
+                 return t.Fail("a tap at the hub's button does not reach the tutorial's mask");
+             t.runtime().input().queue_tap(at);
+             return t.Frames(30) && (!t.IsOpen(kHub) || t.Fail("the hub opened during the tutorial"));
+         }}};
 }
 
 std::vector<TourStep> HubSteps() {
@@ -63,8 +64,9 @@ std::vector<TourStep> HubSteps() {
         {"a coin tapped is collected, its mission goes to the server, and a tap there reaches what lies under it",
          [](Tour& t) {
              std::vector<Morvik::CreditPopPrizeItemBase*> coins = ShowingCoins();
-             auto within = std::find_if(coins.begin(), coins.end(),
-                                        [&](Morvik::CreditPopPrizeItemBase* c) { return t.Tappable(c->game_object()); });
+             auto within = std::find_if(coins.begin(), coins.end(), [&](Morvik::CreditPopPrizeItemBase* c) {
+                 return t.Tappable(c->game_object());
+             });
              if (within == coins.end()) return t.Fail("no coin is within reach");
              Morvik::CreditPopPrizeItemBase* coin = *within;
              if (!t.TapNode(coin->game_object(), "a coin") ||
@@ -79,8 +81,8 @@ std::vector<TourStep> HubSteps() {
         {"then a tile answers: the first one no coin lies over opens its panel",
          [hub](Tour& t) {
              const std::vector<std::pair<std::string, std::string>> tiles = {
-                 {"Grid/BtnWheel", "CreditWheelPanel"}, {"Grid/BtnTask", "CreditTaskPanel_Blue"},
-                 {"Grid/BtnWork", "CreditWorkPanel"},   {"Grid/BtnJackpot", "CreditJackpotPanel"},
+                 {"Grid/BtnWheel", "CreditWheelPanel"},         {"Grid/BtnTask", "CreditTaskPanel_Blue"},
+                 {"Grid/BtnWork", "CreditWorkPanel"},           {"Grid/BtnJackpot", "CreditJackpotPanel"},
                  {"Grid/BtnAchieve", "CreditAchievementPanel"}, {"Grid/BtnLadder", "CreditLadderInfoPanel"},
                  {"Grid/BtnCoupon", "CreditCouponPanel"}};
              for (const auto& [path, panel] : tiles) {

@@ -98,8 +98,7 @@ inline bool OpenHub(Tour& t, bool withCoins) {
     if (!TapButton(t, std::string(kEntry) + "/BtnEnter") || !t.WaitOpen(kHub)) return false;
     if (!withCoins) return !t.IsOpen(kCoins) || t.Fail("the coins came again on the day's second visit");
     return t.WaitOpen(kCoins) &&
-           t.WaitUntil("the coins to come into view", [] { return ShowingCoins().size() >= 5; }) &&
-           t.Advance(1, 0.1);
+           t.WaitUntil("the coins to come into view", [] { return ShowingCoins().size() >= 5; }) && t.Advance(1, 0.1);
 }
 
 // Every coin still showing tapped as it bobs, until none is left.

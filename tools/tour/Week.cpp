@@ -251,7 +251,7 @@ std::vector<PanelPicture> FeaturePanels() {
         {"CreditWorkPanel", "", 400022},
         {"CreditLadderInfoPanel", "", 400031},
         {"GiftRedeemPanel", "MainPanel/Root/Gift/BtnGift"},  // the gifts, with their tips the first time
-        {"AddressInfoPanel", "", 6},                          // the gifts' delivery address
+        {"AddressInfoPanel", "", 6},                         // the gifts' delivery address
         {"CreditPrizeAddressPanel", "", 400017},
     };
 }
