@@ -227,22 +227,15 @@ bool WalkPanel(Tour& t, const std::string& panel, const std::vector<Row>& rows) 
     return true;
 }
 
-// One game a process: the game's singletons outlive a tour.
 TEST(ButtonWalkTourTest, EveryButtonOfTheMainScreenAndTheHubGivesItsAnswer) {
-    testing_support::TempDir out;
-    Tour tour(Options(out, "button_walk"));
-    ASSERT_TRUE(tour.Start());
-    std::vector<TourStep> steps = Tallowin::Tour::FirstDaySteps();
-    steps.push_back({"every button of the main screen, and of the hub it opens", [](Tour& t) {
-                         std::vector<std::string> main = ShownButtons(t, "MainPanel");
-                         for (const std::string& path : ShownButtons(t, kEntry)) main.push_back(path);
-                         return AllKnown(t, main, MainRows()) && WalkPanel(t, "MainPanel", MainRows()) &&
-                                WalkPanel(t, kEntry, MainRows());
-                     }});
-    const bool played = tour.Play(steps);
-    std::ostringstream summary;
-    EXPECT_EQ(tour.Finish(summary), 0) << summary.str();
-    EXPECT_TRUE(played) << summary.str();
+    PlayFirstDayWith("button_walk", {}, {{"every button of the main screen, and of the hub it opens", [](Tour& t) {
+                                              std::vector<std::string> main = ShownButtons(t, "MainPanel");
+                                              for (const std::string& path : ShownButtons(t, kEntry))
+                                                  main.push_back(path);
+                                              return AllKnown(t, main, MainRows()) &&
+                                                     WalkPanel(t, "MainPanel", MainRows()) &&
+                                                     WalkPanel(t, kEntry, MainRows());
+                                          }}});
 }
 
 }  // namespace

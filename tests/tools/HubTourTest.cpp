@@ -112,20 +112,6 @@ std::vector<TourStep> HubSteps() {
     };
 }
 
-// One game a process: the game's singletons outlive a tour.
-TEST(HubTourTest, TheHubAndItsCoinsNeverHoldTheGame) {
-    testing_support::TempDir out;
-    Tour tour(Options(out, "hub"));
-    ASSERT_TRUE(tour.Start());
-    std::vector<TourStep> steps = Tallowin::Tour::FirstDaySteps();
-    // Right after the tutorial's first step has come up.
-    const std::vector<TourStep> tutorial = TutorialStep();
-    steps.insert(steps.begin() + 3, tutorial.begin(), tutorial.end());
-    for (TourStep& step : HubSteps()) steps.push_back(std::move(step));
-    const bool played = tour.Play(steps);
-    std::ostringstream summary;
-    EXPECT_EQ(tour.Finish(summary), 0) << summary.str();
-    EXPECT_TRUE(played) << summary.str();
-}
+TEST(HubTourTest, TheHubAndItsCoinsNeverHoldTheGame) { PlayFirstDayWith("hub", TutorialStep(), HubSteps()); }
 
 }  // namespace

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
@@ -38,6 +42,24 @@ inline TourOptions Options(const testing_support::TempDir& out, const std::strin
     options.draw_nothing = Tallowin::Tour::FirstDayDrawNothing();
     for (const Tallowin::Tour::Allowance& a : Tallowin::Tour::WeekDrawNothing()) options.draw_nothing.push_back(a);
     return options;
+}
+
+// A new player's first day played through the tour, with the steps given
+// right after the tutorial's first step has come up and at the day's end.
+// One game a process: the game's singletons outlive a tour.
+inline void PlayFirstDayWith(const std::string& name, std::vector<TourStep> inTutorial, std::vector<TourStep> after) {
+    testing_support::TempDir out;
+    Tour tour(Options(out, name));
+    ASSERT_TRUE(tour.Start());
+    std::vector<TourStep> steps = Tallowin::Tour::FirstDaySteps();
+    constexpr std::ptrdiff_t kTutorialShown = 3;  // after "the tutorial: plot 0 in the world mask's hole ..."
+    steps.insert(steps.begin() + kTutorialShown, std::make_move_iterator(inTutorial.begin()),
+                 std::make_move_iterator(inTutorial.end()));
+    for (TourStep& step : after) steps.push_back(std::move(step));
+    const bool played = tour.Play(steps);
+    std::ostringstream summary;
+    EXPECT_EQ(tour.Finish(summary), 0) << summary.str();
+    EXPECT_TRUE(played) << summary.str();
 }
 
 // A node by "Root/child/path", the root an open panel (or a tip) by name.

@@ -87,17 +87,8 @@ std::vector<TourStep> BindSteps() {
     };
 }
 
-// One game a process: the game's singletons outlive a tour.
 TEST(WithdrawBindTourTest, TheBindButtonDrawsAttentionUntilTheAccountIsBound) {
-    testing_support::TempDir out;
-    Tour tour(Options(out, "withdraw_bind"));
-    ASSERT_TRUE(tour.Start());
-    std::vector<TourStep> steps = Tallowin::Tour::FirstDaySteps();
-    for (TourStep& step : BindSteps()) steps.push_back(std::move(step));
-    const bool played = tour.Play(steps);
-    std::ostringstream summary;
-    EXPECT_EQ(tour.Finish(summary), 0) << summary.str();
-    EXPECT_TRUE(played) << summary.str();
+    PlayFirstDayWith("withdraw_bind", {}, BindSteps());
 }
 
 }  // namespace
