@@ -72,7 +72,7 @@ std::vector<TourStep> HubSteps() {
              if (!t.TapNode(coin->game_object(), "a coin") ||
                  !t.WaitUntil("the coin to be collected", [&] { return coin->clicked() && !coin->isShowing(); }) ||
                  !t.WaitUntil("the coin's mission to reach the server", [&] { return PopCoinSubmitted(t); }) ||
-                 !t.Advance(1, 0.1) || !t.Screenshot("HubAfterACoin"))
+                 !t.Advance(1, 0.1) || !Tallowin::Tour::AnswerTips(t) || !t.Screenshot("HubAfterACoin"))
                  return false;
              const engine::Vec2 at = Centre(*coin->game_object());
              if (Under(TopHit(at), coin->game_object())) return t.Fail("the collected coin still takes taps");
@@ -92,7 +92,7 @@ std::vector<TourStep> HubSteps() {
                  return t.TapNode(tile, path) && t.WaitOpen(panel) && Tallowin::Tour::CloseBack(t, before) &&
                         (t.IsOpen(kHub) || t.Fail("the hub closed with the tile's panel"));
              }
-             return t.Fail("coins lie over every tile");
+             return t.Fail("something lies over every tile");
          }},
         {"the back arrow closes the hub and the coins with it",
          [hub](Tour& t) {

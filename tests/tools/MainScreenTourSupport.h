@@ -132,7 +132,8 @@ inline bool CollectCoins(Tour& t) {
         if (!t.WaitUntil(
                 "a coin to be within reach", [&] { return t.Tappable(coin->game_object()); }, 5, 0.1) ||
             !t.TapNode(coin->game_object(), coin->game_object()->name()) ||
-            !t.WaitUntil("the coin to be collected", [&] { return !coin->isShowing(); }))
+            !t.WaitUntil("the coin to be collected", [&] { return !coin->isShowing(); }) || !t.Advance(1, 0.1) ||
+            !Tallowin::Tour::AnswerTips(t))  // what the server paid
             return false;
     }
     return t.Fail("the coins keep showing");
