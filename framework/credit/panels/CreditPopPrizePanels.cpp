@@ -1,6 +1,8 @@
 #include "framework/credit/panels/CreditPopPrizePanels.h"
 
 #include "engine/anim/TweenShortcuts.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/canvas/Graphic.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/AnalyticsHub.h"
@@ -17,7 +19,10 @@ namespace tween = engine::tween;
 
 // ---- Coin ----
 
-void CreditPopPrizeItemBase::Awake() { game_object()->transform().set_local_scale({0, 0, 1}); }
+void CreditPopPrizeItemBase::Awake() {
+    game_object()->transform().set_local_scale({0, 0, 1});
+    TakeTaps(false);
+}
 
 void CreditPopPrizeItemBase::OnEnable() {
     if (m_BtnCoin) m_BtnCoin->on_click().add_listener([this] { Collect(); }, this);
@@ -29,11 +34,17 @@ void CreditPopPrizeItemBase::OnDisable() {
 
 void CreditPopPrizeItemBase::OnDestroy() { tween::kill(game_object()); }
 
+void CreditPopPrizeItemBase::TakeTaps(bool on) {
+    engine::GameObject* face = m_BtnCoin ? m_BtnCoin->game_object() : game_object();
+    if (engine::Graphic* graphic = face->get_component<engine::Graphic>()) graphic->set_raycast_target(on);
+}
+
 void CreditPopPrizeItemBase::Show(int count) {
     m_Reward = count;
     ++m_Shows;
     m_IsShowing = true;
     m_Clicked = false;
+    TakeTaps(true);
     engine::GameObject* self = game_object();
     tween::kill(self);
     if (m_TxtGas) {
@@ -59,6 +70,8 @@ void CreditPopPrizeItemBase::Bob() {
 void CreditPopPrizeItemBase::Hide() {
     if (!m_IsShowing) return;
     m_IsShowing = false;
+    // From now on a tap here reaches what lies under the coin.
+    TakeTaps(false);
     tween::kill(game_object());
     tween::scale(game_object()->transform(), 0, 0.1f);
 }
@@ -66,6 +79,7 @@ void CreditPopPrizeItemBase::Hide() {
 void CreditPopPrizeItemBase::Collect() {
     if (!m_IsShowing || m_Clicked) return;
     m_Clicked = true;
+    TakeTaps(false);  // it waits for its answer without holding the taps meant for what lies under it
     AnalyticsHub::CustomEvent("PopPrizeClick", game_object()->name());
     CreditServerMgr* server = CreditServerMgr::S();
     if (!server || server->userId().empty()) {

@@ -16,7 +16,8 @@
 namespace Morvik {
 
 // One floating coin: it pays "daily_popcoin" with its amount once per show,
-// and goes when the server has answered; a refusal shows the server's word.
+// takes taps only while it shows, and goes when the server has answered; a
+// refusal shows the server's word.
 class CreditPopPrizeItemBase : public engine::Component {
 public:
     static constexpr const char* MISSION_ID = "daily_popcoin";
@@ -39,6 +40,8 @@ protected:
 
 private:
     void Bob();
+    // Whether the coin's face takes taps: only while it shows.
+    void TakeTaps(bool on);
     engine::Ref<engine::Button> m_BtnCoin;
     engine::Ref<engine::Text> m_TxtGas;
     int m_Reward = 0;
