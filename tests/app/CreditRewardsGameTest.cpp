@@ -12,10 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/App.h"
 #include "app/CreditServerStart.h"
-#include "bridges/DesktopBridges.h"
-#include "engine/net/WebClient.h"
 #include "engine/scene/Preferences.h"
 #include "engine/ui/controls/Toggle.h"
 #include "framework/core/helpers/CustomExtensions.h"
@@ -34,9 +31,9 @@
 #include "game/core/data/PlayerInfoData.h"
 #include "game/core/tables/TableModule.h"
 #include "game/farm/FarmData.h"
-#include "game/start/GameComposition.h"
+#include "game/tips/TipsMgr.h"
 #include "servers/credit/CreditServer.h"
-#include "tests/support/TestSupport.h"
+#include "tests/app/CreditGameFixture.h"
 
 namespace {
 
@@ -53,37 +50,30 @@ public:
     std::vector<int> ends;
 };
 
-class CreditRewardsGameTest : public testing_support::RuntimeTest {
+class CreditRewardsGameTest : public credit_game_test::CreditGameFixture {
 protected:
-    CreditRewardsGameTest() { MakeDesktop(); }
     ~CreditRewardsGameTest() override { Stop(); }
 
-    void MakeDesktop() {
-        runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
-        desktop = bridges::MakeDesktopBridges(data_dir() / "policy_consent.txt");
-        desktop.policy->SetAnswer(bridges::PolicyAnswer::Agree);
-    }
-    // The game as the executable starts it, with its own credit server; on
-    // the main screen (with a registered guest unless told otherwise).
-    bool Start(bool withUser = true) {
-        creditServer =
-            Tallowin::App::EmbeddedCreditServer::StartUnlessConfigured(runtime(), data_dir(), TALLOWIN_ASSETS_DIR);
-        if (!creditServer) return false;
+    // The game as tallowin starts it, with its own credit server: up to the
+    // main screen, and the player's credit account unless told otherwise.
+    bool Start(bool withAccount = true) {
+        credit = Tallowin::App::EmbeddedCreditServer::StartUnlessConfigured(runtime(), data_dir(), TALLOWIN_ASSETS_DIR);
+        if (!credit) return false;
         PlatformServices platform = Tallowin::App::platform_services(desktop);
-        creditServer->AddTo(platform);
+        credit->AddTo(platform);
+        if (withAccount) return Compose(platform);
         composition = compose(runtime(), platform);
-        const bool main = pump_until(
+        TipsMgr::ResetInstance();
+        return pump_until(
             [] {
                 Morvik::UIMgr* ui = Morvik::UIMgr::Live();
-                return ui && ui->FindPanel(UIID::MainPanel) != nullptr;
+                return ui && ui->FindPanel(UIID::MainPanel);
             },
-            20, 1.0 / 30);
-        if (!withUser) return main;
-        return main && pump_until([] { return !Morvik::CreditServerMgr::S()->userId().empty(); }, 20, 1.0 / 30);
+            30, 1.0 / 30);
     }
     void Stop() {
-        composition.Undo();
-        creditServer.reset();
+        composition.Undo();  // before its server stops
+        credit.reset();
         TableModule::ClearReaders();
     }
     // Real seconds of play in frames of 1/10 s, the mediation stand-in's answers arriving between them.
@@ -94,34 +84,26 @@ protected:
         }
         step(2);
     }
-    bool Settle() {
-        return pump_until(
-            [this] {
-                desktop.mediation->Flush();
-                return engine::WebClient::get().pending() == 0;
-            },
-            10, 0);
-    }
     template <typename P>
     P* Find(CreditUI id) {
         Morvik::UIMgr* ui = Morvik::UIMgr::Live();
         return ui ? dynamic_cast<P*>(ui->FindPanel(id)) : nullptr;
     }
+    servers::CreditServer& server() { return credit->server(); }
     std::int64_t UserId() { return std::stoll(Morvik::CreditServerMgr::S()->userId()); }
     std::int64_t Ledger() {
-        auto work = creditServer->server().store().Begin();
+        auto work = server().store().Begin();
         auto user = work->UserById(UserId());
         return user ? user->coin : -1;
     }
+    // One number the server's store holds for this player (the query's one "?").
     std::int64_t Number(const std::string& sql) {
-        auto work = creditServer->server().store().Begin();
+        auto work = server().store().Begin();
         const auto rows = work->Rows(sql, {UserId()});
         return rows.empty() ? -1 : servers::IntAt(rows[0], 0);
     }
 
-    bridges::DesktopBridges desktop;
-    std::unique_ptr<Tallowin::App::EmbeddedCreditServer> creditServer;
-    Composition composition;
+    std::unique_ptr<Tallowin::App::EmbeddedCreditServer> credit;
 };
 
 TEST_F(CreditRewardsGameTest, OneShowOfFloatingCoinsPaysWhatItShowedAndTheHubVideoItsPrice) {
@@ -172,7 +154,7 @@ TEST_F(CreditRewardsGameTest, AWatchedVideoMakesAnApprenticeStar) {
     ASSERT_TRUE(Start());
     Play(6);
     ASSERT_TRUE(Morvik::CustomExtensions::IsAdReady("Reward0"));
-    const int before = creditServer->server().requests().Count(CreditHttpApiPath::GEN_TONG_STAR);
+    const int before = server().requests().Count(CreditHttpApiPath::GEN_TONG_STAR);
     bool paid = false;
     Morvik::CustomExtensions::PlayAd("test_video", Morvik::Run<bool>([&](bool) { paid = true; }), Morvik::Run<>(),
                                      "Reward0", "MainReward");
@@ -183,13 +165,13 @@ TEST_F(CreditRewardsGameTest, AWatchedVideoMakesAnApprenticeStar) {
         },
         10, 1.0 / 30));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(creditServer->server().requests().Count(CreditHttpApiPath::GEN_TONG_STAR), before + 1);
+    EXPECT_EQ(server().requests().Count(CreditHttpApiPath::GEN_TONG_STAR), before + 1);
     EXPECT_EQ(Number("SELECT star FROM tong_members WHERE user_id = ?"), 10);
 }
 
 TEST_F(CreditRewardsGameTest, ACodeWithAPopUpOfItsOwnOpensTheCreditPopUp) {
     ASSERT_TRUE(Start());
-    creditServer->server().faults().Set(CreditHttpApiPath::GET_USER_INFO, servers::Fault::Code(-21, 1));
+    server().faults().Set(CreditHttpApiPath::GET_USER_INFO, servers::Fault::Code(-21, 1));
     Morvik::CreditServerMgr::S()->GetUserInfo();
     ASSERT_TRUE(Settle());
     step(2);
@@ -224,7 +206,7 @@ TEST_F(CreditRewardsGameTest, DeletingTheAccountResetsTheGamesRecordsAndTheNextS
     EXPECT_EQ(PlayerInfoMgr::data()->seeAdsCount, 0);
     EXPECT_FALSE(std::filesystem::exists(data_dir() / "cache"));
     {
-        auto work = creditServer->server().store().Begin();
+        auto work = server().store().Begin();
         EXPECT_FALSE(work->UserById(account)->enabled);
     }
 
@@ -236,10 +218,12 @@ TEST_F(CreditRewardsGameTest, DeletingTheAccountResetsTheGamesRecordsAndTheNextS
     options.clock = std::make_unique<engine::ManualClock>();
     options.data_dir = data_dir();
     m_runtime = std::make_unique<engine::Runtime>(std::move(options));
+    runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
+    desktop = bridges::MakeDesktopBridges(data_dir() / "policy_consent.txt");
+    desktop.policy->SetAnswer(bridges::PolicyAnswer::Agree);
     Morvik::CreditLocalInfoMgr::Unload();  // a new process reads the account from its file
     Morvik::CreditLocalInfoMgr::ResetInstance();
     Morvik::CreditServerMgr::ResetInstance();
-    MakeDesktop();
     ASSERT_TRUE(Start(false));
     EXPECT_FALSE(FarmDataMgr::data()->isFreeKillWormToday);
     EXPECT_EQ(PlayerInfoMgr::data()->seeAdsCount, 0);
