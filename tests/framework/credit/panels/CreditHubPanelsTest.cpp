@@ -618,6 +618,27 @@ TEST_F(CreditHubScreenshotTest, TheHubAndTheAccountCard) {
     ASSERT_TRUE(target->save_png(Picture("credit_info.png").string()));
 }
 
+// A coin the server refused with a code of its own pop-up: the coins of the
+// show and the server's words over them (credit_coin_refused.png).
+TEST_F(CreditHubScreenshotTest, ACoinRefusedWithThePopUp) {
+    auto pop = std::make_shared<Morvik::CreditCommonPopOpener>();
+    Morvik::CreditCommonPopSlot::Install(pop);
+    auto* prize = Open<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel);
+    ASSERT_NE(prize, nullptr);
+    advance(1.0);
+    loop.faults().Set(Morvik::CreditHttpApiPath::MISSION_SUBMIT, servers::Fault::Code(-21, 1));
+    Click(engine::Ref<engine::Button>(prize->coins()[0]->btnCoin()));
+    ASSERT_TRUE(loop.Settle());
+    advance(1.0);
+    auto* shown = Find<Morvik::CreditCommonPopPanel>(CreditUI::CreditCommonPopPanel);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->txtWarning()->text(), "当前版本过低，请升级到最新版本");
+    EXPECT_FALSE(prize->coins()[0]->isShowing());
+    EXPECT_TRUE(prize->coins()[1]->isShowing());
+    ASSERT_TRUE(target->save_png(Picture("credit_coin_refused.png").string()));
+    Morvik::CreditCommonPopSlot::Uninstall(pop.get());
+}
+
 TEST_F(CreditHubScreenshotTest, TheJackpotPanel) {
     StartShippedJackpot();
     Morvik::CreditJackpotData& record = *Morvik::CreditJPInfoMgr::Jackpot();
