@@ -1,7 +1,9 @@
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "framework/services/ports/HostBridges.h"
 #include "game/core/base/Define.h"
 #include "game/core/base/HttpTime.h"
 #include "tests/support/TestSupport.h"
@@ -29,11 +31,30 @@ TEST(HttpTimeFormats, DateIsYearMonthDay) {
     EXPECT_EQ(HttpTime::FormatDateTime(*date), "2021-03-07");
 }
 
+// A host that carries only its build mark.
+class MarkedHost : public Morvik::IHostActivity {
+public:
+    explicit MarkedHost(std::string mark) : m_Mark(std::move(mark)) {}
+    void InitBugly() override {}
+    void ReportGdtPoint(const std::string&) override {}
+    std::string GetCustomMark() override { return m_Mark; }
+    std::optional<std::string> GetSecureSetting(const std::string&, std::string&) override { return std::nullopt; }
+
+private:
+    std::string m_Mark;
+};
+
 TEST(DefineTest, ProductNameFollowsTheCustomMark) {
     EXPECT_EQ(Define::ProductNameFor("rir"), "芦汀云集社");
     EXPECT_EQ(Define::ProductNameFor("other"), "晴禾小筑");
     EXPECT_EQ(Define::ProductNameFor(""), "晴禾小筑");
-    EXPECT_EQ(Define::PRODUCT_NAME(), "晴禾小筑");
+    // The title reads the host's mark each time.
+    for (const auto& [mark, title] : {std::pair{"rir", "芦汀云集社"}, {"", "晴禾小筑"}, {"riri", "晴禾小筑"}}) {
+        auto host = std::make_shared<MarkedHost>(mark);
+        Morvik::HostActivitySlot::Install(host);
+        EXPECT_EQ(Define::PRODUCT_NAME(), title) << mark;
+        Morvik::HostActivitySlot::Uninstall(host.get());
+    }
 }
 
 class HttpTimeClockTest : public testing_support::RuntimeTest {
