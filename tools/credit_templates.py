@@ -192,6 +192,10 @@ PANELS["CreditPanels_Common/CreditLogoutPanel/CreditLogoutPanel.json"] = panel("
         button("BtnAgree", "确认注销", (140, -210), "btn_grey.svg", (240, 96)),
     ]),
 ], dim="#00000000")
+# It leaves with its hide animation (the element is named as the panel).
+PANELS["CreditPanels_Common/CreditLogoutPanel/CreditLogoutPanel.json"]["components"].append({
+    "type": "ShowHideElement", "elementName": "CreditLogoutPanel", "inDuration": 0.3, "outDuration": 0.2,
+    "inScale": 0.6, "inEase": "OutBack", "outScale": 0.8, "fade": True})
 
 PANELS["CreditPanels_Common/CreditServerConnectPanel/CreditServerConnectPanel.json"] = panel(
     "CreditServerConnectPanel", {"m_ImgLoading": "Box/Loading"}, [
