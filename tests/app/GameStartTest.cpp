@@ -109,12 +109,13 @@ protected:
 
 TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     Start();
+    // The logo goes before the credit login panel opens.
+    ASSERT_TRUE(pump_until([&] { return PanelOpen(Morvik::CreditUI::CreditLoginPanel); }, 20, 1.0 / 30));
+    EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
+    EXPECT_EQ(m_log.count("Init[FarmMgr]"), 0) << "gameplay waits for the answer";
     ASSERT_TRUE(ReachMainScreen());
     EXPECT_TRUE(PanelOpen(UIID::WorldUIPanel));
     EXPECT_TRUE(PanelOpen(UIID::TipsPanel));
-    // The logo stays over the first frame of the main screen, never leaving an empty one between.
-    EXPECT_TRUE(PanelOpen(UIID::LogoPanel));
-    step(2);
     EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
     for (const char* line : {"Init[GameMgr]", "ExecuteNode:InitEnvironmentNode", "ExecuteNode:LoadTableNode",
                              "ExecuteNode:InitModuleNode", "ExecuteNode:LoginNode", "Init[SDKMgr] After Permission"})
