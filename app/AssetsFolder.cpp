@@ -31,9 +31,7 @@ fs::path executable_folder() {
 
 }  // namespace
 
-fs::path installed_assets_folder(const fs::path& exe) {
-    return (exe / TALLOWIN_INSTALLED_ASSETS).lexically_normal();
-}
+fs::path installed_assets_folder(const fs::path& exe) { return (exe / TALLOWIN_INSTALLED_ASSETS).lexically_normal(); }
 
 AssetsFolder find_assets_folder(const fs::path& given) { return find_assets_folder(given, executable_folder()); }
 
