@@ -168,7 +168,8 @@ def panel(name, fields, children, dim="#0A1A3ACC"):
 
 def mix_view(name, pos, size, anchor=(0.5, 1), pivot=(0.5, 1)):
     """A mixed-view advert's place: the ad stand-in draws over it; the background shows under a shown advert."""
-    return ui(name, rect(pos, size, anchor, pivot), [{"type": "AdMixViewView", "m_ObjViewbg": "Bg"}], [
+    # Paths in a template start at its root: the view stands on the panel's root.
+    return ui(name, rect(pos, size, anchor, pivot), [{"type": "AdMixViewView", "m_ObjViewbg": name + "/Bg"}], [
         ui("Bg", FULL, [{"type": "Image", "color": "#FFFFFF80", "raycastTarget": False}], active=False)])
 
 
@@ -262,7 +263,7 @@ OUT["CreditPanels_Common/CreditInfoPanel/CreditInfoPanel.json"] = panel("CreditI
         close_button("BtnClose", (-10, -10)),
         ui("Portrait", rect((0, 230), (140, 140)), None, [
             ui("Default", FULL, [image(HUB + "avatar.svg")]),
-            ui("Net", FULL, [{"type": "Image", "raycastTarget": False},
+            ui("Net", FULL, [{"type": "RawImage", "raycastTarget": False},
                              {"type": "NetImageView", "m_Image": "Window/Portrait/Net"}], active=False),
         ]),
         label("用户", 34, BROWN, "TxtName", (0, 130), (520, 50), True),
