@@ -180,7 +180,7 @@ OUT["CreditPanels_Common/CreditTopEntryPanel/CreditTopEntryPanel.json"] = panel(
     "CreditTopEntryPanel", {"m_BtnEnter": "BtnEnter"}, [
         # In the gap between the first two rows of plots, at the screen's left edge.
         ui("BtnEnter", rect((54, 25), (92, 92), (0, 0.5)), [image(HUB + "entry.svg", True), {"type": "SoundButton"}], [
-            ui("Name", rect((0, 2), (120, 34), (0.5, 0), (0.5, 0)), [
+            ui("Name", rect((0, 2), (100, 34), (0.5, 0), (0.5, 0)), [
                 {"type": "Text", "text": "现金中心", "fontSize": 20, "color": "#FFFFFF", "alignment": "MiddleCenter",
                  "fontStyle": "Bold", "raycastTarget": False},
                 {"type": "Outline", "effectColor": "#8E1F16", "effectDistance": [2, -2]}]),
@@ -344,7 +344,7 @@ OUT["CreditPanels_Common/CreditPopPrizePanel/CreditPopPrizePanel.json"] = panel(
 OUT["CreditPanels_Common/CreditMixAdDisplayPanel/CreditMixAdDisplayPanel.json"] = panel(
     "CreditMixAdDisplayPanel", {"m_BtnBack": "BtnBack", "m_AdView": "AdView"}, [
         mix_view("AdView", (0, 0), (680, 1000), (0.5, 0.5), (0.5, 0.5)),
-        close_button("BtnBack", (-30, -40)),
+        close_button("BtnBack", (-50, -50)),
     ])
 
 # ---- Ad test panels ----

@@ -142,7 +142,7 @@ def put_on_main_root(panels, *nodes):
 def top():
     return ui("Top", rect((0, 1), (1, 1), (0, -20), (0, 150), (0.5, 1)), [], [
         round_button("BtnPerson", "avatar.svg", rect((0, 1), (0, 1), (20, -6), (112, 112), (0, 1)), [
-            ui("Name", rect((0.5, 0), (0.5, 0), (0, 4), (160, 36), (0.5, 1)),
+            ui("Name", rect((0.5, 0), (0.5, 0), (0, 4), (120, 36), (0.5, 1)),
                [text("我的农场", 24), outline("#5A3A1E")])]),
         ui("Diamond", rect((0, 1), (0, 1), (148, -24), (212, 64), (0, 1)), [panel_image("#2D6A4FB0")], [
             ui("Icon", rect((0, 0.5), (0, 0.5), (34, 2), (60, 60)),
@@ -258,7 +258,7 @@ def bottom():
         chat_ctrl(),
         orders_root(),
         round_button("BtnBoost", "boost.svg", rect((1, 0), (1, 0), (-22, 52), (104, 104), (1, 0)), [
-            label("一键加速", 26, rect((0.5, 0), (0.5, 0), (0, 4), (160, 40), (0.5, 1)), BROWN, None)]),
+            label("一键加速", 26, rect((0.5, 0), (0.5, 0), (0, 4), (124, 40), (0.5, 1)), BROWN, None)]),
     ])
 
 
@@ -307,7 +307,7 @@ def info_item():
          for name, words, color, edge, icon in BADGES] + [
         ui("Lines", rect((0, 0), (1, 0), (0, 10), (-30, 112), (0.5, 0)), [],
            [line_view(lines, i, 100, 0.46, 0, 14, 20, 12) for i in range(LINE_VIEWS)]),
-    ])
+    ], active=False)  # the list's template: only its copies are shown
 
 
 def info_panel():
@@ -338,7 +338,7 @@ def info_panel():
                 ui("Cur", rect((0, 0), (0.5, 0), (0, 14), (0, 100), (0.5, 0)), [], [
                     ui("Caption", rect((0, 1), (1, 1), (0, 0), (0, 34), (0.5, 1)),
                        [text("本单奖励", 24, "#B0723A", bold=False)]),
-                    ui("Sum", rect((0.5, 0), (0.5, 0), (-14, 0), (150, 64), (1, 0)),
+                    ui("Sum", rect((0.5, 0), (0.5, 0), (-14, 0), (150, 66), (1, 0)),
                        [text("1", 56, "#E8312A", "MiddleRight")]),
                     ui("Unit", rect((0.5, 0), (0.5, 0), (-12, 6), (60, 44), (0, 0)),
                        [text("元", 30, "#E8312A", "MiddleLeft")]),

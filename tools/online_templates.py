@@ -298,7 +298,7 @@ def online_panel():
             ]),
             ui("Packet", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (200, 236)),
                [image(ART + "packet.svg", preserveAspect=True)]),
-            ui("Cash", rect((0, 0.5), (1, 0.5), (0, -100), (-60, 50)), [text("在线奖励红包已到账，看视频收下吧", 26, BROWN)]),
+            ui("Cash", rect((0, 0.5), (1, 0.5), (0, -88), (-60, 50)), [text("在线奖励红包已到账，看视频收下吧", 26, BROWN)]),
             ui("BtnDouble", rect((0.5, 0), (0.5, 0), (0, 110), (320, 96), (0.5, 0)),
                [image(ART + "btn_orange.svg", raycast=True), {"type": "SoundButton"}], [
                 ui("Video", rect((0, 0.5), (0, 0.5), (34, 4), (40, 33)), [image(ART + "video.svg")]),

@@ -466,7 +466,8 @@ def side_button(name, side, y, sprite, caption, component, badge_dot):
     x, width = (2, 100) if side == "left" else (-20, 140)
     btn_path = f"Root/{name}/Btn"
     comp = {"type": component, "m_Btnself": btn_path}
-    children = [label("Label", caption, 22, rect((0.5, 0), (0.5, 0), (0, 4), (150, 32), (0.5, 1)), "#FFFFFF",
+    # The caption's box no wider than the button's column, so it stays on the screen.
+    children = [label("Label", caption, 22, rect((0.5, 0), (0.5, 0), (0, 4), (width - 4, 32), (0.5, 1)), "#FFFFFF",
                       "#5A3A1E")]
     if badge_dot:
         comp["m_ObjTips"] = btn_path + "/Tips"

@@ -62,7 +62,7 @@ def tab_page(level):
     # The page is two levels above the item root: Page / Viewport / Items. Both pages start
     # shown so the panel finds their items; it hides the second tab's page itself.
     items = ITEM_ROOT.format(level)
-    return ui(f"PageLevel{level}", rect((0.5, 0), (0.5, 0), (0, 150), (660, 230), (0.5, 0)),
+    return ui(f"PageLevel{level}", rect((0.5, 0), (0.5, 0), (0, 140), (660, 230), (0.5, 0)),
               [panel_image("#FFE9C2", border=30)],
               [ui("Viewport", stretch((20, 20)), [
                   {"type": "RectMask2D"},
@@ -89,7 +89,8 @@ def bubble():
 
 
 def tab(name, caption, x, on):
-    return ui(name, rect((0.5, 0), (0.5, 0), (x, 390), (320, 64), (0.5, 0)), [
+    # Below the collect-all button, clear of it.
+    return ui(name, rect((0.5, 0), (0.5, 0), (x, 372), (320, 64), (0.5, 0)), [
         panel_image(ORANGE if on else "#F4C58E", raycast=True, border=30),
         {"type": "Toggle", "isOn": on},
     ], [ui("Label", stretch(), [text(caption, 28, "#FFFFFF" if on else BROWN)])])
@@ -284,10 +285,11 @@ def invitation_panel():
         ui("Code", top((-60, -230), (420, 64)), [panel_image("#FFFFFF", border=24)],
            [ui("Text", stretch((30, 0)), [text("我的邀请码:", 28, BROWN, "MiddleLeft", bold=False)])]),
         pill_button("BtnCopyCode", "复制", top((220, -230), (120, 64)), ORANGE, 28, click=False),
-        ui("Link", top((-60, -320), (420, 64)), [panel_image("#FFFFFF", border=24)],
+        # Three lines: the caption and a link that wraps once.
+        ui("Link", top((-60, -320), (420, 92)), [panel_image("#FFFFFF", border=24)],
            [ui("Text", stretch((30, 0)), [text("邀请链接：", 22, BROWN, "MiddleLeft", bold=False)])]),
-        pill_button("BtnCopyLink", "复制", top((220, -320), (120, 64)), ORANGE, 28, click=False),
-        ui("Tip", top((0, -410), (540, 90)),
+        pill_button("BtnCopyLink", "复制", top((220, -334), (120, 64)), ORANGE, 28, click=False),
+        ui("Tip", top((0, -430), (540, 90)),
            [text("好友填写你的邀请码，你们都能获得金币奖励哦！", 26, "#B07A45", bold=False)]),
         pill_button("BtnInvite", "填写邀请码", rect((0.5, 0), (0.5, 0), (-140, 50), (250, 90), (0.5, 0)), ORANGE, 32),
         pill_button("BtnShare", "分享给好友", rect((0.5, 0), (0.5, 0), (140, 50), (250, 90), (0.5, 0)), GREEN, 32),

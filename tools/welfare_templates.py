@@ -33,7 +33,8 @@ def pill_button(name, r, sprite, caption, edge, size=30, color="#FFFFFF", active
 def window(width, height, title, children, y=0):
     ribbon = ui("Ribbon", at(0.5, 1, 0, 46, 460, 110), [image(ART + "ribbon.svg")], [
         ui("Title", rect((0, 0), (1, 1), (0, 8), (-100, -30)), [text(title, 40), outline("#BF360C", 3)])])
-    close = ui("BtnClose", at(1, 1, 18, 18, 76, 76),
+    # The close button stands out of the window's corner, but never past the screen's edge (720 wide, 8 to spare).
+    close = ui("BtnClose", at(1, 1, min(18, 314 - width / 2), 18, 76, 76),
                [image(ART + "close.svg", raycast=True, preserveAspect=True), {"type": "SoundButton"}])
     return ui("Window", at(0.5, 0.5, 0, y, width, height),
               [image(ART + "window.svg", raycast=True, imageType="Sliced", sliceBorder=[60] * 4)],
