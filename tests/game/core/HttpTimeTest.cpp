@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/services/ports/HostBridges.h"
 #include "game/core/base/Define.h"
 #include "game/core/base/HttpTime.h"
+#include "tests/support/MarkedHost.h"
 #include "tests/support/TestSupport.h"
 
 using Tallowin::Game::Define;
@@ -31,26 +31,13 @@ TEST(HttpTimeFormats, DateIsYearMonthDay) {
     EXPECT_EQ(HttpTime::FormatDateTime(*date), "2021-03-07");
 }
 
-// A host that carries only its build mark.
-class MarkedHost : public Morvik::IHostActivity {
-public:
-    explicit MarkedHost(std::string mark) : m_Mark(std::move(mark)) {}
-    void InitBugly() override {}
-    void ReportGdtPoint(const std::string&) override {}
-    std::string GetCustomMark() override { return m_Mark; }
-    std::optional<std::string> GetSecureSetting(const std::string&, std::string&) override { return std::nullopt; }
-
-private:
-    std::string m_Mark;
-};
-
 TEST(DefineTest, ProductNameFollowsTheCustomMark) {
     EXPECT_EQ(Define::ProductNameFor("rir"), "芦汀云集社");
     EXPECT_EQ(Define::ProductNameFor("other"), "晴禾小筑");
     EXPECT_EQ(Define::ProductNameFor(""), "晴禾小筑");
     // The title reads the host's mark each time.
     for (const auto& [mark, title] : {std::pair{"rir", "芦汀云集社"}, {"", "晴禾小筑"}, {"riri", "晴禾小筑"}}) {
-        auto host = std::make_shared<MarkedHost>(mark);
+        auto host = std::make_shared<testing_support::MarkedHost>(mark);
         Morvik::HostActivitySlot::Install(host);
         EXPECT_EQ(Define::PRODUCT_NAME(), title) << mark;
         Morvik::HostActivitySlot::Uninstall(host.get());
