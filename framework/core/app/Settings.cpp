@@ -36,6 +36,7 @@ constexpr KnownSetting kKnown[] = {
     {"device_language", Kind::Text},
     {"remote_conf_timeout_seconds", Kind::Number},
     {"ads_fill", Kind::Text},
+    {"host_custom_mark", Kind::Text},
     {"mobid_fetch_timeout_seconds", Kind::Number},
     {"remote_config_file_url", Kind::Text},
     {"credit_base_url", Kind::Text},
