@@ -1,11 +1,13 @@
 #include "game/start/CreditGate.h"
 
+#include "framework/core/log/Log.h"
 #include "framework/credit/rewards/ladder/CreditLadderMgr.h"
 #include "framework/credit/rewards/task/CreditTaskMgr.h"
 #include "framework/credit/rewards/tong/CreditTongMgr.h"
 #include "framework/credit/rewards/wheel/CreditWheelMgr.h"
 #include "game/core/base/Define.h"
 #include "game/core/data/PlayerInfoData.h"
+#include "game/features/share/ShareMgr.h"
 
 namespace Tallowin::Game {
 
@@ -35,6 +37,10 @@ void CreditTaskStart::OnClaimAnswered(const std::string& missionId, std::optiona
 void CreditWheelStart::Init() { Morvik::CreditWheelMgr::S()->Init(); }
 void CreditLadderStart::Init() { Morvik::CreditLadderMgr::S()->Init(); }
 void CreditTongStart::Init() { Morvik::CreditTongMgr::S()->Init(); }
+
+void HubInviteShare::DoShare() {
+    if (!ShareMgr::S()->DoShare()) Morvik::Log::w("HubInviteShare: the share manager cannot share");
+}
 
 std::optional<int> JackpotPlayerLevel::CurrentLevel() const {
     const PlayerInfoData* data = PlayerInfoMgr::data();

@@ -8,6 +8,7 @@
 #include "framework/core/events/Run.h"
 #include "framework/credit/core/ports/CreditPlayerPort.h"
 #include "framework/credit/ports/CreditRewardManagers.h"
+#include "framework/credit/ports/CreditSharePort.h"
 #include "framework/credit/rewards/ports/CreditJackpotPlayerPort.h"
 
 namespace Tallowin::Game {
@@ -29,6 +30,13 @@ public:
 class CreditTongStart final : public Morvik::ICreditTongMgr {
 public:
     void Init() override;
+};
+
+// The hub's share button: the game's invitation slogan with the player's
+// code and link, shared through the credit root (never an empty share).
+class HubInviteShare final : public Morvik::ICreditShare {
+public:
+    void DoShare() override;
 };
 
 // The player's level for the jackpot's level tasks.

@@ -72,8 +72,9 @@ void GameplayMgr::InitGameplay() {
 
     Morvik::CreditMgr* credit = Credit();
     if (!credit || !credit->HasStoredUserId()) {
-        // The logo stays until the main screen has drawn; a login panel opens over it.
-        // Its answer comes back through LoginCallBack.
+        // The logo goes first; the login panel takes the screen until the player answers,
+        // whose answer comes back through LoginCallBack.
+        CloseLogoPanel();
         m_WaitsForLogin = true;
         if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(Morvik::CreditUI::CreditLoginPanel);
     } else {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/core/ports/AdRewardListener.h"
+#include "framework/credit/core/ports/CreditGameDataPort.h"
 #include "framework/credit/ports/CreditLoginPorts.h"
 #include "framework/services/ports/RemoteConfigClients.h"
 #include "framework/services/ports/RunEnd.h"
@@ -41,10 +42,16 @@ public:
     void OnLoginCallBack(const std::optional<std::string>& code) override;
 };
 
-// The player record counts the rewarded videos seen.
+// The player record counts the rewarded videos seen, and each asks for an apprentice star.
 class PlayerAdCount final : public Morvik::IAdRewardListener {
 public:
     void OnAdRewarded() override;
+};
+
+// The credit layer's account deletion: every game record back to a new player's.
+class GameRecordsReset final : public Morvik::ICreditGameData {
+public:
+    void ResetAsNew() override;
 };
 
 // The order record's level.
