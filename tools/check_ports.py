@@ -14,11 +14,13 @@ A port is an interface I that layer code names in ServiceSlot<I>. For each:
   slot may include already: such a port forwards down, and its callers
   should make the plain call instead.
 
-A class reaches what its own header and source include, ports/ left out;
-one that includes nothing else reaches its own file (a file that holds
-several classes speaks for all of them). Not asked: classes in ports/,
-those that a caller's own folder makes (a port's answer while it is empty),
-and the platform's stand-ins (bridges/, app/), which no layer may include.
+A class reaches its own file and what its header and source include,
+ports/ left out (a file that holds several classes speaks for all of them).
+An adapter beside the composition root (game/start) is only the modules it
+calls, so its own file counts only when it includes nothing else. Not
+asked: classes in ports/, those that a caller's own folder makes (a port's
+answer while it is empty), and the platform's stand-ins (bridges/, app/),
+which no layer may include.
 """
 import argparse
 import os
@@ -41,6 +43,8 @@ EMPTY_BY_DESIGN = {
 }
 
 COMPOSITION_ROOT = "game/start/GameComposition.cpp"
+# The root's own folder, whose classes only adapt the modules they call.
+ADAPTERS = os.path.dirname(COMPOSITION_ROOT) + "/"
 PLATFORM_LIST = "app"
 PLATFORM = ("bridges/", "app/")
 # The slot itself.
@@ -136,9 +140,10 @@ class Tree:
                    for p in self.sources if p != COMPOSITION_ROOT)
 
     def reach(self, path):
-        """What the class of this file reaches: the project includes of its pair, ports/ left out."""
+        """What the class of this file reaches: the project includes of its pair, ports/ left out,
+        and its own file, unless it is an adapter beside the composition root."""
         own = set(pair(self.root, path))
-        reached = set()
+        reached = set() if path.startswith(ADAPTERS) else {path}
         for file in own:
             for line in self.texts.get(file, "").splitlines():
                 m = INCLUDE.match(line)

@@ -132,10 +132,10 @@ class CheckPortsTest(unittest.TestCase):
 
     def test_a_port_that_forwards_to_what_its_callers_may_include(self):
         cases = {
-            # Filled from beside the caller, by a class whose work is in the caller's own folder.
-            "low/b/LowDoor.h": ('#include "low/ports/Door.h"\n#include "low/a/Lock.h"\n'
+            # Filled from the caller's own folder.
+            "low/a/LowDoor.h": ('#include "low/ports/Door.h"\n#include "low/a/Lock.h"\n'
                                 "class LowDoor : public IDoor {};\n"),
-            # Filled from above, by a class whose only work is in the caller's floor.
+            # Filled by an adapter beside the composition root whose only work is in the caller's floor.
             "game/start/DoorForward.h": ('#include "low/ports/Door.h"\n#include "low/a/Lock.h"\n'
                                          "class DoorForward final\n    : public Base,\n      public IDoor {};\n"),
         }
@@ -148,13 +148,20 @@ class CheckPortsTest(unittest.TestCase):
                 self.assertFinds(files, f"{path}: {cls} fills the port IDoor with code that its callers "
                                  "(low/a/Caller.cpp) may include already: a plain call, not a door")
 
-    def test_a_door_between_sub_folders_of_one_floor_passes(self):
-        files = dict(CLEAN)
-        # low/a and low/b sit side by side: a may not include b, so b's work comes through the door.
-        files["low/b/Keeper.h"] = "struct Keeper {};\n"
-        files["low/b/KeeperDoor.h"] = ('#include "low/ports/Door.h"\n#include "low/b/Keeper.h"\n'
-                                       "class KeeperDoor : public IDoor {};\n")
-        self.assertEqual(self.check(files), [])
+    def test_doors_to_code_the_callers_may_not_include_pass(self):
+        cases = {
+            # low/a and low/b sit side by side: a may not include b, so b's work comes through the door.
+            "low/b/KeeperDoor.h": ('#include "low/ports/Door.h"\n#include "low/a/Lock.h"\n'
+                                   "class KeeperDoor : public IDoor {};\n"),
+            # A module above does the work in its own file, with the lower floor's tools.
+            "mid/HallPop.h": '#include "low/ports/Door.h"\n#include "low/a/Lock.h"\nclass HallPop : public IDoor {};\n',
+        }
+        for path, text in cases.items():
+            with self.subTest(path=path):
+                files = dict(CLEAN)
+                files["low/a/Lock.h"] = "struct Lock {};\n"
+                files[path] = text
+                self.assertEqual(self.check(files), [])
 
     def test_fallbacks_and_stand_ins_are_no_fill_and_templates_no_port(self):
         files = dict(CLEAN)
