@@ -42,6 +42,7 @@ constexpr KnownSetting kKnown[] = {
     {"credit_sign_key", Kind::Text},
     {"credit_timeout_seconds", Kind::Number},
     {"credit_retry_delay_seconds", Kind::Number},
+    {"credit_resend_window_seconds", Kind::Number},
     {"fission_post_url", Kind::Text},
     {"fission_post_token", Kind::Text},
     {"appsflyer_app_key", Kind::Text},
