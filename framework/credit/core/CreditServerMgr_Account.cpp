@@ -91,7 +91,11 @@ void CreditServerMgr::RereadBalance() {
     if (userId().empty() || !m_HttpHandler) return;
     m_HttpHandler->GetUserInfo(userId(), [](const P::UserDataReceive& data) {
         if (data.code != 0 || !data.data || !data.data->is_enabled) return;
-        CreditServerMgr::S()->StoreAnsweredBalance(data.data->coin);
+        CreditServerMgr* facade = CreditServerMgr::S();
+        if (facade->m_HttpHandler && !facade->m_HttpHandler->answerOrder().MayApply()) return;
+        // Most re-reads confirm what is shown: nothing to tell then.
+        if (data.data->coin != CreditLocalInfoMgr::S()->ServerCoin())
+            CreditLocalInfoMgr::S()->localData().SetPtCount(data.data->coin);
     });
 }
 
