@@ -201,7 +201,7 @@ bool ClaimOrderRedPacket(Tour& t) {
                       }) &&
            t.Advance(1, 0.1) && TapChatSlot(t, "Pack") && t.WaitOpen("ChatRedPacketPanel") &&
            t.Tap("ChatRedPacketPanel/Window/GetBtn") && t.WaitClosed("ChatRedPacketPanel") &&
-           t.WaitOpen("ChatRedBonusPanel") && t.Tap("ChatRedBonusPanel/Window/CloseBtn") &&
+           t.WaitOpenReal("ChatRedBonusPanel") && t.Tap("ChatRedBonusPanel/Window/CloseBtn") &&
            t.WaitClosed("ChatRedBonusPanel") && t.WaitClosed("OrderGroupPanel");
 }
 
@@ -209,7 +209,7 @@ bool NoAdverts() { return Morvik::Settings::Get("ads_fill", "always") == "never"
 
 // A player taps a video button again once the "loading" toast has passed: the tour waits for the video.
 bool WaitVideo(Tour& t) {
-    return t.WaitUntil("a video to load", [] { return Morvik::CustomExtensions::IsAdReady("Reward0"); });
+    return t.WaitReal("a video to load", [] { return Morvik::CustomExtensions::IsAdReady("Reward0"); });
 }
 
 // Answers the tips on show, one after another, until none is left (an answer
@@ -372,7 +372,7 @@ std::vector<TourStep> FirstDaySteps() {
         {"the red packet's button claims it: the chat closes and the bonus shows the cash",
          [](Tour& t) {
              return t.Tap("ChatRedPacketPanel/Window/GetBtn") && t.WaitClosed("ChatRedPacketPanel") &&
-                    t.WaitOpen("ChatRedBonusPanel") &&
+                    t.WaitOpenReal("ChatRedBonusPanel") &&
                     (!t.IsOpen("OrderGroupPanel") || t.Fail("the chat is still open"));
          }},
         {"close the bonus",

@@ -134,11 +134,10 @@ bool HarvestOnce(Tour& t, App::EmbeddedCreditServer& credit) {
         if (growing.empty() || !Boost(t, growing.front())) return false;
     }
     if (!HarvestRipe(t, 1) ||
-        !t.WaitUntil("the harvest's mission submit to reach the server",
-                     [&] { return credit.server().requests().Requests(path).size() > before; }) ||
+        !t.WaitReal("the harvest's mission submit to reach the server",
+                    [&] { return credit.server().requests().Requests(path).size() > before; }) ||
         !t.Advance(3, 0.1) ||
-        !t.WaitUntil(
-            "the credit client to settle", [] { return engine::WebClient::get().pending() == 0; }, 30))
+        !t.WaitReal("the credit client to settle", [] { return engine::WebClient::get().pending() == 0; }))
         return false;
     const std::vector<servers::ReceivedRequest> seen = credit.server().requests().Requests(path);
     std::string answers;
@@ -338,13 +337,13 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                  Morvik::CreditLocalData& account = Morvik::CreditLocalInfoMgr::S()->localData();
                  if (account.wechatId.empty()) {
                      // A guest binds WeChat first: the tap starts the login and pays nothing.
-                     if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitUntil("the WeChat binding", [&] {
+                     if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitReal("the WeChat binding", [&] {
                              return !account.wechatId.empty() && engine::WebClient::get().pending() == 0;
                          }))
                          return false;
                  }
                  const std::size_t toasts = t.Toasts().size();
-                 if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitUntil("the withdrawal's answer", [&] {
+                 if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitReal("the withdrawal's answer", [&] {
                          return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0;
                      }))
                      return false;
@@ -372,7 +371,7 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                  }
                  const std::size_t toasts = t.Toasts().size();
                  if (!t.Screenshot("CommitForm") || !t.Tap("CreditWithdrawCommitPanel/Window/BtnWithdraw") ||
-                     !t.WaitUntil("the withdrawal's answer", [&] {
+                     !t.WaitReal("the withdrawal's answer", [&] {
                          return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0;
                      }))
                      return false;
