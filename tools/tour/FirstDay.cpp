@@ -1,5 +1,6 @@
 #include "tools/tour/FirstDay.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "game/farm/FarmMgr.h"
 #include "game/orders/ChatData.h"
 #include "game/orders/SkipSchemes.h"
+#include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/chat/OrderGroupPanel.h"
 #include "game/ui/rewards/FlotageCtrl.h"
 #include "game/ui/rewards/FlowReward.h"
@@ -192,6 +194,11 @@ bool SelfClosing(std::string_view tip) {
 // The chat a finished order opens: its words followed up to the new red
 // packet, which is opened and claimed; the bonus closed.
 bool ClaimOrderRedPacket(Tour& t) {
+    bool paid = false;
+    return OpenOrderRedPacket(t, paid) && (paid || t.Fail("the order's red packet was not paid"));
+}
+
+bool OpenOrderRedPacket(Tour& t, bool& paid) {
     const Game::ChatItemData* before = LastOfKind("Pack");
     return t.WaitOpen("OrderGroupPanel") &&
            FollowChat(t, "the order's red packet",
@@ -199,9 +206,24 @@ bool ClaimOrderRedPacket(Tour& t) {
                           const Game::ChatItemData* pack = LastOfKind("Pack");
                           return pack && pack != before;
                       }) &&
-           t.Advance(1, 0.1) && TapChatSlot(t, "Pack") && t.WaitOpen("ChatRedPacketPanel") &&
-           t.Tap("ChatRedPacketPanel/Window/GetBtn") && t.WaitClosed("ChatRedPacketPanel") &&
-           t.WaitOpenReal("ChatRedBonusPanel") && t.Tap("ChatRedBonusPanel/Window/CloseBtn") &&
+           t.Advance(1, 0.1) && TapChatPacket(t, paid);
+}
+
+bool TapChatPacket(Tour& t, bool& paid) {
+    const std::size_t toasts = t.Toasts().size();
+    const auto failed = [&] {
+        const std::vector<std::string> all = t.Toasts();
+        return std::find(all.begin() + static_cast<std::ptrdiff_t>(toasts), all.end(),
+                         Game::ChatRedPacketClaim::TOAST_FAILED) != all.end();
+    };
+    if (!TapChatSlot(t, "Pack") || !t.WaitOpen("ChatRedPacketPanel") || !t.Tap("ChatRedPacketPanel/Window/GetBtn") ||
+        !t.WaitClosed("ChatRedPacketPanel") ||
+        !t.WaitReal("the red packet's answer", [&] { return t.IsOpen("ChatRedBonusPanel") || failed(); }))
+        return false;
+    paid = !failed();
+    // Unpaid, the packet stays in the chat to be opened again.
+    if (!paid) return t.Tap("OrderGroupPanel/Window/Title/Close") && t.WaitClosed("OrderGroupPanel");
+    return t.WaitOpenReal("ChatRedBonusPanel") && t.Tap("ChatRedBonusPanel/Window/CloseBtn") &&
            t.WaitClosed("ChatRedBonusPanel") && t.WaitClosed("OrderGroupPanel");
 }
 

@@ -68,6 +68,7 @@ void CreditKeptSubmits::Submit(CreditSignedRequest request, const std::string& m
     entry.missionId = missionId;
     entry.raiseVerified = raiseVerified;
     ++m_Counts.sent;
+    ++m_Counts.missions[missionId];
     m_Entries.push_back(std::move(entry));
     Send(m_Entries.back());
 }

@@ -18,6 +18,7 @@
 // "credit_kept_submits" in the save folder each time the list changes, and
 // read when the facade starts, so they survive a restart of the game.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ public:
         int paid = 0;     // answered with a payment
         int refused = 0;  // answered with a code (a limit reached): nothing was owed
         int lost = 0;     // given up past the window
+        std::map<std::string, int> missions;  // sent, by mission id
     };
 
     // Reads what an earlier run kept and sends it again soon.
