@@ -179,6 +179,10 @@ constexpr TipAnswer kTipAnswers[] = {
     {"TipsDiamondGet", "Window/BtnGet", ""},          // out of diamonds: a video for more
     {"TipsDiamondReward", "Window/BtnOK", ""},
     {"TipsRandomReward", "Window/BtnAds", ""},  // the drifting object's reward, for a video
+    // What the game's listener shows for the credit server's answers.
+    {"TipsCash", "Window/BtnOk", ""},                // a mission the server paid
+    {"TipsCommon", "Window/BtnOk", ""},              // a withdrawal the server accepted
+    {"TipsWithdrawWarning", "Window/BtnClose", ""},  // a withdrawal over its limit
 };
 // Tips that come and go by themselves (a spinner, an input mask).
 constexpr std::string_view kSelfClosingTips[] = {"TipsWaitting", "TipsMask"};

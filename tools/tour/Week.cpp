@@ -277,7 +277,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
         {"the day's pop-ups, each pictured and closed", [](Tour& t) { return t.Advance(3, 0.1) && CloseBack(t); }});
     if (day == plan.sevenDaysEndedDay)
         steps.push_back(
-            {"the eighth start: the seven-day activity has ended", [](Tour& t) {
+            {"the eighth start: the seven-day activity has ended",
+             [](Tour& t) {
                  if (!Game::SignPopupsSlot::Get()) {
                      t.Note(
                          "the seven-day activity is not in this build: the eighth start shows the "
@@ -293,7 +294,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                  if (std::find(all.begin() + static_cast<std::ptrdiff_t>(toasts), all.end(), "活动已结束") == all.end())
                      return t.Fail("the seven-day button did not say the activity has ended");
                  return CloseBack(t);
-             }});
+             },
+             true});
     for (const PanelPicture& row : FeaturePanels())
         if (day == plan.panelsDay || row.everyDay) steps.push_back(PictureStep(row));
     if (!adverts)
@@ -380,7 +382,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                      return false;
                  t.Note("the withdrawal through the form: \"" + t.Toasts().back() + "\"");
                  return t.Advance(2, 0.1) && t.Screenshot("FormWithdrawn") && CloseBack(t);
-             }});
+             },
+             true});
     if (day == plan.outageDay)
         for (TourStep& step : OutageDaySteps()) steps.push_back(std::move(step));
     steps.push_back({adverts ? "the farm: wheat in every empty plot, boosted and harvested"
@@ -394,6 +397,15 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
 
 std::vector<Allowance> WeekDrawNothing() {
     return {{"MaskPanel", "the dimming a credit panel opens under itself; the panel draws over it"}};
+}
+
+std::vector<Allowance> OtherServerKnownErrors() {
+    static constexpr std::string_view kReason =
+        "the client's own line for a refusal of the settings' credit server; listed with the refusals";
+    return {{"ladder mission fail ", kReason},
+            {"ladder check fail ", kReason},
+            {"ladder update progress fail ", kReason},
+            {"master bind failed", kReason}};
 }
 
 std::vector<Allowance> WeekDayKnownErrors(int day, const WeekPlan& plan) {

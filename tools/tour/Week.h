@@ -54,6 +54,9 @@ bool Ripen(Tour& t, bool adverts);
 std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan);
 // The panels the later days meet that draw nothing of their own on purpose.
 std::vector<Allowance> WeekDrawNothing();
+// The error lines a day expects against a credit server of the settings': the
+// client's lines for that server's refusals.
+std::vector<Allowance> OtherServerKnownErrors();
 // The error lines a day expects (the faults day's lost answers among them).
 std::vector<Allowance> WeekDayKnownErrors(int day, const WeekPlan& plan);
 
