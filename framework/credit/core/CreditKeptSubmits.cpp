@@ -129,10 +129,8 @@ void CreditKeptSubmits::Answered(const Entry& entry, const P::Mission_Submit::Da
         Lose({entry.missionId});
         return;
     }
+    // A plain submission drops its codes (the transport has logged the refusal).
     ++m_Counts.refused;
-    if (entry.resends == 0) return;  // a plain submission drops its codes
-    Log::w("credit: the kept submission of " + entry.missionId + " was answered with code " +
-           std::to_string(answer.code));
 }
 
 void CreditKeptSubmits::Schedule(Entry& entry, double seconds) {

@@ -137,6 +137,7 @@ void CreditHttpHandler::SendMissionSubmit(const CreditSignedRequest& request, bo
                         delivery = CreditDelivery::Answered;
                     else
                         Log::e("credit " + path + ": " + why + " missionsubmit");
+                    if (answer && answer->code != 0) LogRefusal(path, answer->code);
                 }
                 if (done) done(delivery, answer ? &*answer : nullptr, response);
             } catch (const std::exception& e) {
