@@ -99,6 +99,11 @@ void CreditHttpHandler::StampsAfter(std::int64_t ms) {
     s_LastStamp = std::max(s_LastStamp, ms);
 }
 
+std::int64_t CreditHttpHandler::LastTimestamp() {
+    std::lock_guard lock(s_StampMutex);
+    return s_LastStamp;
+}
+
 std::string CreditHttpHandler::SignedText(const CreditQuery& args, std::string_view signKey) {
     std::vector<const std::pair<std::string, std::string>*> sorted;
     sorted.reserve(args.size());

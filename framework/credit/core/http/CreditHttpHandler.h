@@ -68,6 +68,8 @@ public:
     static std::int64_t NextTimestamp();
     // Later stamps come after ms (the stamps of requests kept from an earlier run).
     static void StampsAfter(std::int64_t ms);
+    // The last stamp given (0: none yet).
+    static std::int64_t LastTimestamp();
     // The signed GET of path with the queries; none (logged) when it may not
     // be sent. Without queries the request carries no query at all.
     std::optional<engine::WebRequest> GetRequestHelper_Get(const std::string& path,
