@@ -56,6 +56,21 @@ bool Play(Tour& t, Outages& outages, int harvests, bool untilPacket) {
     return t.Fail("no red packet came in three rounds of harvests");
 }
 
+// Frames of a tenth of a second (the resends wait on the game's clock),
+// each leaving the HTTP threads a moment, until nothing is kept or in
+// flight; false after real_seconds.
+bool UntilDelivered(Tour& t, const Morvik::CreditKeptSubmits& kept, double real_seconds) {
+    const double start = RealNow();
+    while (kept.waiting() > 0 || engine::WebClient::get().pending() > 0) {
+        if (RealNow() - start > real_seconds)
+            return t.Fail(std::to_string(kept.waiting()) + " payments still undelivered " + Seconds(real_seconds) +
+                          " s after the outages");
+        if (!t.Advance(0.1, 0.1)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 // The server killed, ripe plots harvested while it is away, and the outage
 // played on at the pace of the real clock until it lasted seconds; then the
 // server starts again over its database.
@@ -76,22 +91,11 @@ bool Outage(Tour& t, Outages& outages, double seconds, int harvests, bool untilP
     if (!played) return false;
     outages.lengths.push_back(length);
     t.Note("day " + std::to_string(t.options().day) + ": the credit server was away for " + Seconds(length) + " s");
-    return true;
-}
-
-// Frames of a tenth of a second (the resends wait on the game's clock),
-// each leaving the HTTP threads a moment, until nothing is kept or in
-// flight; false after real_seconds.
-bool UntilDelivered(Tour& t, const Morvik::CreditKeptSubmits& kept, double real_seconds) {
-    const double start = RealNow();
-    while (kept.waiting() > 0 || engine::WebClient::get().pending() > 0) {
-        if (RealNow() - start > real_seconds)
-            return t.Fail(std::to_string(kept.waiting()) + " payments still undelivered " + Seconds(real_seconds) +
-                          " s after the outages");
-        if (!t.Advance(0.1, 0.1)) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    // What was kept goes again; a red packet paid late shows its cash then, and the player closes it.
+    const Morvik::CreditServerMgr* facade = Morvik::CreditServerMgr::S();
+    const Morvik::CreditKeptSubmits* kept = facade ? facade->keptSubmits() : nullptr;
+    if (!kept) return t.Fail("the credit facade has not started");
+    return UntilDelivered(t, *kept, 120) && t.Frames(10) && AnswerTips(t);
 }
 
 TourStep OutageStep(const std::shared_ptr<Outages>& outages, int n, double seconds, int harvests, bool untilPacket) {
@@ -114,7 +118,7 @@ std::vector<TourStep> OutageDaySteps() {
         OutageStep(outages, 1, 1.0, 3, false),
         {"wheat again in every empty plot, boosted ripe", ready},
         OutageStep(outages, 2, 3.0, 9, true),
-        {"after the outages: every payment delivered, and a red packet left unpaid opened again",
+        {"after the outages: every payment delivered, a red packet left unpaid opened again, and the count",
          [outages](Tour& t) {
              Morvik::CreditServerMgr* facade = Morvik::CreditServerMgr::S();
              const Morvik::CreditKeptSubmits* kept = facade ? facade->keptSubmits() : nullptr;
@@ -127,6 +131,7 @@ std::vector<TourStep> OutageDaySteps() {
                      return false;
                  if (!paid) return t.Fail("the red packet left by the outage was not paid when opened again");
                  ++outages->packetsReopened;
+                 if (!t.Frames(10) || !AnswerTips(t)) return false;
              }
              const Morvik::CreditKeptSubmits::Counts& c = kept->counts();
              std::string lengths, missions;
