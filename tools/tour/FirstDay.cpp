@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CreditServerStart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/helpers/CustomExtensions.h"
+#include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/http/CreditHttpHandler.h"
 #include "game/farm/FarmData.h"
 #include "game/farm/FarmMgr.h"
 #include "game/orders/ChatData.h"
@@ -240,6 +243,17 @@ bool WaitVideo(Tour& t) {
 
 // Answers the tips on show, one after another, until none is left (an answer
 // may bring the next); a tip the day does not expect fails the step.
+namespace {
+
+// Whether the credit client waits for an answer that may pay (and bring a tip).
+bool CoinRequestsInFlight() {
+    const Morvik::CreditServerMgr* credit = Morvik::CreditServerMgr::S();
+    const Morvik::CreditHttpHandler* client = credit ? credit->httpHandler() : nullptr;
+    return client && client->answerOrder().inFlight() > 0;
+}
+
+}  // namespace
+
 bool AnswerTips(Tour& t) {
     for (int answered = 0;; ++answered) {
         std::string tip;
@@ -248,7 +262,17 @@ bool AnswerTips(Tour& t) {
                 tip = name;
                 break;
             }
-        if (tip.empty()) return t.WaitUntil("the tips to finish", [&] { return t.OpenTips().empty(); });
+        if (tip.empty()) {
+            // A paid red packet's cash tip comes with the credit server's answer, which a loaded machine
+            // delays (while the server is away there is none to wait for).
+            const bool away = t.credit() && !t.credit()->running();
+            if (!away && CoinRequestsInFlight()) {
+                if (!t.WaitReal("the credit server's answers", [] { return !CoinRequestsInFlight(); }) || !t.Frames(5))
+                    return false;
+                if (!t.OpenTips().empty()) continue;
+            }
+            return t.WaitUntil("the tips to finish", [&] { return t.OpenTips().empty(); });
+        }
         if (answered == 8) return t.Fail("the tips keep coming: " + tip);
         const TipAnswer* answer = nullptr;
         for (const TipAnswer& a : kTipAnswers)
