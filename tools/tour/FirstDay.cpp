@@ -540,6 +540,8 @@ std::vector<Allowance> FirstDayDrawNothing() {
         {"TipsMask", "an invisible mask that holds the input while a tip works"},
         {"WaitUIMaskPanel", "the tutorial's invisible mask that holds the input while a step waits"},
         {"HighlightMaskPanel2", "the tutorial's dimming with a hole; the node it highlights stays in its own panel"},
+        {"CreditTopEntryPanel",
+         "the hub's button hides while a panel, a tip or the tutorial lies over the main screen"},
         // Pictured only when the stand-in's answer comes late (a loaded machine); its spinner draws while it waits.
         {"AdDisplayer", "the host of a playing advert, which the mediation SDK draws over it (headless: none)"},
     };

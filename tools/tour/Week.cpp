@@ -26,10 +26,13 @@ namespace {
 
 constexpr int kPlots = 9;
 
-// Panels that stay open under everything a player opens.
-bool IsHost(std::string_view name) { return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel"; }
+// Panels that stay open under everything a player opens (the hub's button among them, over the main screen).
+bool IsHost(std::string_view name) {
+    return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel" || name == "CreditTopEntryPanel";
+}
 
-// Every tip on show pictured and closed by its close button.
+}  // namespace
+
 bool CloseTips(Tour& t) {
     for (int closed = 0; closed < 8; ++closed) {
         std::string tip;
@@ -45,8 +48,6 @@ bool CloseTips(Tour& t) {
     return t.Fail("the tips keep coming");
 }
 
-// A panel closed by its close button, as a player closes it; through the
-// panel manager (the back key) when it shows none.
 bool CloseAsAPlayer(Tour& t, const std::string& panel) {
     static constexpr std::string_view kCloseNames[] = {"BtnClose", "CloseBtn", "Close", "btnClose", "m_BtnClose"};
     engine::GameObject* root = t.Find(panel);
@@ -61,9 +62,7 @@ bool CloseAsAPlayer(Tour& t, const std::string& panel) {
     return t.Close(panel);
 }
 
-// Closes, newest first, every panel opened over the main screen that was
-// not open in before, each once pictured; then the tips.
-bool CloseBack(Tour& t, const std::vector<std::string>& before = {}) {
+bool CloseBack(Tour& t, const std::vector<std::string>& before) {
     for (int closed = 0; closed < 12; ++closed) {
         std::string last;
         const std::vector<std::string> open = t.OpenPanels();
@@ -75,7 +74,6 @@ bool CloseBack(Tour& t, const std::vector<std::string>& before = {}) {
     return t.Fail("the panels keep opening");
 }
 
-}  // namespace
 
 std::vector<int> PlotsIn(eLandState state) {
     std::vector<int> plots;
@@ -252,7 +250,8 @@ std::vector<PanelPicture> FeaturePanels() {
         {"CreditAchievementPanel", "", 400009},
         {"CreditWorkPanel", "", 400022},
         {"CreditLadderInfoPanel", "", 400031},
-        {"AddressInfoPanel", "", 6},  // the gifts' delivery address
+        {"GiftRedeemPanel", "MainPanel/Root/Gift/BtnGift"},  // the gifts, with their tips the first time
+        {"AddressInfoPanel", "", 6},                         // the gifts' delivery address
         {"CreditPrizeAddressPanel", "", 400017},
     };
 }

@@ -6,6 +6,7 @@
 // restarted; one day it goes away twice (OutageDay.h); every day farms, and
 // ends on the money invariant.
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,14 @@ bool PlantAll(Tour& t);
 // Every growing plot ripe: boosted with diamonds (a video for more), or,
 // with no advert to pay for diamonds, grown on the clock.
 bool Ripen(Tour& t, bool adverts);
+// Every tip on show pictured and closed by its close button.
+bool CloseTips(Tour& t);
+// A panel closed by its close button, as a player closes it; through the
+// panel manager (the back key) when it shows none.
+bool CloseAsAPlayer(Tour& t, const std::string& panel);
+// Closes, newest first, every panel opened over the main screen that was
+// not open in before, each once pictured; then the tips.
+bool CloseBack(Tour& t, const std::vector<std::string>& before = {});
 
 // The steps of day 1 (the first day, then the day's end) or of a later day.
 std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan);
