@@ -60,8 +60,10 @@ CreditKeptSubmits::CreditKeptSubmits() : m_Self(std::make_shared<CreditKeptSubmi
 // Its timers and answers still to come find it gone and do nothing.
 CreditKeptSubmits::~CreditKeptSubmits() { *m_Self = nullptr; }
 
-void CreditKeptSubmits::Submit(CreditSignedRequest request, const std::string& missionId, bool raiseVerified) {
+void CreditKeptSubmits::Submit(CreditSignedRequest request, const std::string& missionId, bool raiseVerified,
+                               Heard heard) {
     Entry entry;
+    entry.heard = std::move(heard);
     entry.id = m_NextId++;
     entry.signedMs = StampOf(request.query);
     entry.request = std::move(request);
@@ -111,7 +113,10 @@ void CreditKeptSubmits::Delivered(std::int64_t id, CreditDelivery delivery,
     }
     const Entry done = *entry;
     Forget(id);
-    if (delivery == CreditDelivery::Answered && answer) Answered(done, *answer);
+    if (delivery == CreditDelivery::Answered && answer)
+        Answered(done, *answer);
+    else if (done.heard)
+        done.heard(nullptr);
 }
 
 void CreditKeptSubmits::Answered(const Entry& entry, const P::Mission_Submit::DataReceive& answer) {
@@ -122,24 +127,26 @@ void CreditKeptSubmits::Answered(const Entry& entry, const P::Mission_Submit::Da
                    std::to_string(entry.resends) + (entry.resends == 1 ? " resend" : " resends"));
         if (CreditServerMgr* facade = CreditServerMgr::S()) facade->StoreAnsweredBalance(answer.data->current_coin);
         if (entry.raiseVerified) EventSystem::S()->Send(CreditEventID::OnCreditMissionVerified, *answer.data);
+        if (entry.heard) entry.heard(&answer);
         return;
     }
     // A repeat that the server no longer takes: its time stamp fell out of the window.
     if (entry.resends > 0 && answer.code == ToInt(CreditResponseDataCode::CODE_ERR_PARAM)) {
-        Lose({entry.missionId});
+        Lose({entry});
         return;
     }
     // A plain submission drops its codes (the transport has logged the refusal).
     ++m_Counts.refused;
+    if (entry.heard) entry.heard(&answer);
 }
 
 void CreditKeptSubmits::Schedule(Entry& entry, double seconds) {
     entry.wait = seconds;
     const std::int64_t left = entry.signedMs + WindowMs() - NowMs();
     if (left <= static_cast<std::int64_t>(seconds * 1000)) {
-        const std::string mission = entry.missionId;
+        const Entry lost = entry;
         Forget(entry.id);
-        Lose({mission});
+        Lose({lost});
         return;
     }
     // Quitting: the file keeps it for the next run.
@@ -162,15 +169,17 @@ void CreditKeptSubmits::Resend(std::int64_t id) {
     Send(*entry);
 }
 
-void CreditKeptSubmits::Lose(const std::vector<std::string>& missions) {
-    if (missions.empty()) return;
-    m_Counts.lost += static_cast<int>(missions.size());
-    for (const std::string& mission : missions)
-        Log::e("credit: a submission of mission " + mission +
+void CreditKeptSubmits::Lose(const std::vector<Entry>& entries) {
+    if (entries.empty()) return;
+    m_Counts.lost += static_cast<int>(entries.size());
+    for (const Entry& entry : entries) {
+        Log::e("credit: a submission of mission " + entry.missionId +
                " got no answer within the server's window for its time stamp; its payment is lost");
+        if (entry.heard) entry.heard(nullptr);
+    }
     // Those given up within a moment of each other are told in one word.
     const bool telling = m_Untold > 0;
-    m_Untold += static_cast<int>(missions.size());
+    m_Untold += static_cast<int>(entries.size());
     if (telling) return;
     Timer* timer = Timer::S();
     if (!timer) {
@@ -276,11 +285,11 @@ void CreditKeptSubmits::Load() {
     }
     if (m_Entries.empty()) return;
     // Those already past the window are told in one word; the rest go again soon.
-    std::vector<std::string> lost;
+    std::vector<Entry> lost;
     const std::int64_t end = NowMs() - WindowMs();
     std::erase_if(m_Entries, [&](const Entry& entry) {
         if (entry.signedMs > end) return false;
-        lost.push_back(entry.missionId);
+        lost.push_back(entry);
         return true;
     });
     if (!lost.empty()) Save();

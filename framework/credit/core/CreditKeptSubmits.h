@@ -37,12 +37,12 @@ public:
 
     // What became of the submissions of this run; the tour reports them.
     struct Counts {
-        int sent = 0;     // submissions sent with nobody waiting on them
-        int kept = 0;     // of them, left without an answer at least once
-        int resent = 0;   // resends sent (a submission may go several times)
-        int paid = 0;     // answered with a payment
-        int refused = 0;  // answered with a code (a limit reached): nothing was owed
-        int lost = 0;     // given up past the window
+        int sent = 0;                         // submissions sent with nobody waiting on them
+        int kept = 0;                         // of them, left without an answer at least once
+        int resent = 0;                       // resends sent (a submission may go several times)
+        int paid = 0;                         // answered with a payment
+        int refused = 0;                      // answered with a code (a limit reached): nothing was owed
+        int lost = 0;                         // given up past the window
         std::map<std::string, int> missions;  // sent, by mission id
     };
 
@@ -52,10 +52,14 @@ public:
     CreditKeptSubmits(const CreditKeptSubmits&) = delete;
     CreditKeptSubmits& operator=(const CreditKeptSubmits&) = delete;
 
+    using Heard = Run<const CreditHttpPortData::Mission_Submit::DataReceive*>;
     // Sends a signed submission and keeps it until it is answered. A paying
     // answer stores the balance (and, with raiseVerified, raises
-    // OnCreditMissionVerified with its data); a refusal is dropped.
-    void Submit(CreditSignedRequest request, const std::string& missionId, bool raiseVerified);
+    // OnCreditMissionVerified with its data); a refusal is dropped. heard
+    // (when given) hears the answer that comes at last, or null when none
+    // will (given up, or a reply that is no answer); a kept submission read
+    // back in a later run has none.
+    void Submit(CreditSignedRequest request, const std::string& missionId, bool raiseVerified, Heard heard = {});
 
     // Submissions not yet answered, in flight or waiting for their resend.
     std::size_t waiting() const { return m_Entries.size(); }
@@ -67,6 +71,7 @@ private:
         CreditSignedRequest request;
         std::string missionId;
         bool raiseVerified = false;
+        Heard heard;
         std::int64_t signedMs = 0;  // the request's own time stamp
         int resends = 0;
         bool inFlight = false;
@@ -82,8 +87,8 @@ private:
     // The next resend, or the end when the window has passed.
     void Schedule(Entry& entry, double seconds);
     void Resend(std::int64_t id);
-    // Gives up these, with one word to the player.
-    void Lose(const std::vector<std::string>& missions);
+    // Gives up these, with one word to the player; their callers hear null.
+    void Lose(const std::vector<Entry>& entries);
     void TellLost();
     Entry* Find(std::int64_t id);
     void Forget(std::int64_t id);

@@ -85,9 +85,12 @@ public:
     // The same with cost 0 and multiple 1. A paying answer (code 0 with data)
     // stores current_coin, and with isHandleEnd raises OnCreditMissionVerified
     // with its data; then the callback gets the answer, or null when none came.
-    // Without a callback nobody waits on it: it is kept as above.
+    // Without a callback nobody waits on it: it is kept as above. With
+    // keepUntilAnswered (a payment the player was promised, whose caller reads
+    // only the codes) it is kept too, and the callback hears the answer that
+    // comes at last, or null once it is given up.
     void MissionSubmit(const std::string& missionId, int bonus, Run<const P::Mission_Submit::DataReceive*> callback,
-                       bool isHandleEnd);
+                       bool isHandleEnd, bool keepUntilAnswered = false);
     // "bouns_cost" with the cost; success(true) after a paying answer, else
     // success(false) (also without an answer), after HandleCommonError.
     void MissionSubmitCost(int costSum, Run<bool> success);
@@ -142,7 +145,8 @@ public:
 
 private:
     // A submission nobody waits on: kept until answered.
-    void SubmitKept(const std::string& missionId, int bonus, int cost, int multiple, bool raiseVerified);
+    void SubmitKept(const std::string& missionId, int bonus, int cost, int multiple, bool raiseVerified,
+                    Run<const P::Mission_Submit::DataReceive*> callback = {});
     // The account read again for its coins alone.
     void RereadBalance();
     void NoteReach(const engine::WebResponse* response);

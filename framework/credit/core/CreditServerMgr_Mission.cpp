@@ -45,11 +45,15 @@ void CreditServerMgr::SubmitGotNoReply(const std::string& missionId, const std::
     Log::e("missionID: " + missionId + CreditHttpHandler::WithoutQuery(error) + " missionsubmit");
 }
 
-void CreditServerMgr::SubmitKept(const std::string& missionId, int bonus, int cost, int multiple, bool raiseVerified) {
+void CreditServerMgr::SubmitKept(const std::string& missionId, int bonus, int cost, int multiple, bool raiseVerified,
+                                 Run<const P::Mission_Submit::DataReceive*> callback) {
     Init();
     std::optional<CreditSignedRequest> request =
         m_HttpHandler->SignedMissionSubmit(userId(), missionId, bonus, cost, multiple);
-    if (request) m_Kept->Submit(std::move(*request), missionId, raiseVerified);
+    if (request)
+        m_Kept->Submit(std::move(*request), missionId, raiseVerified, std::move(callback));
+    else if (callback)
+        callback(nullptr);  // nothing could be signed or sent
 }
 
 void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus, int cost, int multiple) {
@@ -58,10 +62,11 @@ void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus, int
 }
 
 void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus,
-                                    Run<const P::Mission_Submit::DataReceive*> callback, bool isHandleEnd) {
+                                    Run<const P::Mission_Submit::DataReceive*> callback, bool isHandleEnd,
+                                    bool keepUntilAnswered) {
     if (userId().empty()) return;
-    if (!callback) {
-        SubmitKept(missionId, bonus, 0, 1, isHandleEnd);
+    if (!callback || keepUntilAnswered) {
+        SubmitKept(missionId, bonus, 0, 1, isHandleEnd, std::move(callback));
         return;
     }
     Init();

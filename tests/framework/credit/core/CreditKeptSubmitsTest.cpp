@@ -155,6 +155,35 @@ TEST_F(CreditKeptSubmitsTest, PastTheWindowThePlayerIsToldOnceAndTheLinesHoldNoQ
     EXPECT_EQ(loop.Balance(id), 0);
 }
 
+// A won prize whose caller reads only the codes: kept like the others, and
+// its caller hears the answer that comes at last, or null once given up.
+TEST_F(CreditKeptSubmitsTest, ACallerThatAsksToKeepItHearsTheLastAnswerOnce) {
+    loop.WriteSettings({{"credit_timeout_seconds", "0.3"},
+                        {"credit_retry_delay_seconds", "0"},
+                        {"credit_resend_window_seconds", "12"}});
+    const std::string id = loop.RegisterGuest();
+    std::vector<std::string> heard;
+    const auto submit = [&] {
+        credit->MissionSubmit(
+            "daily_roulette", 7,
+            [&](const Answer* answer) { heard.push_back(answer ? std::to_string(answer->code) : "none"); }, true, true);
+    };
+    loop.faults().Set(CreditHttpApiPath::MISSION_SUBMIT, Fault::Of(FaultKind::CloseConnection, 2));
+    submit();
+    ASSERT_TRUE(loop.Pump([&] { return Kept().counts().kept == 1 && engine::WebClient::get().pending() == 0; }));
+    EXPECT_TRUE(heard.empty()) << "nothing yet: it goes again";
+    ASSERT_TRUE(Delivered());
+    EXPECT_EQ(heard, std::vector<std::string>{"0"});
+    EXPECT_EQ(loop.Balance(id), 7);
+
+    loop.faults().Set(CreditHttpApiPath::MISSION_SUBMIT, Fault::Of(FaultKind::CloseConnection));
+    submit();
+    ASSERT_TRUE(Play([&] { return Kept().waiting() == 0; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"0", "none"}));
+    EXPECT_EQ(Kept().counts().lost, 1);
+    EXPECT_EQ(loop.Balance(id), 7);
+}
+
 TEST_F(CreditKeptSubmitsTest, TwoSubmissionsSignedInOneMillisecondAreTwoRequests) {
     const std::string id = loop.RegisterGuest();
     credit->MissionSingleSubmit("shouhuo_red", true);
