@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CreditServerStart.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "game/ui/widgets/RedPacketPanel.h"
 #include "servers/credit/CreditServer.h"
 #include "tests/app/CreditGameFixture.h"

@@ -5,9 +5,9 @@
 #include <variant>
 
 #include "engine/platform/Clock.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 
 namespace servers {
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 
 namespace Morvik {
 namespace {
