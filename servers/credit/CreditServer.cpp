@@ -6,7 +6,7 @@
 
 #include "engine/net/Gzip.h"
 #include "framework/core/log/Log.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/account/AccountEndpoints.h"
 #include "servers/credit/coupon/CouponEndpoints.h"

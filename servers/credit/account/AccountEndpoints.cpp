@@ -7,8 +7,8 @@
 #include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 
 namespace servers {

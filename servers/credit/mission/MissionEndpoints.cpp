@@ -7,8 +7,8 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/text/Numbers.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/frame/EndpointHelpers.h"
 

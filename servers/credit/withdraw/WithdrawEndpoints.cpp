@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "engine/platform/Clock.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 
 namespace servers {

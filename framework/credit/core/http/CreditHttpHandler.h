@@ -30,7 +30,7 @@
 #include "engine/net/WebRequest.h"
 #include "framework/core/events/Run.h"
 #include "framework/credit/core/http/CreditAnswerOrder.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 
 namespace Morvik {
 

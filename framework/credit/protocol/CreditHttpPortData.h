@@ -14,12 +14,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "framework/credit/core/http/CreditHttpPortData_Coupon.h"
-#include "framework/credit/core/http/CreditHttpPortData_Invitation.h"
-#include "framework/credit/core/http/CreditHttpPortData_Ladder.h"
-#include "framework/credit/core/http/CreditHttpPortData_Prize.h"
-#include "framework/credit/core/http/CreditHttpPortData_Ranking.h"
-#include "framework/credit/core/http/CreditHttpPortData_Tong.h"
+#include "framework/credit/protocol/CreditHttpPortData_Coupon.h"
+#include "framework/credit/protocol/CreditHttpPortData_Invitation.h"
+#include "framework/credit/protocol/CreditHttpPortData_Ladder.h"
+#include "framework/credit/protocol/CreditHttpPortData_Prize.h"
+#include "framework/credit/protocol/CreditHttpPortData_Ranking.h"
+#include "framework/credit/protocol/CreditHttpPortData_Tong.h"
 
 namespace Morvik {
 

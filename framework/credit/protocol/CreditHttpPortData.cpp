@@ -1,4 +1,4 @@
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 
 #include <nlohmann/json.hpp>
 
