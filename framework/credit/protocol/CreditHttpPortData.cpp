@@ -4,6 +4,7 @@
 
 #include "engine/net/UrlEncode.h"
 #include "framework/core/log/Log.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
 
 namespace Morvik {
 namespace {
@@ -69,48 +70,6 @@ public:
 private:
     OrderedJson& m_Json;
 };
-
-// The account members shared by UserData and the bind check's SubData.
-template <typename Record, typename Visit>
-void AccountFields(Record& r, const Visit& v) {
-    v("id", r.id);
-    v("name", r.name);
-    v("avatar", r.avatar);
-    v("device_id", r.device_id);
-    v("wechat_openid", r.wechat_openid);
-    v("wechat_appid", r.wechat_appid);
-    v("wechat_bound_at", r.wechat_bound_at);
-    v("coin", r.coin);
-    v("cash", r.cash);
-    v("has_withdrawn", r.has_withdrawn);
-    v("installed_at", r.installed_at);
-    v("inviter_id", r.inviter_id);
-    v("invitation_code", r.invitation_code);
-    v("is_new", r.is_new);
-}
-
-template <typename R, typename Visit>
-requires std::is_same_v<std::remove_const_t<R>, P::UserData>
-void Fields(R& r, const Visit& v) {
-    AccountFields(r, v);
-    v("is_enabled", r.is_enabled);
-}
-template <typename R, typename Visit>
-requires std::is_same_v<std::remove_const_t<R>, P::Bind_Social_Check::SubData>
-void Fields(R& r, const Visit& v) { AccountFields(r, v); }
-template <typename R, typename Visit>
-requires std::is_same_v<std::remove_const_t<R>, P::Get_User_Basic_Info::ItemsItem>
-void Fields(R& r, const Visit& v) {
-    v("name", r.name);
-    v("avatar", r.avatar);
-    v("user_id", r.user_id);
-}
-template <typename R, typename Visit>
-requires std::is_same_v<std::remove_const_t<R>, P::Retrieve_Data::SubData>
-void Fields(R& r, const Visit& v) {
-    v("key", r.key);
-    v("value", r.value);
-}
 
 template <typename R, typename Visit>
 requires std::is_same_v<std::remove_const_t<R>, P::Get_Mission_Info::SubDataItem>
@@ -203,18 +162,6 @@ Record ReadRecord(const Json& json, const char* name) {
     return record;
 }
 
-P::Get_User_Basic_Info::SubData ReadBasicInfo(const Json& json) {
-    P::Get_User_Basic_Info::SubData data;
-    auto items = json.find("items");
-    if (items == json.end() || items->is_null()) return data;
-    if (!items->is_array()) {
-        Log::w("credit answer: data.items has the wrong type; it reads as empty");
-        return data;
-    }
-    for (const Json& item : *items) data.items.push_back(ReadRecord<P::Get_User_Basic_Info::ItemsItem>(item, "items"));
-    return data;
-}
-
 // A list member of records; wrong types read as empty.
 template <typename Item>
 std::vector<Item> ReadList(const Json& json, const char* member) {
@@ -252,29 +199,6 @@ void ReadData(const Json& json, std::optional<Data>& out, const Read& read) {
 
 template <typename R>
 void ReadRest(const Json& json, R& out);
-
-template <>
-void ReadRest(const Json& json, P::UserDataReceive& out) {
-    ReadData(json, out.data, [](const Json& j) { return ReadRecord<P::UserData>(j, "data"); });
-}
-template <>
-void ReadRest(const Json& json, P::Bind_Social_Check::DataReceive& out) {
-    ReadData(json, out.data, [](const Json& j) { return ReadRecord<P::Bind_Social_Check::SubData>(j, "data"); });
-}
-template <>
-void ReadRest(const Json&, P::User_Cancel::DataReceive&) {}
-template <>
-void ReadRest(const Json& json, P::Get_User_Basic_Info::DataReceive& out) {
-    ReadData(json, out.data, ReadBasicInfo);
-}
-template <>
-void ReadRest(const Json& json, P::Store_Data::DataReceive& out) {
-    Reader(json, "Store_Data")("overwritten", out.overwritten);
-}
-template <>
-void ReadRest(const Json& json, P::Retrieve_Data::DataReceive& out) {
-    ReadData(json, out.data, [](const Json& j) { return ReadRecord<P::Retrieve_Data::SubData>(j, "data"); });
-}
 
 template <>
 void ReadRest(const Json& json, P::Get_Mission_Info::DataReceive& out) {
@@ -343,7 +267,7 @@ OrderedJson WriteRecord(const Record& record) {
 }  // namespace
 
 template <typename R>
-std::optional<R> ParseAnswer(std::string_view body, std::string& error) {
+requires(!credit_json::Record<R>) std::optional<R> ParseAnswer(std::string_view body, std::string& error) {
     Json json = Json::parse(body, nullptr, false);
     if (json.is_discarded()) {
         error = "the answer is not JSON";
@@ -368,12 +292,6 @@ std::optional<R> ParseAnswer(std::string_view body, std::string& error) {
     return out;
 }
 
-template std::optional<P::UserDataReceive> ParseAnswer(std::string_view, std::string&);
-template std::optional<P::Bind_Social_Check::DataReceive> ParseAnswer(std::string_view, std::string&);
-template std::optional<P::User_Cancel::DataReceive> ParseAnswer(std::string_view, std::string&);
-template std::optional<P::Get_User_Basic_Info::DataReceive> ParseAnswer(std::string_view, std::string&);
-template std::optional<P::Store_Data::DataReceive> ParseAnswer(std::string_view, std::string&);
-template std::optional<P::Retrieve_Data::DataReceive> ParseAnswer(std::string_view, std::string&);
 template std::optional<P::Get_Mission_Info::DataReceive> ParseAnswer(std::string_view, std::string&);
 template std::optional<P::Mission_Submit::DataReceive> ParseAnswer(std::string_view, std::string&);
 template std::optional<P::Mission_Submit_Multi::DataReceive> ParseAnswer(std::string_view, std::string&);
@@ -382,8 +300,6 @@ template std::optional<P::Mission_Count::DataReceive> ParseAnswer(std::string_vi
 template std::optional<P::Get_Withdraw_Info::DataReceive> ParseAnswer(std::string_view, std::string&);
 template std::optional<P::Withdraw_Request::DataReceive> ParseAnswer(std::string_view, std::string&);
 
-OrderedJson ToJson(const P::UserData& data) { return WriteRecord(data); }
-OrderedJson ToJson(const P::Retrieve_Data::SubData& data) { return WriteRecord(data); }
 OrderedJson ToJson(const P::Get_Mission_Info::SubDataItem& data) { return WriteRecord(data); }
 template <typename SubData>
 static OrderedJson WriteDeltas(const SubData& data) {
@@ -424,12 +340,5 @@ OrderedJson ToJson(const P::Get_Withdraw_Info::SubData& data) {
     return json;
 }
 OrderedJson ToJson(const P::WithdrawDeltas& data) { return WriteRecord(data); }
-OrderedJson ToJson(const P::Get_User_Basic_Info::SubData& data) {
-    OrderedJson items = OrderedJson::array();
-    for (const auto& item : data.items) items.push_back(WriteRecord(item));
-    OrderedJson json = OrderedJson::object();
-    json["items"] = std::move(items);
-    return json;
-}
 
 }  // namespace Morvik

@@ -2,11 +2,9 @@
 // The credit wire records: one nested class per endpoint. A DataSend holds
 // the endpoint's query-key names (each field's value is its own name); a
 // DataReceive is the answer, whose JSON members are named as its fields.
-//
-// Answers are read with ParseAnswer: the body must be a JSON object with an
-// integer "code"; a member of the wrong type reads as its default, with a
-// warning naming it. The server writes its answers with the ToJson forms, so
-// both sides share one description of each record.
+// Every record lists its members once in Fields(v), in wire order: the
+// client reads its answers and the server writes them through that one list
+// (CreditRecordJson.h).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,23 +12,25 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "framework/credit/protocol/CreditEnvelope.h"
 #include "framework/credit/protocol/CreditHttpPortData_Coupon.h"
 #include "framework/credit/protocol/CreditHttpPortData_Invitation.h"
 #include "framework/credit/protocol/CreditHttpPortData_Ladder.h"
 #include "framework/credit/protocol/CreditHttpPortData_Prize.h"
 #include "framework/credit/protocol/CreditHttpPortData_Ranking.h"
 #include "framework/credit/protocol/CreditHttpPortData_Tong.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
 
 namespace Morvik {
 
-// The families read field by field have their records in a header each.
+// The later families have their records in a header each.
 struct CreditHttpPortData : CreditTongPortData,
                             CreditInvitationPortData,
                             CreditRankingPortData,
                             CreditLadderPortData,
                             CreditCouponPortData,
                             CreditPrizePortData {
-    // The form of most answers: the code, the message and a record.
+    // The form of the answers not yet read field by field.
     template <typename Data>
     struct DataAnswer {
         int code = 0;
@@ -47,8 +47,10 @@ struct CreditHttpPortData : CreditTongPortData,
         static constexpr const char* sign = "sign";
     };
 
-    // The account as the server keeps it.
-    struct UserData {
+    // The account's members but is_enabled: the bind check's answer, and the
+    // head of UserData.
+    struct AccountMembers {
+        static constexpr bool kRecord = true;
         std::string id;
         std::string name;
         std::string avatar;
@@ -63,10 +65,35 @@ struct CreditHttpPortData : CreditTongPortData,
         std::string inviter_id;
         std::string invitation_code;
         bool is_new = false;
+        template <typename V>
+        void Fields(V& v) {
+            v("id", id);
+            v("name", name);
+            v("avatar", avatar);
+            v("device_id", device_id);
+            v("wechat_openid", wechat_openid);
+            v("wechat_appid", wechat_appid);
+            v("wechat_bound_at", wechat_bound_at);
+            v("coin", coin);
+            v("cash", cash);
+            v("has_withdrawn", has_withdrawn);
+            v("installed_at", installed_at);
+            v("inviter_id", inviter_id);
+            v("invitation_code", invitation_code);
+            v("is_new", is_new);
+        }
+    };
+    // The account as the server keeps it.
+    struct UserData : AccountMembers {
         bool is_enabled = true;  // absent: true
+        template <typename V>
+        void Fields(V& v) {
+            AccountMembers::Fields(v);
+            v("is_enabled", is_enabled);
+        }
     };
     // The answer of registration, user info and bind.
-    using UserDataReceive = DataAnswer<UserData>;
+    using UserDataReceive = CreditEnvelope<UserData>;
 
     struct Guest_Register {
         struct DataSend {
@@ -108,47 +135,40 @@ struct CreditHttpPortData : CreditTongPortData,
     };
     struct Bind_Social_Check {
         using DataSend = Bind_Social::DataSend;
-        // UserData without is_enabled.
-        struct SubData {
-            std::string id;
-            std::string name;
-            std::string avatar;
-            std::string device_id;
-            std::string wechat_openid;
-            std::string wechat_appid;
-            std::string wechat_bound_at;
-            int coin = 0;
-            double cash = 0;
-            bool has_withdrawn = false;
-            std::string installed_at;
-            std::string inviter_id;
-            std::string invitation_code;
-            bool is_new = false;
-        };
-        using DataReceive = DataAnswer<SubData>;
+        using SubData = AccountMembers;
+        using DataReceive = CreditEnvelope<SubData>;
     };
     struct User_Cancel {
         struct DataSend {
             std::string user_id = "user_id";
         };
-        struct DataReceive {
-            int code = 0;
-            std::string msg;
-        };
+        using DataReceive = CreditBareEnvelope;
     };
     struct Get_User_Basic_Info {
         struct DataSend {
             std::string target_user_ids = "target_user_ids";
         };
         struct ItemsItem {
+            static constexpr bool kRecord = true;
             std::string name;
             std::string avatar;
             std::string user_id;
+            template <typename V>
+            void Fields(V& v) {
+                v("name", name);
+                v("avatar", avatar);
+                v("user_id", user_id);
+            }
         };
         struct SubData {
+            static constexpr bool kRecord = true;
             std::vector<ItemsItem> items;
+            template <typename V>
+            void Fields(V& v) {
+                v("items", items);
+            }
         };
-        using DataReceive = DataAnswer<SubData>;
+        using DataReceive = CreditEnvelope<SubData>;
     };
     struct Store_Data {
         struct DataSend {
@@ -157,9 +177,16 @@ struct CreditHttpPortData : CreditTongPortData,
             std::string value = "value";
         };
         struct DataReceive {
+            static constexpr bool kRecord = true;
             int code = 0;
             std::string msg;
             bool overwritten = false;
+            template <typename V>
+            void Fields(V& v) {
+                v("code", code);
+                v("msg", msg);
+                v("overwritten", overwritten);
+            }
         };
     };
     struct Retrieve_Data {
@@ -168,10 +195,16 @@ struct CreditHttpPortData : CreditTongPortData,
             std::string key = "key";
         };
         struct SubData {
+            static constexpr bool kRecord = true;
             std::string key;
             std::string value;
+            template <typename V>
+            void Fields(V& v) {
+                v("key", key);
+                v("value", value);
+            }
         };
-        using DataReceive = DataAnswer<SubData>;
+        using DataReceive = CreditEnvelope<SubData>;
     };
 
     // ---- Missions ----
@@ -365,14 +398,16 @@ struct CreditHttpPortData : CreditTongPortData,
 };
 
 // The answer in the body, or none (with why in error) when the body is not
-// a JSON object with an integer code; "null" is none too.
+// a JSON object with an integer code; "null" is none too. A record that lists
+// its members is read by credit_json::ParseRecord.
 template <typename R>
-std::optional<R> ParseAnswer(std::string_view body, std::string& error);
+requires(!credit_json::Record<R>) std::optional<R> ParseAnswer(std::string_view body, std::string& error);
+template <typename R>
+requires credit_json::Record<R> std::optional<R> ParseAnswer(std::string_view body, std::string& error) {
+    return credit_json::ParseRecord<R>(body, error);
+}
 
 // The records as the server writes them.
-nlohmann::ordered_json ToJson(const CreditHttpPortData::UserData& data);
-nlohmann::ordered_json ToJson(const CreditHttpPortData::Get_User_Basic_Info::SubData& data);
-nlohmann::ordered_json ToJson(const CreditHttpPortData::Retrieve_Data::SubData& data);
 nlohmann::ordered_json ToJson(const CreditHttpPortData::Get_Mission_Info::SubDataItem& data);
 nlohmann::ordered_json ToJson(const CreditHttpPortData::Mission_Submit::SubData& data);
 nlohmann::ordered_json ToJson(const CreditHttpPortData::Mission_Submit_Multi::SubData& data);
