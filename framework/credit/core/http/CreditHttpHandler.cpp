@@ -12,6 +12,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 
 namespace Morvik {
@@ -236,7 +237,7 @@ void CreditHttpHandler::Resolve(const engine::WebResponse& response, const std::
             return;
         }
         std::string why;
-        std::optional<R> answer = ParseAnswer<R>(response.text(), why);
+        std::optional<R> answer = credit_json::ParseRecord<R>(response.text(), why);
         if (!answer) {
             Log::e("credit " + path + ": " + why + tag);
             return;

@@ -14,6 +14,7 @@
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/services/ports/HostBridges.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MarkedHost.h"
@@ -235,13 +236,13 @@ TEST_F(CreditHttpHandlerTest, AccountReadsIsEnabledAsTrueWhenAbsent) {
     };
     for (const auto& [body, enabled] : cases) {
         std::string text;
-        auto answer = Morvik::ParseAnswer<P::UserDataReceive>(body, text);
+        auto answer = Morvik::credit_json::ParseRecord<P::UserDataReceive>(body, text);
         ASSERT_TRUE(answer && answer->data) << body;
         EXPECT_EQ(answer->data->is_enabled, enabled);
         EXPECT_EQ(answer->data->id, "5");
     }
     std::string why;
-    auto wrongType = Morvik::ParseAnswer<P::UserDataReceive>(R"({"code":0,"data":{"coin":"lots"}})", why);
+    auto wrongType = Morvik::credit_json::ParseRecord<P::UserDataReceive>(R"({"code":0,"data":{"coin":"lots"}})", why);
     ASSERT_TRUE(wrongType && wrongType->data);
     EXPECT_EQ(wrongType->data->coin, 0);
     EXPECT_EQ(m_log.count(engine::LogKind::Warning, "data.coin"), 1);
