@@ -7,7 +7,6 @@
 #include "engine/net/UrlEncode.h"
 #include "engine/net/WebClient.h"
 #include "engine/scene/Runtime.h"
-#include "engine/text/Case.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
@@ -106,35 +105,16 @@ std::int64_t CreditHttpHandler::LastTimestamp() {
 }
 
 std::string CreditHttpHandler::SignedText(const CreditQuery& args, std::string_view signKey) {
-    std::vector<const std::pair<std::string, std::string>*> sorted;
-    sorted.reserve(args.size());
-    std::size_t size = signKey.size();
-    for (const auto& pair : args) {
-        sorted.push_back(&pair);
-        size += pair.first.size() + pair.second.size() + 2;
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
-    std::string text;
-    text.reserve(size);
-    text.append(signKey);
-    for (const auto* pair : sorted) {
-        text.append(pair->first);
-        text.push_back('=');
-        text.append(pair->second);
-        text.push_back('&');
-    }
-    while (!text.empty() && text.back() == '&') text.pop_back();
-    return text;
+    return CreditSignedText(args, signKey);
 }
 
 std::string CreditHttpHandler::GetSign(const CreditQuery& args, std::string_view signKey) {
-    // The digest helper writes upper-case hex; the wire wants lower case.
-    return engine::ascii_lower(EncryptUtil::Md532(SignedText(args, signKey)));
+    return CreditSign(args, signKey);
 }
 
 std::string CreditHttpHandler::GetSign(const CreditQuery& args) {
     const CreditHttpConfig* config = CreditHttpConfig::S();
-    return GetSign(args, config ? config->signKey() : std::string());
+    return CreditSign(args, config ? config->signKey() : std::string());
 }
 
 std::string CreditHttpHandler::WireQuery(const CreditQuery& args) {
@@ -156,7 +136,7 @@ std::optional<CreditQuery> CreditHttpHandler::Sign(CreditQuery queries) {
         RefuseOnce("credit: no signing key (setting credit_sign_key); nothing is signed or sent");
         return std::nullopt;
     }
-    const std::string sign = GetSign(queries, key);
+    const std::string sign = CreditSign(queries, key);
     queries.emplace_back(P::Common_Params::sign, sign);
     return queries;
 }
