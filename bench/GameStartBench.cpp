@@ -3,7 +3,7 @@
 // main panel, drawn into memory. The clock steps 1/60 s a frame without
 // waiting, so the figure is the start-up's own cost; a real start adds the
 // logo's second and the login's 0.8 s on top. The resident memory is read
-// at the main screen. Run the program again for another sample. The CPU
+// at the main screen. --benchmark_repetitions gives more samples. The CPU
 // figure is the main thread's; process_cpu_ms adds the worker threads' (the
 // table load, the art decoded ahead). The user's cache of rasterised art is
 // kept between runs as between a player's starts (art_cached counts its
@@ -100,7 +100,7 @@ void BM_StartToMainPanel(benchmark::State& state) {
     state.counters["art_cached"] = cached;
     std::filesystem::remove_all(data);
 }
-// One start per process: the game's process-wide managers start once, as in a real run.
+// One start per repetition: each composition starts the game anew, as a new process would.
 BENCHMARK(BM_StartToMainPanel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

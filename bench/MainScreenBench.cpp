@@ -93,7 +93,7 @@ void MainScreenFrame(benchmark::State& state) {
     Tallowin::Game::TableModule::ClearReaders();
     std::filesystem::remove_all(data);
 }
-// One start per process, as in a real run: the game's process-wide managers start once.
+// One start per repetition: each composition starts the game anew, as a new process would.
 BENCHMARK(MainScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "framework/core/ports/AssetLoader.h"
 #include "framework/core/ports/LanguageTexts.h"
 #include "framework/core/ports/RelativeFileReader.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/credit/CreditMgr.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "framework/credit/rewards/tong/TongPanels.h"
@@ -131,6 +132,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
                     std::function<void(engine::Runtime&)> firstScene) {
     Composition made;
     Morvik::SlotFills& fills = made.m_Fills;
+    // A new run: a quit of an earlier game in this process is not this one's.
+    Morvik::MonoSingleton::set_isApplicationQuit(false);
     engine::image_prefetch::start(runtime.application().package_path() / "Resources",
                                   engine::image_prefetch::default_cache_folder());
 

@@ -288,6 +288,31 @@ TEST_F(GameStartTest, QuitRecordsThePlayTimeSavesAndSchedulesThreeReminders) {
     EXPECT_EQ(desktop.notifications->Pending().size(), 6u);
 }
 
+// A quit marks the whole process as quitting; a game composed after it in the same process
+// (a benchmark's next repetition) is a new run and gets its managers again.
+TEST_F(GameStartTest, AGameComposedAfterAnEarlierOnesQuitReachesItsMainScreen) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    runtime().send_application_quit();
+    ASSERT_TRUE(Morvik::MonoSingleton::isApplicationQuit());
+    composition.Undo();
+    creditServer.reset();
+    TableModule::ClearReaders();
+
+    m_runtime.reset();
+    engine::RuntimeOptions options;
+    options.clock = std::make_unique<engine::ManualClock>();
+    options.data_dir = data_dir();
+    m_runtime = std::make_unique<engine::Runtime>(std::move(options));
+    runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
+    desktop = bridges::MakeDesktopBridges(data_dir() / "policy_consent.txt");
+    desktop.policy->SetAnswer(bridges::PolicyAnswer::Agree);
+    Start();
+    EXPECT_FALSE(Morvik::MonoSingleton::isApplicationQuit());
+    ASSERT_TRUE(ReachMainScreen());
+    EXPECT_NE(Morvik::UIMgr::S(), nullptr);
+}
+
 TEST_F(GameStartTest, RefusingThePrivacyPolicyEndsWithoutTheQuitWork) {
     desktop.policy->SetAnswer(bridges::PolicyAnswer::Ask);
     Start();
