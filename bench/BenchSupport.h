@@ -5,6 +5,7 @@
 //
 // Include this header from exactly one source file of a program: it replaces
 // the global operator new.
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -45,11 +46,21 @@ private:
     long long m_start;
 };
 
+// With --benchmark_repetitions, each figure is the median of the repetitions
+// (--benchmark_enable_random_interleaving=true interleaves them with their
+// baseline's, so both see the same load).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) m_times[Key(run)] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                std::vector<double>& samples = m_samples[Key(run)];
+                samples.push_back(run.GetAdjustedCPUTime());
+                std::vector<double> sorted = samples;
+                std::sort(sorted.begin(), sorted.end());
+                const std::size_t n = sorted.size();
+                m_times[Key(run)] = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -58,7 +69,8 @@ public:
             auto baseline = m_times.find(BaselineOf(name));
             if (baseline == m_times.end() || baseline->second <= 0) continue;
             double ratio = time / baseline->second;
-            std::printf("ratio %-28s %6.2f x baseline (goal <= %.0f)%s\n", name.c_str(), ratio, goal,
+            std::printf("ratio %-28s %6.2f x baseline (goal <= %.1f, medians of %zu and %zu)%s\n", name.c_str(), ratio,
+                        goal, m_samples.at(name).size(), m_samples.at(baseline->first).size(),
                         ratio <= goal ? "" : "  OVER GOAL");
         }
     }
@@ -91,7 +103,8 @@ private:
         return name.substr(0, slash) + "_Baseline" + name.substr(slash);
     }
 
-    std::map<std::string, double> m_times;
+    std::map<std::string, std::vector<double>> m_samples;
+    std::map<std::string, double> m_times;  // the median of each one's samples
 };
 
 // Runs the benchmarks, then prints what print takes from the reporter.
