@@ -234,11 +234,22 @@ void SdlRenderer::skip_frame() {
 void SdlRenderer::begin_frame(Color clear) {
     m_frame_skipped = false;
     if (m_target) SDL_SetRenderTarget(m_renderer, m_target);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    set_draw_color(m_renderer, clear);
-    SDL_RenderClear(m_renderer);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_in_frame = true;
+    m_clear = clear;
+    m_clear_pending = true;
+    // In memory the clear waits for the first drawing: an opaque image over the whole frame makes it unneeded.
+    if (!m_compositor) settle_clear(false);
+}
+
+void SdlRenderer::settle_clear(bool covered) {
+    if (!m_clear_pending) return;
+    m_clear_pending = false;
+    if (covered) return;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    set_draw_color(m_renderer, m_clear);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 bool SdlRenderer::set_clip(std::optional<Rect> pixels) {
@@ -259,6 +270,7 @@ bool SdlRenderer::set_clip(std::optional<Rect> pixels) {
 void SdlRenderer::end_frame() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     if (!m_in_frame) return;
+    settle_clear(false);
     m_in_frame = false;
     m_has_frame = true;
     ++m_frames;
@@ -323,6 +335,7 @@ bool SdlRenderer::save_png(const std::filesystem::path& path) {
 
 void SdlRenderer::fill_rect(const Rect& rect, Color color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
+    settle_clear(false);
     if (m_compositor) {
         // Queued drawing goes first, so the order of operations holds.
         SDL_RenderFlush(m_renderer);
@@ -352,6 +365,7 @@ PixelRect SdlRenderer::current_clip() const {
 
 void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
     if (color.a <= 0) return;
+    settle_clear(false);
     const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, c, SDL_FPoint{0, 0}};
@@ -362,6 +376,7 @@ void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
 void SdlRenderer::draw_geometry(const Texture* texture, const std::vector<GeometryVertex>& vertices,
                                 const std::vector<int>& indices) {
     if (vertices.empty() || indices.size() < 3) return;
+    settle_clear(false);
     SDL_Texture* sdl_texture = texture ? upload(*texture) : nullptr;
     if (sdl_texture) {
         set_tint(sdl_texture, Color::white());
@@ -393,6 +408,7 @@ void SdlRenderer::draw_glyph_quad(char32_t code, int size, GlyphStyle style,
         Renderer::draw_glyph_quad(code, size, style, cell);
         return;
     }
+    settle_clear(false);
     const FontCache::Glyph* glyph = m_fonts->glyph(code, size, style);
     if (!glyph || !glyph->texture || glyph->advance <= 0) return;
     // The glyph's box inside the cell, as fractions of the cell, mapped bilinearly onto its corners.
@@ -458,6 +474,7 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
                                Flip flip, std::string_view name) {
     if (dest.width <= 0 || dest.height <= 0) return;
     if (!texture) {
+        settle_clear(false);
         draw_placeholder(dest, name);
         return;
     }
@@ -466,14 +483,21 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
     // Upright: drawn into the memory frame directly, at whole pixels as the
     // software renderer places a copy.
     if (m_compositor && angle == 0) {
-        SDL_RenderFlush(m_renderer);
         const PixelRect to{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.width),
                            static_cast<int>(dest.height)};
         const std::uint8_t rgba[4] = {byte(tint.r), byte(tint.g), byte(tint.b), byte(tint.a)};
+        const PixelRect screen{0, 0, m_width, m_height};
+        const PixelRect part{source.x, source.y, source.w, source.h};
+        // Opaque art over every pixel of the frame leaves nothing of the clear to see.
+        settle_clear(texture->opaque() && rgba[3] == 255 && !part.empty() &&
+                     intersect(part, PixelRect{0, 0, texture->width(), texture->height()}) == part &&
+                     intersect(to, screen) == screen && current_clip() == screen);
+        SDL_RenderFlush(m_renderer);
         m_compositor->draw(*texture, PixelRect{source.x, source.y, source.w, source.h}, to, rgba,
                            has_flip(flip, Flip::Horizontal), has_flip(flip, Flip::Vertical), current_clip());
         return;
     }
+    settle_clear(false);
     SDL_Texture* sdl_texture = upload(*texture);
     if (!sdl_texture) {
         draw_placeholder(dest, texture->name());
@@ -582,6 +606,7 @@ void SdlRenderer::draw_glyph(char32_t code, Vec2 top_left, int size, Color color
 }
 
 void SdlRenderer::blit_glyph(const GlyphImage& glyph, float x, float y, Color color) {
+    settle_clear(false);
     if (m_compositor && glyph.coverage) {
         SDL_RenderFlush(m_renderer);
         const std::uint8_t rgba[4] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -598,6 +623,7 @@ void SdlRenderer::blit_glyph(const GlyphImage& glyph, float x, float y, Color co
 // room the layout gave it.
 void SdlRenderer::draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align) {
     note_missing_font();
+    settle_clear(false);
     const std::vector<char32_t> chars = decode_utf8(text);
     const std::vector<float> advances = Renderer::char_advances(text, size);
     const float skip = Renderer::line_height(size);

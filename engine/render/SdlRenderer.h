@@ -134,6 +134,8 @@ private:
     void draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align);
     void note_missing_font();
     bool read_target(std::vector<std::uint8_t>& rgba);
+    // Clears the frame begun unless covered (the drawing about to happen hides every pixel of it).
+    void settle_clear(bool covered);
 
     int m_width;
     int m_height;
@@ -148,6 +150,8 @@ private:
     bool m_font_missing_logged = false;
 
     bool m_in_frame = false;
+    bool m_clear_pending = false;  // the frame's clear, not drawn yet
+    Color m_clear;
     bool m_has_frame = false;
     bool m_capture = false;
     bool m_draw_every_frame = false;

@@ -1,6 +1,8 @@
 // Drawing into a memory frame: blending, tint, clipping, scaling and the kept
 // scaled copies, and the pictures written from frames (PNG, on a thread).
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -9,6 +11,7 @@
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/ImageEncode.h"
 #include "engine/render/PictureWriter.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderTestHelpers.h"
 
@@ -173,6 +176,62 @@ TEST(FrameCompositorTest, FillsAndMasksBlendTheirColour) {
     expect_near(frame.at(10, 10), {255, 255, 255, 255});
     expect_near(frame.at(11, 11), {128, 128, 255, 255});
     expect_near(frame.at(12, 10), {0, 0, 255, 255});
+}
+
+// A frame in memory is cleared only where its first drawing leaves something
+// of the clear to see: after a red frame, each case's frame shows the blue
+// clear or the red of the last frame at two points.
+TEST(FrameCompositorTest, AFrameShowsItsClearWhereverItsFirstDrawingLeavesIt) {
+    constexpr int kSide = 16;
+    const engine::Color blue(0, 0, 1, 1);
+    const Rgba kBlue{0, 0, 255, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+    const auto red = solid(kSide, kSide, kRed);
+    const auto green = solid(kSide, kSide, kGreen);
+    const auto see_through = solid(kSide, kSide, {0, 255, 0, 0});
+    struct Case {
+        const char* what;
+        std::function<void(engine::SdlRenderer&)> draw;
+        Rgba corner, centre;
+    };
+    const engine::Rect all(0, 0, kSide, kSide);
+    const Case cases[] = {
+        {"nothing drawn", [](engine::SdlRenderer&) {}, kBlue, kBlue},
+        {"opaque art over the whole frame", [&](engine::SdlRenderer& r) { r.draw_texture(green.get(), all, all); },
+         kGreen, kGreen},
+        {"opaque art over part of it",
+         [&](engine::SdlRenderer& r) { r.draw_texture(green.get(), all, engine::Rect(4, 4, 8, 8)); }, kBlue, kGreen},
+        {"transparent art over the whole frame",
+         [&](engine::SdlRenderer& r) { r.draw_texture(see_through.get(), all, all); }, kBlue, kBlue},
+        {"opaque art faded",
+         [&](engine::SdlRenderer& r) { r.draw_texture(green.get(), all, all, engine::Color(1, 1, 1, 0)); }, kBlue,
+         kBlue},
+        {"opaque art inside a clip",
+         [&](engine::SdlRenderer& r) {
+             r.set_clip(engine::Rect(4, 4, 8, 8));
+             r.draw_texture(green.get(), all, all);
+             r.set_clip(std::nullopt);
+         },
+         kBlue, kGreen},
+        {"a fill first",
+         [&](engine::SdlRenderer& r) { r.fill_rect(engine::Rect(4, 4, 8, 8), engine::Color(0, 1, 0, 1)); }, kBlue,
+         kGreen},
+    };
+    for (const Case& c : cases) {
+        auto renderer = engine::SdlRenderer::create_headless(kSide, kSide);
+        ASSERT_NE(renderer, nullptr);
+        renderer->begin_frame(blue);
+        renderer->draw_texture(red.get(), all, all);
+        renderer->end_frame();
+        renderer->begin_frame(blue);
+        c.draw(*renderer);
+        renderer->end_frame();
+        const std::optional<engine::FrameImage> frame = renderer->last_frame();
+        ASSERT_TRUE(frame) << c.what;
+        EXPECT_TRUE(render_test::near(frame->pixel(0, 0), c.corner, 1))
+            << c.what << ": " << render_test::show(frame->pixel(0, 0));
+        EXPECT_TRUE(render_test::near(frame->pixel(8, 8), c.centre, 1))
+            << c.what << ": " << render_test::show(frame->pixel(8, 8));
+    }
 }
 
 std::vector<std::uint8_t> decode(const std::vector<std::uint8_t>& png, int& width, int& height, bool& alpha) {
