@@ -267,8 +267,57 @@ bool SdlRenderer::set_clip(std::optional<Rect> pixels) {
     return true;
 }
 
+namespace {
+
+class MemoryPicture final : public RenderPicture {
+public:
+    explicit MemoryPicture(const PixelRect& rect, const void* renderer)
+        : layer(std::make_shared<FrameCompositor::Layer>(rect)), owner(renderer) {}
+    std::shared_ptr<FrameCompositor::Layer> layer;
+    const void* owner;  // the renderer that drew it
+};
+
+}  // namespace
+
+std::shared_ptr<RenderPicture> SdlRenderer::begin_picture(const Rect& pixels) {
+    if (!m_compositor || !m_in_frame || m_in_picture) return nullptr;
+    const int x0 = static_cast<int>(std::floor(pixels.x)), y0 = static_cast<int>(std::floor(pixels.y));
+    const int x1 = static_cast<int>(std::ceil(pixels.x + pixels.width)),
+              y1 = static_cast<int>(std::ceil(pixels.y + pixels.height));
+    if (x1 <= x0 || y1 <= y0 || x1 - x0 > kMaxSide || y1 - y0 > kMaxSide) return nullptr;
+    auto picture = std::make_shared<MemoryPicture>(PixelRect{x0, y0, x1 - x0, y1 - y0}, this);
+    if (!picture->layer->valid()) return nullptr;
+    SDL_RenderFlush(m_renderer);
+    m_compositor->begin_layer(picture->layer);
+    m_in_picture = true;
+    m_picture_spoilt = false;
+    return picture;
+}
+
+bool SdlRenderer::end_picture() {
+    if (!m_in_picture) return false;
+    m_in_picture = false;
+    const bool whole = m_compositor->end_layer();
+    return whole && !m_picture_spoilt;
+}
+
+void SdlRenderer::draw_picture(const RenderPicture& picture) {
+    const auto* memory = dynamic_cast<const MemoryPicture*>(&picture);
+    if (!memory || memory->owner != this || !m_compositor || m_in_picture) return;
+    settle_clear(false);
+    SDL_RenderFlush(m_renderer);
+    m_compositor->draw_layer(*memory->layer, current_clip());
+}
+
+bool SdlRenderer::spoils_picture() {
+    if (!m_in_picture) return false;
+    m_picture_spoilt = true;
+    return true;
+}
+
 void SdlRenderer::end_frame() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (m_in_picture) end_picture();
     if (!m_in_frame) return;
     settle_clear(false);
     m_in_frame = false;
@@ -364,7 +413,7 @@ PixelRect SdlRenderer::current_clip() const {
 }
 
 void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
-    if (color.a <= 0) return;
+    if (color.a <= 0 || spoils_picture()) return;
     settle_clear(false);
     const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     SDL_Vertex vertices[4];
@@ -375,7 +424,7 @@ void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
 
 void SdlRenderer::draw_geometry(const Texture* texture, const std::vector<GeometryVertex>& vertices,
                                 const std::vector<int>& indices) {
-    if (vertices.empty() || indices.size() < 3) return;
+    if (vertices.empty() || indices.size() < 3 || spoils_picture()) return;
     settle_clear(false);
     SDL_Texture* sdl_texture = texture ? upload(*texture) : nullptr;
     if (sdl_texture) {
@@ -408,6 +457,7 @@ void SdlRenderer::draw_glyph_quad(char32_t code, int size, GlyphStyle style,
         Renderer::draw_glyph_quad(code, size, style, cell);
         return;
     }
+    if (spoils_picture()) return;
     settle_clear(false);
     const FontCache::Glyph* glyph = m_fonts->glyph(code, size, style);
     if (!glyph || !glyph->texture || glyph->advance <= 0) return;
@@ -474,6 +524,7 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
                                Flip flip, std::string_view name) {
     if (dest.width <= 0 || dest.height <= 0) return;
     if (!texture) {
+        if (spoils_picture()) return;
         settle_clear(false);
         draw_placeholder(dest, name);
         return;
@@ -489,7 +540,7 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
         const PixelRect screen{0, 0, m_width, m_height};
         const PixelRect part{source.x, source.y, source.w, source.h};
         // Opaque art over every pixel of the frame leaves nothing of the clear to see.
-        settle_clear(texture->opaque() && rgba[3] == 255 && !part.empty() &&
+        settle_clear(!m_in_picture && texture->opaque() && rgba[3] == 255 && !part.empty() &&
                      intersect(part, PixelRect{0, 0, texture->width(), texture->height()}) == part &&
                      intersect(to, screen) == screen && current_clip() == screen);
         SDL_RenderFlush(m_renderer);
@@ -497,6 +548,7 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
                            has_flip(flip, Flip::Horizontal), has_flip(flip, Flip::Vertical), current_clip());
         return;
     }
+    if (spoils_picture()) return;
     settle_clear(false);
     SDL_Texture* sdl_texture = upload(*texture);
     if (!sdl_texture) {
@@ -614,6 +666,7 @@ void SdlRenderer::blit_glyph(const GlyphImage& glyph, float x, float y, Color co
                                 static_cast<int>(y), rgba, current_clip());
         return;
     }
+    if (spoils_picture()) return;
     set_tint(glyph.texture, color);
     const SDL_FRect target{x, y, static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
     SDL_RenderCopyF(m_renderer, glyph.texture, nullptr, &target);
@@ -623,6 +676,7 @@ void SdlRenderer::blit_glyph(const GlyphImage& glyph, float x, float y, Color co
 // room the layout gave it.
 void SdlRenderer::draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align) {
     note_missing_font();
+    if (spoils_picture()) return;
     settle_clear(false);
     const std::vector<char32_t> chars = decode_utf8(text);
     const std::vector<float> advances = Renderer::char_advances(text, size);

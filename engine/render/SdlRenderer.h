@@ -108,6 +108,10 @@ public:
     std::vector<float> char_advances(std::string_view text, int size, GlyphStyle style = GlyphStyle::Normal) override;
     float line_height(int size) override;
     bool set_clip(std::optional<Rect> pixels) override;
+    // Headless only: pictures in memory, of what the frame compositor draws.
+    std::shared_ptr<RenderPicture> begin_picture(const Rect& pixels) override;
+    bool end_picture() override;
+    void draw_picture(const RenderPicture& picture) override;
     void draw_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align = TextAlign::Left,
                    GlyphStyle style = GlyphStyle::Normal) override;
     void draw_glyph(char32_t code, Vec2 top_left, int size, Color color,
@@ -136,6 +140,9 @@ private:
     bool read_target(std::vector<std::uint8_t>& rgba);
     // Clears the frame begun unless covered (the drawing about to happen hides every pixel of it).
     void settle_clear(bool covered);
+    // True (and the picture spoilt) while a picture is drawn: drawing that
+    // only the SDL renderer does cannot go into one, and is left out.
+    bool spoils_picture();
 
     int m_width;
     int m_height;
@@ -151,6 +158,8 @@ private:
 
     bool m_in_frame = false;
     bool m_clear_pending = false;  // the frame's clear, not drawn yet
+    bool m_in_picture = false;
+    bool m_picture_spoilt = false;
     Color m_clear;
     bool m_has_frame = false;
     bool m_capture = false;

@@ -178,6 +178,33 @@ TEST(FrameCompositorTest, FillsAndMasksBlendTheirColour) {
     expect_near(frame.at(12, 10), {0, 0, 255, 255});
 }
 
+// Drawing into a layer leaves the frame as it is until the layer is drawn,
+// which blends it at its own place; drawing that falls outside the layer's
+// rectangle is lost and said so.
+TEST(FrameCompositorTest, ALayerKeepsWhatWasDrawnIntoItForLater) {
+    Frame frame;
+    const std::uint8_t half_red[4] = {255, 0, 0, 128};
+    auto layer = std::make_shared<FrameCompositor::Layer>(PixelRect{4, 4, 8, 8});
+    frame.compositor.begin_layer(layer);
+    frame.compositor.fill({6, 6, 4, 4}, half_red, frame.all);
+    frame.compositor.draw(*solid(2, 2, {0, 255, 0, 255}), {0, 0, 2, 2}, {4, 4, 2, 2}, kWhite, false, false, frame.all);
+    EXPECT_TRUE(frame.compositor.end_layer());
+    expect_near(frame.at(7, 7), {0, 0, 255, 255});
+    frame.compositor.draw_layer(*layer, frame.all);
+    expect_near(frame.at(7, 7), {128, 0, 127, 255});
+    expect_near(frame.at(4, 4), {0, 255, 0, 255});
+    expect_near(frame.at(3, 3), {0, 0, 255, 255});
+    // Drawn again inside a clip: only the clip's part.
+    frame.compositor.draw_layer(*layer, {0, 0, 8, 16});
+    expect_near(frame.at(7, 7), {191, 0, 63, 255}, 3);
+    expect_near(frame.at(8, 8), {128, 0, 127, 255});
+
+    auto small = std::make_shared<FrameCompositor::Layer>(PixelRect{0, 0, 4, 4});
+    frame.compositor.begin_layer(small);
+    frame.compositor.fill({2, 2, 4, 4}, half_red, frame.all);
+    EXPECT_FALSE(frame.compositor.end_layer());
+}
+
 // A frame in memory is cleared only where its first drawing leaves something
 // of the clear to see: after a red frame, each case's frame shows the blue
 // clear or the red of the last frame at two points.
