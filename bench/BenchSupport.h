@@ -15,6 +15,9 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 namespace bench_support {
 inline std::atomic<long long> g_allocations{0};
@@ -49,6 +52,35 @@ private:
 // With --benchmark_repetitions, each figure is the median of the repetitions
 // (--benchmark_enable_random_interleaving=true interleaves them with their
 // baseline's, so both see the same load).
+// Instruction counts, steadier than times on a busy machine: run the program
+// under valgrind --tool=callgrind --instr-atstart=no with a filter naming one
+// benchmark, and only what runs while a CountedLoop lives is counted. Each
+// prints the iterations counted so far, so the count per iteration is the
+// program's total over the last figure. Outside callgrind it does nothing.
+class CountedLoop {
+public:
+    explicit CountedLoop(benchmark::State& state) : m_state(state) {
+#ifdef CALLGRIND_START_INSTRUMENTATION
+        CALLGRIND_START_INSTRUMENTATION;
+#endif
+    }
+    ~CountedLoop() {
+#ifdef CALLGRIND_STOP_INSTRUMENTATION
+        CALLGRIND_STOP_INSTRUMENTATION;
+        if (RUNNING_ON_VALGRIND) {
+            static long long counted = 0;
+            counted += static_cast<long long>(m_state.iterations());
+            std::fprintf(stderr, "counted: %lld iterations\n", counted);
+        }
+#endif
+    }
+    CountedLoop(const CountedLoop&) = delete;
+    CountedLoop& operator=(const CountedLoop&) = delete;
+
+private:
+    benchmark::State& m_state;
+};
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
