@@ -7,7 +7,8 @@
 // figure is the main thread's; process_cpu_ms adds the worker threads' (the
 // table load, the art decoded ahead). The user's cache of rasterised art is
 // kept between runs as between a player's starts (art_cached counts its
-// files at the start: 0 on the first run; TALLOWIN_ART_CACHE= runs without).
+// files at the start: 0 on the first run; TALLOWIN_ART_CACHE= runs without);
+// art_decoded_unshown counts the art decoded ahead and not shown yet.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -53,7 +54,7 @@ bool MainPanelOpen() {
 
 void BM_StartToMainPanel(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "tallowin_bench_start";
-    double frames = 0, rss = 0, process_cpu = 0, cached = 0;
+    double frames = 0, rss = 0, process_cpu = 0, cached = 0, unshown = 0;
     for (auto _ : state) {
         const double cpu_start = ProcessCpuMs();
         std::filesystem::remove_all(data);
@@ -88,6 +89,7 @@ void BM_StartToMainPanel(benchmark::State& state) {
         frames = frame;
         process_cpu = ProcessCpuMs() - cpu_start;
         rss = ResidentMegabytes();
+        unshown = engine::image_prefetch::decoded();
         state.PauseTiming();
         runtime.send_application_quit();
         composition.Undo();
@@ -98,6 +100,7 @@ void BM_StartToMainPanel(benchmark::State& state) {
     state.counters["rss_MB_at_main"] = rss;
     state.counters["process_cpu_ms"] = process_cpu;
     state.counters["art_cached"] = cached;
+    state.counters["art_decoded_unshown"] = unshown;
     std::filesystem::remove_all(data);
 }
 // One start per repetition: each composition starts the game anew, as a new process would.
