@@ -10,7 +10,6 @@
 #include <deque>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -25,6 +24,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/text/Case.h"
 
 namespace engine::image_prefetch {
@@ -39,14 +39,9 @@ constexpr const char* kShownFirst = "shown_first.txt";
 constexpr std::uint32_t kMaxSide = 16384;
 
 std::optional<std::vector<std::uint8_t>> read_all(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::uintmax_t>(size) > static_cast<std::uintmax_t>(INT32_MAX)) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-    return bytes;
+    std::optional<std::string> bytes = AtomicFile::read(path);
+    if (!bytes || bytes->size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
