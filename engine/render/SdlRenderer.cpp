@@ -98,6 +98,7 @@ SdlRenderer::~SdlRenderer() {
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     m_compositor.reset();
     if (m_surface && !m_target_texture) SDL_FreeSurface(m_surface);
+    std::free(m_pixels);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -162,7 +163,12 @@ bool SdlRenderer::video_available(std::string* reason) {
 
 bool SdlRenderer::init_headless(const RendererOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, kTargetFormat);
+    // Zeroed pages from the system stay unused until a frame is drawn: a run that never draws
+    // (nobody asks for a picture) keeps its frame out of memory.
+    m_pixels = static_cast<std::uint32_t*>(std::calloc(static_cast<std::size_t>(m_width) * m_height, 4));
+    m_surface = m_pixels ? SDL_CreateRGBSurfaceWithFormatFrom(m_pixels, m_width, m_height, 32, m_width * 4,
+                                                              kTargetFormat)
+                         : nullptr;
     if (!m_surface) {
         log_error("Cannot create the frame surface");
         return false;

@@ -149,6 +149,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;               // headless target
+    std::uint32_t* m_pixels = nullptr;              // its pixels, ours to free
     std::shared_ptr<Texture> m_target_texture;      // an off-screen target: m_surface is its pixels
     std::unique_ptr<FrameCompositor> m_compositor;  // headless: draws images and blends into m_surface itself
     SDL_Texture* m_target = nullptr;                // window target
