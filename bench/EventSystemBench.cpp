@@ -51,6 +51,7 @@ BENCHMARK(EventSend_Baseline);
 
 void RegisterRemoveMany(benchmark::State& state) {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    bench_support::CountedLoop counted(state);
     for (auto _ : state) {
         Morvik::EventSystem bus;
         for (Listener& l : listeners) bus.Register(42, Morvik::OnEvent(&l, &Listener::Handle));
@@ -62,6 +63,7 @@ BENCHMARK(RegisterRemoveMany)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void RegisterRemoveMany_Baseline(benchmark::State& state) {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    bench_support::CountedLoop counted(state);
     for (auto _ : state) {
         std::list<Listener*> order;
         std::unordered_map<const void*, std::list<Listener*>::iterator> index;

@@ -19,7 +19,7 @@ EventSystem::ListenerNode* EventSystem::NewNode(const OnEvent& fun) {
     } else {
         // Nodes come in blocks, so the listeners registered one after another lie side by side in memory.
         if (m_BlockUsed == m_BlockSize) {
-            m_BlockSize = m_Blocks.empty() ? 16 : std::min<std::size_t>(m_BlockSize * 2, 4096);
+            m_BlockSize = m_Blocks.empty() ? 16 : std::min<std::size_t>(m_BlockSize * 2, 1024);
             m_Blocks.push_back(std::make_unique<ListenerNode[]>(m_BlockSize));
             m_BlockUsed = 0;
         }
