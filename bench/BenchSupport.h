@@ -87,7 +87,8 @@ public:
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 std::vector<double>& samples = m_samples[Key(run)];
-                samples.push_back(run.GetAdjustedCPUTime());
+                // In nanoseconds whatever the benchmark's unit.
+                samples.push_back(run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit));
                 std::vector<double> sorted = samples;
                 std::sort(sorted.begin(), sorted.end());
                 const std::size_t n = sorted.size();
@@ -113,7 +114,7 @@ public:
         for (const auto& [name, time] : m_times) {
             auto goal = goals_ms.find(name);
             if (goal == goals_ms.end()) continue;
-            const double ms = time * 1e-6;  // the programs report in nanoseconds
+            const double ms = time * 1e-6;
             auto baseline = m_times.find(BaselineOf(name));
             char ratio[48] = "";
             if (baseline != m_times.end() && baseline->second > 0)
