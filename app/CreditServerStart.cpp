@@ -15,6 +15,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/scene/Runtime.h"
+#include "engine/text/Numbers.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
@@ -72,6 +73,14 @@ std::string ServerKey(const std::filesystem::path& folder, std::string& error) {
     const std::string configured = Morvik::Settings::Get("credit_sign_key", "");
     if (!configured.empty()) return configured;
     return credit_sign_key_in(folder, error);
+}
+
+// The setting "credit_initial_coin_max" (hundredths of a yuan, 0 by default:
+// a client registers with "0"); a value that is no whole number above -1 reads as 0.
+std::int64_t InitialCoinMax() {
+    std::int64_t most = 0;
+    if (!engine::parse_number(Morvik::Settings::Get("credit_initial_coin_max", "0"), most) || most < 0) return 0;
+    return most;
 }
 
 servers::CreditServerOptions OptionsIn(const std::filesystem::path& folder, const std::filesystem::path& assetsDir,
@@ -167,9 +176,24 @@ void EmbeddedCreditServer::FollowClock() {
 }
 
 bool EmbeddedCreditServer::Restart(std::string& error) {
-    m_Runtime->remove_hook(m_ClockHook);
+    Stop();
+    return Resume(error);
+}
+
+void EmbeddedCreditServer::Stop() {
+    if (!m_Server) return;
+    if (m_Runtime) m_Runtime->remove_hook(m_ClockHook);
     m_Server->Stop();
     m_Server.reset();
+    Morvik::Log::i("credit server stopped");
+}
+
+bool EmbeddedCreditServer::Resume(std::string& error) {
+    if (m_Server) return true;
+    if (!m_Runtime) {
+        error = "it could not be started before";
+        return false;
+    }
     m_Server = servers::CreditServer::Start(m_Options, error);
     if (!m_Server) {
         Morvik::Log::e("credit server not restarted: " + error);
@@ -182,7 +206,7 @@ bool EmbeddedCreditServer::Restart(std::string& error) {
 }
 
 EmbeddedCreditServer::~EmbeddedCreditServer() {
-    if (m_Runtime) m_Runtime->remove_hook(m_ClockHook);
+    if (m_Runtime && m_Server) m_Runtime->remove_hook(m_ClockHook);
     if (m_Server) m_Server->Stop();
 }
 
@@ -200,6 +224,8 @@ int run_credit_server_only(const AppOptions& options, const std::filesystem::pat
     if (!key.empty()) {
         servers::CreditServerOptions serverOptions = OptionsIn(folder, assetsDir, key);
         serverOptions.port = options.port;
+        // Serving other machines, it takes no client's word for a starting balance beyond its setting.
+        serverOptions.initialCoinMax = InitialCoinMax();
         server = servers::CreditServer::Start(serverOptions, error);
     }
     if (!server) {

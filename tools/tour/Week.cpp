@@ -19,16 +19,20 @@
 #include "servers/credit/CreditServer.h"
 #include "tools/tour/CreditCheck.h"
 #include "tools/tour/FirstDay.h"
+#include "tools/tour/OutageDay.h"
 
 namespace Tallowin::Tour {
 namespace {
 
 constexpr int kPlots = 9;
 
-// Panels that stay open under everything a player opens.
-bool IsHost(std::string_view name) { return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel"; }
+// Panels that stay open under everything a player opens (the hub's button among them, over the main screen).
+bool IsHost(std::string_view name) {
+    return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel" || name == "CreditTopEntryPanel";
+}
 
-// Every tip on show pictured and closed by its close button.
+}  // namespace
+
 bool CloseTips(Tour& t) {
     for (int closed = 0; closed < 8; ++closed) {
         std::string tip;
@@ -44,8 +48,6 @@ bool CloseTips(Tour& t) {
     return t.Fail("the tips keep coming");
 }
 
-// A panel closed by its close button, as a player closes it; through the
-// panel manager (the back key) when it shows none.
 bool CloseAsAPlayer(Tour& t, const std::string& panel) {
     static constexpr std::string_view kCloseNames[] = {"BtnClose", "CloseBtn", "Close", "btnClose", "m_BtnClose"};
     engine::GameObject* root = t.Find(panel);
@@ -60,9 +62,7 @@ bool CloseAsAPlayer(Tour& t, const std::string& panel) {
     return t.Close(panel);
 }
 
-// Closes, newest first, every panel opened over the main screen that was
-// not open in before, each once pictured; then the tips.
-bool CloseBack(Tour& t, const std::vector<std::string>& before = {}) {
+bool CloseBack(Tour& t, const std::vector<std::string>& before) {
     for (int closed = 0; closed < 12; ++closed) {
         std::string last;
         const std::vector<std::string> open = t.OpenPanels();
@@ -74,6 +74,7 @@ bool CloseBack(Tour& t, const std::vector<std::string>& before = {}) {
     return t.Fail("the panels keep opening");
 }
 
+
 std::vector<int> PlotsIn(eLandState state) {
     std::vector<int> plots;
     for (int i = 0; i < kPlots; ++i)
@@ -81,8 +82,7 @@ std::vector<int> PlotsIn(eLandState state) {
     return plots;
 }
 
-// The ripe plots harvested (a worm chased off first), at most max of them.
-bool HarvestRipe(Tour& t, int max = kPlots) {
+bool HarvestRipe(Tour& t, int max, bool* packetLeft) {
     for (int i : PlotsIn(eLandState::Ripe)) {
         if (max-- <= 0) break;
         if (HasWorm(i) && !(TapPlot(t, i) && t.WaitOpen("TipsWorm") && AnswerTips(t))) return false;
@@ -98,12 +98,14 @@ bool HarvestRipe(Tour& t, int max = kPlots) {
         }
         if (!WaitPlot(t, i, eLandState::Idle, 5) || !t.Frames(10) || !AnswerTips(t) || !t.Advance(1, 0.1)) return false;
         // The harvest that finishes an order brings the chat with its red packet.
-        if (t.IsOpen("OrderGroupPanel") && !ClaimOrderRedPacket(t)) return false;
+        if (!t.IsOpen("OrderGroupPanel")) continue;
+        bool paid = false;
+        if (!packetLeft ? !ClaimOrderRedPacket(t) : !OpenOrderRedPacket(t, paid)) return false;
+        if (packetLeft && !paid) *packetLeft = true;
     }
     return true;
 }
 
-// Wheat in every empty plot.
 bool PlantAll(Tour& t) {
     const std::vector<int> empty = PlotsIn(eLandState::Idle);
     if (empty.empty()) return true;
@@ -113,13 +115,13 @@ bool PlantAll(Tour& t) {
     return t.Tap("CropsPanel/Bar/BtnClose") && t.WaitClosed("CropsPanel");
 }
 
-// Every growing plot ripe: boosted with diamonds (a video for more), or,
-// with no advert to pay for diamonds, grown on the clock.
 bool Ripen(Tour& t, bool adverts) {
     for (int i : PlotsIn(eLandState::Grow))
         if (!(adverts ? Boost(t, i) : WaitPlot(t, i, eLandState::Ripe, 180))) return false;
     return true;
 }
+
+namespace {
 
 bool Farm(Tour& t, bool adverts) { return HarvestRipe(t) && PlantAll(t) && Ripen(t, adverts) && HarvestRipe(t); }
 
@@ -134,11 +136,10 @@ bool HarvestOnce(Tour& t, App::EmbeddedCreditServer& credit) {
         if (growing.empty() || !Boost(t, growing.front())) return false;
     }
     if (!HarvestRipe(t, 1) ||
-        !t.WaitUntil("the harvest's mission submit to reach the server",
-                     [&] { return credit.server().requests().Requests(path).size() > before; }) ||
+        !t.WaitReal("the harvest's mission submit to reach the server",
+                    [&] { return credit.server().requests().Requests(path).size() > before; }) ||
         !t.Advance(3, 0.1) ||
-        !t.WaitUntil(
-            "the credit client to settle", [] { return engine::WebClient::get().pending() == 0; }, 30))
+        !t.WaitReal("the credit client to settle", [] { return engine::WebClient::get().pending() == 0; }))
         return false;
     const std::vector<servers::ReceivedRequest> seen = credit.server().requests().Requests(path);
     std::string answers;
@@ -249,7 +250,8 @@ std::vector<PanelPicture> FeaturePanels() {
         {"CreditAchievementPanel", "", 400009},
         {"CreditWorkPanel", "", 400022},
         {"CreditLadderInfoPanel", "", 400031},
-        {"AddressInfoPanel", "", 6},  // the gifts' delivery address
+        {"GiftRedeemPanel", "MainPanel/Root/Gift/BtnGift"},  // the gifts, with their tips the first time
+        {"AddressInfoPanel", "", 6},                         // the gifts' delivery address
         {"CreditPrizeAddressPanel", "", 400017},
     };
 }
@@ -274,7 +276,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
         {"the day's pop-ups, each pictured and closed", [](Tour& t) { return t.Advance(3, 0.1) && CloseBack(t); }});
     if (day == plan.sevenDaysEndedDay)
         steps.push_back(
-            {"the eighth start: the seven-day activity has ended", [](Tour& t) {
+            {"the eighth start: the seven-day activity has ended",
+             [](Tour& t) {
                  if (!Game::SignPopupsSlot::Get()) {
                      t.Note(
                          "the seven-day activity is not in this build: the eighth start shows the "
@@ -290,7 +293,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                  if (std::find(all.begin() + static_cast<std::ptrdiff_t>(toasts), all.end(), "活动已结束") == all.end())
                      return t.Fail("the seven-day button did not say the activity has ended");
                  return CloseBack(t);
-             }});
+             },
+             true});
     for (const PanelPicture& row : FeaturePanels())
         if (day == plan.panelsDay || row.everyDay) steps.push_back(PictureStep(row));
     if (!adverts)
@@ -338,13 +342,13 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                  Morvik::CreditLocalData& account = Morvik::CreditLocalInfoMgr::S()->localData();
                  if (account.wechatId.empty()) {
                      // A guest binds WeChat first: the tap starts the login and pays nothing.
-                     if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitUntil("the WeChat binding", [&] {
+                     if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitReal("the WeChat binding", [&] {
                              return !account.wechatId.empty() && engine::WebClient::get().pending() == 0;
                          }))
                          return false;
                  }
                  const std::size_t toasts = t.Toasts().size();
-                 if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitUntil("the withdrawal's answer", [&] {
+                 if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitReal("the withdrawal's answer", [&] {
                          return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0;
                      }))
                      return false;
@@ -372,13 +376,15 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                  }
                  const std::size_t toasts = t.Toasts().size();
                  if (!t.Screenshot("CommitForm") || !t.Tap("CreditWithdrawCommitPanel/Window/BtnWithdraw") ||
-                     !t.WaitUntil("the withdrawal's answer", [&] {
-                         return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0;
-                     }))
+                     !t.WaitReal("the withdrawal's answer",
+                                 [&] { return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0; }))
                      return false;
                  t.Note("the withdrawal through the form: \"" + t.Toasts().back() + "\"");
                  return t.Advance(2, 0.1) && t.Screenshot("FormWithdrawn") && CloseBack(t);
-             }});
+             },
+             true});
+    if (day == plan.outageDay)
+        for (TourStep& step : OutageDaySteps()) steps.push_back(std::move(step));
     steps.push_back({adverts ? "the farm: wheat in every empty plot, boosted and harvested"
                              : "the farm: wheat in every empty plot, grown on the clock and harvested",
                      [adverts](Tour& t) { return Farm(t, adverts); }});
@@ -392,7 +398,17 @@ std::vector<Allowance> WeekDrawNothing() {
     return {{"MaskPanel", "the dimming a credit panel opens under itself; the panel draws over it"}};
 }
 
+std::vector<Allowance> OtherServerKnownErrors() {
+    static constexpr std::string_view kReason =
+        "the client's own line for a refusal of the settings' credit server; listed with the refusals";
+    return {{"ladder mission fail ", kReason},
+            {"ladder check fail ", kReason},
+            {"ladder update progress fail ", kReason},
+            {"master bind failed", kReason}};
+}
+
 std::vector<Allowance> WeekDayKnownErrors(int day, const WeekPlan& plan) {
+    if (day == plan.outageDay) return OutageDayKnownErrors();
     if (day != plan.faultsDay) return {};
     return {
         {"submit: 502 >>> HTTP 502", "the faults day: the server's 502 to a mission submit"},

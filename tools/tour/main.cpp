@@ -4,7 +4,9 @@
 // of the manual clock, over the saves and the credit server's database of
 // the day before. Exit code 0: every step of every day finished, no panel
 // drew blank, no unexpected error was logged and the money invariant held at
-// every day's end; 1: a check failed; 2: a bad command line.
+// every day's end; 1: a check failed; 2: a bad command line. Against a
+// credit server of the settings' the server's refusals are listed apart
+// ("tour: refusal:") and the steps that need its day to turn are skipped.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +97,8 @@ int RunWeek(const Command& command) {
     int played = 0;
     for (int day = 1; day <= command.days && status == 0; ++day, ++played) {
         std::cout << "tour: == day " << day << (day == plan.noAdsDay ? " (no advert fills)" : "")
-                  << (day == plan.faultsDay ? " (the credit server's faults)" : "") << "\n";
+                  << (day == plan.faultsDay ? " (the credit server's faults)" : "")
+                  << (day == plan.outageDay ? " (the credit server goes away twice)" : "") << "\n";
         const std::filesystem::path folder = out / ("day" + std::to_string(day));
         std::filesystem::remove_all(folder, ec);  // no picture of an earlier week left among the day's
         status = RunDay(command, day, data, folder, day == plan.noAdsDay);
@@ -147,6 +150,7 @@ int main(int argc, char** argv) {
     options.known_errors = Tallowin::Tour::FirstDayKnownErrors();
     for (const Tallowin::Tour::Allowance& a : Tallowin::Tour::WeekDayKnownErrors(command.day, plan))
         options.known_errors.push_back(a);
+    options.other_server_errors = Tallowin::Tour::OtherServerKnownErrors();
     options.draw_nothing = Tallowin::Tour::FirstDayDrawNothing();
     for (const Tallowin::Tour::Allowance& a : Tallowin::Tour::WeekDrawNothing()) options.draw_nothing.push_back(a);
     Tallowin::Tour::Tour tour(std::move(options));

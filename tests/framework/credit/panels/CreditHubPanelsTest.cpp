@@ -13,10 +13,12 @@
 #include "framework/credit/CreditMgr.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditUI.h"
+#include "framework/credit/core/ports/CreditCommonPopPort.h"
 #include "framework/credit/panels/CreditCommonPanels.h"
 #include "framework/credit/panels/CreditHubPanels.h"
 #include "framework/credit/panels/CreditPanels.h"
 #include "framework/credit/panels/CreditPopPrizePanels.h"
+#include "framework/credit/ports/CreditEntryPort.h"
 #include "framework/credit/rewards/coupon/CreditCouponData.h"
 #include "framework/credit/rewards/coupon/CreditCouponPanels.h"
 #include "framework/credit/rewards/coupon/CreditCouponUIID.h"
@@ -127,10 +129,10 @@ TEST_F(CreditHubPanelsTest, TheHubShowsTheBalanceAndTheNameAndOpensTheFeaturesBy
     EXPECT_EQ(hub->txtTokens()->text(), "200") << "follows the balance";
     EXPECT_FALSE(hub->m_BtnReport->game_object()->active_self());
 
-    // The first opening of a day brings the floating coins, once.
+    // The first opening of a day brings the floating coins, once; leaving the hub takes them away.
     EXPECT_NE(Find<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel), nullptr);
-    Close(CreditUI::CreditPopPrizePanel);
     Close(CreditUI::CreditMainPanel);
+    EXPECT_EQ(Find<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel), nullptr);
     hub = Open<Morvik::CreditMainPanel>(CreditUI::CreditMainPanel);  // a new instance: the old one went
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(Find<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel), nullptr);
@@ -162,7 +164,10 @@ TEST_F(CreditHubPanelsTest, TheBonusVideoPaysOnceACountAndRefusesPastTheDailyLim
     ASSERT_TRUE(loop.Settle());
     EXPECT_EQ(loop.SubmittedMissions(), std::vector<std::string>{"daily_videoreward"});
     EXPECT_EQ(loop.Value(loop.Received(Morvik::CreditHttpApiPath::MISSION_SUBMIT)[0], "bonus"), "0");
-    EXPECT_EQ(Balance(), before) << "the hub asks for bonus 0";
+    // The hub asks for bonus 0; the server pays the video at its price.
+    const std::int64_t price = testing_support::CreditLoopback::SeedBonus("daily_videoreward");
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(Balance(), before + price);
 
     // Closed before the reward: nothing counted, nothing sent.
     Click(hub->m_BtnMoreAd);
@@ -215,7 +220,12 @@ TEST_F(CreditHubPanelsTest, TheCoinsScatterShowTheirAmountsAndPayOncePerShow) {
     }
     const std::int64_t before = Balance();
     Morvik::CreditPopPrizeItemBase* first = coins[0].get();
+    auto takesTaps = [](Morvik::CreditPopPrizeItemBase* coin) {
+        return coin->btnCoin()->game_object()->get_component<engine::Image>()->raycast_target();
+    };
+    EXPECT_TRUE(takesTaps(first));
     Click(engine::Ref<engine::Button>(first->btnCoin()));
+    EXPECT_FALSE(takesTaps(first)) << "a collected coin lets the taps through at once";
     Click(engine::Ref<engine::Button>(first->btnCoin()));
     ASSERT_TRUE(loop.Settle());
     EXPECT_EQ(loop.SubmittedMissions(), std::vector<std::string>{"daily_popcoin"}) << "two taps, one submission";
@@ -234,6 +244,59 @@ TEST_F(CreditHubPanelsTest, TheCoinsScatterShowTheirAmountsAndPayOncePerShow) {
     Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditGetPropClosed);
     step(2);
     EXPECT_EQ(Find<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel), nullptr);
+}
+
+// A tapped coin goes only with the server's answer; a refusal pays nothing
+// and shows the server's words: the credit pop-up for the codes that have
+// one, the common toast for those that have that, else the message itself.
+TEST_F(CreditHubPanelsTest, ARefusedCoinPaysNothingAndShowsTheServersWords) {
+    auto pop = std::make_shared<Morvik::CreditCommonPopOpener>();
+    Morvik::CreditCommonPopSlot::Install(pop);
+    auto* prize = Open<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel);
+    ASSERT_NE(prize, nullptr);
+    advance(1.0);
+    const auto& coins = prize->coins();
+    const std::int64_t before = Balance();
+    const struct {
+        int code;
+        const char* toast;  // nullptr: the pop-up
+        const char* words;
+    } cases[] = {
+        {-12, "奖励金额超过了上限", nullptr},
+        {-8, "这个奖励今天已超过领取次数上限", nullptr},
+        {-21, nullptr, "当前版本过低，请升级到最新版本"},
+    };
+    ASSERT_GE(coins.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].code);
+        toasts->texts.clear();
+        Morvik::CreditPopPrizeItemBase* coin = coins[i].get();
+        loop.faults().Set(Morvik::CreditHttpApiPath::MISSION_SUBMIT, servers::Fault::Code(cases[i].code, 1));
+        Click(engine::Ref<engine::Button>(coin->btnCoin()));
+        EXPECT_TRUE(coin->isShowing()) << "not taken before the answer";
+        ASSERT_TRUE(loop.Settle());
+        step(2);
+        EXPECT_FALSE(coin->isShowing());
+        auto* shown = Find<Morvik::CreditCommonPopPanel>(CreditUI::CreditCommonPopPanel);
+        if (cases[i].toast) {
+            EXPECT_EQ(toasts->texts, std::vector<std::string>{cases[i].toast});
+            EXPECT_EQ(shown, nullptr);
+        } else {
+            EXPECT_TRUE(toasts->texts.empty());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->txtWarning()->text(), cases[i].words);
+        }
+    }
+    EXPECT_EQ(Balance(), before);
+    EXPECT_EQ(Account().ServerCoin, before);
+
+    // A coin paid: the balance grows by what it showed, and it goes.
+    Morvik::CreditPopPrizeItemBase* paid = coins[std::size(cases)].get();
+    Click(engine::Ref<engine::Button>(paid->btnCoin()));
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_FALSE(paid->isShowing());
+    EXPECT_EQ(Balance(), before + paid->reward());
+    Morvik::CreditCommonPopSlot::Uninstall(pop.get());
 }
 
 TEST_F(CreditHubPanelsTest, TheAccountCardShowsTheAccountAndDoesWhatItsButtonsSay) {
@@ -482,14 +545,36 @@ TEST_F(CreditHubPanelsTest, TheCouponTileOpensTheListOnTheCashCouponsCurrentPeri
     Morvik::CreditCouponInfoMgr::Unload();
 }
 
-TEST_F(CreditHubPanelsTest, TheEntryButtonOpensTheHub) {
+TEST_F(CreditHubPanelsTest, TheEntryButtonOpensTheHubOnlyWhileTheGameLetsItShow) {
+    struct Gate : Morvik::ICreditEntryGate {
+        bool mayShow = false;
+        bool MayShowEntry() override { return mayShow; }
+    };
+    auto gate = std::make_shared<Gate>();
+    Morvik::CreditEntryGateSlot::Install(gate);
     Morvik::CreditMgr::S()->ShowEntryUI();
     advance(0.5);
     auto* entry = Find<Morvik::CreditTopEntryPanel>(CreditUI::CreditTopEntryPanel);
     ASSERT_NE(entry, nullptr);
+    engine::GameObject* button = entry->game_object()->find_child("BtnEnter");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->active_self()) << "hidden while something lies over the main screen";
+    entry->OnClickEnter();
+    advance(0.5);
+    EXPECT_EQ(Find<Morvik::CreditMainPanel>(CreditUI::CreditMainPanel), nullptr);
+
+    gate->mayShow = true;
+    step();
+    EXPECT_TRUE(button->active_self());
     entry->OnClickEnter();
     advance(0.5);
     EXPECT_NE(Find<Morvik::CreditMainPanel>(CreditUI::CreditMainPanel), nullptr);
+    Close(CreditUI::CreditMainPanel);
+
+    Morvik::CreditEntryGateSlot::Uninstall(gate.get());
+    gate->mayShow = false;
+    step();
+    EXPECT_TRUE(button->active_self()) << "without the game's answer it shows";
 }
 
 }  // namespace
@@ -531,6 +616,27 @@ TEST_F(CreditHubScreenshotTest, TheHubAndTheAccountCard) {
     advance(1.0);
     ASSERT_NE(Find<Morvik::CreditInfoPanel>(CreditUI::CreditInfoPanel), nullptr);
     ASSERT_TRUE(target->save_png(Picture("credit_info.png").string()));
+}
+
+// A coin the server refused with a code of its own pop-up: the coins of the
+// show and the server's words over them (credit_coin_refused.png).
+TEST_F(CreditHubScreenshotTest, ACoinRefusedWithThePopUp) {
+    auto pop = std::make_shared<Morvik::CreditCommonPopOpener>();
+    Morvik::CreditCommonPopSlot::Install(pop);
+    auto* prize = Open<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel);
+    ASSERT_NE(prize, nullptr);
+    advance(1.0);
+    loop.faults().Set(Morvik::CreditHttpApiPath::MISSION_SUBMIT, servers::Fault::Code(-21, 1));
+    Click(engine::Ref<engine::Button>(prize->coins()[0]->btnCoin()));
+    ASSERT_TRUE(loop.Settle());
+    advance(1.0);
+    auto* shown = Find<Morvik::CreditCommonPopPanel>(CreditUI::CreditCommonPopPanel);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->txtWarning()->text(), "当前版本过低，请升级到最新版本");
+    EXPECT_FALSE(prize->coins()[0]->isShowing());
+    EXPECT_TRUE(prize->coins()[1]->isShowing());
+    ASSERT_TRUE(target->save_png(Picture("credit_coin_refused.png").string()));
+    Morvik::CreditCommonPopSlot::Uninstall(pop.get());
 }
 
 TEST_F(CreditHubScreenshotTest, TheJackpotPanel) {

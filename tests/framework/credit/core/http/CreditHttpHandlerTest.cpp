@@ -16,6 +16,8 @@
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/services/ports/HostBridges.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/MarkedHost.h"
+#include "tests/support/Md5Hex.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -113,7 +115,7 @@ TEST_F(CreditHttpHandlerTest, SignsTheSortedPairsAndSendsThemInWireOrder) {
     const std::string signedText = std::string(kKey) + "device_id=" + ValueOf(pairs, "device_id") +
                                    "&key=farm&package_name=com.tallowin.farm&platform=a&timestamp=" + stamp +
                                    "&user_id=10000001&value=v1&version_code=" + ValueOf(pairs, "version_code");
-    EXPECT_EQ(ValueOf(pairs, "sign"), Morvik::EncryptUtil::Md532(signedText));
+    EXPECT_EQ(ValueOf(pairs, "sign"), testing_support::md5_hex(signedText));
 }
 
 TEST_F(CreditHttpHandlerTest, ValuesAreEscapedOnTheWireAndSignedAsTheyAre) {
@@ -132,7 +134,7 @@ TEST_F(CreditHttpHandlerTest, ValuesAreEscapedOnTheWireAndSignedAsTheyAre) {
         EXPECT_EQ(CreditHttpHandler::WireQuery(query), "key=k&value=" + c.wire) << c.value;
         const std::string text = CreditHttpHandler::SignedText(query, kKey);
         EXPECT_EQ(text, std::string(kKey) + "key=k&" + c.signedTail) << c.value;
-        EXPECT_EQ(CreditHttpHandler::GetSign(query, kKey), Morvik::EncryptUtil::Md532(text));
+        EXPECT_EQ(CreditHttpHandler::GetSign(query, kKey), testing_support::md5_hex(text));
     }
 }
 
@@ -315,18 +317,6 @@ TEST_F(CreditHttpHandlerTest, NoLogLineHoldsTheQuery) {
     }
 }
 
-class FakeHost final : public Morvik::IHostActivity {
-public:
-    explicit FakeHost(std::string mark) : m_Mark(std::move(mark)) {}
-    void InitBugly() override {}
-    void ReportGdtPoint(const std::string&) override {}
-    std::string GetCustomMark() override { return m_Mark; }
-    std::optional<std::string> GetSecureSetting(const std::string&, std::string&) override { return std::nullopt; }
-
-private:
-    std::string m_Mark;
-};
-
 TEST_F(CreditHttpHandlerTest, LinksOfTheStoreChannelAreRewrittenForItsBuilds) {
     struct Case {
         std::string mark;
@@ -341,7 +331,7 @@ TEST_F(CreditHttpHandlerTest, LinksOfTheStoreChannelAreRewrittenForItsBuilds) {
         {"", "https://lumaros.vettel.dale/a", "https://lumaros.vettel.dale/a"},
     };
     for (const Case& c : cases) {
-        auto host = std::make_shared<FakeHost>(c.mark);
+        auto host = std::make_shared<testing_support::MarkedHost>(c.mark);
         Morvik::HostActivitySlot::Install(host);
         EXPECT_EQ(CreditHttpConfig::GetCorrectLink(c.link), c.expected) << c.mark;
         Morvik::HostActivitySlot::Uninstall(host.get());
