@@ -87,8 +87,11 @@ public:
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 std::vector<double>& samples = m_samples[Key(run)];
-                // In nanoseconds whatever the benchmark's unit.
-                samples.push_back(run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit));
+                // In nanoseconds whatever the benchmark's unit; a manual time
+                // (a child's CPU, say) stands in for this process's CPU.
+                const double time =
+                    run.run_name.time_type == "manual_time" ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+                samples.push_back(time * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit));
                 std::vector<double> sorted = samples;
                 std::sort(sorted.begin(), sorted.end());
                 const std::size_t n = sorted.size();
