@@ -104,4 +104,4 @@ BENCHMARK(MainScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench_support::RunWithRatios(argc, argv, 3.0); }
+int main(int argc, char** argv) { return bench_support::RunWithRatios(argc, argv, 2.5); }
