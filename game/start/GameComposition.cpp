@@ -203,6 +203,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.OnUndo([] {
         TableModule::ClearReaders();
         GameDataMgr::ResetInstance();
+        GameDataModule::ResetInstance();  // the next game's modules fill its record slots again
     });
 
     // 2. The slots lower layers offer, filled by higher ones.
