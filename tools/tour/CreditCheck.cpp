@@ -93,16 +93,22 @@ std::optional<Ledger> ReadLedger(Tour& t, const std::string& userId) {
     return ledger;
 }
 
-bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const DayEnd&)>& record) {
+std::optional<CreditTally> ReadCreditTally(Tour& t) {
     CreditTally tally;
     tally.userId = Morvik::CreditServerMgr::S()->userId();
-    if (tally.userId.empty()) return t.Fail(CreditTallyProblem(tally));
+    if (tally.userId.empty()) {
+        t.Fail(CreditTallyProblem(tally));
+        return std::nullopt;
+    }
     if (!t.WaitUntil(
             "the credit requests to be answered", [] { return engine::WebClient::get().pending() == 0; }, 30))
-        return false;
+        return std::nullopt;
     Morvik::UIMgr* ui = Morvik::UIMgr::Live();
     auto* main = ui ? dynamic_cast<Game::MainPanel*>(ui->FindPanel(Game::UIID::MainPanel)) : nullptr;
-    if (!main || !main->m_TmpServerCoin) return t.Fail("the main panel is not open");
+    if (!main || !main->m_TmpServerCoin) {
+        t.Fail("the main panel is not open");
+        return std::nullopt;
+    }
     tally.shown = main->m_TmpServerCoin->text();
 
     Morvik::CreditHttpHandler client(Morvik::CreditServerMgr::S()->uuId());
@@ -113,7 +119,14 @@ bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const D
     });
     if (!t.WaitUntil(
             "the server's balance", [&] { return answered; }, 30))
-        return false;
+        return std::nullopt;
+    return tally;
+}
+
+bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const DayEnd&)>& record) {
+    const std::optional<CreditTally> read = ReadCreditTally(t);
+    if (!read) return false;
+    const CreditTally& tally = *read;
     const std::optional<Ledger> ledger = ReadLedger(t, tally.userId);
     if (!ledger) return false;
 

@@ -25,9 +25,6 @@ namespace {
 
 constexpr int kPlots = 9;
 
-// Panels that stay open under everything a player opens.
-bool IsHost(std::string_view name) { return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel"; }
-
 // Every tip on show pictured and closed by its close button.
 bool CloseTips(Tour& t) {
     for (int closed = 0; closed < 8; ++closed) {
@@ -44,8 +41,10 @@ bool CloseTips(Tour& t) {
     return t.Fail("the tips keep coming");
 }
 
-// A panel closed by its close button, as a player closes it; through the
-// panel manager (the back key) when it shows none.
+}  // namespace
+
+bool IsHost(std::string_view name) { return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel"; }
+
 bool CloseAsAPlayer(Tour& t, const std::string& panel) {
     static constexpr std::string_view kCloseNames[] = {"BtnClose", "CloseBtn", "Close", "btnClose", "m_BtnClose"};
     engine::GameObject* root = t.Find(panel);
@@ -60,9 +59,7 @@ bool CloseAsAPlayer(Tour& t, const std::string& panel) {
     return t.Close(panel);
 }
 
-// Closes, newest first, every panel opened over the main screen that was
-// not open in before, each once pictured; then the tips.
-bool CloseBack(Tour& t, const std::vector<std::string>& before = {}) {
+bool CloseBack(Tour& t, const std::vector<std::string>& before) {
     for (int closed = 0; closed < 12; ++closed) {
         std::string last;
         const std::vector<std::string> open = t.OpenPanels();
@@ -73,6 +70,8 @@ bool CloseBack(Tour& t, const std::vector<std::string>& before = {}) {
     }
     return t.Fail("the panels keep opening");
 }
+
+namespace {
 
 std::vector<int> PlotsIn(eLandState state) {
     std::vector<int> plots;

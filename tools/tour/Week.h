@@ -5,6 +5,7 @@
 // video; one day the credit server loses an answer, answers one 502 and is
 // restarted; every day farms, and ends on the money invariant.
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,15 @@ struct PanelPicture {
     bool everyDay = false;    // pictured every day, for its daily reset and streak
 };
 std::vector<PanelPicture> FeaturePanels();
+
+// Panels that stay open under everything a player opens.
+bool IsHost(std::string_view name);
+// A panel closed by its close button, as a player closes it; through the
+// panel manager (the back key) when it shows none.
+bool CloseAsAPlayer(Tour& t, const std::string& panel);
+// Closes, newest first, every panel opened over the main screen that was
+// not open in before, each once pictured, as a player closes it; then the tips.
+bool CloseBack(Tour& t, const std::vector<std::string>& before = {});
 
 // The steps of day 1 (the first day, then the day's end) or of a later day.
 std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan);
