@@ -195,8 +195,8 @@ int CropToPlant() {
     return 1;
 }
 
-// Beside the main screen's hosts: the hub's entry and the toasts, which go by themselves.
-bool Stays(std::string_view panel) { return panel == "CreditTopEntryPanel" || panel == "FloatMessagePanel"; }
+// Beside the main screen's hosts: the toasts, which go by themselves.
+bool Stays(std::string_view panel) { return panel == "FloatMessagePanel"; }
 
 std::vector<int> PlotsIn(eLandState state) {
     std::vector<int> plots;

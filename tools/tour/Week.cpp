@@ -25,7 +25,12 @@ namespace {
 
 constexpr int kPlots = 9;
 
-// Every tip on show pictured and closed by its close button.
+}  // namespace
+
+bool IsHost(std::string_view name) {
+    return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel" || name == "CreditTopEntryPanel";
+}
+
 bool CloseTips(Tour& t) {
     for (int closed = 0; closed < 8; ++closed) {
         std::string tip;
@@ -40,10 +45,6 @@ bool CloseTips(Tour& t) {
     }
     return t.Fail("the tips keep coming");
 }
-
-}  // namespace
-
-bool IsHost(std::string_view name) { return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel"; }
 
 bool CloseAsAPlayer(Tour& t, const std::string& panel) {
     static constexpr std::string_view kCloseNames[] = {"BtnClose", "CloseBtn", "Close", "btnClose", "m_BtnClose"};
@@ -248,7 +249,8 @@ std::vector<PanelPicture> FeaturePanels() {
         {"CreditAchievementPanel", "", 400009},
         {"CreditWorkPanel", "", 400022},
         {"CreditLadderInfoPanel", "", 400031},
-        {"AddressInfoPanel", "", 6},  // the gifts' delivery address
+        {"GiftRedeemPanel", "MainPanel/Root/Gift/BtnGift"},  // the gifts, with their tips the first time
+        {"AddressInfoPanel", "", 6},                         // the gifts' delivery address
         {"CreditPrizeAddressPanel", "", 400017},
     };
 }
@@ -273,7 +275,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
         {"the day's pop-ups, each pictured and closed", [](Tour& t) { return t.Advance(3, 0.1) && CloseBack(t); }});
     if (day == plan.sevenDaysEndedDay)
         steps.push_back(
-            {"the eighth start: the seven-day activity has ended", [](Tour& t) {
+            {"the eighth start: the seven-day activity has ended",
+             [](Tour& t) {
                  if (!Game::SignPopupsSlot::Get()) {
                      t.Note(
                          "the seven-day activity is not in this build: the eighth start shows the "
@@ -289,7 +292,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                  if (std::find(all.begin() + static_cast<std::ptrdiff_t>(toasts), all.end(), "活动已结束") == all.end())
                      return t.Fail("the seven-day button did not say the activity has ended");
                  return CloseBack(t);
-             }});
+             },
+             true});
     for (const PanelPicture& row : FeaturePanels())
         if (day == plan.panelsDay || row.everyDay) steps.push_back(PictureStep(row));
     if (!adverts)
@@ -377,7 +381,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                      return false;
                  t.Note("the withdrawal through the form: \"" + t.Toasts().back() + "\"");
                  return t.Advance(2, 0.1) && t.Screenshot("FormWithdrawn") && CloseBack(t);
-             }});
+             },
+             true});
     steps.push_back({adverts ? "the farm: wheat in every empty plot, boosted and harvested"
                              : "the farm: wheat in every empty plot, grown on the clock and harvested",
                      [adverts](Tour& t) { return Farm(t, adverts); }});
@@ -389,6 +394,15 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
 
 std::vector<Allowance> WeekDrawNothing() {
     return {{"MaskPanel", "the dimming a credit panel opens under itself; the panel draws over it"}};
+}
+
+std::vector<Allowance> OtherServerKnownErrors() {
+    static constexpr std::string_view kReason =
+        "the client's own line for a refusal of the settings' credit server; listed with the refusals";
+    return {{"ladder mission fail ", kReason},
+            {"ladder check fail ", kReason},
+            {"ladder update progress fail ", kReason},
+            {"master bind failed", kReason}};
 }
 
 std::vector<Allowance> WeekDayKnownErrors(int day, const WeekPlan& plan) {
