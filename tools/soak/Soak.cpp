@@ -17,6 +17,7 @@
 #include "bridges/ad_mediation/DesktopMediationSdk.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "framework/ads/base/AdLoadSettings.h"
 #include "framework/ads/tables/TDAdConfig.h"
 #include "framework/core/events/EventSystem.h"
@@ -471,15 +472,27 @@ bool Soak::Plant() {
         engine::GameObject* panel = m_T.Find("CropsPanel");
         return panel ? panel->find_child("Bar/Scroll/Items/Crop" + std::to_string(crop)) : nullptr;
     };
+    // The seeds lie in a row wider than the screen: the player swipes it until the seed shows.
+    auto bringIntoView = [&](int crop) {
+        engine::GameObject* panel = m_T.Find("CropsPanel");
+        engine::GameObject* bar = panel ? panel->find_child("Bar/Scroll") : nullptr;
+        auto* scroll = bar ? bar->get_component<engine::ScrollRect>() : nullptr;
+        for (float at : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            if (m_T.Tappable(item(crop)) || !scroll) break;
+            scroll->set_horizontal_normalized_position(at);
+            m_T.Frames(2);
+        }
+        return m_T.Tappable(item(crop));
+    };
     for (int i : empty) {
-        // What the order lacks, when its seed is on show and sows; otherwise wheat, the first seed.
+        // What the order lacks, when its seed sows (a locked one does not); otherwise wheat, the first seed.
         bool sown = false;
         for (int crop : {CropToPlant(), 1}) {
-            if (sown || !m_T.Tappable(item(crop))) continue;
+            if (sown || !bringIntoView(crop)) continue;
             if (!TapClear(item(crop), "the seed of crop " + std::to_string(crop))) return false;
             sown = Within(3, [i] { return tour::PlotIs(i, eLandState::Grow); });
         }
-        if (!sown) break;  // the seeds scrolled away: the next round sows again
+        if (!sown) break;  // the next round sows again
     }
     return Tap("CropsPanel/Bar/BtnClose") && m_T.WaitClosed("CropsPanel");
 }
