@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -41,6 +42,9 @@ struct CreditServerOptions {
     std::filesystem::path kvFile = KvService::DefaultFile();  // the key/value service's fixture
     int port = 0;                                             // 0: a free one
     int threads = 16;                                         // serving threads
+    // The most starting balance a new account may carry in (hundredths of a
+    // yuan); none: what the registration names, as for the game's own server.
+    std::optional<std::int64_t> initialCoinMax;
 };
 
 // How the server answers one request.

@@ -1,11 +1,13 @@
 // The credit server beside the game: started in the data folder unless one
 // is configured, and run alone with --credit-server-only.
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "app/AppOptions.h"
 #include "app/CreditServerStart.h"
 #include "framework/core/app/Settings.h"
+#include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
@@ -168,31 +171,62 @@ TEST(CreditServerRunTest, TheGamePlaysOnWithoutItsServerAndKeepsItsRecords) {
     EXPECT_FALSE(fs::is_empty(data / "cache")) << "the records are saved at quit as ever";
 }
 
+// tallowin --credit-server-only in a process of its own, on the data folder:
+// its port read from the first line it prints. Stop ends it as an operator
+// does; a test that stops early kills it.
+class AloneServer {
+public:
+    // countedLine: a warning the run must log once, checked at its end.
+    explicit AloneServer(const fs::path& data, std::string countedLine = {}) {
+        int pipe_fds[2];
+        if (::pipe(pipe_fds) != 0) return;
+        m_Child = ::fork();
+        if (m_Child == 0) {
+            ::dup2(pipe_fds[1], STDOUT_FILENO);
+            ::close(pipe_fds[0]);
+            testing_support::LogCapture log;
+            std::ostringstream err;
+            const int code =
+                Tallowin::App::run_app({"--credit-server-only", "--data-dir", data.string()}, std::cout, err);
+            std::cout.flush();
+            const bool said = countedLine.empty() || log.count(engine::LogKind::Warning, countedLine) == 1;
+            ::_exit(code != 0 ? 1 : said ? 0 : 2);
+        }
+        ::close(pipe_fds[1]);
+        std::string line;
+        char c = 0;
+        while (m_Child > 0 && ::read(pipe_fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+        ::close(pipe_fds[0]);
+        if (const std::size_t at = line.find("http://127.0.0.1:"); at != std::string::npos)
+            m_Port = std::stoi(line.substr(at + 17));
+    }
+    ~AloneServer() {
+        if (m_Child <= 0) return;
+        ::kill(m_Child, SIGKILL);
+        ::waitpid(m_Child, nullptr, 0);
+    }
+    int port() const { return m_Port; }
+    // SIGTERM, then its exit code: 0 ended well, 1 the run failed, 2 the line was not said once; -1 no exit.
+    int Stop() {
+        if (m_Child <= 0) return -1;
+        ::kill(m_Child, SIGTERM);
+        int status = 0;
+        ::waitpid(m_Child, &status, 0);
+        m_Child = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_Child = -1;
+    int m_Port = 0;
+};
+
 TEST(CreditServerRunTest, ServesAloneUntilStopped) {
     testing_support::TempDir dir;
-    int pipe_fds[2];
-    ASSERT_EQ(::pipe(pipe_fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::dup2(pipe_fds[1], STDOUT_FILENO);
-        ::close(pipe_fds[0]);
-        std::ostringstream err;
-        const int code = Tallowin::App::run_app({"--credit-server-only", "--data-dir", (dir.path() / "data").string()},
-                                                std::cout, err);
-        std::cout.flush();
-        ::_exit(code);
-    }
-    ::close(pipe_fds[1]);
-    // The first line names the address.
-    std::string line;
-    char c = 0;
-    while (::read(pipe_fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
-    const std::size_t at = line.find("http://127.0.0.1:");
-    ASSERT_NE(at, std::string::npos) << line;
-    const int port = std::stoi(line.substr(at + 17));
+    AloneServer alone(dir.path() / "data");
+    ASSERT_GT(alone.port(), 0) << "the first line names the address";
 
-    httplib::Client client("127.0.0.1", port);
+    httplib::Client client("127.0.0.1", alone.port());
     auto health = client.Get("/common/api/v1/health_check");
     ASSERT_TRUE(health);
     EXPECT_EQ(health->status, 200);
@@ -200,13 +234,40 @@ TEST(CreditServerRunTest, ServesAloneUntilStopped) {
     auto unsigned_request = client.Get("/app_login/api/v1/user_info?user_id=1");
     ASSERT_TRUE(unsigned_request);
     EXPECT_NE(unsigned_request->body.find("\"code\":-2"), std::string::npos);
+    EXPECT_EQ(alone.Stop(), 0);
+}
 
-    ::kill(child, SIGTERM);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(pipe_fds[0]);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+// Alone it serves other machines: a registration that names 1,000,000 as
+// its starting balance gets the setting's bound (0 by default), with one line.
+TEST(CreditServerRunTest, AloneItBoundsANewAccountsStartingBalance) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    AloneServer alone(data, "credit server: a new account's starting balance is above the bound");
+    ASSERT_GT(alone.port(), 0);
+    std::string key;
+    std::getline(std::ifstream(data / "credit_server" / "sign_key"), key);
+    ASSERT_EQ(key.size(), 16u);
+
+    // Another machine's registration, signed by hand.
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    Morvik::CreditQuery query = {{"device_id", Morvik::EncryptUtil::Base64("device-far")},
+                                 {"platform", "a"},
+                                 {"package_name", "com.example.far"},
+                                 {"version_code", "1"},
+                                 {"timestamp", std::to_string(now)},
+                                 {"installed_ts", "0"},
+                                 {"initial_coin", "1000000"},
+                                 {"is_risky", "0"}};
+    query.emplace_back("sign", Morvik::CreditHttpHandler::GetSign(query, key));
+    httplib::Client client("127.0.0.1", alone.port());
+    auto answer = client.Get("/app_login/api/v1/register?" + Morvik::CreditHttpHandler::WireQuery(query));
+    ASSERT_TRUE(answer);
+    const nlohmann::json body = nlohmann::json::parse(answer->body, nullptr, false);
+    EXPECT_EQ(body.value("code", -999), 0) << answer->body;
+    EXPECT_EQ(body["data"].value("coin", -1), 0);
+    EXPECT_EQ(alone.Stop(), 0) << "1: the run failed; 2: not one line about the bound";
 }
 
 TEST(CreditServerRunTest, PortGoesOnlyWithTheServerAlone) {
