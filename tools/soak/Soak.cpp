@@ -33,6 +33,8 @@
 #include "game/features/online/OnlineData.h"
 #include "game/orders/ChatData.h"
 #include "game/orders/OrdersData.h"
+#include "game/tips/TipsBase.h"
+#include "game/tips/TipsMgr.h"
 #include "game/ui/chat/OrderGroupPanel.h"
 #include "game/ui/rewards/FlotageCtrl.h"
 #include "game/ui/rewards/FlowReward.h"
@@ -248,7 +250,12 @@ private:
     // closed as a player closes it, then the tips answered.
     bool Settle();
     bool Tips();
-    bool CloseTip(const std::string& tip);
+    // The tip on top (the newest on show of those that do not go by themselves).
+    struct ShownTip {
+        std::string name;
+        engine::Ref<engine::GameObject> root;
+    };
+    std::optional<ShownTip> TopTip();
     bool Harvest();
     bool Plant();
     bool Unlock();
@@ -382,43 +389,57 @@ bool Soak::Ask(const std::string& what, const std::function<bool()>& tap) {
     return m_T.Frames(10);
 }
 
-bool Soak::CloseTip(const std::string& tip) {
-    if (!m_T.Find(tip)) return true;
-    engine::GameObject* root = m_T.Find(tip);
-    engine::GameObject* close = root ? root->find_child("Window/BtnClose") : nullptr;
-    if (!close || !close->active_in_hierarchy()) return m_T.Fail("the tip " + tip + " has no close button");
-    return TapClear(close, tip + "/Window/BtnClose") && m_T.WaitClosed(tip);
+std::optional<Soak::ShownTip> Soak::TopTip() {
+    engine::GameObject* host = m_T.Find("TipsPanel");
+    if (!host) return std::nullopt;
+    // Tips of one kind may stand over one another: the one on top takes the taps.
+    std::optional<ShownTip> top, reachable;
+    for (Game::TipsBase* tip : host->get_components_in_children<Game::TipsBase>()) {
+        const std::string name = Game::TipsMgr::GetNameByType(tip->TipsItemType());
+        engine::GameObject* root = tip->game_object();
+        if (tour::SelfClosing(name) || !root->active_in_hierarchy()) continue;
+        top = ShownTip{name, engine::Ref<engine::GameObject>(root)};
+        if (engine::GameObject* close = root->find_child("Window/BtnClose"); close && m_T.Tappable(close))
+            reachable = top;
+    }
+    return reachable ? reachable : top;
 }
 
-// Every tip on show answered as a player answers it: its video, its free
-// answer, its reward; a tip still open after its video (none was ready) closed.
+// Every tip on show answered as a player answers it, the one on top first:
+// its video, its free answer, its reward; a tip still open after its answer
+// (no video was ready) closed by its close button.
 bool Soak::Tips() {
     for (int answered = 0; answered < 12; ++answered) {
-        std::string tip;
-        for (const std::string& name : m_T.OpenTips())
-            if (!tour::SelfClosing(name)) tip = name;
-        if (tip.empty()) return m_T.WaitUntil("the tips to finish", [&] { return m_T.OpenTips().empty(); });
-        if (!m_T.WaitOpen(tip)) return false;
-        engine::GameObject* root = m_T.Find(tip);
-        auto shown = [&](const char* path) {
-            engine::GameObject* node = root ? root->find_child(path) : nullptr;
-            return node && node->active_in_hierarchy();
+        const std::optional<ShownTip> tip = TopTip();
+        if (!tip) return m_T.WaitUntil("the tips to finish", [&] { return m_T.OpenTips().empty(); });
+        if (!m_T.WaitOpen(tip->name)) return false;
+        auto node = [&](const char* path) -> engine::GameObject* {
+            engine::GameObject* root = tip->root.get();
+            return root ? root->find_child(path) : nullptr;
         };
+        auto shown = [&](const char* path) { return node(path) && node(path)->active_in_hierarchy(); };
+        auto answer = [&](const char* path) { return TapClear(node(path), tip->name + "/" + path); };
+        auto video = [&](const char* path) { return Ask(tip->name + "/" + path, [&] { return answer(path); }); };
         bool ok = true;
-        if (tip == "TipsWorm" && shown("Window/BtnFree"))
-            ok = Tap(tip + "/Window/BtnFree");
-        else if (tip == "TipsRipePack" || tip == "TipsWorm" || tip == "TipsRandomReward")
-            ok = AskByTap(tip + "/Window/BtnAds");
-        else if (tip == "TipsDiamondGet")
-            ok = AskByTap(tip + "/Window/BtnGet");
-        else if (tip == "TipsBoost" && shown("Window/NoDiamond/BtnHire"))
-            ok = AskByTap(tip + "/Window/NoDiamond/BtnHire");
-        else if (tip == "TipsDiamondReward")
-            ok = Tap(tip + "/Window/BtnOK");
-        if (!ok) return false;
-        if (!m_T.Frames(20)) return false;
-        // The tip closes by itself when answered; one that stays (no video was ready) is closed.
-        if (m_T.Find(tip) && !Within(1, [&] { return !m_T.Find(tip); }) && !CloseTip(tip)) return false;
+        if (tip->name == "TipsWorm" && shown("Window/BtnFree"))
+            ok = answer("Window/BtnFree");
+        else if (tip->name == "TipsRipePack" || tip->name == "TipsWorm" || tip->name == "TipsRandomReward")
+            ok = video("Window/BtnAds");
+        else if (tip->name == "TipsDiamondGet")
+            ok = video("Window/BtnGet");
+        else if (tip->name == "TipsBoost" && shown("Window/NoDiamond/BtnHire"))
+            ok = video("Window/NoDiamond/BtnHire");
+        else if (tip->name == "TipsDiamondReward")
+            ok = answer("Window/BtnOK");
+        if (!ok || !m_T.Frames(20)) return false;
+        auto gone = [&] {
+            engine::GameObject* root = tip->root.get();
+            return !root || !root->active_in_hierarchy();
+        };
+        if (gone() || Within(1, gone)) continue;
+        if (!shown("Window/BtnClose")) return m_T.Fail("the tip " + tip->name + " has no close button");
+        if (!answer("Window/BtnClose")) return false;
+        if (!Within(3, gone)) return m_T.Fail("the tip " + tip->name + " did not close");
     }
     return m_T.Fail("the tips keep coming");
 }
@@ -532,7 +553,9 @@ bool Soak::Hub() {
                 if (!TapClear(button, "a coin of the hub")) return false;
                 ++m_Window.coins;
             }
-        if (!m_T.Frames(30) || !tour::CloseBack(m_T, {"CreditMainPanel_Blue"})) return false;
+        if (!m_T.Frames(30) ||
+            (m_T.IsOpen("CreditPopPrizePanel") && !tour::CloseAsAPlayer(m_T, "CreditPopPrizePanel")) || !Tips())
+            return false;
     }
     Morvik::CreditLocalData* account = &Morvik::CreditLocalInfoMgr::S()->localData();
     if (account && account->bonusCount < Morvik::CreditMainPanel::BonusDailyLimit() &&
@@ -642,9 +665,9 @@ bool Soak::Line(int minute) {
     // load and back-off. The line is taken after a rest on the main screen
     // with every load filled, once the adverts' own waits have run out, so
     // that one line compares with the next like for like.
-    if (!tour::CloseBack(m_T)) return false;
+    if (!Settle()) return false;
     m_Sdk->SetFill("always");
-    const bool rested = m_T.Advance(kRestSeconds, 0.1) && tour::CloseBack(m_T);
+    const bool rested = m_T.Advance(kRestSeconds, 0.1) && Settle();
     m_Sdk->SetFill("");
     if (!rested) return false;
     const std::optional<tour::CreditTally> tally = tour::ReadCreditTally(m_T);
