@@ -49,6 +49,7 @@ namespace Tallowin::Soak {
 namespace {
 
 namespace tour = Tallowin::Tour;
+using tour::PlotsIn;
 using tour::Tour;
 
 constexpr const char* kVideoInterface = "Reward0";
@@ -200,13 +201,6 @@ int CropToPlant() {
 
 // Beside the main screen's hosts: the toasts, which go by themselves.
 bool Stays(std::string_view panel) { return panel == "FloatMessagePanel"; }
-
-std::vector<int> PlotsIn(eLandState state) {
-    std::vector<int> plots;
-    for (int i = 0; i < kPlots; ++i)
-        if (tour::PlotIs(i, state)) plots.push_back(i);
-    return plots;
-}
 
 // The countdowns that come and go with the farm's state: one a second for
 // each growing plot, one for the online red packet counting down.
