@@ -44,7 +44,7 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     if (!seed) return nullptr;
     std::optional<KvService> kv = KvService::Load(options.kvFile, error);
     if (!kv) return nullptr;
-    std::unique_ptr<SqliteCreditStore> store = SqliteCreditStore::Open(options.database, error);
+    std::unique_ptr<SqliteCreditStore> store = SqliteCreditStore::Open(options.database, error, options.ledger);
     if (!store) return nullptr;
     std::unique_ptr<CreditServer> server(new CreditServer());
     server->m_Seed = std::move(*seed);

@@ -27,6 +27,7 @@
 #include "servers/credit/frame/ServerSeed.h"
 #include "servers/credit/kv/KvService.h"
 #include "servers/credit/store/CreditStore.h"
+#include "servers/credit/store/SqliteCreditStore.h"
 
 namespace httplib {
 class Server;
@@ -41,6 +42,7 @@ struct CreditServerOptions {
     std::filesystem::path kvFile = KvService::DefaultFile();  // the key/value service's fixture
     int port = 0;                                             // 0: a free one
     int threads = 16;                                         // serving threads
+    LedgerOpening ledger;  // a new ledger on purpose; what the caller knows of an earlier one
 };
 
 // How the server answers one request.
