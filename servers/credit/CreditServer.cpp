@@ -10,6 +10,7 @@
 #include "framework/credit/core/http/CreditResponseDataCode.h"
 #include "servers/credit/account/AccountEndpoints.h"
 #include "servers/credit/coupon/CouponEndpoints.h"
+#include "servers/credit/frame/EndpointHelpers.h"
 #include "servers/credit/invitation/InvitationEndpoints.h"
 #include "servers/credit/ladder/LadderEndpoints.h"
 #include "servers/credit/mission/MissionEndpoints.h"
@@ -250,6 +251,11 @@ ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& reque
     const std::string sign = request.path + "?" + request.Get(Morvik::CreditHttpPortData::Common_Params::sign);
     try {
         std::unique_ptr<CreditStoreWork> work = m_Store->Begin();
+        if (std::optional<CreditAnswer> refusal = RefuseOthersAccount(endpoint, request, *work, m_Seed)) {
+            work->Commit();
+            received.code = refusal->code;
+            return Json(refusal->Body(m_Seed));
+        }
         if (!endpoint.writes) {
             EndpointContext context{request, work.get(), m_Seed, now};
             const CreditAnswer answer = endpoint.handler(context);

@@ -3,8 +3,10 @@
 // endpoint table, the store in SQLite.
 //
 // A request passes the frame (decode, common keys, signature, time stamp),
-// then its endpoint's keys; then, in one unit of work, a write whose
-// signature was seen before is answered with the answer kept for it (a
+// then its endpoint's keys; then, in one unit of work, a request naming an
+// account that its device does not hold is refused (-611,
+// kCodeNotTheDevicesAccount), a write whose signature was seen before is
+// answered with the answer kept for it (a
 // client retrying a lost answer must not be paid twice), and any other is
 // served by its handler, a write's answer kept with its changes. Answers are
 // HTTP 200 with the result code in the body; an unknown path is 404.

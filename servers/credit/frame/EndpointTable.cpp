@@ -1,10 +1,14 @@
 #include "servers/credit/frame/EndpointTable.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace servers {
 
 void EndpointTable::Add(Endpoint endpoint) {
+    if (!endpoint.account && std::any_of(endpoint.keys.begin(), endpoint.keys.end(),
+                                         [](const KeySpec& key) { return std::string_view(key.name) == "user_id"; }))
+        endpoint.account = "user_id";
     std::string path = endpoint.path;
     m_Endpoints.insert_or_assign(std::move(path), std::move(endpoint));
 }

@@ -36,6 +36,9 @@ struct Endpoint {
     // A read changes nothing, so its retry is simply served again; a write's
     // answer is kept for its retry.
     bool writes = true;
+    // The key that names the requesting account, which must be its device's;
+    // null: "user_id" when the endpoint takes one, else none.
+    const char* account = nullptr;
 };
 
 class EndpointTable {
