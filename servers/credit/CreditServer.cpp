@@ -61,6 +61,7 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     RegisterPrizeEndpoints(server->m_Table);
     RegisterRankingEndpoints(server->m_Table);
     RegisterWithdrawEndpoints(server->m_Table);
+    server->m_Table.MarkReplayTargets();
     return server;
 }
 
@@ -242,12 +243,21 @@ ServedAnswer CreditServer::ServeKv(const std::string& path) {
 ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received) {
     const std::int64_t now = m_Clock.now_ms();
     int code = CheckFrame(request, m_SignKey, now);
+    if (code == 0) {
+        // The signature does not cover the path: a query overheard on one path could be sent to another.
+        const SeenSignatures::Seen seen =
+            m_Seen.Note(request.Get(Morvik::CreditHttpPortData::Common_Params::sign), request.path,
+                        request.timestampMs, now);
+        if (endpoint.refusesOtherPathsQueries &&
+            (seen == SeenSignatures::Seen::OtherPath || seen == SeenSignatures::Seen::TooOld))
+            code = ToInt(CreditResponseDataCode::CODE_ERR_SIGN);
+    }
     if (code == 0) code = CheckKeys(request, endpoint.keys);
     if (code != 0) {
         received.code = code;
         return Json(CreditAnswer::Error(code).Body(m_Seed));
     }
-    // The signature does not cover the path, so the kept answer is found by both.
+    // So the kept answer is found by the path and the signature together.
     const std::string sign = request.path + "?" + request.Get(Morvik::CreditHttpPortData::Common_Params::sign);
     try {
         std::unique_ptr<CreditStoreWork> work = m_Store->Begin();

@@ -3,10 +3,11 @@
 // endpoint table, the store in SQLite.
 //
 // A request passes the frame (decode, common keys, signature, time stamp),
-// then its endpoint's keys; then, in one unit of work, a request naming an
-// account that its device does not hold is refused (-611,
-// kCodeNotTheDevicesAccount), a write whose signature was seen before is
-// answered with the answer kept for it (a
+// then its endpoint's keys; a write that another endpoint's query could be
+// replayed on refuses a signature already taken on another path (-3). Then,
+// in one unit of work, a request naming an account that its device does not
+// hold is refused (-611, kCodeNotTheDevicesAccount), a write whose signature
+// was seen before on its path is answered with the answer kept for it (a
 // client retrying a lost answer must not be paid twice), and any other is
 // served by its handler, a write's answer kept with its changes. Answers are
 // HTTP 200 with the result code in the body; an unknown path is 404.
@@ -25,6 +26,7 @@
 #include "servers/credit/frame/EndpointTable.h"
 #include "servers/credit/frame/FaultModes.h"
 #include "servers/credit/frame/RequestLog.h"
+#include "servers/credit/frame/SeenSignatures.h"
 #include "servers/credit/frame/ServerClock.h"
 #include "servers/credit/frame/ServerSeed.h"
 #include "servers/credit/kv/KvService.h"
@@ -99,6 +101,7 @@ private:
     ServerClock m_Clock;
     FaultModes m_Faults;
     RequestLog m_Requests;
+    SeenSignatures m_Seen{kTimestampWindowMs};
 
     std::unique_ptr<httplib::Server> m_Http;
     std::thread m_Thread;

@@ -1,5 +1,6 @@
 // The server as a ledger: an account answers only to the device that holds
-// it, and a WeChat login moves its account to the device it comes from.
+// it, a WeChat login moves its account to the device it comes from, and a
+// query overheard on one path is not taken on another.
 #include <gtest/gtest.h>
 
 #include "engine/net/UrlEncode.h"
@@ -138,6 +139,70 @@ TEST_F(CreditLedgerTest, AWechatLoginMovesItsAccountToTheDeviceItComesFrom) {
     EXPECT_TRUE(User(withOwn).enabled);
     Advance(0.001);
     EXPECT_EQ(Wechat("device-e", "d")["data"].value("id", ""), withOwn);
+}
+
+TEST_F(CreditLedgerTest, AQueryTakenOnOnePathIsRefusedOnTheWritesItCouldBeReplayedOn) {
+    const std::string id = RegisterId("device-a");
+    Advance(0.001);
+    const std::string info = Query({{"user_id", id}}, kKey, "device-a");
+    ASSERT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::GET_USER_INFO, info)), 0);
+    for (const char* path : {CreditHttpApiPath::USER_CANCEL, CreditHttpApiPath::TONG_STAR_TRANSFORM}) {
+        EXPECT_EQ(CodeOf(m_Server->Serve(path, info)), -3) << path;
+    }
+    EXPECT_TRUE(User(id).enabled);
+    // A read answers the same query again (a retry), and so does another read: the client sends the mission
+    // information and the withdrawal offers together, often in one millisecond.
+    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::GET_USER_INFO, info)), 0);
+    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::GET_MISSION_INFO, info)), 0);
+    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::GET_WITHDRAW_INFO, info)), 0);
+
+    // A cancel of its own is taken, and its retry is answered from the kept answer.
+    Advance(0.001);
+    const std::string cancel = Query({{"user_id", id}}, kKey, "device-a");
+    const auto first = m_Server->Serve(CreditHttpApiPath::USER_CANCEL, cancel);
+    EXPECT_EQ(CodeOf(first), 0);
+    EXPECT_EQ(m_Server->Serve(CreditHttpApiPath::USER_CANCEL, cancel).body, first.body);
+    EXPECT_FALSE(User(id).enabled);
+}
+
+TEST_F(CreditLedgerTest, AQueryFromBeforeARestartIsRefusedOnThoseWrites) {
+    const std::string id = RegisterId("device-a");
+    Advance(0.001);
+    const std::string info = Query({{"user_id", id}}, kKey, "device-a");
+    ASSERT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::GET_USER_INFO, info)), 0);
+    m_Server.reset();
+    StartServer();
+    Advance(1);
+    // The new run does not know what the last one took: older queries are refused there.
+    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::GET_USER_INFO, Query({{"user_id", id}}, kKey, "device-a"))),
+              0);
+    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::USER_CANCEL, info)), -3);
+    EXPECT_TRUE(User(id).enabled);
+    Advance(0.001);
+    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::USER_CANCEL, Query({{"user_id", id}}, kKey, "device-a"))), 0);
+}
+
+TEST_F(CreditLedgerTest, TheWritesThatRefuseOtherPathsQueries) {
+    const servers::EndpointTable& table = m_Server->endpoints();
+    struct Case {
+        const char* path;
+        bool refuses;
+    };
+    const Case cases[] = {
+        {CreditHttpApiPath::USER_CANCEL, true},           // its keys are user information's
+        {CreditHttpApiPath::TONG_STAR_TRANSFORM, true},   // the same
+        {CreditHttpApiPath::REQUEST_WX_WITHDRAW, true},   // a withdrawal's query carries its keys
+        {CreditHttpApiPath::GET_USER_INFO, false},        // reads keep serving a query again
+        {CreditHttpApiPath::GET_MISSION_INFO, false},
+        {CreditHttpApiPath::GET_WITHDRAW_INFO, false},
+        {CreditHttpApiPath::MISSION_SUBMIT, false},       // no other query carries its keys
+        {CreditHttpApiPath::STORE_DATA, false},
+    };
+    for (const Case& c : cases) {
+        const servers::Endpoint* endpoint = table.Find(c.path);
+        ASSERT_TRUE(endpoint) << c.path;
+        EXPECT_EQ(endpoint->refusesOtherPathsQueries, c.refuses) << c.path;
+    }
 }
 
 }  // namespace
