@@ -24,6 +24,7 @@
 #include "engine/scene/Runtime.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/persistence/EncryptUtil.h"
+#include "framework/services/startup/HostActivityMgr.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
@@ -146,7 +147,9 @@ public:
         answer.data = OtherPlayer();
         if (answer.data->id.empty()) return {};
         {
-            const std::string device = Morvik::EncryptUtil::Base64(Morvik::CreditServerMgr::S()->uuId());
+            // The facade's device, or the one it will read when it starts.
+            const std::string& started = Morvik::CreditServerMgr::S()->uuId();
+            const std::string device = Morvik::EncryptUtil::Base64(started.empty() ? Morvik::DeviceID::Get() : started);
             auto work = m_Server->store().Begin();
             if (auto held = work->UserByDevice(device)) {
                 held->device_id = "retired:" + std::to_string(held->id);
