@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include <httplib.h>
-
 #include "engine/net/Gzip.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
@@ -67,7 +65,9 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
 
 std::unique_ptr<CreditServer> CreditServer::Start(const CreditServerOptions& options, std::string& error) {
     std::unique_ptr<CreditServer> server = Open(options, error);
-    if (!server || !server->Listen(options.port, options.threads, error)) return nullptr;
+    HttpLimits limits = options.http;
+    limits.workers = options.threads;
+    if (!server || !server->Listen(options.port, limits, error)) return nullptr;
     return server;
 }
 
@@ -75,43 +75,29 @@ CreditServer::~CreditServer() { Stop(); }
 
 std::string CreditServer::url() const { return std::string("http://") + kHost + ":" + std::to_string(m_Port); }
 
-bool CreditServer::Listen(int port, int threads, std::string& error) {
-    m_Http = std::make_unique<httplib::Server>();
-    const std::size_t count = static_cast<std::size_t>(threads > 0 ? threads : 1);
-    m_Http->new_task_queue = [count] { return new httplib::ThreadPool(count); };
-    m_Http->set_keep_alive_max_count(1000);
-    // Headers and body go out in separate writes; without this each answer on a kept connection waits for the peer's
-    // delayed ack.
-    m_Http->set_tcp_nodelay(true);
-    m_Http->set_payload_max_length(64 * 1024);
-    m_Http->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::size_t mark = req.target.find('?');
-        const std::string path = req.target.substr(0, mark);
-        const std::string_view query =
-            mark == std::string::npos ? std::string_view() : std::string_view(req.target).substr(mark + 1);
-        ServedAnswer answer = Serve(path, query);
-        res.status = answer.status;
-        if (answer.closeConnection) {
-            // The status and headers go out, then the connection ends before the body.
-            res.set_content_provider(64, answer.contentType.c_str(),
-                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-            return;
-        }
-        if (!answer.contentEncoding.empty()) res.set_header("Content-Encoding", answer.contentEncoding);
-        res.set_content(answer.body, answer.contentType.c_str());
-    });
-    const int bound = port > 0 ? (m_Http->bind_to_port(kHost, port) ? port : -1) : m_Http->bind_to_any_port(kHost);
-    if (bound <= 0) {
-        error = "the credit server cannot listen on " + std::string(kHost) + ":" + std::to_string(port);
+bool CreditServer::Listen(int port, const HttpLimits& limits, std::string& error) {
+    m_Http = std::make_unique<HttpFront>([this](const HttpRequest& request) { return Reply(request); }, limits);
+    if (!m_Http->Listen(kHost, port, error)) {
+        m_Http.reset();
         return false;
     }
-    m_Port = bound;
-    m_Thread = std::thread([this] { m_Http->listen_after_bind(); });
-    // A stop before the loop runs would be missed, so wait until it serves.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!m_Http->is_running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_Port = m_Http->port();
     return true;
+}
+
+HttpReply CreditServer::Reply(const HttpRequest& request) {
+    const std::size_t mark = request.target.find('?');
+    const std::string path = request.target.substr(0, mark);
+    const std::string_view query =
+        mark == std::string::npos ? std::string_view() : std::string_view(request.target).substr(mark + 1);
+    ServedAnswer answer = Serve(path, query);
+    HttpReply reply;
+    reply.status = answer.status;
+    reply.contentType = answer.contentType;
+    reply.cutBeforeBody = answer.closeConnection;
+    if (!answer.closeConnection) reply.body = std::move(answer.body);
+    if (!answer.contentEncoding.empty()) reply.headers.emplace_back("Content-Encoding", answer.contentEncoding);
+    return reply;
 }
 
 void CreditServer::Stop() {
@@ -121,8 +107,7 @@ void CreditServer::Stop() {
     }
     m_StopWake.notify_all();
     m_Faults.ReleaseAll();
-    if (m_Http) m_Http->stop();
-    if (m_Thread.joinable()) m_Thread.join();
+    if (m_Http) m_Http->Stop();
 }
 
 void CreditServer::Delay(double seconds) {

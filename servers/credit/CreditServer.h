@@ -29,13 +29,10 @@
 #include "servers/credit/frame/SeenSignatures.h"
 #include "servers/credit/frame/ServerClock.h"
 #include "servers/credit/frame/ServerSeed.h"
+#include "servers/credit/http/HttpFront.h"
 #include "servers/credit/kv/KvService.h"
 #include "servers/credit/store/CreditStore.h"
 #include "servers/credit/store/SqliteCreditStore.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace servers {
 
@@ -46,6 +43,7 @@ struct CreditServerOptions {
     std::filesystem::path kvFile = KvService::DefaultFile();  // the key/value service's fixture
     int port = 0;                                             // 0: a free one
     int threads = 16;                                         // serving threads
+    HttpLimits http;  // deadlines and bounds of the connections (its workers are threads)
     LedgerOpening ledger;  // a new ledger on purpose; what the caller knows of an earlier one
 };
 
@@ -87,7 +85,8 @@ public:
 
 private:
     CreditServer() = default;
-    bool Listen(int port, int threads, std::string& error);
+    bool Listen(int port, const HttpLimits& limits, std::string& error);
+    HttpReply Reply(const HttpRequest& request);
     ServedAnswer Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received);
     ServedAnswer ServeKv(const std::string& path);
     // Sleeps for the delay, or until Stop.
@@ -103,8 +102,7 @@ private:
     RequestLog m_Requests;
     SeenSignatures m_Seen{kTimestampWindowMs};
 
-    std::unique_ptr<httplib::Server> m_Http;
-    std::thread m_Thread;
+    std::unique_ptr<HttpFront> m_Http;
     int m_Port = 0;
     std::mutex m_StopMutex;
     std::condition_variable m_StopWake;
