@@ -14,6 +14,8 @@
 #include "app/AppOptions.h"
 #include "app/CreditServerStart.h"
 #include "framework/core/app/Settings.h"
+#include "framework/core/persistence/DataClassFiles.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
@@ -132,6 +134,18 @@ TEST_F(CreditServerStartTest, AnUnusableDatabaseIsOneErrorLineAndNoServer) {
     EXPECT_EQ(m_log.errors(), 1);
 }
 
+TEST_F(CreditServerStartTest, AnEmptiedLedgerBesideItsKeyIsRefusedAndLeftAsItIs) {
+    ASSERT_TRUE(Start());
+    // Emptied, and its marker gone too: the key made at the first start still says a ledger was kept here.
+    std::ofstream(Folder() / "credit.db", std::ios::trunc).close();
+    fs::remove(Folder() / "credit.db.marker");
+    m_log.clear();
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(m_log.count(engine::LogKind::Error, "credit server not started, the game plays offline"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Error, "it is empty"), 1);
+    EXPECT_EQ(fs::file_size(Folder() / "credit.db"), 0u);
+}
+
 // Runs the game headless in a process of its own, as a player's run is (the
 // records of earlier runs in this process do not count); true when it ended
 // well and said "credit server not started" that many times.
@@ -209,7 +223,79 @@ TEST(CreditServerRunTest, ServesAloneUntilStopped) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// Serves alone in a child process with these options until told to stop; its exit code, or -1.
+// line: the line that said it serves, or why not.
+int ServeAlone(const fs::path& data, const std::vector<std::string>& more, std::string& firstLine) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        ::dup2(pipe_fds[1], STDOUT_FILENO);
+        ::dup2(pipe_fds[1], STDERR_FILENO);
+        ::close(pipe_fds[0]);
+        std::vector<std::string> args{"--credit-server-only", "--data-dir", data.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        const int code = Tallowin::App::run_app(args, std::cout, std::cerr);
+        std::cout.flush();
+        ::_exit(code);
+    }
+    ::close(pipe_fds[1]);
+    // Up to the line that says it serves, or the one that says why not.
+    std::string current;
+    char c = 0;
+    while (::read(pipe_fds[0], &c, 1) == 1) {
+        if (c != '\n') {
+            current.push_back(c);
+            continue;
+        }
+        firstLine = current;
+        if (current.find("credit server on") != std::string::npos || current.rfind("tallowin:", 0) == 0) break;
+        current.clear();
+    }
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipe_fds[0]);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CreditServerRunTest, ADamagedLedgerIsRefusedUntilANewOneIsAskedFor) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    std::string line;
+    ASSERT_EQ(ServeAlone(data, {}, line), 0) << line;
+    const fs::path ledger = data / "credit_server" / "credit.db";
+    std::fstream(ledger, std::ios::binary | std::ios::in | std::ios::out).write("not a ledger", 12);
+    // The game's own credit account, of the ledger about to go.
+    const fs::path account = data / "cache" / std::to_string(Morvik::DataClassFiles::GetStringHash(
+                                                   Morvik::CreditLocalData::TYPE_NAME));
+    fs::create_directories(account.parent_path());
+    std::ofstream(account) << "the account";
+
+    line.clear();
+    EXPECT_EQ(ServeAlone(data, {}, line), 1);
+    EXPECT_NE(line.find(ledger.string() + " cannot be used: it is damaged"), std::string::npos) << line;
+    EXPECT_NE(line.find("--new-ledger"), std::string::npos) << line;
+
+    line.clear();
+    EXPECT_EQ(ServeAlone(data, {"--new-ledger"}, line), 0);
+    EXPECT_NE(line.find("credit server on http://127.0.0.1:"), std::string::npos) << line;
+    int asideLedgers = 0, asideAccounts = 0;
+    for (const auto& entry : fs::directory_iterator(ledger.parent_path()))
+        asideLedgers += entry.path().filename().string().rfind("credit.db.set-aside-", 0) == 0;
+    for (const auto& entry : fs::directory_iterator(account.parent_path()))
+        asideAccounts += entry.path().filename().string().rfind(account.filename().string() + ".old-ledger", 0) == 0;
+    EXPECT_EQ(asideLedgers, 1);
+    EXPECT_EQ(asideAccounts, 1);
+    EXPECT_FALSE(fs::exists(account)) << "the game registers anew on the empty ledger";
+    line.clear();
+    EXPECT_EQ(ServeAlone(data, {}, line), 0) << line;
+}
+
 TEST(CreditServerRunTest, PortGoesOnlyWithTheServerAlone) {
+    EXPECT_FALSE(Tallowin::App::parse_options({"--new-ledger"}).options);
+    EXPECT_TRUE(Tallowin::App::parse_options({"--credit-server-only", "--new-ledger"}).options);
     EXPECT_FALSE(Tallowin::App::parse_options({"--port", "8080"}).options);
     const auto parsed = Tallowin::App::parse_options({"--credit-server-only", "--port", "8080"});
     ASSERT_TRUE(parsed.options) << parsed.error;
