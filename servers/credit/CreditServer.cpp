@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/net/Gzip.h"
+#include "engine/platform/AtomicFile.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/core/http/CreditResponseDataCode.h"
@@ -60,6 +61,13 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     RegisterRankingEndpoints(server->m_Table);
     RegisterWithdrawEndpoints(server->m_Table);
     server->m_Table.MarkReplayTargets();
+    // The queries the last run took, when it stopped in order; read once.
+    server->m_SeenFile = options.database.string() + ".seen";
+    if (std::optional<std::string> saved = engine::AtomicFile::read(server->m_SeenFile)) {
+        if (!server->m_Seen.Restore(*saved)) Morvik::Log::w("credit server: " + server->m_SeenFile.string() + " is not a list of queries");
+        std::error_code ec;
+        std::filesystem::remove(server->m_SeenFile, ec);
+    }
     return server;
 }
 
@@ -108,6 +116,11 @@ void CreditServer::Stop() {
     m_StopWake.notify_all();
     m_Faults.ReleaseAll();
     if (m_Http) m_Http->Stop();
+    if (!m_SeenFile.empty()) {
+        if (engine::FileWriteResult written = engine::AtomicFile::write(m_SeenFile, m_Seen.Saved()); !written)
+            Morvik::Log::w("credit server: the queries taken cannot be kept for the next start: " + written.error);
+        m_SeenFile.clear();
+    }
 }
 
 void CreditServer::Delay(double seconds) {

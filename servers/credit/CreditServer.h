@@ -101,6 +101,7 @@ private:
     FaultModes m_Faults;
     RequestLog m_Requests;
     SeenSignatures m_Seen{kTimestampWindowMs};
+    std::filesystem::path m_SeenFile;  // where Stop keeps m_Seen for the next start
 
     std::unique_ptr<HttpFront> m_Http;
     int m_Port = 0;

@@ -170,16 +170,30 @@ TEST_F(CreditLedgerTest, AQueryFromBeforeARestartIsRefusedOnThoseWrites) {
     Advance(0.001);
     const std::string info = Query({{"user_id", id}}, kKey, "device-a");
     ASSERT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::GET_USER_INFO, info)), 0);
+    // Stopped in order, the server keeps what it took for its next start.
     m_Server.reset();
     StartServer();
     Advance(1);
-    // The new run does not know what the last one took: older queries are refused there.
-    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::GET_USER_INFO, Query({{"user_id", id}}, kKey, "device-a"))),
-              0);
     EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::USER_CANCEL, info)), -3);
-    EXPECT_TRUE(User(id).enabled);
+
+    // A run that ended without keeping its list does not know what it took: a query stamped more than a
+    // minute before the next run's first request is refused there; a client a little behind still writes.
     Advance(0.001);
-    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::USER_CANCEL, Query({{"user_id", id}}, kKey, "device-a"))), 0);
+    const std::string older = Query({{"user_id", id}}, kKey, "device-a");
+    ASSERT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::GET_USER_INFO, older)), 0);
+    m_Server.reset();
+    std::filesystem::remove(data_dir() / "credit.db.seen");
+    StartServer();
+    Advance(61);
+    // This client's clock is half a minute behind the server's.
+    const std::string behind = Query({{"user_id", id}}, kKey, "device-a");
+    m_Server->clock().set_now_ms(clock().utc_now_ms() + 30 * 1000);
+    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::GET_USER_INFO, Query({{"user_id", id}}, kKey, "device-b"))),
+              -611);
+    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::USER_CANCEL, older)), -3);
+    EXPECT_TRUE(User(id).enabled);
+    EXPECT_EQ(CodeOf(m_Server->Serve(CreditHttpApiPath::USER_CANCEL, behind)), 0);
+    EXPECT_FALSE(User(id).enabled);
 }
 
 TEST_F(CreditLedgerTest, TheWritesThatRefuseOtherPathsQueries) {
