@@ -1,5 +1,7 @@
 #include "bridges/DesktopBridges.h"
 
+#include "bridges/share/DesktopShareSheetView.h"
+
 namespace bridges {
 
 DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile) {
@@ -19,6 +21,7 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     made.notifications = std::make_shared<DesktopLocalNotifications>();
     made.push = std::make_shared<DesktopPushSdk>();
     made.share = std::make_shared<DesktopShareSheet>();
+    made.share->SetPresenter(DesktopShareSheetView::Presenter());  // a share shows what it shares
     made.clipboard = std::make_shared<DesktopClipboard>();
     made.tressa = std::make_shared<DesktopTressaHelper>();
     made.deepLink = std::make_shared<DesktopDeepLinkSdk>();

@@ -332,11 +332,14 @@ def coin(i, x):
 
 # ---- Floating coins ----
 COIN_X = [-270, -160, -50, 60, 170, 270, 0]
+COINS_TOP = 130  # the hub's top bar ends 110 below the screen's top
 OUT["CreditPanels_Common/CreditPopPrizePanel/CreditPopPrizePanel.json"] = panel("CreditPopPrizePanel", {
     "m_Coins": ["Coins/Coin%d" % (i + 1) for i in range(len(COIN_X))], "m_ImgShow": "Banner", "m_PopCount": 5}, [
     ui("Banner", rect((0, -200), (520, 130), (0.5, 1)), [image(HUB + "banner.svg")], [
         label("天降金币，点击领取！", 38, "#FFFFFF", "Text", (0, 0), (460, 70), True)]),
-    ui("Coins", FULL, None, [coin(i, x) for i, x in enumerate(COIN_X)]),
+    # The coins' heights count from below the hub's top bar, so that none covers its back arrow.
+    ui("Coins", {**FULL, "anchoredPosition": [0, -COINS_TOP / 2], "sizeDelta": [0, -COINS_TOP]}, None,
+       [coin(i, x) for i, x in enumerate(COIN_X)]),
 ], dim=None)
 
 # ---- Full-screen mixed view ----

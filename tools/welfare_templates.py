@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the welfare module's content: the welfare panel (today's video
 stages and the daily-welfare packet), the level ladder's info, pack and rule
-panels and the ladder withdrawal's commit form, and the welfare button on the
-main screen (a child of the main panel's Root, which main_templates.py
-keeps). The panels borrow the sign-in panel's pictures. The output is
+panels and the ladder withdrawal's commit form, and the welfare and gift
+buttons on the main screen (children of the main panel's Root, which
+main_templates.py keeps). The panels borrow the sign-in panel's pictures. The output is
 checked in.
 
     python3 tools/welfare_templates.py [assets folder]
@@ -96,6 +96,28 @@ def main_button():
         ]),
     ])
 
+
+GIFT_BUTTON = "Resources/UI/Panels/GiftRedeemPanel/gift_button.svg"
+GIFT_BUTTON_ART = """<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">
+<circle cx="60" cy="64" r="54" fill="#6A3FB0"/><circle cx="60" cy="58" r="54" fill="#9C6BFF" stroke="#FFFFFF" stroke-width="5"/>
+<rect x="30" y="50" width="60" height="40" rx="6" fill="#FF7043"/><rect x="26" y="40" width="68" height="16" rx="5" fill="#FF8A65"/>
+<rect x="54" y="40" width="12" height="50" fill="#FFD54F"/>
+<path d="M60 40 C50 24 36 28 42 40 Z M60 40 C70 24 84 28 78 40 Z" fill="#FFD54F"/>
+</svg>
+"""
+
+
+def gift_button():
+    """The gift redemption's button on the main screen: at the right edge, in the gap between the first two
+    rows of plots (the hub's button sits in the same gap at the left edge)."""
+    path = "Root/Gift"
+    return ui("Gift", rect((1, 0.5), (1, 0.5), (-54, 25), (92, 92)),
+              [{"type": "MainWelfareCtrl", "m_Btnself": f"{path}/BtnGift"}], [
+        ui("BtnGift", stretch(), [image(GIFT_BUTTON, raycast=True, preserveAspect=True), {"type": "Button"}], [
+            ui("Label", at(0.5, 0, 0, 2, 96, 34, (0.5, 0)), [text("礼品兑换", 20, align="MiddleCenter"),
+                                                               outline("#4A2A80")]),
+        ]),
+    ])
 
 
 # ---------------------------------------------------------------- ladder panels
@@ -295,7 +317,9 @@ def main():
     write(os.path.join(info, "CreditLadderRulePanel.json"), ladder_rule_panel())
     write(os.path.join(PANELS, "CreditPanels_Blue", "CreditWithdrawConfirmPanel", "CreditLadderWithdrawCommitPanel.json"),
           ladder_commit_panel())
-    put_on_main_root(PANELS, main_button())
+    with open(os.path.join(ROOT, GIFT_BUTTON), "w", encoding="utf-8") as f:
+        f.write(GIFT_BUTTON_ART)
+    put_on_main_root(PANELS, main_button(), gift_button())
 
 
 if __name__ == "__main__":

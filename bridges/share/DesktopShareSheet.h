@@ -1,7 +1,9 @@
 #pragma once
 // Desktop stand-in for the Android share sheet, the makers' share plug-in
 // and the system's address opener: records each request as the phone would
-// receive it. Nothing is shown and nothing answers.
+// receive it, and hands each share to its presenter, which shows it
+// (DesktopShareSheetView). Nothing answers.
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,14 +27,20 @@ public:
     void openMarket(const std::string& appId) override;
     void OpenURL(const std::string& url) override;
 
+    // Shows a share (chooser, text, picture); called on the thread that shared, the game's main thread.
+    using Presenter = std::function<void(const Request&)>;
+    void SetPresenter(Presenter presenter);
+
     std::vector<Request> Requests() const;
     void Clear();
 
 private:
     void Add(Request request);
+    void Share(Request request);
 
     mutable std::mutex m_Mutex;
     std::vector<Request> m_Requests;
+    Presenter m_Presenter;
 };
 
 }  // namespace bridges

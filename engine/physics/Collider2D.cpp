@@ -7,12 +7,6 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-namespace {
-
-// A collapsed transform (a zero scale) has no area to hit.
-bool is_degenerate(const Affine2D& m) { return std::fabs(m.a * m.d - m.b * m.c) < 1e-12f; }
-
-}  // namespace
 
 bool Collider2D::takes_part() const { return enabled() && game_object() && game_object()->active_in_hierarchy(); }
 
@@ -30,7 +24,7 @@ bool BoxCollider2D::overlap_point(Vec2 world_point) const { return raycast(world
 
 std::optional<float> BoxCollider2D::raycast(Vec2 origin, Vec2 direction, float max_distance) const {
     Affine2D m = transform().world_matrix();
-    if (is_degenerate(m) || max_distance < 0) return std::nullopt;
+    if (m.degenerate() || max_distance < 0) return std::nullopt;
     // In local space the box is axis-aligned; the map is affine, so the ray
     // parameter (the world distance for a unit direction) is the same there.
     Affine2D inverse = m.inverse();

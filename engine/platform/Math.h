@@ -105,6 +105,8 @@ struct Affine2D {
     Affine2D operator*(const Affine2D& o) const;
     Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
     Vec2 apply_vector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    // A collapsed map (a zero scale) covers no area; its inverse is the zero map.
+    bool degenerate() const { return std::fabs(a * d - b * c) < 1e-12f; }
     Affine2D inverse() const;
 };
 
@@ -137,7 +139,7 @@ inline Affine2D Affine2D::operator*(const Affine2D& o) const {
 inline Affine2D Affine2D::inverse() const {
     float det = a * d - b * c;
     Affine2D m;
-    if (std::fabs(det) < 1e-12f) {
+    if (degenerate()) {
         m.a = m.d = 0;
         return m;
     }

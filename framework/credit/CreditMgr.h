@@ -16,7 +16,6 @@
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/MonoSingleton.h"
-#include "framework/credit/ports/CreditSharePort.h"
 #include "framework/resources/tables/TDTableMetaData.h"
 
 namespace Morvik {
@@ -81,14 +80,6 @@ private:
     bool m_CouponLoginChecked = false;
     bool m_LoginHooked = false;
     bool m_EntryShown = false;
-};
-
-// The hub's share button, through the credit root.
-class CreditMgrShare final : public ICreditShare {
-public:
-    void DoShare() override {
-        if (CreditMgr* mgr = CreditMgr::S()) mgr->DoShare();
-    }
 };
 
 }  // namespace Morvik

@@ -98,6 +98,10 @@ void CreditInviteShare::SetShareSlogan(const std::string& title, const std::stri
 }
 void CreditInviteShare::DoShare() { Morvik::CreditMgr::S()->DoShare(); }
 
+void HubInviteShare::DoShare() {
+    if (!ShareMgr::S()->DoShare()) Morvik::Log::w("HubInviteShare: the share manager cannot share");
+}
+
 std::optional<int> JackpotPlayerLevel::CurrentLevel() const {
     const PlayerInfoData* data = PlayerInfoMgr::data();
     if (!data) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "framework/credit/core/ports/CreditPlayerPort.h"
 #include "framework/credit/ports/CreditLoginPorts.h"
 #include "framework/credit/ports/CreditRewardManagers.h"
+#include "framework/credit/ports/CreditSharePort.h"
 #include "framework/credit/rewards/ports/CreditJackpotPlayerPort.h"
 #include "game/features/share/ShareMgr.h"
 
@@ -81,6 +82,13 @@ public:
     std::string InviteCode() override;
     std::string ShareLink() override;
     void SetShareSlogan(const std::string& title, const std::string& desc, const std::string& url) override;
+    void DoShare() override;
+};
+
+// The hub's share button: the game's invitation slogan with the player's
+// code and link, shared through the credit root (never an empty share).
+class HubInviteShare final : public Morvik::ICreditShare {
+public:
     void DoShare() override;
 };
 

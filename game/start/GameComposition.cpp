@@ -242,7 +242,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::ICreditWheelMgr>(std::make_shared<CreditWheelStart>());         // the prize wheel
     fills.Fill<Morvik::ICreditLadderMgr>(std::make_shared<CreditLadderStart>());       // the ladder withdrawals
     fills.Fill<Morvik::ICreditTongMgr>(std::make_shared<CreditTongStart>());           // the apprentice network
-    fills.Fill<Morvik::ICreditShare>(std::make_shared<Morvik::CreditMgrShare>());      // the hub's share button
+    fills.Fill<Morvik::ICreditShare>(std::make_shared<HubInviteShare>());              // the hub's share button
+    fills.Fill<Morvik::ICreditEntryGate>(MakeCreditEntryGate());                       // when the hub's button shows
     fills.Fill<IInviteShareCredit>(std::make_shared<CreditInviteShare>());             // the invitation shares
     fills.Fill<Morvik::ICreditJackpotPlayer>(std::make_shared<JackpotPlayerLevel>());  // the jackpot's level tasks
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());

@@ -7,6 +7,8 @@
 #include "engine/text/Numbers.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
+#include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "game/core/ports/TipsService.h"
@@ -53,9 +55,11 @@ void GlobalListener::Init() {
 }
 
 void GlobalListener::HandleEvent(int key, const Morvik::EventParams& args) {
+    using P = Morvik::CreditHttpPortData;
     switch (static_cast<Morvik::CreditEventID>(key)) {
         case Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack: {
-            const Morvik::WithdrawReply* reply = Arg<Morvik::WithdrawReply>(args);
+            // The credit client sends the whole answer of the WeChat-pay withdrawal.
+            const P::Withdraw_WxPay_Request::DataReceive* reply = Arg<P::Withdraw_WxPay_Request::DataReceive>(args);
             if (!reply) return;
             switch (reply->code) {
                 case -203:
@@ -64,11 +68,13 @@ void GlobalListener::HandleEvent(int key, const Morvik::EventParams& args) {
                 case -8:
                 case -7: GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::WithdrawWarning}); break;
                 case 0:
+                    // Code 0 without its data is a failure to the credit client: no success shows for it.
+                    if (!reply->data) return;
                     GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::Common, std::string("恭喜"),
                                                               std::string("提现成功，请在微信查收~")});
                     if (auto* hub = Morvik::DataAnalysisMgr::S())
                         hub->CustomEvent("withdraw_success",
-                                         Morvik::AnalyticsValue(ShortestText(reply->data.coin_delta)));
+                                         Morvik::AnalyticsValue(ShortestText(reply->data->coin_delta)));
                     break;
                 default:
                     if (auto* toasts = Morvik::FloatMessage::S()) toasts->ShowMsg(reply->msg);
@@ -76,10 +82,12 @@ void GlobalListener::HandleEvent(int key, const Morvik::EventParams& args) {
             }
             return;
         }
-        // The withdrawal list is asked again by the credit client, once it lands.
-        case Morvik::CreditEventID::OnAddWithdrawProgressed: return;
+        case Morvik::CreditEventID::OnAddWithdrawProgressed:
+            if (Morvik::CreditServerMgr* server = Morvik::CreditServerMgr::S()) server->GetWithdrawInfos();
+            return;
         case Morvik::CreditEventID::OnCreditMissionVerified: {
-            const Morvik::MissionVerifiedData* data = Arg<Morvik::MissionVerifiedData>(args);
+            // The data record of the mission's answer.
+            const P::Mission_Submit::SubData* data = Arg<P::Mission_Submit::SubData>(args);
             if (data && data->coin_delta >= 1)
                 GameTips::ShowTipsMsg(Morvik::EventParams{TipsType::Cash, data->coin_delta});
             return;

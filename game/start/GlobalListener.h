@@ -1,13 +1,15 @@
 #pragma once
-// Turns the credit server's results into tips and toasts, and paces the
-// tap-triggered interstitial adverts by the taps on buttons and on the farm.
+// Turns the credit server's results into tips and toasts (each event with
+// the record the credit client sends: the mission's answer data, the whole
+// withdrawal answer), asks for the withdrawal list again after a withdrawal,
+// and paces the tap-triggered interstitial adverts by the taps on buttons
+// and on the farm.
 #include <string>
 #include <vector>
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/credit/core/CreditEventID.h"
-#include "framework/credit/core/CreditReplies.h"
 #include "framework/ui/ports/GlobalListenerPort.h"
 
 namespace Tallowin::Game {

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "framework/core/app/AppConfig.h"
+#include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/OnlineID.h"
 #include "game/core/base/UIID.h"
 #include "game/core/ports/OnlineActivity.h"
 #include "game/core/ports/TipsService.h"
+#include "game/features/servercoin/ServerCoinStep.h"
+#include "game/ui/widgets/RedPacketPanel.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -29,8 +32,20 @@ void WithdrawTip() {
                                                     std::string("恭喜您！提现成功\n可到微信钱包中查看")});
 }
 
+// The red packet pays through a video: its close callback plays one, and a
+// video watched to its reward submits the server-coin task.
 void OpenRedPacket() {
-    if (auto* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(UIID::RedPacketPanel);
+    Morvik::UIMgr* ui = Morvik::UIMgr::S();
+    if (!ui) return;
+    ui->OpenTopPanel(UIID::RedPacketPanel, [](Morvik::AbstractPanel* opened) {
+        auto* packet = dynamic_cast<RedPacketPanel*>(opened);
+        if (!packet) return;
+        packet->SetCloseCallBack([] {
+            Morvik::CustomExtensions::PlayAd("wheel_redpacket",
+                                             Morvik::Run<bool>([](bool) { ServerCoinStepMgr::S()->TaskSubmit(); }),
+                                             nullptr, "Reward0", "MainReward");
+        });
+    });
 }
 
 }  // namespace

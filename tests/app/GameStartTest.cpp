@@ -188,7 +188,9 @@ TEST_F(GameStartTest, ANewInstallStartsWithoutAWarningOrAnError) {
     ASSERT_TRUE(server) << error;
     server->clock().set_now_ms(clock().utc_now_ms());
     const auto settings = data_dir() / "settings.json";
-    std::ofstream(settings) << R"({"credit_base_url":")" << server->url()
+    // A deployment names the server's key/value service too (without it the game warns that the
+    // key/value settings keep their defaults).
+    std::ofstream(settings) << R"({"credit_base_url":")" << server->url() << R"(","credit_kv_url":")" << server->url()
                             << R"(","credit_sign_key":"Q8wErT5yUi0pAs3D"})";
     Morvik::Settings::SetFile(settings);
     Morvik::CreditHttpConfig::Reset();

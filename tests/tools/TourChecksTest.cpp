@@ -141,4 +141,23 @@ TEST(TourLayoutCheck, BoxesThatShareMoreThanTheSlackBothWaysAreNamed) {
     EXPECT_EQ(FirstOverlap(three, 0), "A and C share 50x40 pixels");
 }
 
+TEST(TourRefusals, TheServersRefusalsAreCountedByPathAndCode) {
+    const std::vector<std::string> lines = {
+        "credit /mission/api/v1/submit: refused, code -1",
+        "credit /ladder/api/v1/packet/get: refused, code -2",
+        "ladder update progress fail -2",
+        "credit /mission/api/v1/submit: refused, code -1",
+        "credit /withdraw/api/v1/request_wxpay_withdraw: refused, code -777 (a code this client does not know)",
+        "credit /mission/api/v1/submit: 502 >>> HTTP 502",
+        "credit /mission/api/v1/submit: refused, code x",
+    };
+    EXPECT_EQ(Tallowin::Tour::RefusalSummary(lines),
+              (std::vector<std::string>{
+                  "/ladder/api/v1/packet/get code -2, 1 time",
+                  "/mission/api/v1/submit code -1, 2 times",
+                  "/withdraw/api/v1/request_wxpay_withdraw code -777 (a code the client does not know), 1 time",
+              }));
+    EXPECT_TRUE(Tallowin::Tour::RefusalSummary({}).empty());
+}
+
 }  // namespace

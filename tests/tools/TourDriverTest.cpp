@@ -29,7 +29,9 @@ protected:
         options.out = m_Out.path() / "shots";
         options.assets_dir = TALLOWIN_ASSETS_DIR;
         options.known_errors = {{"Resources/Known", "a known gap"}, {"DataAnalysis", "no analytics address"}};
-        options.draw_nothing = {{"TipsPanel", "a host"}, {"WorldUIPanel", "a host"}};
+        options.draw_nothing = {{"TipsPanel", "a host"},
+                                {"WorldUIPanel", "a host"},
+                                {"CreditTopEntryPanel", "the hub's button, hidden under the tutorial"}};
         return options;
     }
     bool Written(const std::string& name) const { return std::filesystem::exists(m_Out.path() / "shots" / name); }

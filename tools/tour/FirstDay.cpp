@@ -177,6 +177,10 @@ constexpr TipAnswer kTipAnswers[] = {
     {"TipsDiamondGet", "Window/BtnGet", ""},          // out of diamonds: a video for more
     {"TipsDiamondReward", "Window/BtnOK", ""},
     {"TipsRandomReward", "Window/BtnAds", ""},  // the drifting object's reward, for a video
+    // What the game's listener shows for the credit server's answers.
+    {"TipsCash", "Window/BtnOk", ""},                // a mission the server paid
+    {"TipsCommon", "Window/BtnOk", ""},              // a withdrawal the server accepted
+    {"TipsWithdrawWarning", "Window/BtnClose", ""},  // a withdrawal over its limit
 };
 // Tips that come and go by themselves (a spinner, an input mask).
 constexpr std::string_view kSelfClosingTips[] = {"TipsWaitting", "TipsMask"};
@@ -490,6 +494,8 @@ std::vector<Allowance> FirstDayDrawNothing() {
         {"TipsMask", "an invisible mask that holds the input while a tip works"},
         {"WaitUIMaskPanel", "the tutorial's invisible mask that holds the input while a step waits"},
         {"HighlightMaskPanel2", "the tutorial's dimming with a hole; the node it highlights stays in its own panel"},
+        {"CreditTopEntryPanel",
+         "the hub's button hides while a panel, a tip or the tutorial lies over the main screen"},
     };
 }
 

@@ -200,7 +200,8 @@ bool Tour::Start() {
     // Against a credit server of the settings' the day starts now, inside the
     // server's window for request time stamps; the embedded one follows the
     // game's clock, so the day starts on the fixed date.
-    if (Morvik::Settings::Get("credit_base_url", "").empty()) {
+    m_OtherServer = !Morvik::Settings::Get("credit_base_url", "").empty();
+    if (!m_OtherServer) {
         auto clock = std::make_unique<engine::ManualClock>(kFirstDayMs + std::int64_t{m_Options.day - 1} * kDayMs);
         // The game's days turn when the server's do.
         clock->set_fixed_utc_offset(kServerUtcOffsetSeconds);
@@ -245,6 +246,13 @@ bool Tour::Play(const std::vector<TourStep>& steps) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const TourStep& step = steps[i];
         m_Step = static_cast<int>(i + 1);
+        if (step.needsDayTurn && m_OtherServer) {
+            std::printf("tour: step %zu: %s: skipped, the settings' credit server keeps its own day\n", i + 1,
+                        step.what.c_str());
+            std::fflush(stdout);
+            m_Skipped.push_back("step " + std::to_string(i + 1) + " (" + step.what + ")");
+            continue;
+        }
         std::printf("tour: step %zu: %s\n", i + 1, step.what.c_str());
         std::fflush(stdout);
         // What the screen showed before the step: the panels it opens are compared with it.
@@ -302,7 +310,9 @@ int Tour::Finish(std::ostream& out) {
         const std::string when = line.step > 0   ? " (in step " + std::to_string(line.step) + ")"
                                  : line.step < 0 ? " (at the quit)"
                                                  : " (before the first step)";
-        if (const Allowance* allowed = FindAllowance(line.text, m_Options.known_errors)) {
+        const Allowance* allowed = FindAllowance(line.text, m_Options.known_errors);
+        if (!allowed && m_OtherServer) allowed = FindAllowance(line.text, m_Options.other_server_errors);
+        if (allowed) {
             m_Notes.push_back("allowed error: " + line.text + when + ": " + std::string(allowed->reason));
             continue;
         }
@@ -314,6 +324,12 @@ int Tour::Finish(std::ostream& out) {
     out << "tour: " << m_Pictures.size() << " pictures in " << m_Options.out.string() << " (" << m_Frames << " frames, "
         << static_cast<int>(RealNow() - m_RealStart) << " s)\n";
     for (const std::string& note : m_Notes) out << "tour: note: " << note << "\n";
+    // The credit server's refusals, apart from the game's own error lines: against another
+    // server they are its content and manners, not the game's faults.
+    std::vector<std::string> lines;
+    for (const Logged& line : m_Log) lines.push_back(line.text);
+    for (const std::string& refusal : RefusalSummary(lines)) out << "tour: refusal: " << refusal << "\n";
+    for (const std::string& skipped : m_Skipped) out << "tour: skipped: " << skipped << "\n";
     for (const std::string& failure : m_Failures) out << "tour: FAILED: " << failure << "\n";
     out << (m_Failures.empty() ? "tour: passed\n" : "tour: failed; the whole log is in tour.log\n");
     return m_Failures.empty() ? 0 : 1;

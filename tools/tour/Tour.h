@@ -54,6 +54,9 @@ struct TourOptions {
     double real_seconds_limit = 600;
     // Error lines expected today: each is reported, none fails the run.
     std::vector<Allowance> known_errors;
+    // Error lines expected only against a credit server of the settings'
+    // (the client's own lines for that server's refusals).
+    std::vector<Allowance> other_server_errors;
     // Panels and tips (by exact name) that draw nothing of their own on purpose.
     std::vector<Allowance> draw_nothing;
     // The player's data folder (saves, the embedded server's database), kept
@@ -71,6 +74,9 @@ class Tour;
 struct TourStep {
     std::string what;
     std::function<bool(Tour&)> run;
+    // The step needs the server's day to turn: against a credit server of the
+    // settings', whose clock the tour cannot move, it is reported skipped.
+    bool needsDayTurn = false;
 };
 
 class Tour {
@@ -192,6 +198,8 @@ private:
     std::optional<engine::FrameImage> m_LastPicture;  // what the last written picture shows
     std::vector<std::string> m_Failures;
     std::vector<std::string> m_Notes;
+    std::vector<std::string> m_Skipped;  // the steps not played against another server
+    bool m_OtherServer = false;          // the settings name the credit server
     int m_NextOrder = 0;
     std::int64_t m_Frames = 0;
     double m_RealStart = 0;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <unordered_map>
 
 namespace Tallowin::Tour {
@@ -127,6 +129,32 @@ bool IsLoadFailure(std::string_view line) {
     for (std::string_view word : kWords)
         if (ContainsNoCase(line, word)) return true;
     return false;
+}
+
+std::vector<std::string> RefusalSummary(std::span<const std::string> lines) {
+    static constexpr std::string_view kHead = "credit ";
+    static constexpr std::string_view kMark = ": refused, code ";
+    std::map<std::pair<std::string, int>, std::pair<int, bool>> seen;  // (path, code) to (times, code unknown)
+    for (const std::string& line : lines) {
+        const std::size_t head = line.find(kHead);
+        const std::size_t mark = line.find(kMark);
+        if (head == std::string::npos || mark == std::string::npos || mark < head) continue;
+        const std::string path = line.substr(head + kHead.size(), mark - head - kHead.size());
+        int code = 0;
+        const char* first = line.data() + mark + kMark.size();
+        const auto [end, error] = std::from_chars(first, line.data() + line.size(), code);
+        if (error != std::errc() || path.empty()) continue;
+        auto& entry = seen[{path, code}];
+        entry.first += 1;
+        entry.second = entry.second || std::string_view(end, line.data() + line.size() - end).find("does not know") !=
+                                           std::string_view::npos;
+    }
+    std::vector<std::string> summary;
+    for (const auto& [key, entry] : seen)
+        summary.push_back(key.first + " code " + std::to_string(key.second) +
+                          (entry.second ? " (a code the client does not know)" : "") + ", " +
+                          std::to_string(entry.first) + (entry.first == 1 ? " time" : " times"));
+    return summary;
 }
 
 }  // namespace Tallowin::Tour

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/SdlRenderer.h"
 
@@ -55,5 +56,10 @@ struct Allowance {
 const Allowance* FindAllowance(std::string_view line, std::span<const Allowance> allowed);
 // Whether an error line says a template, a panel or another resource failed to load.
 bool IsLoadFailure(std::string_view line);
+
+// The credit server's refusals in the log (the client's line "credit PATH:
+// refused, code N"), one line each of path, code and how often, in order of
+// path and code; empty when none.
+std::vector<std::string> RefusalSummary(std::span<const std::string> lines);
 
 }  // namespace Tallowin::Tour

@@ -25,10 +25,13 @@ namespace {
 
 constexpr int kPlots = 9;
 
-// Panels that stay open under everything a player opens.
-bool IsHost(std::string_view name) { return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel"; }
+// Panels that stay open under everything a player opens (the hub's button among them, over the main screen).
+bool IsHost(std::string_view name) {
+    return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel" || name == "CreditTopEntryPanel";
+}
 
-// Every tip on show pictured and closed by its close button.
+}  // namespace
+
 bool CloseTips(Tour& t) {
     for (int closed = 0; closed < 8; ++closed) {
         std::string tip;
@@ -44,8 +47,6 @@ bool CloseTips(Tour& t) {
     return t.Fail("the tips keep coming");
 }
 
-// A panel closed by its close button, as a player closes it; through the
-// panel manager (the back key) when it shows none.
 bool CloseAsAPlayer(Tour& t, const std::string& panel) {
     static constexpr std::string_view kCloseNames[] = {"BtnClose", "CloseBtn", "Close", "btnClose", "m_BtnClose"};
     engine::GameObject* root = t.Find(panel);
@@ -60,9 +61,7 @@ bool CloseAsAPlayer(Tour& t, const std::string& panel) {
     return t.Close(panel);
 }
 
-// Closes, newest first, every panel opened over the main screen that was
-// not open in before, each once pictured; then the tips.
-bool CloseBack(Tour& t, const std::vector<std::string>& before = {}) {
+bool CloseBack(Tour& t, const std::vector<std::string>& before) {
     for (int closed = 0; closed < 12; ++closed) {
         std::string last;
         const std::vector<std::string> open = t.OpenPanels();
@@ -73,6 +72,8 @@ bool CloseBack(Tour& t, const std::vector<std::string>& before = {}) {
     }
     return t.Fail("the panels keep opening");
 }
+
+namespace {
 
 std::vector<int> PlotsIn(eLandState state) {
     std::vector<int> plots;
@@ -249,7 +250,8 @@ std::vector<PanelPicture> FeaturePanels() {
         {"CreditAchievementPanel", "", 400009},
         {"CreditWorkPanel", "", 400022},
         {"CreditLadderInfoPanel", "", 400031},
-        {"AddressInfoPanel", "", 6},  // the gifts' delivery address
+        {"GiftRedeemPanel", "MainPanel/Root/Gift/BtnGift"},  // the gifts, with their tips the first time
+        {"AddressInfoPanel", "", 6},                         // the gifts' delivery address
         {"CreditPrizeAddressPanel", "", 400017},
     };
 }
@@ -274,7 +276,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
         {"the day's pop-ups, each pictured and closed", [](Tour& t) { return t.Advance(3, 0.1) && CloseBack(t); }});
     if (day == plan.sevenDaysEndedDay)
         steps.push_back(
-            {"the eighth start: the seven-day activity has ended", [](Tour& t) {
+            {"the eighth start: the seven-day activity has ended",
+             [](Tour& t) {
                  if (!Game::SignPopupsSlot::Get()) {
                      t.Note(
                          "the seven-day activity is not in this build: the eighth start shows the "
@@ -290,7 +293,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                  if (std::find(all.begin() + static_cast<std::ptrdiff_t>(toasts), all.end(), "活动已结束") == all.end())
                      return t.Fail("the seven-day button did not say the activity has ended");
                  return CloseBack(t);
-             }});
+             },
+             true});
     for (const PanelPicture& row : FeaturePanels())
         if (day == plan.panelsDay || row.everyDay) steps.push_back(PictureStep(row));
     if (!adverts)
@@ -378,7 +382,8 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                      return false;
                  t.Note("the withdrawal through the form: \"" + t.Toasts().back() + "\"");
                  return t.Advance(2, 0.1) && t.Screenshot("FormWithdrawn") && CloseBack(t);
-             }});
+             },
+             true});
     steps.push_back({adverts ? "the farm: wheat in every empty plot, boosted and harvested"
                              : "the farm: wheat in every empty plot, grown on the clock and harvested",
                      [adverts](Tour& t) { return Farm(t, adverts); }});
@@ -390,6 +395,15 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
 
 std::vector<Allowance> WeekDrawNothing() {
     return {{"MaskPanel", "the dimming a credit panel opens under itself; the panel draws over it"}};
+}
+
+std::vector<Allowance> OtherServerKnownErrors() {
+    static constexpr std::string_view kReason =
+        "the client's own line for a refusal of the settings' credit server; listed with the refusals";
+    return {{"ladder mission fail ", kReason},
+            {"ladder check fail ", kReason},
+            {"ladder update progress fail ", kReason},
+            {"master bind failed", kReason}};
 }
 
 std::vector<Allowance> WeekDayKnownErrors(int day, const WeekPlan& plan) {

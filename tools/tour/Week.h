@@ -5,6 +5,7 @@
 // video; one day the credit server loses an answer, answers one 502 and is
 // restarted; every day farms, and ends on the money invariant.
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,10 +36,22 @@ struct PanelPicture {
 };
 std::vector<PanelPicture> FeaturePanels();
 
+// Every tip on show pictured and closed by its close button.
+bool CloseTips(Tour& t);
+// A panel closed by its close button, as a player closes it; through the
+// panel manager (the back key) when it shows none.
+bool CloseAsAPlayer(Tour& t, const std::string& panel);
+// Closes, newest first, every panel opened over the main screen that was
+// not open in before, each once pictured; then the tips.
+bool CloseBack(Tour& t, const std::vector<std::string>& before = {});
+
 // The steps of day 1 (the first day, then the day's end) or of a later day.
 std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan);
 // The panels the later days meet that draw nothing of their own on purpose.
 std::vector<Allowance> WeekDrawNothing();
+// The error lines a day expects against a credit server of the settings': the
+// client's lines for that server's refusals.
+std::vector<Allowance> OtherServerKnownErrors();
 // The error lines a day expects (the faults day's lost answers among them).
 std::vector<Allowance> WeekDayKnownErrors(int day, const WeekPlan& plan);
 

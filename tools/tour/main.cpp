@@ -4,7 +4,9 @@
 // of the manual clock, over the saves and the credit server's database of
 // the day before. Exit code 0: every step of every day finished, no panel
 // drew blank, no unexpected error was logged and the money invariant held at
-// every day's end; 1: a check failed; 2: a bad command line.
+// every day's end; 1: a check failed; 2: a bad command line. Against a
+// credit server of the settings' the server's refusals are listed apart
+// ("tour: refusal:") and the steps that need its day to turn are skipped.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
     options.known_errors = Tallowin::Tour::FirstDayKnownErrors();
     for (const Tallowin::Tour::Allowance& a : Tallowin::Tour::WeekDayKnownErrors(command.day, plan))
         options.known_errors.push_back(a);
+    options.other_server_errors = Tallowin::Tour::OtherServerKnownErrors();
     options.draw_nothing = Tallowin::Tour::FirstDayDrawNothing();
     for (const Tallowin::Tour::Allowance& a : Tallowin::Tour::WeekDrawNothing()) options.draw_nothing.push_back(a);
     Tallowin::Tour::Tour tour(std::move(options));

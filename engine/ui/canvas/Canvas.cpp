@@ -150,7 +150,9 @@ FieldTable Canvas::Fields() {
 }
 
 bool rectangle_contains_screen_point(const Transform& rect, Vec2 screen_point) {
-    return rect.rect().contains(screen_point_to_local_point(rect, screen_point));
+    // A rectangle scaled to nothing holds no point: its inverse would take every point to its pivot.
+    const Affine2D world = rect.world_matrix();
+    return !world.degenerate() && rect.rect().contains(world.inverse().apply(Vec3(screen_point)).xy());
 }
 
 Vec2 screen_point_to_local_point(const Transform& rect, Vec2 screen_point) {

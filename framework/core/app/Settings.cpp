@@ -40,6 +40,7 @@ constexpr KnownSetting kKnown[] = {
     {"remote_config_file_url", Kind::Text},
     {"credit_base_url", Kind::Text},
     {"credit_sign_key", Kind::Text},
+    {"credit_kv_url", Kind::Text},
     {"credit_timeout_seconds", Kind::Number},
     {"credit_retry_delay_seconds", Kind::Number},
     {"fission_post_url", Kind::Text},

@@ -19,6 +19,7 @@
 #include "framework/credit/panels/CreditCommonPanels.h"
 #include "framework/credit/panels/CreditPanels.h"
 #include "framework/credit/panels/CreditPopPrizePanels.h"
+#include "framework/credit/ports/CreditEntryPort.h"
 #include "framework/credit/ports/CreditSharePort.h"
 #include "framework/credit/rewards/coupon/CreditCouponPanels.h"
 #include "framework/credit/rewards/jackpot/CreditJackpotUI.h"
@@ -81,7 +82,17 @@ std::string CreditDisplayName(const std::string& nickname) {
 
 void CreditTopEntryPanel::OnUIInit() { OnClick(m_BtnEnter, this, &CreditTopEntryPanel::OnClickEnter); }
 
-void CreditTopEntryPanel::OnClickEnter() { OpenCreditPanel(CreditUI::CreditMainPanel, "CreditTopEntryPanel"); }
+void CreditTopEntryPanel::LateUpdate() {
+    if (!m_BtnEnter) return;
+    engine::GameObject* button = m_BtnEnter->game_object();
+    if (const bool show = CreditEntryMayShow(); button->active_self() != show) button->set_active(show);
+}
+
+void CreditTopEntryPanel::OnClickEnter() {
+    // Asked again at the tap: a panel or a tutorial step may have come up in this frame.
+    if (!CreditEntryMayShow()) return;
+    OpenCreditPanel(CreditUI::CreditMainPanel, "CreditTopEntryPanel");
+}
 
 engine::FieldTable CreditTopEntryPanel::Fields() {
     engine::FieldTable fields = PanelFields();
@@ -138,6 +149,11 @@ void CreditMainPanel::OnOpen() {
     OnCreditPtUpdate(0, {});
     OnUserInfoFetched(0, {});
     OpenPopPrizeOncePerDay();
+}
+
+void CreditMainPanel::OnClose() {
+    // The day's coins float over the hub only: leaving it takes them away.
+    if (UIMgr* ui = UIMgr::Live()) ui->ClosePanelAsUIID(CreditUI::CreditPopPrizePanel);
 }
 
 void CreditMainPanel::OpenPopPrizeOncePerDay() {

@@ -25,6 +25,9 @@ bool OpenCreditPanel(CreditUI id, const char* from);
 // A nickname as the credit panels show it: every "游客" reads "用户".
 std::string CreditDisplayName(const std::string& nickname);
 
+// The way into the hub over the main screen. It stays open on the top layer
+// and shows its button only while the game says it may (CreditEntryPort.h),
+// so that it never lies over another panel, a tip or a tutorial step.
 class CreditTopEntryPanel : public AbstractPanel {
 public:
     void OnClickEnter();
@@ -32,6 +35,7 @@ public:
 
 protected:
     void OnUIInit() override;
+    void LateUpdate() override;
 
 private:
     engine::Ref<engine::Button> m_BtnEnter;
@@ -59,6 +63,7 @@ public:
 protected:
     void OnUIInit() override;
     void OnOpen() override;
+    void OnClose() override;
 
 private:
     void OpenPopPrizeOncePerDay();

@@ -1,6 +1,8 @@
 #include "framework/credit/panels/CreditPopPrizePanels.h"
 
 #include "engine/anim/TweenShortcuts.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/canvas/Graphic.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/AnalyticsHub.h"
@@ -15,7 +17,10 @@ namespace tween = engine::tween;
 
 // ---- Coin ----
 
-void CreditPopPrizeItemBase::Awake() { game_object()->transform().set_local_scale({0, 0, 1}); }
+void CreditPopPrizeItemBase::Awake() {
+    game_object()->transform().set_local_scale({0, 0, 1});
+    TakeTaps(false);
+}
 
 void CreditPopPrizeItemBase::OnEnable() {
     if (m_BtnCoin) m_BtnCoin->on_click().add_listener([this] { Collect(); }, this);
@@ -27,10 +32,16 @@ void CreditPopPrizeItemBase::OnDisable() {
 
 void CreditPopPrizeItemBase::OnDestroy() { tween::kill(game_object()); }
 
+void CreditPopPrizeItemBase::TakeTaps(bool on) {
+    engine::GameObject* face = m_BtnCoin ? m_BtnCoin->game_object() : game_object();
+    if (engine::Graphic* graphic = face->get_component<engine::Graphic>()) graphic->set_raycast_target(on);
+}
+
 void CreditPopPrizeItemBase::Show(int count) {
     m_Reward = count;
     m_IsShowing = true;
     m_Clicked = false;
+    TakeTaps(true);
     engine::GameObject* self = game_object();
     tween::kill(self);
     if (m_TxtGas) {
@@ -56,6 +67,8 @@ void CreditPopPrizeItemBase::Bob() {
 void CreditPopPrizeItemBase::Hide() {
     if (!m_IsShowing) return;
     m_IsShowing = false;
+    // From now on a tap here reaches what lies under the coin.
+    TakeTaps(false);
     tween::kill(game_object());
     tween::scale(game_object()->transform(), 0, 0.1f);
 }

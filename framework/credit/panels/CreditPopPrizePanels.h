@@ -15,7 +15,8 @@
 
 namespace Morvik {
 
-// One floating coin: it pays "daily_popcoin" with its amount once per show.
+// One floating coin: it pays "daily_popcoin" with its amount once per show,
+// and takes taps only while it shows.
 class CreditPopPrizeItemBase : public engine::Component {
 public:
     static constexpr const char* MISSION_ID = "daily_popcoin";
@@ -38,6 +39,8 @@ protected:
 
 private:
     void Bob();
+    // Whether the coin's face takes taps: only while it shows.
+    void TakeTaps(bool on);
     engine::Ref<engine::Button> m_BtnCoin;
     engine::Ref<engine::Text> m_TxtGas;
     int m_Reward = 0;

@@ -137,7 +137,15 @@ void WithdrawPanel::UpdateToken(int, const Morvik::EventParams&) {
 }
 
 void WithdrawPanel::UpdateAnimEnable(int, const Morvik::EventParams&) {
-    if (engine::Animator* anim = m_AnimBind.get()) anim->set_enabled(Account().wechatId.empty());
+    engine::Animator* anim = m_AnimBind.get();
+    if (!anim) return;
+    const bool unbound = Account().wechatId.empty();
+    anim->set_enabled(unbound);
+    if (!unbound) {
+        anim->rebind();  // at rest: stopped in the middle of a pulse it would stay enlarged
+    } else if (!anim->is_playing() && anim->has_state(BIND_ANIM_STATE)) {
+        anim->play(BIND_ANIM_STATE);
+    }
 }
 
 void WithdrawPanel::SetSelectItem(WithdrawItem* item) {

@@ -52,6 +52,8 @@ public:
 class WithdrawPanel : public AbstractAnimPopBigPanel {
 public:
     static constexpr const char* ATLAS = "sprite_atlas_withdraw";
+    // The bind button's attention state in the panel's template.
+    static constexpr const char* BIND_ANIM_STATE = "anim_bind";
 
     engine::Ref<engine::Text> m_TxtCoin;
     engine::Ref<engine::Text> m_TmpProgress;

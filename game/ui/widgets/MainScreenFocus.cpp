@@ -29,8 +29,15 @@ public:
     bool OnTop() override { return MainScreenOnTop(); }
 };
 
+class CreditEntryOnMainScreen final : public Morvik::ICreditEntryGate {
+public:
+    bool MayShowEntry() override { return MainScreenOnTop(); }
+};
+
 }  // namespace
 
 std::shared_ptr<IMainScreenFocus> MakeMainScreenFocus() { return std::make_shared<MainScreenTop>(); }
+
+std::shared_ptr<Morvik::ICreditEntryGate> MakeCreditEntryGate() { return std::make_shared<CreditEntryOnMainScreen>(); }
 
 }  // namespace Tallowin::Game

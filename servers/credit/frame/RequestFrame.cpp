@@ -6,7 +6,8 @@
 #include "engine/net/UrlEncode.h"
 #include "engine/text/Numbers.h"
 #include "framework/core/persistence/EncryptUtil.h"
-#include "framework/credit/core/http/CreditHttpHandler.h"
+#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "servers/credit/frame/RequestSignature.h"
 
 namespace servers {
 namespace {
@@ -88,12 +89,8 @@ int CheckFrame(CreditRequest& request, std::string_view signKey, std::int64_t no
     if (platform != "a" && platform != "i") return kParamError;
     if (!Morvik::EncryptUtil::UnBase64(request.Get(Common::device_id))) return kParamError;
 
-    QueryPairs signedPairs;
-    signedPairs.reserve(request.pairs.size());
-    for (const auto& pair : request.pairs)
-        if (pair.first != Common::sign) signedPairs.push_back(pair);
-    if (!SameText(Morvik::CreditHttpHandler::GetSign(signedPairs, signKey), request.Get(Common::sign)))
-        return kSignError;
+    // Only the lower-case form is the signature; an upper-case one is refused like any other.
+    if (!SameText(RequestSignature(request.pairs, signKey), request.Get(Common::sign))) return kSignError;
 
     request.timestampMs = IntegerOf(request, Common::timestamp);
     if (request.timestampMs < nowMs - kTimestampWindowMs || request.timestampMs > nowMs + kTimestampWindowMs)

@@ -1,9 +1,9 @@
 #pragma once
 // The frame every signed request passes before its endpoint sees it: the
 // query decoded in wire order, the common keys present and well formed, the
-// signature recomputed over the decoded values (the key, then the pairs
-// sorted by key, trailing "&" removed), and the time stamp within ten
-// minutes of the server's clock. Then the endpoint's own keys, by their rules.
+// signature recomputed over the decoded values (RequestSignature.h: lower-case
+// hex only), and the time stamp within ten minutes of the server's clock
+// either way. Then the endpoint's own keys, by their rules.
 #include <cstdint>
 #include <optional>
 #include <string>

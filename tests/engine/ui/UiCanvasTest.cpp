@@ -22,6 +22,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Rect;
 using engine::Vec2;
+using engine::Vec3;
 using namespace ui_test;
 
 // A texture whose left half is red and right half green, or with a red border of the given width around green.
@@ -150,6 +151,26 @@ TEST_F(UiCanvasTest, ParkedLayerCanvasIsNeitherDrawnNorHit) {
     EXPECT_TRUE(near(pixel(draw(), 50, 50), kRed));
     engine::GraphicRaycaster::raycast_all({50, 50}, hits);
     EXPECT_EQ(hits.size(), 1u);
+}
+
+// A graphic shrunk away (a pop-in that ended at scale 0) must not take the
+// taps of the whole screen through its collapsed transform.
+TEST_F(UiCanvasTest, AGraphicScaledToNothingTakesNoHit) {
+    GameObject* canvas = make_canvas("Canvas");
+    engine::Image* coin = make_image("Coin", canvas, Rect(100, 100, 100, 100), Color::red());
+    std::vector<engine::RaycastResult> hits;
+    struct Case {
+        Vec3 scale;
+        Vec2 point;
+        bool hit;
+    };
+    for (const Case& c : {Case{{1, 1, 1}, {150, 150}, true}, Case{{0.5f, 0.5f, 1}, {120, 120}, true},
+                          Case{{0.5f, 0.5f, 1}, {170, 170}, false}, Case{{0, 0, 1}, {150, 150}, false},
+                          Case{{0, 0, 1}, {600, 20}, false}, Case{{0, 1, 1}, {150, 150}, false}}) {
+        coin->transform().set_local_scale(c.scale);
+        engine::GraphicRaycaster::raycast_all(c.point, hits);
+        EXPECT_EQ(!hits.empty(), c.hit) << c.scale.x << "," << c.scale.y << " at " << c.point.x << "," << c.point.y;
+    }
 }
 
 TEST_F(UiCanvasTest, GraphicOnTheParkedLayerInsideADrawnCanvasStillTakesHits) {

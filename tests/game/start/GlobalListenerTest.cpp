@@ -1,12 +1,12 @@
-// The global listener: interstitials paced by taps under the remote rule,
-// and the credit server's replies turned into tips and toasts.
+// The global listener: interstitials paced by taps under the remote rule.
+// Its tips for the credit server's replies are seen in the composed game
+// (tests/app/CreditRepliesGameTest.cpp), with what the credit client sends.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/core/ports/AdDisplayService.h"
-#include "game/core/ports/TipsService.h"
 #include "game/start/GlobalListener.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,27 +32,11 @@ public:
 class GlobalListenerTest : public testing_support::RuntimeTest {
 protected:
     GlobalListenerTest() {
-        GameTips::Install(tipsSeen);
         Morvik::AdDisplayService::Install(ads);
         listener = GlobalListener::S();
     }
-    ~GlobalListenerTest() override {
-        Morvik::AdDisplayService::Uninstall(ads.get());
-        GameTips::Uninstall(tipsSeen.get());
-    }
+    ~GlobalListenerTest() override { Morvik::AdDisplayService::Uninstall(ads.get()); }
 
-    // Every tip asked for, in order.
-    struct TipsSeen final : ITipsService {
-        void ShowTipsMsg(const Morvik::EventParams& msg) override { asked.push_back(msg); }
-        bool ShowSingleTipsMsg(const Morvik::EventParams& msg) override {
-            asked.push_back(msg);
-            return false;
-        }
-        void Recycle(TipsType) override {}
-        std::vector<Morvik::EventParams> asked;
-    };
-    std::shared_ptr<TipsSeen> tipsSeen = std::make_shared<TipsSeen>();
-    std::vector<Morvik::EventParams>& tips = tipsSeen->asked;
     std::shared_ptr<CountingAds> ads = std::make_shared<CountingAds>();
     GlobalListener* listener = nullptr;
 };
@@ -77,36 +61,6 @@ TEST_F(GlobalListenerTest, TapRules) {
         }
         EXPECT_EQ(shows, c.shows) << c.rule;
     }
-}
-
-TEST_F(GlobalListenerTest, WithdrawalRepliesBecomeTipsOrToasts) {
-    listener->Init();
-    auto send = [](int code, double coin) {
-        Morvik::WithdrawReply reply;
-        reply.code = code;
-        reply.msg.assign("服务器繁忙");
-        reply.data.coin_delta = coin;
-        Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack, reply);
-    };
-    send(-8, 0);
-    ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(std::any_cast<TipsType>(tips[0][0]), TipsType::WithdrawWarning);
-    send(0, 0.3);
-    ASSERT_EQ(tips.size(), 2u);
-    EXPECT_EQ(std::any_cast<TipsType>(tips[1][0]), TipsType::Common);
-    EXPECT_EQ(std::any_cast<std::string>(tips[1][2]), "提现成功，请在微信查收~");
-    send(-5, 0);
-    EXPECT_EQ(tips.size(), 2u) << "another failure is a toast of the server's message";
-    // A missing reply is ignored.
-    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditWXWithdrawJSCallBack);
-    EXPECT_EQ(tips.size(), 2u);
-
-    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditMissionVerified, Morvik::MissionVerifiedData{0});
-    EXPECT_EQ(tips.size(), 2u);
-    Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditMissionVerified, Morvik::MissionVerifiedData{30});
-    ASSERT_EQ(tips.size(), 3u);
-    EXPECT_EQ(std::any_cast<TipsType>(tips[2][0]), TipsType::Cash);
-    EXPECT_EQ(std::any_cast<int>(tips[2][1]), 30);
 }
 
 }  // namespace

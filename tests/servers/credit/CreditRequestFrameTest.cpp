@@ -1,4 +1,5 @@
 // The frame every signed request passes, and the store's answers to retries.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -57,6 +58,9 @@ TEST_F(CreditRequestFrameTest, RefusesWhatTheFrameDoesNotHold) {
     const std::string good = build([](CreditQuery&) {});
     std::string tampered = good;
     tampered.replace(tampered.find("user_id=10000001"), 16, "user_id=10000002");
+    std::string upperCase = good;
+    for (std::size_t i = upperCase.rfind("&sign=") + 6; i < upperCase.size(); ++i)
+        upperCase[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(upperCase[i])));
     const Case cases[] = {
         {"a wrong key", build([](CreditQuery&) {}, "WrongKey00000000"), -3},
         {"no timestamp", build(drop("timestamp")), -2},
@@ -68,6 +72,7 @@ TEST_F(CreditRequestFrameTest, RefusesWhatTheFrameDoesNotHold) {
         {"a user id that is no number", build(set("user_id", "abc")), -2},
         {"no signature", good.substr(0, good.rfind("&sign=")), -2},
         {"a value changed after signing", tampered, -3},
+        {"the right signature in upper-case hex", upperCase, -3},
         {"a bad escape", good + "&x=%G1", -2},
         {"a key twice", build([](CreditQuery& q) { q.emplace_back("user_id", "10000002"); }), -2},
         {"a request the frame passes", good, -1},

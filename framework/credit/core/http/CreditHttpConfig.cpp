@@ -87,6 +87,7 @@ CreditHttpConfig* CreditHttpConfig::LoadInstance() {
     Read(json, "m_ShareLink", config->m_ShareLink);
     config->m_SignKey = Settings::Get("credit_sign_key", "");
     config->m_BaseUrlSetting = Settings::Get("credit_base_url", "");
+    config->m_RemoteConfUrlSetting = Settings::Get("credit_kv_url", "");
     config->m_TimeoutSeconds = SecondsSetting("credit_timeout_seconds", 5);
     config->m_RetryDelaySeconds = SecondsSetting("credit_retry_delay_seconds", 3);
     config->m_CaFile = Settings::Get("tls_ca_file", "");
@@ -102,6 +103,7 @@ std::string CreditHttpConfig::baseUrl() const {
 }
 
 std::string CreditHttpConfig::remoteConfUrl() const {
+    if (!m_RemoteConfUrlSetting.empty()) return m_RemoteConfUrlSetting;
     if (!m_RemoteConfUrl.empty()) return m_RemoteConfUrl;
     if (auto server = CreditServerEndpointSlot::Get()) return server->BaseUrl();
     return {};

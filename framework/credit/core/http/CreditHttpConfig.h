@@ -6,7 +6,8 @@
 // The deployment's settings come first: "credit_base_url" replaces the
 // asset's base address, and the signing key is only ever the setting
 // "credit_sign_key" (or, for the server the application started itself, that
-// server's key). Keys and secrets are never logged. The client holds no
+// server's key), and "credit_kv_url" replaces the asset's address of the
+// key/value service. Keys and secrets are never logged. The client holds no
 // WeChat secret: the credit server exchanges the login code itself.
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ public:
     // ("credit_timeout_seconds" 5, "credit_retry_delay_seconds" 3) and the
     // trusted roots ("tls_ca_file").
     std::string m_BaseUrlSetting;
+    std::string m_RemoteConfUrlSetting;  // "credit_kv_url"
     double m_TimeoutSeconds = 5;
     double m_RetryDelaySeconds = 3;
     std::string m_CaFile;
@@ -56,8 +58,9 @@ public:
     // The signing key in use: the setting, else that of the server the
     // application started; empty when none.
     std::string signKey() const;
-    // The key/value service's base address: the asset's, else the address of
-    // the server the application started (which answers "/v1/kv/" too).
+    // The key/value service's base address: the setting, else the asset's,
+    // else the address of the server the application started (which answers
+    // "/v1/kv/" too); empty when none.
     std::string remoteConfUrl() const;
     const std::string& remoteConfAppName() const { return m_RemoteConfAppName; }
     const std::string& wxAppid() const { return m_WXAppid; }

@@ -6,10 +6,12 @@
 #include "engine/net/UrlEncode.h"
 #include "engine/net/WebClient.h"
 #include "engine/scene/Runtime.h"
+#include "engine/text/Case.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/credit/core/http/CreditResponseDataCode.h"
 
 namespace Morvik {
 namespace {
@@ -38,6 +40,11 @@ std::string CreditHttpHandler::WithoutQuery(std::string text) {
 
 void CreditHttpHandler::LogTransportFailure(const std::string& path, const engine::WebResponse& response) {
     Log::e("credit " + path + ": " + std::to_string(response.status) + " >>> " + WithoutQuery(response.error));
+}
+
+void CreditHttpHandler::LogRefusal(const std::string& path, int code) {
+    Log::w("credit " + path + ": refused, code " + std::to_string(code) +
+           (IsKnownCode(code) ? "" : " (a code this client does not know)"));
 }
 
 CreditHttpHandler::CreditHttpHandler(std::string uuId) : m_UUID(std::move(uuId)) {}
@@ -88,7 +95,8 @@ std::string CreditHttpHandler::SignedText(const CreditQuery& args, std::string_v
 }
 
 std::string CreditHttpHandler::GetSign(const CreditQuery& args, std::string_view signKey) {
-    return EncryptUtil::Md532(SignedText(args, signKey));
+    // The digest helper writes upper-case hex; the wire wants lower case.
+    return engine::ascii_lower(EncryptUtil::Md532(SignedText(args, signKey)));
 }
 
 std::string CreditHttpHandler::GetSign(const CreditQuery& args) {
@@ -167,6 +175,7 @@ void CreditHttpHandler::Resolve(const engine::WebResponse& response, const std::
             Log::e("credit " + path + ": " + why + tag);
             return;
         }
+        if (answer->code != 0) LogRefusal(path, answer->code);
         if (callback) callback(*answer);
     } catch (const std::exception& e) {
         Log::e(std::string(e.what()) + tag);

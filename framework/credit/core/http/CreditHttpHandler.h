@@ -134,6 +134,10 @@ public:
     // The error line of an answer that did not arrive whole: the path, the
     // status and the transport's text (anything after a "?" left out).
     static void LogTransportFailure(const std::string& path, const engine::WebResponse& response);
+    // The one line of an answer the server refused (a code other than 0): the
+    // path and the code, and whether the client knows the code; never the
+    // query or the key.
+    static void LogRefusal(const std::string& path, int code);
     // A transport's error text without anything after a "?" that could be a query.
     static std::string WithoutQuery(std::string text);
 

@@ -44,6 +44,7 @@ void CreditHttpHandler::SendEvery(const std::string& path, CreditQuery queries, 
                 std::string why;
                 std::optional<R> answer = ParseAnswer<R>(response.text(), why);
                 if (!answer) Log::e("credit " + path + ": " + why + tag);
+                if (answer && answer->code != 0) LogRefusal(path, answer->code);
                 if (callback) callback(answer ? &*answer : nullptr);
             } catch (const std::exception& e) {
                 Log::e(std::string(e.what()) + tag);

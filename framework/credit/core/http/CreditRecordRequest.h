@@ -45,6 +45,7 @@ void CreditHttpHandler::SendRecord(const std::string& path, CreditQuery queries,
                 if (road.onFailure) road.onFailure();
                 return;
             }
+            if (answer->code != 0) LogRefusal(path, answer->code);
             if (callback) callback(&*answer);
         } catch (const std::exception& e) {
             Log::e(std::string(e.what()) + " " + tag);

@@ -41,6 +41,15 @@ enum class CreditResponseDataCode : int {
 
 constexpr int ToInt(CreditResponseDataCode code) { return static_cast<int>(code); }
 
+// Whether the code is one of CreditResponseDataCode's.
+constexpr bool IsKnownCode(int code) {
+    constexpr int kKnown[] = {0,   -1,  -2,  -3,  -4,  -7,  -8,  -9,   -10,  -11,  -12,  -13,  -14,  -15,  -16,  -17,
+                              -18, -19, -20, -21, -32, -61, -62, -200, -301, -302, -303, -304, -305, -306, -610, -611};
+    for (int known : kKnown)
+        if (known == code) return true;
+    return false;
+}
+
 // A vocabulary only: nothing switches on these.
 enum class CreditHttpErrorCode : int {
     ERROR_OTHER = -1,

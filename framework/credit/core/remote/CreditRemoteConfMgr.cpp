@@ -32,8 +32,12 @@ std::optional<engine::WebRequest> CreditRemoteConfMgr::GetRequestHelper_Get(cons
     CreditHttpConfig* config = CreditHttpConfig::S();
     const std::string base = config ? config->remoteConfUrl() : std::string();
     if (base.empty()) {
-        // A build without the service plays on the handlers' defaults.
-        Log::i("remote conf : no key/value service, " + key + " keeps its defaults");
+        // A build without the service plays on the handlers' defaults; said once, not for every key.
+        if (!m_SaidNoService)
+            Log::w(
+                "remote conf : no key/value service (setting credit_kv_url); the key/value settings keep "
+                "their defaults");
+        m_SaidNoService = true;
         return std::nullopt;
     }
     return CustomExtensions::GetRequestHelper_GetRemoteConf(config->remoteConfAppName(), key, channelId, base,

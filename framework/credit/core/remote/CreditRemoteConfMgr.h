@@ -57,6 +57,7 @@ private:
     std::map<std::string, std::string> m_Headers;
     std::vector<std::shared_ptr<CreditRCHandler>> m_LstHandlers;
     bool m_Inited = false;
+    mutable bool m_SaidNoService = false;  // the missing service is logged once
 };
 
 }  // namespace Morvik

@@ -17,6 +17,7 @@
 #include "framework/credit/panels/CreditHubPanels.h"
 #include "framework/credit/panels/CreditPanels.h"
 #include "framework/credit/panels/CreditPopPrizePanels.h"
+#include "framework/credit/ports/CreditEntryPort.h"
 #include "framework/credit/rewards/coupon/CreditCouponData.h"
 #include "framework/credit/rewards/coupon/CreditCouponPanels.h"
 #include "framework/credit/rewards/coupon/CreditCouponUIID.h"
@@ -127,10 +128,10 @@ TEST_F(CreditHubPanelsTest, TheHubShowsTheBalanceAndTheNameAndOpensTheFeaturesBy
     EXPECT_EQ(hub->txtTokens()->text(), "200") << "follows the balance";
     EXPECT_FALSE(hub->m_BtnReport->game_object()->active_self());
 
-    // The first opening of a day brings the floating coins, once.
+    // The first opening of a day brings the floating coins, once; leaving the hub takes them away.
     EXPECT_NE(Find<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel), nullptr);
-    Close(CreditUI::CreditPopPrizePanel);
     Close(CreditUI::CreditMainPanel);
+    EXPECT_EQ(Find<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel), nullptr);
     hub = Open<Morvik::CreditMainPanel>(CreditUI::CreditMainPanel);  // a new instance: the old one went
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(Find<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel), nullptr);
@@ -215,7 +216,12 @@ TEST_F(CreditHubPanelsTest, TheCoinsScatterShowTheirAmountsAndPayOncePerShow) {
     }
     const std::int64_t before = Balance();
     Morvik::CreditPopPrizeItemBase* first = coins[0].get();
+    auto takesTaps = [](Morvik::CreditPopPrizeItemBase* coin) {
+        return coin->btnCoin()->game_object()->get_component<engine::Image>()->raycast_target();
+    };
+    EXPECT_TRUE(takesTaps(first));
     Click(engine::Ref<engine::Button>(first->btnCoin()));
+    EXPECT_FALSE(takesTaps(first)) << "a collected coin lets the taps through at once";
     Click(engine::Ref<engine::Button>(first->btnCoin()));
     ASSERT_TRUE(loop.Settle());
     EXPECT_EQ(loop.SubmittedMissions(), std::vector<std::string>{"daily_popcoin"}) << "two taps, one submission";
@@ -482,14 +488,36 @@ TEST_F(CreditHubPanelsTest, TheCouponTileOpensTheListOnTheCashCouponsCurrentPeri
     Morvik::CreditCouponInfoMgr::Unload();
 }
 
-TEST_F(CreditHubPanelsTest, TheEntryButtonOpensTheHub) {
+TEST_F(CreditHubPanelsTest, TheEntryButtonOpensTheHubOnlyWhileTheGameLetsItShow) {
+    struct Gate : Morvik::ICreditEntryGate {
+        bool mayShow = false;
+        bool MayShowEntry() override { return mayShow; }
+    };
+    auto gate = std::make_shared<Gate>();
+    Morvik::CreditEntryGateSlot::Install(gate);
     Morvik::CreditMgr::S()->ShowEntryUI();
     advance(0.5);
     auto* entry = Find<Morvik::CreditTopEntryPanel>(CreditUI::CreditTopEntryPanel);
     ASSERT_NE(entry, nullptr);
+    engine::GameObject* button = entry->game_object()->find_child("BtnEnter");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->active_self()) << "hidden while something lies over the main screen";
+    entry->OnClickEnter();
+    advance(0.5);
+    EXPECT_EQ(Find<Morvik::CreditMainPanel>(CreditUI::CreditMainPanel), nullptr);
+
+    gate->mayShow = true;
+    step();
+    EXPECT_TRUE(button->active_self());
     entry->OnClickEnter();
     advance(0.5);
     EXPECT_NE(Find<Morvik::CreditMainPanel>(CreditUI::CreditMainPanel), nullptr);
+    Close(CreditUI::CreditMainPanel);
+
+    Morvik::CreditEntryGateSlot::Uninstall(gate.get());
+    gate->mayShow = false;
+    step();
+    EXPECT_TRUE(button->active_self()) << "without the game's answer it shows";
 }
 
 }  // namespace

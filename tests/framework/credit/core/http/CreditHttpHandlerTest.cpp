@@ -16,6 +16,7 @@
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/services/ports/HostBridges.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/Md5Hex.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(CreditHttpHandlerTest, SignsTheSortedPairsAndSendsThemInWireOrder) {
     const std::string signedText = std::string(kKey) + "device_id=" + ValueOf(pairs, "device_id") +
                                    "&key=farm&package_name=com.tallowin.farm&platform=a&timestamp=" + stamp +
                                    "&user_id=10000001&value=v1&version_code=" + ValueOf(pairs, "version_code");
-    EXPECT_EQ(ValueOf(pairs, "sign"), Morvik::EncryptUtil::Md532(signedText));
+    EXPECT_EQ(ValueOf(pairs, "sign"), testing_support::md5_hex(signedText));
 }
 
 TEST_F(CreditHttpHandlerTest, ValuesAreEscapedOnTheWireAndSignedAsTheyAre) {
@@ -132,7 +133,7 @@ TEST_F(CreditHttpHandlerTest, ValuesAreEscapedOnTheWireAndSignedAsTheyAre) {
         EXPECT_EQ(CreditHttpHandler::WireQuery(query), "key=k&value=" + c.wire) << c.value;
         const std::string text = CreditHttpHandler::SignedText(query, kKey);
         EXPECT_EQ(text, std::string(kKey) + "key=k&" + c.signedTail) << c.value;
-        EXPECT_EQ(CreditHttpHandler::GetSign(query, kKey), Morvik::EncryptUtil::Md532(text));
+        EXPECT_EQ(CreditHttpHandler::GetSign(query, kKey), testing_support::md5_hex(text));
     }
 }
 
