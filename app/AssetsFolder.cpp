@@ -31,14 +31,18 @@ fs::path executable_folder() {
 
 }  // namespace
 
-AssetsFolder find_assets_folder(const fs::path& given) {
+fs::path installed_assets_folder(const fs::path& exe) { return (exe / TALLOWIN_INSTALLED_ASSETS).lexically_normal(); }
+
+AssetsFolder find_assets_folder(const fs::path& given) { return find_assets_folder(given, executable_folder()); }
+
+AssetsFolder find_assets_folder(const fs::path& given, const fs::path& exe) {
     AssetsFolder found;
     fs::path chosen = given;
     if (chosen.empty()) chosen = Morvik::Settings::Get("assets_dir", "");
     if (chosen.empty()) {
         std::vector<fs::path> candidates;
-        if (fs::path exe = executable_folder(); !exe.empty()) {
-            candidates.push_back(exe / TALLOWIN_INSTALLED_ASSETS);
+        if (!exe.empty()) {
+            candidates.push_back(installed_assets_folder(exe));
             candidates.push_back(exe / "assets");
         }
         candidates.push_back(TALLOWIN_ASSETS_DIR);

@@ -1,8 +1,9 @@
 #pragma once
 // Where the game's assets are: the --assets option, else the "assets_dir"
 // setting, else the installed folder beside the executable
-// (<prefix>/share/tallowin/assets for <prefix>/bin/tallowin), else the
-// source tree's folder of the build.
+// (<prefix>/share/games/tallowin/assets for <prefix>/bin/tallowin, apart
+// from the data folder <home>/.local/share/tallowin), else the source
+// tree's folder of the build.
 #include <filesystem>
 #include <string>
 
@@ -16,5 +17,10 @@ struct AssetsFolder {
 
 // given: the --assets option (may be empty). Needs the runtime for the setting.
 AssetsFolder find_assets_folder(const std::filesystem::path& given);
+// The same, for an executable in executable_folder.
+AssetsFolder find_assets_folder(const std::filesystem::path& given, const std::filesystem::path& executable_folder);
+
+// Where an installed executable in executable_folder has its assets.
+std::filesystem::path installed_assets_folder(const std::filesystem::path& executable_folder);
 
 }  // namespace Tallowin::App

@@ -18,6 +18,7 @@
 #include "app/DesktopDevice.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/scene/Runtime.h"
+#include "engine/text/Numbers.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
@@ -75,6 +76,14 @@ std::string ServerKey(const std::filesystem::path& folder, std::string& error) {
     const std::string configured = Morvik::Settings::Get("credit_sign_key", "");
     if (!configured.empty()) return configured;
     return credit_sign_key_in(folder, error);
+}
+
+// The setting "credit_initial_coin_max" (hundredths of a yuan, 0 by default:
+// a client registers with "0"); a value that is no whole number above -1 reads as 0.
+std::int64_t InitialCoinMax() {
+    std::int64_t most = 0;
+    if (!engine::parse_number(Morvik::Settings::Get("credit_initial_coin_max", "0"), most) || most < 0) return 0;
+    return most;
 }
 
 servers::CreditServerOptions OptionsIn(const std::filesystem::path& folder, const std::filesystem::path& assetsDir,
@@ -225,6 +234,8 @@ int run_credit_server_only(const AppOptions& options, const std::filesystem::pat
         servers::CreditServerOptions serverOptions = OptionsIn(folder, assetsDir, key, keyWasThere);
         serverOptions.port = options.port;
         serverOptions.ledger.startNew = options.new_ledger;
+        // Serving other machines, it takes no client's word for a starting balance beyond its setting.
+        serverOptions.initialCoinMax = InitialCoinMax();
         server = servers::CreditServer::Start(serverOptions, error);
     }
     if (!server) {

@@ -3,7 +3,9 @@
 // names no server, the game starts its own on a free loopback port, with its
 // database and a signing key (made at first start) in the data folder's
 // "credit_server" folder, readable by the user only; its clock follows the
-// game's. "--credit-server-only" runs the same server alone.
+// game's. "--credit-server-only" runs the same server alone; it gives a new
+// account no more starting balance than the setting "credit_initial_coin_max"
+// (0 by default), where the game's own server carries an older save's balance.
 //
 // A server that cannot start is one error line; the game then plays on
 // without one (its credit requests are not sent) and its records are kept

@@ -1,6 +1,7 @@
 #include "bridges/DesktopBridges.h"
 
 #include "bridges/share/DesktopShareSheetView.h"
+#include "framework/core/app/Settings.h"
 
 namespace bridges {
 
@@ -15,6 +16,8 @@ DesktopBridges MakeDesktopBridges(const std::filesystem::path& policyConsentFile
     // A desktop has no Android id: readable, and empty (the device id then
     // begins with "android", as on a phone without one).
     made.host->SetSecureSetting("android_id", "");
+    // The build mark a phone's host would carry ("rir" for the second title), empty by default.
+    made.host->SetCustomMark(Morvik::Settings::Get("host_custom_mark", ""));
     made.crash = std::make_shared<DesktopCrashReporter>();
     made.update = std::make_shared<DesktopUpdateSdk>();
     made.device = std::make_shared<DesktopDeviceInfo>();

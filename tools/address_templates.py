@@ -30,7 +30,7 @@ def picker(name, component, x, next_name=None):
     if next_name:
         area["m_NextAdressArea"] = "Window/Area/" + next_name
     item = ui("Item", rect((0, 1), (1, 1), (0, 0), (0, ITEM_H), (0.5, 1)), [
-        image(color="#FFFFFF00", raycast=True), {"type": "Button"}], [
+        image(color="#FFFFFF00", raycast=True), {"type": "SoundButton"}], [
         ui("Line", rect((0, 0), (1, 0), (0, 0), (-24, 2), (0.5, 0)), [image(color="#F2DDB8")]),
         ui("Label", stretch((16, 0)), [text("", 22, BROWN, "MiddleCenter", bold=False, verticalOverflow="Overflow")]),
     ])

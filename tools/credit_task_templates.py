@@ -151,7 +151,7 @@ def label(name, value, size, r, color="#FFFFFF", align="MiddleCenter", bold=True
 
 def button(name, sprite, r, children=None, active=True, border=None):
     img = sliced(sprite, border, True) if border else image(sprite, True)
-    return ui(name, r, [img, {"type": "Button"}], children, active)
+    return ui(name, r, [img, {"type": "SoundButton"}], children, active)
 
 
 def title(value):
@@ -183,7 +183,7 @@ def task_item(name, base, kind):
                [label("Label", "领取", 30, stretch(pos=(0, 3)), "#FFFFFF", outline="#C9661A")], active=False),
     ]
     return ui(name, rect((0, 1), (1, 1), (0, 0), (0, 124), (0.5, 1)),
-              [sliced(ART + "row.svg", 26, True), {"type": "Button"},
+              [sliced(ART + "row.svg", 26, True), {"type": "SoundButton"},
                {"type": "LayoutElement", "preferredHeight": 124}, comp], children)
 
 
@@ -269,7 +269,7 @@ def work_panel():
         {"type": "CreditWorkItemPop", "m_GetButton": "PopBase", "m_WorkPrizeBg": "PopBase",
          "m_PrizeIcon": "PopBase/Coin", "m_CoinIcon": "PopBase/Coin", "m_GameTokenIcon": "PopBase/Token",
          "m_PrizeTxt": "PopBase/Amount"},
-        image(None, True), {"type": "Button"}], [
+        image(None, True), {"type": "SoundButton"}], [
         ui("Coin", at((0, 14), (60, 60)), [image(ART + "coin.svg", preserveAspect=True)]),
         ui("Token", at((0, 14), (60, 60)), [image(ART + "clover.svg", preserveAspect=True)], active=False),
         label("Amount", "", 26, at((0, -32), (120, 34)), "#8A4B00"),

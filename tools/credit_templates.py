@@ -111,13 +111,13 @@ def text(value, size, color, name="Text", pos=(0, 0), box=(480, 60), style=None,
 
 
 def button(name, label, pos, art="btn_green.svg", size=(260, 96), label_size=34, label_offset=(0, 4)):
-    return ui(name, rect(pos, size), [image(art, raycast=True), {"type": "Button"}],
+    return ui(name, rect(pos, size), [image(art, raycast=True), {"type": "SoundButton"}],
               [text(label, label_size, "#FFFFFF", "Label", label_offset, (size[0] - 40, 60), "Bold")])
 
 
 def link(name, label, pos, box=(220, 50), size=26):
     return ui(name, rect(pos, box), [{"type": "Image", "color": "#00000000", "raycastTarget": True},
-                                     {"type": "Button"}],
+                                     {"type": "SoundButton"}],
               [text(label, size, "#2E8B57", "Label", (0, 0), box)])
 
 
@@ -147,7 +147,7 @@ PANELS["CreditLoginPanel/CreditLoginPanel.json"] = panel("CreditLoginPanel", {
         button("BtnLogin", "微信登录", (0, -140), "btn_wechat.svg", (480, 110), 36, (30, 4)),
         button("BtnTouristLogin", "游客登录", (0, -270), "btn_guest.svg", (480, 110), 36, (30, 4)),
     ], width=620),
-    ui("BtnIcon", rect((90, -70), (120, 93), (0, 1)), [image("age_tips.svg", raycast=True), {"type": "Button"}],
+    ui("BtnIcon", rect((90, -70), (120, 93), (0, 1)), [image("age_tips.svg", raycast=True), {"type": "SoundButton"}],
        active=False),
     ui("Notice", rect((0, 120), (640, 40), (0.5, 0)), [
         {"type": "Text", "text": "登录即表示同意《用户协议》和《隐私政策》", "fontSize": 24, "color": "#FFFFFF",
@@ -185,13 +185,17 @@ PANELS["CreditPanels_Common/CreditLogoutPanel/CreditLogoutPanel.json"] = panel("
                                                       "isOn": False}],
                [ui("Mark", rect((0, 0), (56, 56)), [image("check_mark.svg")])]),
             ui("Link", rect((35, 0), (480, 56)), [{"type": "Image", "color": "#00000000", "raycastTarget": True},
-                                                  {"type": "Button"}],
+                                                  {"type": "SoundButton"}],
                [text("我已阅读并同意《{0}注销协议》", 24, "#2E8B57", "Label", (0, 0), (480, 56), align="MiddleLeft")]),
         ]),
         button("BtnDisAgree", "取消", (-140, -210), "btn_green.svg", (240, 96)),
         button("BtnAgree", "确认注销", (140, -210), "btn_grey.svg", (240, 96)),
     ]),
 ], dim="#00000000")
+# It leaves with its hide animation (the element is named as the panel).
+PANELS["CreditPanels_Common/CreditLogoutPanel/CreditLogoutPanel.json"]["components"].append({
+    "type": "ShowHideElement", "elementName": "CreditLogoutPanel", "inDuration": 0.3, "outDuration": 0.2,
+    "inScale": 0.6, "inEase": "OutBack", "outScale": 0.8, "fade": True})
 
 PANELS["CreditPanels_Common/CreditServerConnectPanel/CreditServerConnectPanel.json"] = panel(
     "CreditServerConnectPanel", {"m_ImgLoading": "Box/Loading"}, [

@@ -156,7 +156,7 @@ def text(value, size, color, align="MiddleCenter"):
 
 def crops_panel():
     item = ui("CropItem", rect((0, 0), (0, 0), (0, 0), (150, 180)), [
-        image(PANEL_ART + "crop_button.svg", raycast=True), {"type": "Button"},
+        image(PANEL_ART + "crop_button.svg", raycast=True), {"type": "SoundButton"},
         {"type": "CropItem", "m_BtnSelf": "Bar/Scroll/Items/CropItem", "m_ImgIcon": "Bar/Scroll/Items/CropItem/Icon",
          "m_TmpName": "Bar/Scroll/Items/CropItem/Name", "m_ImgPoint": "Bar/Scroll/Items/CropItem/Point"},
     ], [
@@ -169,14 +169,14 @@ def crops_panel():
         {"type": "CropsPanel", "m_BtnClose": "Bar/BtnClose", "m_BtnBg": "Bg", "m_TrsBottom": "Bar",
          "m_ItemBase": "Bar/Scroll/Items/CropItem", "m_TrsParent": "Bar/Scroll/Items", "m_HideMask": 0},
     ], [
-        ui("Bg", rect((0, 0), (1, 1), (0, 0), (0, 0)), [image(None, "#00000000", True), {"type": "Button"}]),
+        ui("Bg", rect((0, 0), (1, 1), (0, 0), (0, 0)), [image(None, "#00000000", True), {"type": "SoundButton"}]),
         ui("Bar", rect((0, 0), (1, 0), (0, -500), (0, 300), (0.5, 0)), [
             image(PANEL_ART + "panel_bar.svg", raycast=True)], [
             ui("Title", rect((0.5, 1), (0.5, 1), (0, 34), (300, 70), (0.5, 1)), [
                 image(PANEL_ART + "title_ribbon.svg")], [
                 ui("Text", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text("选择种子", 34, "#FFFFFF")])]),
             ui("BtnClose", rect((1, 1), (1, 1), (-20, 30), (72, 72), (1, 1)), [
-                image(PANEL_ART + "close_button.svg", raycast=True), {"type": "Button"}]),
+                image(PANEL_ART + "close_button.svg", raycast=True), {"type": "SoundButton"}]),
             ui("Scroll", rect((0, 0), (1, 1), (0, -20), (-40, -80)), [
                 image(None, "#00000000", True), {"type": "RectMask2D"},
                 {"type": "ScrollRect", "content": "Bar/Scroll/Items", "horizontal": True, "vertical": False}], [
@@ -213,13 +213,13 @@ def warehouse_panel():
                 image(PANEL_ART + "title_ribbon.svg")], [
                 ui("Text", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text("仓库", 40, "#FFFFFF")])]),
             ui("BtnClose", rect((1, 1), (1, 1), (10, 10), (80, 80), (1, 1)), [
-                image(PANEL_ART + "close_button.svg", raycast=True), {"type": "Button"}]),
+                image(PANEL_ART + "close_button.svg", raycast=True), {"type": "SoundButton"}]),
             ui("Shelf", rect((0.5, 0.5), (0.5, 0.5), (0, 10), (568, 520)), None, slots + [
                 ui("Empty", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (480, 220)), [
                     dict(text("仓库还是空的\n<size=28>在空地上种下种子，成熟后点一下土地收获，作物就会放进这里</size>",
                               36, "#8D4E1A"), lineSpacing=1.2)], active=False)]),
             ui("BtnOk", rect((0.5, 0), (0.5, 0), (0, 28), (280, 96), (0.5, 0)), [
-                image(PANEL_ART + "ok_button.svg", raycast=True), {"type": "Button"}], [
+                image(PANEL_ART + "ok_button.svg", raycast=True), {"type": "SoundButton"}], [
                 ui("Text", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text("知道了", 36, "#FFFFFF")])]),
         ]),
     ])

@@ -142,12 +142,12 @@ def label(value, size, color, name="Text", pos=(0, 0), box=(480, 60), bold=False
 
 
 def button(name, text, pos, art="btn_blue.svg", size=(260, 90), size_text=32, anchor=(0.5, 0.5), active=True):
-    return ui(name, rect(pos, size, anchor), [sliced(COMMON + art, True, 40), {"type": "Button"}],
+    return ui(name, rect(pos, size, anchor), [sliced(COMMON + art, True, 40), {"type": "SoundButton"}],
               [label(text, size_text, "#FFFFFF", "Label", (0, 4), (size[0] - 30, 56), True)], active)
 
 
 def close_button(name, pos, anchor=(1, 1)):
-    return ui(name, rect(pos, (76, 76), anchor), [image(COMMON + "close.svg", True), {"type": "Button"}])
+    return ui(name, rect(pos, (76, 76), anchor), [image(COMMON + "close.svg", True), {"type": "SoundButton"}])
 
 
 def window(width, height, title, children, pos=(0, 0)):
@@ -168,7 +168,8 @@ def panel(name, fields, children, dim="#0A1A3ACC"):
 
 def mix_view(name, pos, size, anchor=(0.5, 1), pivot=(0.5, 1)):
     """A mixed-view advert's place: the ad stand-in draws over it; the background shows under a shown advert."""
-    return ui(name, rect(pos, size, anchor, pivot), [{"type": "AdMixViewView", "m_ObjViewbg": "Bg"}], [
+    # Paths in a template start at its root: the view stands on the panel's root.
+    return ui(name, rect(pos, size, anchor, pivot), [{"type": "AdMixViewView", "m_ObjViewbg": name + "/Bg"}], [
         ui("Bg", FULL, [{"type": "Image", "color": "#FFFFFF80", "raycastTarget": False}], active=False)])
 
 
@@ -178,8 +179,8 @@ OUT = {}
 OUT["CreditPanels_Common/CreditTopEntryPanel/CreditTopEntryPanel.json"] = panel(
     "CreditTopEntryPanel", {"m_BtnEnter": "BtnEnter"}, [
         # In the gap between the first two rows of plots, at the screen's left edge.
-        ui("BtnEnter", rect((54, 25), (92, 92), (0, 0.5)), [image(HUB + "entry.svg", True), {"type": "Button"}], [
-            ui("Name", rect((0, 2), (120, 34), (0.5, 0), (0.5, 0)), [
+        ui("BtnEnter", rect((54, 25), (92, 92), (0, 0.5)), [image(HUB + "entry.svg", True), {"type": "SoundButton"}], [
+            ui("Name", rect((0, 2), (100, 34), (0.5, 0), (0.5, 0)), [
                 {"type": "Text", "text": "现金中心", "fontSize": 20, "color": "#FFFFFF", "alignment": "MiddleCenter",
                  "fontStyle": "Bold", "raycastTarget": False},
                 {"type": "Outline", "effectColor": "#8E1F16", "effectDistance": [2, -2]}]),
@@ -188,7 +189,7 @@ OUT["CreditPanels_Common/CreditTopEntryPanel/CreditTopEntryPanel.json"] = panel(
 
 
 def tile(name, text, icon, pos, active=True, size=(196, 196)):
-    return ui(name, rect(pos, size), [sliced(HUB + "tile.svg", True, 40), {"type": "Button"}], [
+    return ui(name, rect(pos, size), [sliced(HUB + "tile.svg", True, 40), {"type": "SoundButton"}], [
         ui("Icon", rect((0, 22), (96, 96)), [image(HUB + icon)]),
         label(text, 28, BROWN, "Label", (0, -62), (190, 44), True),
     ], active)
@@ -209,11 +210,11 @@ OUT["CreditPanels_Blue/CreditMainPanel/CreditMainPanel_Blue.json"] = panel("Cred
     "m_BtnMoreAd": "BtnMoreAd", "m_BtnReport": "Header/BtnReport",
     **{"m_" + name: "Grid/" + name for name, _, _ in TILES}}, [
     ui("Top", rect((0, -10), (720, 100), (0.5, 1), (0.5, 1)), None, [
-        ui("BtnBack", rect((60, 0), (76, 76), (0, 0.5)), [image(COMMON + "back.svg", True), {"type": "Button"}]),
+        ui("BtnBack", rect((60, 0), (76, 76), (0, 0.5)), [image(COMMON + "back.svg", True), {"type": "SoundButton"}]),
         label("现金中心", 40, BLUE, "Title", (0, 0), (400, 70), True),
     ]),
     ui("Header", rect((0, -120), (640, 300), (0.5, 1), (0.5, 1)), [image(HUB + "header.svg")], [
-        ui("BtnInfo", rect((80, -70), (104, 104), (0, 1)), [image(HUB + "avatar.svg", True), {"type": "Button"}]),
+        ui("BtnInfo", rect((80, -70), (104, 104), (0, 1)), [image(HUB + "avatar.svg", True), {"type": "SoundButton"}]),
         label("用户", 30, "#FFFFFF", "TxtName", (300, -60), (300, 50), True, "MiddleLeft", (0, 1)),
         label("点击头像查看账号", 22, "#DCEBFF", "Hint", (300, -98), (300, 36), False, "MiddleLeft", (0, 1)),
         ui("Tokens", rect((-110, -20), (360, 90), (0.5, 0.5)), None, [
@@ -226,7 +227,7 @@ OUT["CreditPanels_Blue/CreditMainPanel/CreditMainPanel_Blue.json"] = panel("Cred
     ]),
     ui("Grid", rect((0, -10), (640, 440)), None, grid),
     ui("BtnMoreAd", rect((0, 250), (600, 120), (0.5, 0)), [sliced(COMMON + "btn_orange.svg", True, 40),
-                                                          {"type": "Button"}], [
+                                                          {"type": "SoundButton"}], [
         ui("Icon", rect((-220, 4), (80, 80)), [image(HUB + "icon_video.svg")]),
         label("看视频领红包", 36, "#FFFFFF", "Label", (30, 18), (380, 50), True),
         label("每天最多5次，金币立即到账", 22, "#FFF3D6", "Desc", (30, -22), (380, 36)),
@@ -246,7 +247,7 @@ def toggle(name, text, pos):
 
 def link(name, text, pos):
     return ui(name, rect(pos, (200, 50)), [{"type": "Image", "color": "#00000000", "raycastTarget": True},
-                                           {"type": "Button"}],
+                                           {"type": "SoundButton"}],
               [label(text, 26, BLUE, "Label", (0, 0), (200, 50))])
 
 
@@ -262,7 +263,7 @@ OUT["CreditPanels_Common/CreditInfoPanel/CreditInfoPanel.json"] = panel("CreditI
         close_button("BtnClose", (-10, -10)),
         ui("Portrait", rect((0, 230), (140, 140)), None, [
             ui("Default", FULL, [image(HUB + "avatar.svg")]),
-            ui("Net", FULL, [{"type": "Image", "raycastTarget": False},
+            ui("Net", FULL, [{"type": "RawImage", "raycastTarget": False},
                              {"type": "NetImageView", "m_Image": "Window/Portrait/Net"}], active=False),
         ]),
         label("用户", 34, BROWN, "TxtName", (0, 130), (520, 50), True),
@@ -297,7 +298,7 @@ OUT["CreditPanels_Blue/CreditCommonPopPanel/CreditCommonPopPanel_Blue.json"] = p
 OUT["CreditPanels_Blue/CreditPoptipPanel/CreditPoptipPanel.json"] = panel("CreditPoptipPanel", {
     "m_BtnBg": "BtnBg", "m_TxtTitle": "Window/TitleBar/Title", "m_TxtDesc": "Window/TxtDesc",
     "m_TextBtn": "Window/BtnConfirm/Label", "m_BtnConfirm": "Window/BtnConfirm", "m_BtnClose": "Window/BtnClose"}, [
-    ui("BtnBg", FULL, [{"type": "Image", "color": "#00000000", "raycastTarget": True}, {"type": "Button"}]),
+    ui("BtnBg", FULL, [{"type": "Image", "color": "#00000000", "raycastTarget": True}, {"type": "SoundButton"}]),
     window(560, 460, "提示", [
         close_button("BtnClose", (-10, -10)),
         label("", 30, BROWN, "TxtDesc", (0, 30), (480, 200)),
@@ -321,7 +322,7 @@ def coin(i, x):
     return ui(name, rect((x, -300), (120, 120), (0.5, 1)),
               [{"type": "CreditPopPrizeItemBase", "m_BtnCoin": "Coins/%s" % name,
                 "m_TxtGas": "Coins/%s/TxtGas" % name},
-               {"type": "Image", "color": "#00000000", "raycastTarget": True}, {"type": "Button"}], [
+               {"type": "Image", "color": "#00000000", "raycastTarget": True}, {"type": "SoundButton"}], [
         ui("Icon", rect((0, 8), (100, 100)), [image(HUB + "coin.svg")]),
         ui("TxtGas", rect((0, -58), (140, 40)), [
             {"type": "Text", "text": "+10", "fontSize": 28, "color": "#FFFFFF", "alignment": "MiddleCenter",
@@ -346,7 +347,7 @@ OUT["CreditPanels_Common/CreditPopPrizePanel/CreditPopPrizePanel.json"] = panel(
 OUT["CreditPanels_Common/CreditMixAdDisplayPanel/CreditMixAdDisplayPanel.json"] = panel(
     "CreditMixAdDisplayPanel", {"m_BtnBack": "BtnBack", "m_AdView": "AdView"}, [
         mix_view("AdView", (0, 0), (680, 1000), (0.5, 0.5), (0.5, 0.5)),
-        close_button("BtnBack", (-30, -40)),
+        close_button("BtnBack", (-50, -50)),
     ])
 
 # ---- Ad test panels ----

@@ -78,7 +78,7 @@ def button_label(value, size, pos=(0, 8), width=170):
 
 
 def round_button(name, sprite, r, children=None):
-    return ui(name, r, [image(ART + sprite, raycast=True, preserveAspect=True), {"type": "Button"}], children)
+    return ui(name, r, [image(ART + sprite, raycast=True, preserveAspect=True), {"type": "SoundButton"}], children)
 
 
 def bar(width, height, value_size):
@@ -96,7 +96,7 @@ def line_view(path, index, width, icon_scale, icon_y, bar_height, value_size, st
     node_path = f"{path}/Item{index}"
     x = start + width / 2 + index * (width + 4)
     return ui(f"Item{index}", rect((0, 0), (0, 0), (x, 0), (width, 100), (0.5, 0)),
-              [image(color="#FFFFFF00", raycast=True), {"type": "Button", "transition": "None"},
+              [image(color="#FFFFFF00", raycast=True), {"type": "SoundButton", "transition": "None"},
                {"type": "OrderItem", "m_BtnSelf": node_path, "m_ImgIcon": f"{node_path}/Icon",
                 "m_ImgProgress": f"{node_path}/Bar", "m_TmpProgress": f"{node_path}/Progress"}],
               [ui("Icon", rect((0.5, 1), (0.5, 1), (0, icon_y), (120, 120), (0.5, 1)), [image(preserveAspect=True)],
@@ -105,6 +105,21 @@ def line_view(path, index, width, icon_scale, icon_y, bar_height, value_size, st
 
 
 # ---- The main panel ----
+
+CLICK = "Resources/Sounds/Sound_Button"
+
+
+def tap_counting(node):
+    """The main screen's buttons are toolkit buttons with the click: each tap on one also counts for the
+    advert pacing, as a tap on the farm does."""
+    for c in node.get("components", []):
+        if c.get("type") in ("Button", "SoundButton"):
+            c["type"] = "GButton"
+            c["AudioClipName"] = CLICK
+    for child in node.get("children", []):
+        tap_counting(child)
+    return node
+
 
 def put_on_main_root(panels, *nodes):
     """Puts each node on the main panel's Root, in place of the child of its name or after the others
@@ -121,13 +136,13 @@ def put_on_main_root(panels, *nodes):
                 break
         else:
             kids.append(node)
-    write(path, panel)
+    write(path, tap_counting(panel))
 
 
 def top():
     return ui("Top", rect((0, 1), (1, 1), (0, -20), (0, 150), (0.5, 1)), [], [
         round_button("BtnPerson", "avatar.svg", rect((0, 1), (0, 1), (20, -6), (112, 112), (0, 1)), [
-            ui("Name", rect((0.5, 0), (0.5, 0), (0, 4), (160, 36), (0.5, 1)),
+            ui("Name", rect((0.5, 0), (0.5, 0), (0, 4), (120, 36), (0.5, 1)),
                [text("我的农场", 24), outline("#5A3A1E")])]),
         ui("Diamond", rect((0, 1), (0, 1), (148, -24), (212, 64), (0, 1)), [panel_image("#2D6A4FB0")], [
             ui("Icon", rect((0, 0.5), (0, 0.5), (34, 2), (60, 60)),
@@ -151,7 +166,7 @@ def top():
                [text("0.00元", 28, "#FFF3C4"), outline("#7B1E14")]),
         ]),
         ui("BtnWithdraw", rect((0, 1), (0, 1), (420, -96), (140, 56), (0, 1)),
-           [panel_image("#FFC247", raycast=True), outline("#E08A1E", 3), {"type": "Button"}],
+           [panel_image("#FFC247", raycast=True), outline("#E08A1E", 3), {"type": "SoundButton"}],
            [ui("Label", stretch(), [text("提现", 30, BROWN)])]),
         ui("ToggleMusic", rect((1, 1), (1, 1), (-20, -22), (84, 84), (1, 1)),
            [image(ART + "music.svg", raycast=True, preserveAspect=True),
@@ -193,7 +208,7 @@ def chat_ctrl():
         {"type": "MainChatCtrl", "m_BtnSelf": f"{path}/Face", "m_ObjFinger": f"{path}/Finger",
          "m_ObjTips0": f"{path}/Tips0", "m_ObjTips1": f"{path}/Tips1"},
     ], [
-        ui("Face", stretch(), [image(ART + "customer.svg", raycast=True, preserveAspect=True), {"type": "Button"}], [
+        ui("Face", stretch(), [image(ART + "customer.svg", raycast=True, preserveAspect=True), {"type": "SoundButton"}], [
             ui("Dot", rect((1, 1), (1, 1), (4, 4), (30, 30), (1, 1)), [image(ART + "dot.svg", preserveAspect=True)]),
         ]),
         tip_bubble("Tips0", "有新订单啦，快来看看！"),
@@ -223,7 +238,7 @@ def orders_root():
         ui("Content", stretch(), [], [
             ui("Desc", rect((0, 1), (0, 1), (14, -8), (190, 44), (0, 1)), [text("完成1级订单", 24, BROWN, "MiddleLeft")]),
             ui("BtnOk", rect((1, 1), (1, 1), (-10, -8), (140, 44), (1, 1)),
-               [panel_image("#FF8A3D", raycast=True, border=22), outline("#D9622B", 2), {"type": "Button"}],
+               [panel_image("#FF8A3D", raycast=True, border=22), outline("#D9622B", 2), {"type": "SoundButton"}],
                [ui("Label", stretch(), [text("获得1元", 22), outline("#B5520E")])]),
             ui("Lines", rect((0, 0), (1, 0), (0, 6), (-14, 106), (0.5, 0)), [],
                [line_view(lines, i, 64, 0.4, 0, 12, 18) for i in range(LINE_VIEWS)]),
@@ -243,7 +258,7 @@ def bottom():
         chat_ctrl(),
         orders_root(),
         round_button("BtnBoost", "boost.svg", rect((1, 0), (1, 0), (-22, 52), (104, 104), (1, 0)), [
-            label("一键加速", 26, rect((0.5, 0), (0.5, 0), (0, 4), (160, 40), (0.5, 1)), BROWN, None)]),
+            label("一键加速", 26, rect((0.5, 0), (0.5, 0), (0, 4), (124, 40), (0.5, 1)), BROWN, None)]),
     ])
 
 
@@ -286,13 +301,13 @@ def info_item():
             ui("Sum", rect((0, 0), (1, 1), (20, 0), (-40, 0)), [text("1元", 26, "#E8312A", "MiddleLeft")]),
         ]),
     ] + [ui(name, rect((1, 1), (1, 1), (-14, -10), (128, 44), (1, 1)),
-            [panel_image(color, raycast=True, border=22), outline(edge, 2), {"type": "Button", "transition": "None"}],
+            [panel_image(color, raycast=True, border=22), outline(edge, 2), {"type": "SoundButton", "transition": "None"}],
             [ui("Icon", rect((0, 0.5), (0, 0.5), (22, 0), (30, 30)), [image(INFO_ART + icon, preserveAspect=True)]),
              ui("Label", stretch((30, 0), (14, 0)), [text(words, 22)])], active=False)
          for name, words, color, edge, icon in BADGES] + [
         ui("Lines", rect((0, 0), (1, 0), (0, 10), (-30, 112), (0.5, 0)), [],
            [line_view(lines, i, 100, 0.46, 0, 14, 20, 12) for i in range(LINE_VIEWS)]),
-    ])
+    ], active=False)  # the list's template: only its copies are shown
 
 
 def info_panel():
@@ -315,7 +330,7 @@ def info_panel():
             ui("Title", rect((0, 1), (1, 1), (0, -16), (-40, 80), (0.5, 1)),
                [text("订单详情", 44), outline("#4E8A2E", 3)]),
             ui("BtnClose", rect((1, 1), (1, 1), (16, 16), (76, 76), (1, 1)),
-               [image(INFO_ART + "close.svg", raycast=True, preserveAspect=True), {"type": "Button"}]),
+               [image(INFO_ART + "close.svg", raycast=True, preserveAspect=True), {"type": "SoundButton"}]),
             ui("Header", rect((0, 1), (1, 1), (0, -126), (-40, 170), (0.5, 1)),
                [panel_image("#FFE9A8", border=30), outline("#F2C14E", 2)], [
                 ui("Level", rect((0, 1), (1, 1), (0, -10), (-40, 48), (0.5, 1)),
@@ -323,7 +338,7 @@ def info_panel():
                 ui("Cur", rect((0, 0), (0.5, 0), (0, 14), (0, 100), (0.5, 0)), [], [
                     ui("Caption", rect((0, 1), (1, 1), (0, 0), (0, 34), (0.5, 1)),
                        [text("本单奖励", 24, "#B0723A", bold=False)]),
-                    ui("Sum", rect((0.5, 0), (0.5, 0), (-14, 0), (150, 64), (1, 0)),
+                    ui("Sum", rect((0.5, 0), (0.5, 0), (-14, 0), (150, 66), (1, 0)),
                        [text("1", 56, "#E8312A", "MiddleRight")]),
                     ui("Unit", rect((0.5, 0), (0.5, 0), (-12, 6), (60, 44), (0, 0)),
                        [text("元", 30, "#E8312A", "MiddleLeft")]),
@@ -353,7 +368,7 @@ def main():
         for child in old.get("children", []):
             if child.get("name") == "Root":
                 existing = child.get("children", [])
-    write(main_path, main_panel(existing))
+    write(main_path, tap_counting(main_panel(existing)))
     write(os.path.join(PANELS, "OrderInfoPanel", "OrderInfoPanel.json"), info_panel())
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the farm's short sound effects as small WAV files (22050 Hz, mono,
 16 bit): "ripe" (a bright rising arpeggio), "boost_normal" (an upward sweep),
-"diamond" (sparkling chimes), "boost_all" (two rising sweeps and a chime) and "grow" (a soft pop);
+"diamond" (sparkling chimes), "boost_all" (two rising sweeps and a chime), "grow" (a soft pop)
+and "Sound_Button", the buttons' click (a short wooden tick);
 and the background music "Music_Bg", an eight-second loop of a plucked melody over bass and
 soft chords (C, Am, F, G) that repeats without a seam.
 
@@ -61,6 +62,20 @@ SOUNDS = {
                               (0.4, tone(1568, 0.15, 0.25)), (0.5, tone(2093, 0.25, 0.25))], 0.8),
     "grow": lambda: mix([(0.0, sweep(220, 520, 0.12, 0.5)), (0.05, tone(660, 0.12, 0.3))], 0.22),
 }
+
+
+def click():
+    # A knock with a quick fall in pitch, then a faint ring: short enough for fast taps.
+    out, phase = [], 0.0
+    for i in range(int(RATE * 0.06)):
+        t = i / RATE
+        f = 900 + 1500 * math.exp(-t * 180)
+        phase += 2 * math.pi * f / RATE
+        out.append(0.6 * math.sin(phase) * math.exp(-t * 90) + 0.1 * math.sin(2 * math.pi * 2600 * t) * math.exp(-t * 60))
+    return out
+
+
+SOUNDS["Sound_Button"] = click
 
 
 def midi(note):

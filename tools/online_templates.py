@@ -155,7 +155,7 @@ SIGNED_MATERIAL = {"asset": "Material", "shader": "UI/ProgressTint",
 def button(name, r, sprite, caption, edge="#B5520E", icon=None):
     """A picture button with its caption; an icon sits left of the caption."""
     label = ui("Label", stretch((0, 0), (22 if icon else 0, 4)), [text(caption, 34), outline(edge, 2)])
-    return ui(name, r, [image(sprite, raycast=True), {"type": "Button"}], ([icon] if icon else []) + [label])
+    return ui(name, r, [image(sprite, raycast=True), {"type": "SoundButton"}], ([icon] if icon else []) + [label])
 
 
 def day_item(i, x, y, width):
@@ -196,7 +196,7 @@ def box(i, x):
     ], [
         ui("Glow", rect((0.5, 0.5), (0.5, 0.5), (0, 22), (150, 150)), [image(ART + "glow.svg")], active=False),
         ui("Btn", rect((0.5, 0.5), (0.5, 0.5), (0, 22), (78, 92)),
-           [image(ART + "packet.svg", raycast=True, preserveAspect=True), {"type": "Button"}]),
+           [image(ART + "packet.svg", raycast=True, preserveAspect=True), {"type": "SoundButton"}]),
         ui("Gift", rect((0.5, 0.5), (0.5, 0.5), (0, 22), (78, 92)),
            [image(ART + "packet_open.svg", preserveAspect=True)], active=False),
         ui("Rot", rect((0.5, 0.5), (0.5, 0.5), (30, 58), (38, 38)), [
@@ -253,7 +253,7 @@ def sign_panel():
                 ui("Title", rect((0, 0), (1, 1), (0, 8), (-100, -30)), [text("七日签到", 42), outline("#BF360C", 3)]),
             ]),
             ui("BtnClose", rect((1, 1), (1, 1), (18, 18), (76, 76), (1, 1)),
-               [image(ART + "close.svg", raycast=True, preserveAspect=True), {"type": "Button"}]),
+               [image(ART + "close.svg", raycast=True, preserveAspect=True), {"type": "SoundButton"}]),
             ui("Sub", rect((0, 1), (1, 1), (0, -76), (-40, 40), (0.5, 1)),
                [text("连续签到7天，第2天、第7天领现金", 24, "#B0723A", bold=False)]),
             days(),
@@ -274,7 +274,7 @@ def sign_panel():
             ]),
             online_row(),
             ui("BtnGetCash", rect((0.5, 0), (0.5, 0), (0, 30), (320, 96), (0.5, 0)),
-               [image(raycast=True), {"type": "Button"}],
+               [image(raycast=True), {"type": "SoundButton"}],
                [ui("Label", stretch((0, 0), (0, 6)), [text("领取红包", 36), outline("#B5520E", 2)])]),
         ]),
     ])
@@ -298,13 +298,13 @@ def online_panel():
             ]),
             ui("Packet", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (200, 236)),
                [image(ART + "packet.svg", preserveAspect=True)]),
-            ui("Cash", rect((0, 0.5), (1, 0.5), (0, -100), (-60, 50)), [text("在线奖励红包已到账，看视频收下吧", 26, BROWN)]),
+            ui("Cash", rect((0, 0.5), (1, 0.5), (0, -88), (-60, 50)), [text("在线奖励红包已到账，看视频收下吧", 26, BROWN)]),
             ui("BtnDouble", rect((0.5, 0), (0.5, 0), (0, 110), (320, 96), (0.5, 0)),
-               [image(ART + "btn_orange.svg", raycast=True), {"type": "Button"}], [
+               [image(ART + "btn_orange.svg", raycast=True), {"type": "SoundButton"}], [
                 ui("Video", rect((0, 0.5), (0, 0.5), (34, 4), (40, 33)), [image(ART + "video.svg")]),
                 ui("Label", stretch((0, 0), (22, 4)), [text("看视频收下", 34), outline("#B5520E", 2)])]),
             ui("BtnGet", rect((0.5, 0), (0.5, 0), (0, 40), (260, 50), (0.5, 0)),
-               [image(color="#FFFFFF00", raycast=True), {"type": "Button"}],
+               [image(color="#FFFFFF00", raycast=True), {"type": "SoundButton"}],
                [ui("Label", stretch(), [text("放弃红包", 26, "#B0723A", bold=False)])]),
         ]),
     ])
@@ -316,7 +316,7 @@ def main_button():
     return ui("Online", rect((1, 0.5), (1, 0.5), (-150, 340), (140, 170), (1, 0.5)),
               [{"type": "BtnOnline", "m_BtnMain": f"{path}/BtnOnline"}], [
         ui("BtnOnline", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (112, 112)),
-           [image(ART + "online.svg", raycast=True, preserveAspect=True), {"type": "Button"}], [
+           [image(ART + "online.svg", raycast=True, preserveAspect=True), {"type": "SoundButton"}], [
             ui("Label", rect((0.5, 0), (0.5, 0), (0, 6), (160, 40), (0.5, 1)), [text("在线红包", 26, BROWN)]),
         ]),
     ])

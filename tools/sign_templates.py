@@ -102,7 +102,7 @@ DAILY_ART = {
 
 def button(name, r, sprite, caption, size=32, edge="#B5520E", icon=None, active=True):
     label = ui("Label", stretch((0, 0), (22 if icon else 0, 4)), [text(caption, size), outline(edge, 2)])
-    return ui(name, r, [image(sprite, raycast=True), {"type": "Button"}], ([icon] if icon else []) + [label],
+    return ui(name, r, [image(sprite, raycast=True), {"type": "SoundButton"}], ([icon] if icon else []) + [label],
               active=active)
 
 
@@ -117,7 +117,7 @@ def window(size, title, children, y=-10):
             ui("Title", rect((0, 0), (1, 1), (0, 8), (-100, -30)), [text(title, 42), outline("#BF360C", 3)]),
         ]),
         ui("BtnClose", rect((1, 1), (1, 1), (18, 18), (76, 76), (1, 1)),
-           [image(FRAME + "close.svg", raycast=True, preserveAspect=True), {"type": "Button"}]),
+           [image(FRAME + "close.svg", raycast=True, preserveAspect=True), {"type": "SoundButton"}]),
     ] + children)
 
 
@@ -160,7 +160,7 @@ def day_tab(i, x):
         ], active=active)
 
     return ui(f"Day{i}", rect((0, 0.5), (0, 0.5), (x, 0), (84, 120)), [
-        image(color="#FFFFFF00", raycast=True), {"type": "Button", "transition": "None"},
+        image(color="#FFFFFF00", raycast=True), {"type": "SoundButton", "transition": "None"},
         {"type": "DayToggleItem", "m_SelectRoot": f"{path}/On", "m_UnselectRoot": f"{path}/Off",
          "m_SelectDayLabel": f"{path}/On/Day", "m_UnSelectDayLabel": f"{path}/Off/Day",
          "m_SelectCashLabel": f"{path}/On/Cash", "m_UnSelectCashLabel": f"{path}/Off/Cash", "m_Button": path},
@@ -238,7 +238,7 @@ def phone_day(i, x, y, width):
     ], [
         ui("Glow", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (width + 70, 230)), [image(FRAME + "glow.svg")],
            active=False),
-        ui("Bg", stretch(), [dict(bg, raycastTarget=True), {"type": "Button"}], [
+        ui("Bg", stretch(), [dict(bg, raycastTarget=True), {"type": "SoundButton"}], [
             ui("Phone", rect((0.5, 0.5), (0.5, 0.5), (0, 4), (56, 70)),
                [image(PHONE_ART + "phone.svg", preserveAspect=True)]),
             ui("Reward", rect((0, 0), (1, 0), (0, 10), (0, 32), (0.5, 0)),

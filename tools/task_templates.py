@@ -46,7 +46,7 @@ def button(name, sprite, r, children=None, active=True, sliced=False):
     img = image(sprite, raycast=True)
     if sliced:
         img.update(imageType="Sliced", sliceBorder=[40, 40, 40, 40])
-    return ui(name, r, [img, {"type": "Button"}], children, active)
+    return ui(name, r, [img, {"type": "SoundButton"}], children, active)
 
 
 def pop_animator(path="Window"):
@@ -250,7 +250,7 @@ def daily_row(base):
         button("BtnClaim", TASK_ART + "btn_claim.svg", rect((1, 0.5), (1, 0.5), (-16, 0), (150, 64), (1, 0.5)),
                [label("Label", "领取", 28, stretch(pos=(0, 2)), "#FFFFFF", "#C9661A")], active=False),
         ui("End", rect((1, 0.5), (1, 0.5), (-16, 0), (150, 64), (1, 0.5)),
-           [image(TASK_ART + "done.svg"), {"type": "Button", "interactable": False}],
+           [image(TASK_ART + "done.svg"), {"type": "SoundButton", "interactable": False}],
            [label("Label", "已完成", 24, rect((0, 0), (1, 1), (14, 0), (-30, 0)), "#9A938A")], active=False),
     ]
     return ui("DailyItem", rect((0, 1), (1, 1), (0, 0), (0, 104), (0.5, 1)),
@@ -466,7 +466,8 @@ def side_button(name, side, y, sprite, caption, component, badge_dot):
     x, width = (2, 100) if side == "left" else (-20, 140)
     btn_path = f"Root/{name}/Btn"
     comp = {"type": component, "m_Btnself": btn_path}
-    children = [label("Label", caption, 22, rect((0.5, 0), (0.5, 0), (0, 4), (150, 32), (0.5, 1)), "#FFFFFF",
+    # The caption's box no wider than the button's column, so it stays on the screen.
+    children = [label("Label", caption, 22, rect((0.5, 0), (0.5, 0), (0, 4), (width - 4, 32), (0.5, 1)), "#FFFFFF",
                       "#5A3A1E")]
     if badge_dot:
         comp["m_ObjTips"] = btn_path + "/Tips"
@@ -474,7 +475,7 @@ def side_button(name, side, y, sprite, caption, component, badge_dot):
                            [image("Resources/UI/Panels/MainPanel/dot.svg")], active=False))
     return ui(name, rect(anchor, anchor, (x, y), (width, 120), anchor), [comp], [
         ui("Btn", rect((0.5, 1), (0.5, 1), (0, 0), (84, 84), (0.5, 1)),
-           [image(sprite, raycast=True, preserveAspect=True), {"type": "Button"}], children)])
+           [image(sprite, raycast=True, preserveAspect=True), {"type": "SoundButton"}], children)])
 
 
 def write_main_buttons():

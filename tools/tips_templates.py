@@ -153,13 +153,13 @@ def button(name, label, pos, art="btn_green.svg", size=(280, 100)):
     # A video button keeps its label clear of the play mark at its left.
     video = art == "btn_video.svg"
     offset, box = ((30, 4), (size[0] - 100, 60)) if video else ((0, 4), (size[0] - 40, 60))
-    return ui(name, rect(pos, size), [image(art, raycast=True), {"type": "Button"}],
+    return ui(name, rect(pos, size), [image(art, raycast=True), {"type": "SoundButton"}],
               [text(label, 30 if video else 34, "#FFFFFF", "Label", offset, box, "Bold")])
 
 
 def close_button(height):
     return ui("BtnClose", rect((272, height / 2 - 24), (76, 76)),
-              [image("close.svg", raycast=True), {"type": "Button"}])
+              [image("close.svg", raycast=True), {"type": "SoundButton"}])
 
 
 def animator():
@@ -220,7 +220,7 @@ TIPS["Boost"] = tip("Boost", "立即加速", 640, [
     icon("boost.svg", (0, 150), (160, 160)),
     desc("所有生长中的作物立即成长10分钟", (0, 30), (520, 60)),
     ui("NoDiamond", rect((0, -90), (560, 110)), None, [
-        ui("BtnSpeed", rect((-140, 0), (250, 100)), [image("btn_green.svg", raycast=True), {"type": "Button"}], [
+        ui("BtnSpeed", rect((-140, 0), (250, 100)), [image("btn_green.svg", raycast=True), {"type": "SoundButton"}], [
             icon("diamond.svg", (-70, 4), (54, 48)),
             text("100", 36, "#FFFFFF", "Label", (26, 4), (120, 60), "Bold"),
         ]),

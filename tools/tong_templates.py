@@ -30,8 +30,9 @@ def top(y, size, anchor_x=0.5, pivot=(0.5, 1)):
     return rect((anchor_x, 1), (anchor_x, 1), y, size, pivot)
 
 
-def pill_button(name, caption, r, colour, size=30, active=True):
-    return ui(name, r, [panel_image(colour, raycast=True, border=30), {"type": "Button"}],
+def pill_button(name, caption, r, colour, size=30, active=True, click=True):
+    """click=False: a plain button, whose panel plays the default click itself."""
+    return ui(name, r, [panel_image(colour, raycast=True, border=30), {"type": "SoundButton" if click else "Button"}],
               [ui("Label", stretch(), [text(caption, size), outline("#00000055")])], active=active)
 
 
@@ -61,7 +62,7 @@ def tab_page(level):
     # The page is two levels above the item root: Page / Viewport / Items. Both pages start
     # shown so the panel finds their items; it hides the second tab's page itself.
     items = ITEM_ROOT.format(level)
-    return ui(f"PageLevel{level}", rect((0.5, 0), (0.5, 0), (0, 150), (660, 230), (0.5, 0)),
+    return ui(f"PageLevel{level}", rect((0.5, 0), (0.5, 0), (0, 140), (660, 230), (0.5, 0)),
               [panel_image("#FFE9C2", border=30)],
               [ui("Viewport", stretch((20, 20)), [
                   {"type": "RectMask2D"},
@@ -80,7 +81,7 @@ def bubble():
     """The bubble template: a gold star with its value, floated above an item."""
     path = "Window/BubbleBase"
     return ui("BubbleBase", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (80, 88)), [
-        image(f"{TONG_ART}/tong_bubble.svg", raycast=True), {"type": "Button"},
+        image(f"{TONG_ART}/tong_bubble.svg", raycast=True), {"type": "SoundButton"},
         {"type": "CreditTongBubbleContri", "m_BtnGet": path, "m_TxtVal": f"{path}/Val"},
     ], [ui("Val", rect((0, 0), (1, 0), (0, 4), (30, 30), (0.5, 0)),
            [text("+0", 24, "#E53935"), {"type": "Outline", "effectColor": "#FFFFFF", "effectDistance": [2, -2]}])],
@@ -88,7 +89,8 @@ def bubble():
 
 
 def tab(name, caption, x, on):
-    return ui(name, rect((0.5, 0), (0.5, 0), (x, 390), (320, 64), (0.5, 0)), [
+    # Below the collect-all button, clear of it.
+    return ui(name, rect((0.5, 0), (0.5, 0), (x, 372), (320, 64), (0.5, 0)), [
         panel_image(ORANGE if on else "#F4C58E", raycast=True, border=30),
         {"type": "Toggle", "isOn": on},
     ], [ui("Label", stretch(), [text(caption, 28, "#FFFFFF" if on else BROWN)])])
@@ -119,10 +121,10 @@ def tong_panel():
         ui("Ribbon", top((0, 40), (460, 96)), [panel_image(RED, border=40)],
            [ui("Title", stretch(), [text("师徒好友", 44), outline("#8E1B12", 3)])]),
         ui("BtnClose", top((-10, 30), (72, 72), 1, (1, 1)),
-           [panel_image("#C0562C", raycast=True, border=36), {"type": "Button"}],
+           [panel_image("#C0562C", raycast=True, border=36), {"type": "SoundButton"}],
            [ui("X", stretch(), [text("×", 48)])]),
         ui("BtnHelpOpen", top((16, -70), (120, 50), 0, (0, 1)),
-           [panel_image("#F4C58E", raycast=True, border=25), {"type": "Button"}],
+           [panel_image("#F4C58E", raycast=True, border=25), {"type": "SoundButton"}],
            [ui("Label", stretch(), [text("规则", 26, BROWN)])]),
         # The contribution card.
         ui("ContriCard", top((0, -130), (620, 380)), [panel_image("#FFFFFF", border=30)], [
@@ -207,7 +209,7 @@ def tong_dialog():
            [text("邀请好友一起种田，好友看视频你就能获得贡献值，贡献值可以兑换现金红包！", 30, BROWN, bold=False)]),
         pill_button("BtnInvite", "去邀请", rect((0.5, 0), (0.5, 0), (0, 40), (300, 90), (0.5, 0)), GREEN, 36),
         ui("BtnClose", top((-6, 24), (68, 68), 1, (1, 1)),
-           [panel_image("#C0562C", raycast=True, border=34), {"type": "Button"}],
+           [panel_image("#C0562C", raycast=True, border=34), {"type": "SoundButton"}],
            [ui("X", stretch(), [text("×", 44)])]),
     ])
     return pop_root("TongDialogPanel", {"type": "TongDialogPanel", "m_InviteBtn": "Window/BtnInvite",
@@ -220,7 +222,7 @@ def info_line(name, y, value):
 
 
 def link_button(name, caption, y):
-    return ui(name, top((0, y), (520, 70)), [panel_image("#FFE9C2", raycast=True, border=24), {"type": "Button"}],
+    return ui(name, top((0, y), (520, 70)), [panel_image("#FFE9C2", raycast=True, border=24), {"type": "SoundButton"}],
               [ui("Label", stretch((40, 0)), [text(caption, 28, BROWN, "MiddleLeft")]),
                ui("Arrow", rect((1, 0.5), (1, 0.5), (-24, 0), (40, 40), (1, 0.5)), [text(">", 30, "#C98A4B")])])
 
@@ -235,7 +237,7 @@ def personal_panel():
         ui("Ribbon", top((0, 40), (420, 90)), [panel_image(ORANGE, border=40)],
            [ui("Title", stretch(), [text("个人中心", 40), outline("#A4501B", 3)])]),
         ui("BtnClose", top((-6, 24), (68, 68), 1, (1, 1)),
-           [panel_image("#C0562C", raycast=True, border=34), {"type": "Button"}],
+           [panel_image("#C0562C", raycast=True, border=34), {"type": "SoundButton"}],
            [ui("X", stretch(), [text("×", 44)])]),
         ui("Head", top((0, -80), (140, 140)), [panel_image("#FFE0B2", border=60)], [
             ui("Default", stretch((30, 30)), [text("农", 64, "#F0A35E")]),
@@ -244,12 +246,12 @@ def personal_panel():
         info_line("Name", -240, "微信名："),
         info_line("UserId", -314, "用户ID："),
         ui("InviteCode", top((0, -388), (520, 64)),
-           [panel_image("#FFFFFF", raycast=True, border=24), {"type": "Button"}],
+           [panel_image("#FFFFFF", raycast=True, border=24), {"type": "SoundButton"}],
            [ui("Text", stretch((40, 0)), [text("邀请码：", 28, BROWN, "MiddleLeft", bold=False)])]),
         ui("Push", top((0, -462), (520, 64)), [panel_image("#FFFFFF", border=24)], [
             ui("Label", stretch((40, 0)), [text("消息推送", 28, BROWN, "MiddleLeft", bold=False)]),
             ui("Switch", rect((1, 0.5), (1, 0.5), (-20, 0), (110, 52), (1, 0.5)),
-               [panel_image("#DDD3C7", raycast=True, border=26), {"type": "Button"},
+               [panel_image("#DDD3C7", raycast=True, border=26), {"type": "SoundButton"},
                 {"type": "ButtonToggle", "m_oBjOpen": "Window/Push/Switch/On",
                  "m_oBjClose": "Window/Push/Switch/Off", "m_BtnSelf": "Window/Push/Switch"}], [
                 ui("On", stretch(), [panel_image(GREEN, border=26)], [ui("Label", stretch(), [text("开", 26)])]),
@@ -276,17 +278,18 @@ def invitation_panel():
         ui("Ribbon", top((0, 40), (420, 90)), [panel_image(RED, border=40)],
            [ui("Title", stretch(), [text("邀请好友", 40), outline("#8E1B12", 3)])]),
         ui("BtnBack", top((-6, 24), (68, 68), 1, (1, 1)),
-           [panel_image("#C0562C", raycast=True, border=34), {"type": "Button"}],
+           [panel_image("#C0562C", raycast=True, border=34), {"type": "SoundButton"}],
            [ui("X", stretch(), [text("×", 44)])]),
         ui("Status", top((0, -90), (540, 50)), [text("已邀请人数:0人", 32, BROWN)]),
         ui("Reward", top((0, -146), (540, 50)), [text("获得奖励:0", 32, RED)]),
         ui("Code", top((-60, -230), (420, 64)), [panel_image("#FFFFFF", border=24)],
            [ui("Text", stretch((30, 0)), [text("我的邀请码:", 28, BROWN, "MiddleLeft", bold=False)])]),
-        pill_button("BtnCopyCode", "复制", top((220, -230), (120, 64)), ORANGE, 28),
-        ui("Link", top((-60, -320), (420, 64)), [panel_image("#FFFFFF", border=24)],
+        pill_button("BtnCopyCode", "复制", top((220, -230), (120, 64)), ORANGE, 28, click=False),
+        # Three lines: the caption and a link that wraps once.
+        ui("Link", top((-60, -320), (420, 92)), [panel_image("#FFFFFF", border=24)],
            [ui("Text", stretch((30, 0)), [text("邀请链接：", 22, BROWN, "MiddleLeft", bold=False)])]),
-        pill_button("BtnCopyLink", "复制", top((220, -320), (120, 64)), ORANGE, 28),
-        ui("Tip", top((0, -410), (540, 90)),
+        pill_button("BtnCopyLink", "复制", top((220, -334), (120, 64)), ORANGE, 28, click=False),
+        ui("Tip", top((0, -430), (540, 90)),
            [text("好友填写你的邀请码，你们都能获得金币奖励哦！", 26, "#B07A45", bold=False)]),
         pill_button("BtnInvite", "填写邀请码", rect((0.5, 0), (0.5, 0), (-140, 50), (250, 90), (0.5, 0)), ORANGE, 32),
         pill_button("BtnShare", "分享给好友", rect((0.5, 0), (0.5, 0), (140, 50), (250, 90), (0.5, 0)), GREEN, 32),
@@ -304,13 +307,14 @@ def get_invitation_panel():
     window = ui("Window", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (560, 420)), [panel_image(CREAM, True, 40)], [
         ui("Title", top((0, -30), (480, 56)), [text("填写好友邀请码", 36, BROWN)]),
         ui("BtnBack", top((-6, 24), (68, 68), 1, (1, 1)),
-           [panel_image("#C0562C", raycast=True, border=34), {"type": "Button"}],
+           [panel_image("#C0562C", raycast=True, border=34), {"type": "SoundButton"}],
            [ui("X", stretch(), [text("×", 44)])]),
         ui("Input", top((0, -120), (440, 80)), [panel_image("#FFFFFF", True, 24), {
             "type": "InputField", "textComponent": "Window/Input/Text", "placeholder": "Window/Input/Placeholder"}],
            [ui("Text", stretch((30, 0)), [text("", 32, BROWN)]),
             ui("Placeholder", stretch((30, 0)), [text("请输入邀请码", 30, "#BBAA99", bold=False)])]),
-        pill_button("BtnConfirm", "确定", rect((0.5, 0), (0.5, 0), (0, 40), (280, 90), (0.5, 0)), GREEN, 36),
+        pill_button("BtnConfirm", "确定", rect((0.5, 0), (0.5, 0), (0, 40), (280, 90), (0.5, 0)), GREEN, 36,
+                    click=False),
     ])
     return ui("CreditGetInvitationPanel", stretch(), [
         {"type": "Canvas"}, {"type": "GraphicRaycaster"},
@@ -325,7 +329,7 @@ def main_button():
     return ui("Tong", rect((0.5, 0.5), (0.5, 0.5), (20, 300), (120, 150)),
               [{"type": "MainTongCtrl", "m_BtnSelf": f"{path}/BtnTong"}], [
         ui("BtnTong", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (112, 112)),
-           [panel_image(GREEN, raycast=True, border=56), {"type": "Button"}], [
+           [panel_image(GREEN, raycast=True, border=56), {"type": "SoundButton"}], [
             ui("Icon", stretch((10, 10)), [text("徒", 56), outline("#2E7D32", 3)]),
             ui("Label", rect((0.5, 0), (0.5, 0), (0, 6), (160, 40), (0.5, 1)),
                [text("收徒弟", 26, BROWN)]),

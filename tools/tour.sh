@@ -6,11 +6,16 @@
 # blank, an unexpected error is logged (a template or resource that failed
 # to load) or the money invariant fails at a day's end.
 #   tools/tour.sh [OUT] [--settings FILE] [--days N]   (a settings file as tallowin's: its credit server)
+# OUT may be left out (build/tour); the options come after it when it is given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-build/tour}
+out=build/tour
+if [[ $# -gt 0 && $1 != -* ]]; then
+    out=$1
+    shift
+fi
 ./tools/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$(nproc)" --target tallowin_tour
-rm -rf "$out"
-exec ./build/tools/tallowin_tour --out "$out" "${@:2}"
+rm -rf -- "$out"
+exec ./build/tools/tallowin_tour --out "$out" "$@"

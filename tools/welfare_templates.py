@@ -26,15 +26,16 @@ def at(ax, ay, x, y, w, h, pivot=(0.5, 0.5)):
 
 
 def pill_button(name, r, sprite, caption, edge, size=30, color="#FFFFFF", active=True):
-    return ui(name, r, [image(ART + sprite, color, raycast=True), {"type": "Button"}], [
+    return ui(name, r, [image(ART + sprite, color, raycast=True), {"type": "SoundButton"}], [
         ui("Label", stretch(pos=(0, 4)), [text(caption, size), outline(edge)])], active)
 
 
 def window(width, height, title, children, y=0):
     ribbon = ui("Ribbon", at(0.5, 1, 0, 46, 460, 110), [image(ART + "ribbon.svg")], [
         ui("Title", rect((0, 0), (1, 1), (0, 8), (-100, -30)), [text(title, 40), outline("#BF360C", 3)])])
-    close = ui("BtnClose", at(1, 1, 18, 18, 76, 76),
-               [image(ART + "close.svg", raycast=True, preserveAspect=True), {"type": "Button"}])
+    # The close button stands out of the window's corner, but never past the screen's edge (720 wide, 8 to spare).
+    close = ui("BtnClose", at(1, 1, min(18, 314 - width / 2), 18, 76, 76),
+               [image(ART + "close.svg", raycast=True, preserveAspect=True), {"type": "SoundButton"}])
     return ui("Window", at(0.5, 0.5, 0, y, width, height),
               [image(ART + "window.svg", raycast=True, imageType="Sliced", sliceBorder=[60] * 4)],
               [ribbon, close] + children)
@@ -91,7 +92,7 @@ def main_button():
     return ui("Welfare", rect((0, 1), (0, 1), (250, -148), (200, 76)),
               [{"type": "MainWelfareEntry", "m_Btnself": f"{path}/BtnWelfare"}], [
         ui("BtnWelfare", at(0.5, 0.5, -60, 0, 66, 66),
-           [image(ART + "packet.svg", raycast=True, preserveAspect=True), {"type": "Button"}], [
+           [image(ART + "packet.svg", raycast=True, preserveAspect=True), {"type": "SoundButton"}], [
             ui("Label", at(1, 0.5, 4, 0, 120, 34, (0, 0.5)), [text("每日福利", 24, align="MiddleLeft"), outline("#5A3A1E")]),
         ]),
     ])
@@ -254,7 +255,7 @@ GIFT_SPRITES = {
 def gift_item():
     base = "Window/Gifts/ItemBase/"
     return ui("ItemBase", at(0.5, 1, 0, 0, 270, 300), [
-        image(ART + "card.svg", raycast=True, imageType="Sliced", sliceBorder=[30] * 4), {"type": "Button"},
+        image(ART + "card.svg", raycast=True, imageType="Sliced", sliceBorder=[30] * 4), {"type": "SoundButton"},
         {"type": "GiftRedeemItem", "m_BtnSelf": base[:-1], "m_TmpCash": base + "Cash/Label", "m_TmpOrder": base + "Order",
          "m_TmpDesc": base + "Desc", "m_ImgIcon": base + "Icon"},
     ], [

@@ -69,7 +69,7 @@ def shown_as(panel, element):
 def withdraw_slot(row, i):
     path = f"Window/{row}/Item{i}"
     return ui(f"Item{i}", at(0, 1, 104 + i * 196, -132, 180, 150), [
-        image(ART + "card.svg", raycast=True, imageType="Sliced", sliceBorder=[30] * 4), {"type": "Button"},
+        image(ART + "card.svg", raycast=True, imageType="Sliced", sliceBorder=[30] * 4), {"type": "SoundButton"},
         {"type": "WithdrawItem", "m_TxtCash": f"{path}/Cash", "m_TxtDesc": f"{path}/Desc", "m_ObjBg": f"{path}/Bg",
          "m_ObjBg2": f"{path}/Bg2", "m_BtnSelf": path},
     ], [
@@ -92,7 +92,7 @@ def withdraw_panel():
         ui("Caption", at(0, 1, 24, -30, 260, 40, (0, 0.5)), [text("我的红包余额", 26, BROWN, "MiddleLeft")]),
         ui("Coin", at(0, 0, 24, 36, 320, 60, (0, 0.5)), [text("0.00元", 44, RED, "MiddleLeft"), outline("#FFFFFF")]),
         ui("BtnBind", at(1, 0.5, -110, 0, 190, 72), [
-            image(ART + "btn_green.svg", raycast=True), {"type": "Button"},
+            image(ART + "btn_green.svg", raycast=True), {"type": "SoundButton"},
             {"type": "Animator", "defaultState": "anim_bind", "states": [{"name": "anim_bind", "length": 1.2, "loop": True, "tracks": [
                 {"path": "", "property": "scale", "ease": "InOutQuad",
                  "keys": [[0, 1], [0.6, 1.08], [1.2, 1]]}]}]}],
@@ -198,7 +198,7 @@ def credit_withdraw_panel():
                                                  {"type": "Toggle", "graphic": w + "Agree/Toggle/Mark", "isOn": False}],
            [ui("Mark", stretch((8, 8)), [image(ART + "check.svg", preserveAspect=True)])]),
         ui("Words", at(0, 0.5, 104, 0, 200, 48, (0, 0.5)), [text("我已阅读并同意", 24, BROWN, "MiddleLeft", bold=False)]),
-        ui("BtnRule", at(0, 0.5, 290, 0, 180, 48, (0, 0.5)), [image(color="#00000000", raycast=True), {"type": "Button"}],
+        ui("BtnRule", at(0, 0.5, 290, 0, 180, 48, (0, 0.5)), [image(color="#00000000", raycast=True), {"type": "SoundButton"}],
            [ui("Label", stretch(), [text("《结算协议》", 24, "#2E8B57", "MiddleLeft")])]),
     ])
     go = pill_button("BtnWithdraw", at(0.5, 0, 0, 90, 320, 90), "btn_orange.svg", "立即提现", "#B5520E", 36)
@@ -220,7 +220,7 @@ def credit_confirm_panel():
         ui("Caption", at(0.5, 0, -30, 26, 200, 36), [text("有效好友：", 24, BROWN, bold=False)]),
         ui("OK", at(0.5, 0, 60, 26, 80, 36), [text("0", 28, RED)]),
     ])
-    main = ui("BtnWithdraw", at(0.5, 0, 0, 70, 320, 90), [image(ART + "btn_orange.svg", raycast=True), {"type": "Button"}],
+    main = ui("BtnWithdraw", at(0.5, 0, 0, 70, 320, 90), [image(ART + "btn_orange.svg", raycast=True), {"type": "SoundButton"}],
               [ui("Label", stretch(pos=(0, 4)), [text("去邀请", 36), outline("#B5520E")])])
     return anim_root("CreditWithdrawConfirmPanel", {
         "type": "CreditWithdrawConfirmPanel", "m_TxtRule": w + "Rule", "m_TxtInvited": w + "Counts/Invited",
@@ -252,7 +252,7 @@ def main_button():
               [{"type": "MainClockCtrl", "m_Btnself": f"{path}/BtnClock", "m_ObjTips": f"{path}/BtnClock/Dot",
                 "m_TmpProgress": f"{path}/BtnClock/Progress/Label"}], [
         ui("BtnClock", at(1, 0.5, -40, 0, 80, 80),
-           [image(ART + "clock.svg", raycast=True, preserveAspect=True), {"type": "Button"}], [
+           [image(ART + "clock.svg", raycast=True, preserveAspect=True), {"type": "SoundButton"}], [
             ui("Dot", at(1, 1, -4, -4, 20, 20), [panel_image("#E53935", border=10)]),
             ui("Progress", at(0.5, 0, 0, 2, 76, 26), [panel_image("#00000080", border=13)], [
                 ui("Label", stretch(), [text("0/10", 18), outline("#5A3A1E")])]),

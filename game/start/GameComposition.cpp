@@ -18,6 +18,7 @@
 #include "framework/core/ports/RelativeFileReader.h"
 #include "framework/credit/CreditMgr.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
+#include "framework/credit/panels/CreditCommonPanels.h"
 #include "framework/credit/rewards/tong/TongPanels.h"
 #include "framework/guide/panels/GuidePanels.h"
 #include "framework/resources/downloads/DownloadRes.h"
@@ -248,6 +249,10 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::ICreditJackpotPlayer>(std::make_shared<JackpotPlayerLevel>());  // the jackpot's level tasks
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
+    // The credit layer's pop-up for the server's words, and the game records
+    // an account deletion resets.
+    fills.Fill<Morvik::ICreditCommonPop>(std::make_shared<Morvik::CreditCommonPopOpener>());
+    fills.Fill<Morvik::ICreditGameData>(std::make_shared<GameRecordsReset>());
     fills.Fill<IEffectsScene>(std::make_shared<GameEffectsScene>());
     fills.Fill<IGameplayControl>(std::make_shared<GameplayManagerControl>());
     fills.Fill<IMainScreenFocus>(MakeMainScreenFocus());      // the farm's idle finger waits under panels and tips

@@ -65,7 +65,8 @@ void GameplayMgr::InitGameplay() {
 
     auto credit = CreditGateSlot::Get();
     if (!credit || !credit->HasStoredUserId()) {
-        // The logo stays until the main screen has drawn; a login panel opens over it.
+        // The logo goes first; the login panel takes the screen until the player answers.
+        CloseLogoPanel();
         if (credit)
             credit->OpenLoginPanel([this](const std::optional<std::string>& code) { LoginCallBack(code); });
         else

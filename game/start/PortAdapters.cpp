@@ -3,8 +3,10 @@
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
+#include "game/core/data/GameDataMgr.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/farm/FarmMgr.h"
+#include "game/features/adsettings/GameExtension.h"
 #include "game/orders/OrdersData.h"
 #include "game/start/GameplayMgr.h"
 #include "game/ui/main/MainPanel.h"
@@ -35,7 +37,10 @@ bool GameplayManagerControl::IsControl() {
 
 void PlayerAdCount::OnAdRewarded() {
     if (PlayerInfoData* data = PlayerInfoMgr::data()) data->AddPlayAdCount();
+    GameExtension::HandleAdsSuccess();
 }
+
+void GameRecordsReset::ResetAsNew() { GameDataMgr::S()->ResetAsNew(); }
 
 int OrdersLevel::TargetOrderLevel() { return OrdersDataMgr::TargetOrderLevel(); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/core/ports/AdRewardListener.h"
+#include "framework/credit/core/ports/CreditGameDataPort.h"
 #include "framework/services/ports/RemoteConfigClients.h"
 #include "framework/services/ports/RunEnd.h"
 #include "game/core/ports/EffectsScene.h"
@@ -32,10 +33,16 @@ public:
     bool IsControl() override;
 };
 
-// The player record counts the rewarded videos seen.
+// The player record counts the rewarded videos seen, and each asks for an apprentice star.
 class PlayerAdCount final : public Morvik::IAdRewardListener {
 public:
     void OnAdRewarded() override;
+};
+
+// The credit layer's account deletion: every game record back to a new player's.
+class GameRecordsReset final : public Morvik::ICreditGameData {
+public:
+    void ResetAsNew() override;
 };
 
 // The order record's level.

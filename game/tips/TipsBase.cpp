@@ -10,6 +10,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "game/core/base/GameSounds.h"
 #include "game/tips/TipsArgs.h"
 #include "game/tips/TipsPanel.h"
 
@@ -62,7 +63,7 @@ void TipsBase::Wire(engine::Button* button, std::function<void()> action) {
 }
 
 void TipsBase::PlayTipSound(const std::string& name) {
-    if (Morvik::AudioMgr* audio = Morvik::AudioMgr::S()) audio->PlaySound("Resources/Sounds/" + name);
+    if (Morvik::AudioMgr* audio = Morvik::AudioMgr::S()) audio->PlaySound(SoundResource(name));
 }
 
 void TipsBase::PlayVideo(const std::string& tag, std::function<void(TipsBase* self)> onReward) {

@@ -48,6 +48,7 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     if (!store) return nullptr;
     std::unique_ptr<CreditServer> server(new CreditServer());
     server->m_Seed = std::move(*seed);
+    server->m_Seed.initialCoinMax = options.initialCoinMax;
     server->m_Kv = *kv;
     server->m_SignKey = options.signKey;
     server->m_Store = std::move(store);

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -45,6 +46,9 @@ struct CreditServerOptions {
     int threads = 16;                                         // serving threads
     HttpLimits http;  // deadlines and bounds of the connections (its workers are threads)
     LedgerOpening ledger;  // a new ledger on purpose; what the caller knows of an earlier one
+    // The most starting balance a new account may carry in (hundredths of a
+    // yuan); none: what the registration names, as for the game's own server.
+    std::optional<std::int64_t> initialCoinMax;
 };
 
 // How the server answers one request.

@@ -1,9 +1,12 @@
 // The tallowin command line.
 #include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
+#include "app/AssetsFolder.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -91,6 +94,38 @@ TEST(AppOptionsTest, DataFolderFollowsXdgThenHome) {
     EXPECT_EQ(Tallowin::App::default_data_dir(), "/home/player/.local/share/tallowin");
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(Tallowin::App::default_data_dir(), "/home/player/.local/share/tallowin");
+    old_xdg ? ::setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    old_home ? ::setenv("HOME", saved_home.c_str(), 1) : ::unsetenv("HOME");
+}
+
+// An install under ~/.local leaves the data folder ~/.local/share/tallowin
+// to the player: the assets go elsewhere, and the executable finds them there.
+TEST(AppOptionsTest, InstalledAssetsNeverShareTheDataFolder) {
+    namespace fs = std::filesystem;
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_xdg = old_xdg ? old_xdg : "", saved_home = old_home ? old_home : "";
+    testing_support::TempDir home;
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", home.path().c_str(), 1);
+    const fs::path prefix = home.path() / ".local";
+    const fs::path data = Tallowin::App::default_data_dir();
+    EXPECT_EQ(data, prefix / "share" / "tallowin") << "the data folder stays where the saves already are";
+    const fs::path installed = Tallowin::App::installed_assets_folder(prefix / "bin");
+    auto inside = [](const fs::path& path, const fs::path& folder) {
+        const fs::path rest = path.lexically_relative(folder);
+        return !rest.empty() && *rest.begin() != "..";
+    };
+    EXPECT_FALSE(inside(installed, data)) << installed;
+    EXPECT_FALSE(inside(data, installed)) << installed;
+    EXPECT_TRUE(inside(installed, prefix / "share")) << installed;
+
+    // The executable's lookup follows the install; the source tree is the fall-back.
+    EXPECT_NE(Tallowin::App::find_assets_folder({}, prefix / "bin").path, installed) << "nothing installed yet";
+    fs::create_directories(installed / "Resources");
+    const Tallowin::App::AssetsFolder found = Tallowin::App::find_assets_folder({}, prefix / "bin");
+    EXPECT_TRUE(found.ok()) << found.error;
+    EXPECT_EQ(found.path, installed);
     old_xdg ? ::setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
     old_home ? ::setenv("HOME", saved_home.c_str(), 1) : ::unsetenv("HOME");
 }

@@ -1,11 +1,15 @@
 // The credit server beside the game: started in the data folder unless one
 // is configured, and run alone with --credit-server-only.
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +19,7 @@
 #include "app/CreditServerStart.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/persistence/DataClassFiles.h"
+#include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
@@ -182,31 +187,72 @@ TEST(CreditServerRunTest, TheGamePlaysOnWithoutItsServerAndKeepsItsRecords) {
     EXPECT_FALSE(fs::is_empty(data / "cache")) << "the records are saved at quit as ever";
 }
 
+// tallowin --credit-server-only in a process of its own, on the data folder:
+// its port read from the first line it prints. Stop ends it as an operator
+// does; a test that stops early kills it.
+class AloneServer {
+public:
+    // countedLine: a warning the run must log once, checked at its end; more: further options.
+    explicit AloneServer(const fs::path& data, std::string countedLine = {}, std::vector<std::string> more = {}) {
+        int pipe_fds[2];
+        if (::pipe(pipe_fds) != 0) return;
+        m_Child = ::fork();
+        if (m_Child == 0) {
+            ::dup2(pipe_fds[1], STDOUT_FILENO);
+            ::close(pipe_fds[0]);
+            testing_support::LogCapture log;
+            std::vector<std::string> args{"--credit-server-only", "--data-dir", data.string()};
+            args.insert(args.end(), more.begin(), more.end());
+            // Its error line, when it cannot serve, is its first line too.
+            const int code = Tallowin::App::run_app(args, std::cout, std::cout);
+            std::cout.flush();
+            const bool said = countedLine.empty() || log.count(engine::LogKind::Warning, countedLine) == 1;
+            ::_exit(code != 0 ? 1 : said ? 0 : 2);
+        }
+        ::close(pipe_fds[1]);
+        std::string line;
+        char c = 0;
+        while (m_Child > 0 && ::read(pipe_fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+        ::close(pipe_fds[0]);
+        if (const std::size_t at = line.find("http://127.0.0.1:"); at != std::string::npos)
+            m_Port = std::stoi(line.substr(at + 17));
+        m_Line = line;
+    }
+    ~AloneServer() {
+        if (m_Child <= 0) return;
+        ::kill(m_Child, SIGKILL);
+        ::waitpid(m_Child, nullptr, 0);
+    }
+    int port() const { return m_Port; }
+    // The first line it wrote: where it serves, or why it cannot.
+    const std::string& line() const { return m_Line; }
+    // SIGTERM, then its exit code: 0 ended well, 1 the run failed, 2 the line was not said once; -1 no exit.
+    int Stop() {
+        if (m_Child <= 0) return -1;
+        ::kill(m_Child, SIGTERM);
+        return Ended();
+    }
+    // Its exit code once it ended by itself (a run that could not serve), as Stop's.
+    int Ended() {
+        if (m_Child <= 0) return -1;
+        int status = 0;
+        ::waitpid(m_Child, &status, 0);
+        m_Child = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_Child = -1;
+    int m_Port = 0;
+    std::string m_Line;
+};
+
 TEST(CreditServerRunTest, ServesAloneUntilStopped) {
     testing_support::TempDir dir;
-    int pipe_fds[2];
-    ASSERT_EQ(::pipe(pipe_fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::dup2(pipe_fds[1], STDOUT_FILENO);
-        ::close(pipe_fds[0]);
-        std::ostringstream err;
-        const int code = Tallowin::App::run_app({"--credit-server-only", "--data-dir", (dir.path() / "data").string()},
-                                                std::cout, err);
-        std::cout.flush();
-        ::_exit(code);
-    }
-    ::close(pipe_fds[1]);
-    // The first line names the address.
-    std::string line;
-    char c = 0;
-    while (::read(pipe_fds[0], &c, 1) == 1 && c != '\n') line.push_back(c);
-    const std::size_t at = line.find("http://127.0.0.1:");
-    ASSERT_NE(at, std::string::npos) << line;
-    const int port = std::stoi(line.substr(at + 17));
+    AloneServer alone(dir.path() / "data");
+    ASSERT_GT(alone.port(), 0) << "the first line names the address";
 
-    httplib::Client client("127.0.0.1", port);
+    httplib::Client client("127.0.0.1", alone.port());
     auto health = client.Get("/common/api/v1/health_check");
     ASSERT_TRUE(health);
     EXPECT_EQ(health->status, 200);
@@ -214,57 +260,50 @@ TEST(CreditServerRunTest, ServesAloneUntilStopped) {
     auto unsigned_request = client.Get("/app_login/api/v1/user_info?user_id=1");
     ASSERT_TRUE(unsigned_request);
     EXPECT_NE(unsigned_request->body.find("\"code\":-2"), std::string::npos);
-
-    ::kill(child, SIGTERM);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(pipe_fds[0]);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(alone.Stop(), 0);
 }
 
-// Serves alone in a child process with these options until told to stop; its exit code, or -1.
-// line: the line that said it serves, or why not.
-int ServeAlone(const fs::path& data, const std::vector<std::string>& more, std::string& firstLine) {
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) return -1;
-    const pid_t child = ::fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        ::dup2(pipe_fds[1], STDOUT_FILENO);
-        ::dup2(pipe_fds[1], STDERR_FILENO);
-        ::close(pipe_fds[0]);
-        std::vector<std::string> args{"--credit-server-only", "--data-dir", data.string()};
-        args.insert(args.end(), more.begin(), more.end());
-        const int code = Tallowin::App::run_app(args, std::cout, std::cerr);
-        std::cout.flush();
-        ::_exit(code);
-    }
-    ::close(pipe_fds[1]);
-    // Up to the line that says it serves, or the one that says why not.
-    std::string current;
-    char c = 0;
-    while (::read(pipe_fds[0], &c, 1) == 1) {
-        if (c != '\n') {
-            current.push_back(c);
-            continue;
-        }
-        firstLine = current;
-        if (current.find("credit server on") != std::string::npos || current.rfind("tallowin:", 0) == 0) break;
-        current.clear();
-    }
-    ::kill(child, SIGTERM);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(pipe_fds[0]);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Alone it serves other machines: a registration that names 1,000,000 as
+// its starting balance gets the setting's bound (0 by default), with one line.
+TEST(CreditServerRunTest, AloneItBoundsANewAccountsStartingBalance) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    AloneServer alone(data, "credit server: a new account's starting balance is above the bound");
+    ASSERT_GT(alone.port(), 0);
+    std::string key;
+    std::getline(std::ifstream(data / "credit_server" / "sign_key"), key);
+    ASSERT_EQ(key.size(), 16u);
+
+    // Another machine's registration, signed by hand.
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    Morvik::CreditQuery query = {{"device_id", Morvik::EncryptUtil::Base64("device-far")},
+                                 {"platform", "a"},
+                                 {"package_name", "com.example.far"},
+                                 {"version_code", "1"},
+                                 {"timestamp", std::to_string(now)},
+                                 {"installed_ts", "0"},
+                                 {"initial_coin", "1000000"},
+                                 {"is_risky", "0"}};
+    query.emplace_back("sign", Morvik::CreditHttpHandler::GetSign(query, key));
+    httplib::Client client("127.0.0.1", alone.port());
+    auto answer = client.Get("/app_login/api/v1/register?" + Morvik::CreditHttpHandler::WireQuery(query));
+    ASSERT_TRUE(answer);
+    const nlohmann::json body = nlohmann::json::parse(answer->body, nullptr, false);
+    EXPECT_EQ(body.value("code", -999), 0) << answer->body;
+    EXPECT_EQ(body["data"].value("coin", -1), 0);
+    EXPECT_EQ(alone.Stop(), 0) << "1: the run failed; 2: not one line about the bound";
 }
 
 TEST(CreditServerRunTest, ADamagedLedgerIsRefusedUntilANewOneIsAskedFor) {
     testing_support::TempDir dir;
     const fs::path data = dir.path() / "data";
-    std::string line;
-    ASSERT_EQ(ServeAlone(data, {}, line), 0) << line;
+    {
+        AloneServer first(data);
+        ASSERT_GT(first.port(), 0) << first.line();
+        ASSERT_EQ(first.Stop(), 0);
+    }
     const fs::path ledger = data / "credit_server" / "credit.db";
     std::fstream(ledger, std::ios::binary | std::ios::in | std::ios::out).write("not a ledger", 12);
     // The game's own credit account, of the ledger about to go.
@@ -272,15 +311,19 @@ TEST(CreditServerRunTest, ADamagedLedgerIsRefusedUntilANewOneIsAskedFor) {
                                                    Morvik::CreditLocalData::TYPE_NAME));
     fs::create_directories(account.parent_path());
     std::ofstream(account) << "the account";
-
-    line.clear();
-    EXPECT_EQ(ServeAlone(data, {}, line), 1);
-    EXPECT_NE(line.find(ledger.string() + " cannot be used: it is damaged"), std::string::npos) << line;
-    EXPECT_NE(line.find("--new-ledger"), std::string::npos) << line;
-
-    line.clear();
-    EXPECT_EQ(ServeAlone(data, {"--new-ledger"}, line), 0);
-    EXPECT_NE(line.find("credit server on http://127.0.0.1:"), std::string::npos) << line;
+    {
+        AloneServer refused(data);
+        EXPECT_EQ(refused.port(), 0);
+        EXPECT_NE(refused.line().find(ledger.string() + " cannot be used: it is damaged"), std::string::npos)
+            << refused.line();
+        EXPECT_NE(refused.line().find("--new-ledger"), std::string::npos) << refused.line();
+        EXPECT_EQ(refused.Ended(), 1);
+    }
+    {
+        AloneServer fresh(data, "an empty ledger starts", {"--new-ledger"});
+        EXPECT_GT(fresh.port(), 0) << fresh.line();
+        EXPECT_EQ(fresh.Stop(), 0);
+    }
     int asideLedgers = 0, asideAccounts = 0;
     for (const auto& entry : fs::directory_iterator(ledger.parent_path()))
         asideLedgers += entry.path().filename().string().rfind("credit.db.set-aside-", 0) == 0;
@@ -289,8 +332,9 @@ TEST(CreditServerRunTest, ADamagedLedgerIsRefusedUntilANewOneIsAskedFor) {
     EXPECT_EQ(asideLedgers, 1);
     EXPECT_EQ(asideAccounts, 1);
     EXPECT_FALSE(fs::exists(account)) << "the game registers anew on the empty ledger";
-    line.clear();
-    EXPECT_EQ(ServeAlone(data, {}, line), 0) << line;
+    AloneServer again(data);
+    EXPECT_GT(again.port(), 0) << again.line();
+    EXPECT_EQ(again.Stop(), 0);
 }
 
 TEST(CreditServerRunTest, PortGoesOnlyWithTheServerAlone) {

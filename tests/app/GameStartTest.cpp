@@ -43,10 +43,12 @@
 #include "game/farm/FarmMgr.h"
 #include "game/features/share/ShareMgr.h"
 #include "game/features/welfare/ladder/LadderPanels.h"
+#include "game/orders/OrdersData.h"
 #include "game/start/CreditGate.h"
 #include "game/start/GameComposition.h"
 #include "game/start/GameMgr.h"
 #include "game/start/GameplayMgr.h"
+#include "game/start/GlobalListener.h"
 #include "game/start/LogoPanel.h"
 #include "game/tutorial/TutorialPanels.h"
 #include "game/ui/farm/LandBtnTips.h"
@@ -54,6 +56,7 @@
 #include "game/ui/main/MainChatCtrl.h"
 #include "game/ui/main/MainPanel.h"
 #include "servers/credit/CreditServer.h"
+#include "tests/support/PlayingSounds.h"
 #include "tests/support/RecordingAnalyticsAdapter.h"
 #include "tests/support/TestSupport.h"
 
@@ -109,12 +112,13 @@ protected:
 
 TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     Start();
+    // The logo goes before the credit login panel opens.
+    ASSERT_TRUE(pump_until([&] { return PanelOpen(Morvik::CreditUI::CreditLoginPanel); }, 20, 1.0 / 30));
+    EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
+    EXPECT_EQ(m_log.count("Init[FarmMgr]"), 0) << "gameplay waits for the answer";
     ASSERT_TRUE(ReachMainScreen());
     EXPECT_TRUE(PanelOpen(UIID::WorldUIPanel));
     EXPECT_TRUE(PanelOpen(UIID::TipsPanel));
-    // The logo stays over the first frame of the main screen, never leaving an empty one between.
-    EXPECT_TRUE(PanelOpen(UIID::LogoPanel));
-    step(2);
     EXPECT_FALSE(PanelOpen(UIID::LogoPanel));
     for (const char* line : {"Init[GameMgr]", "ExecuteNode:InitEnvironmentNode", "ExecuteNode:LoadTableNode",
                              "ExecuteNode:InitModuleNode", "ExecuteNode:LoginNode", "Init[SDKMgr] After Permission"})
@@ -147,6 +151,43 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
 // One pointer at a time: the farm's idle hint marks plot 0 and the chat
 // button's finger the waiting order, but both stay off the screen while the
 // tutorial's own hand points at the plot, and come back after.
+// A tap on a button of the main screen clicks and counts for the tap-paced
+// interstitials; a panel's button clicks and counts nothing.
+TEST_F(GameStartTest, ButtonsClickAndTheMainScreensCountTaps) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    step(3);
+    Morvik::UIMgr* ui = Morvik::UIMgr::Live();
+    for (UIID id : {UIID::HighlightWorldMaskPanel, UIID::GuideWordWorldPanel})
+        if (PanelOpen(id)) ui->ClosePanelAsUIID(id);
+    if (PanelOpen(Morvik::OXUI::RichOXDemo)) ui->ClosePanelAsUIID(Morvik::OXUI::RichOXDemo);
+    advance(1, 1.0 / 30);
+    const std::string click = "Resources/Sounds/Sound_Button";
+    auto tap = [&](engine::Vec2 at) {
+        runtime().input().queue_pointer(engine::PointerPhase::Down, at);
+        step();
+        runtime().input().queue_pointer(engine::PointerPhase::Up, at);
+        step(3);
+    };
+    // From the fifth order on the taps are counted (below it the count stays 0).
+    ASSERT_NE(OrdersDataMgr::data(), nullptr);
+    OrdersDataMgr::data()->targetOrderLevel = 5;
+    GlobalListener* listener = GlobalListener::S();
+    ASSERT_NE(listener, nullptr);
+    const int before = listener->triggerCount();
+    tap({76, 1200});  // the avatar: the personal centre
+    EXPECT_EQ(testing_support::PlayingSounds().count(click), 1u);
+    EXPECT_EQ(listener->triggerCount(), before + 1);
+    ASSERT_TRUE(pump_until([&] { return PanelOpen(UIID::PersonalCenterPanel); }, 5, 1.0 / 30));
+    advance(1, 1.0 / 30);
+    EXPECT_EQ(testing_support::PlayingSounds().count(click), 0u) << "the click is short";
+    tap({620, 1082});  // its close button
+    EXPECT_EQ(testing_support::PlayingSounds().count(click), 1u);
+    EXPECT_EQ(listener->triggerCount(), before + 1) << "a panel's button is no tap on the main screen";
+    advance(1, 1.0 / 30);
+    EXPECT_FALSE(PanelOpen(UIID::PersonalCenterPanel));
+}
+
 TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
     Start();
     ASSERT_TRUE(ReachMainScreen());

@@ -1,4 +1,6 @@
 // The services' small Android bridges over their desktop stand-ins.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "bridges/DesktopBridges.h"
@@ -49,6 +51,16 @@ TEST_F(HostBridgesTest, HostActivityCallsRunOnItsOwnThreadAndTheMarkIsAnsweredAt
     EXPECT_EQ(m_log.count(engine::LogKind::Warning, "no host activity"), 2);
     m_Bridges.host->Flush();
     EXPECT_EQ(m_Bridges.host->ReportedPoints().size(), 2u);
+}
+
+// The desktop host carries the mark its setting names, none by default.
+TEST_F(HostBridgesTest, TheDesktopMarkIsASetting) {
+    EXPECT_EQ(HostActivityMgr::S()->GetCustomMark(), "");
+    ::setenv("TALLOWIN_HOST_CUSTOM_MARK", "rir", 1);
+    const bridges::DesktopBridges marked = bridges::MakeDesktopBridges();
+    ::unsetenv("TALLOWIN_HOST_CUSTOM_MARK");
+    EXPECT_EQ(marked.host->GetCustomMark(), "rir");
+    EXPECT_EQ(m_log.count(engine::LogKind::Warning, "host_custom_mark"), 0) << "a known setting";
 }
 
 TEST_F(HostBridgesTest, DeviceIdIsTheEncodedSecureIdOrAndroidThenTheDeviceIdentifier) {

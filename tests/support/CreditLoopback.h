@@ -32,6 +32,7 @@
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
 #include "servers/credit/CreditServer.h"
+#include "servers/credit/frame/ServerSeed.h"
 
 namespace testing_support {
 
@@ -176,6 +177,15 @@ public:
         auto work = m_Server->store().Begin();
         auto user = work->UserById(id);
         return user ? user->coin : -1;
+    }
+
+    // The bonus the server's seed names for a mission; -1 when it has none.
+    static std::int64_t SeedBonus(const std::string& missionId) {
+        std::string error;
+        const std::optional<servers::ServerSeed> seed =
+            servers::ServerSeed::Load(servers::ServerSeed::DefaultFile(), error);
+        const servers::SeedMission* mission = seed ? seed->Mission(missionId) : nullptr;
+        return mission ? mission->bonus : -1;
     }
 
     int Submits() { return requests().Count(Morvik::CreditHttpApiPath::MISSION_SUBMIT); }

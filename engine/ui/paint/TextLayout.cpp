@@ -215,15 +215,23 @@ TextLayout layout_text(std::string_view text, const TextSettings& s, Renderer& m
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
     std::size_t start = 0, i = 0, break_at = 0;
     float pen = 0;
+    float pen_fit = 0;  // the pen after the line's last character that is not a closing mark
     while (i < n) {
         const char32_t c = chars[i].code;
         if (is_line_feed(c)) {
             ranges.emplace_back(start, i + 1);
             start = break_at = ++i;
-            pen = 0;
+            pen = pen_fit = 0;
             continue;
         }
         if (i > start && can_break_between(chars[i - 1].code, c)) break_at = i;
+        // Closing marks right after a character that fits hang past the edge: a
+        // break there would take that character down with them (红/包。).
+        if (wrap && i > start && is_no_line_start(c) && pen_fit <= limit && pen + advances[i] > limit) {
+            pen += advances[i];
+            ++i;
+            continue;
+        }
         if (wrap && i > start && !is_space(c) && pen + advances[i] > limit) {
             std::size_t end = break_at > start ? break_at : i;
             // A word longer than the line breaks inside, still not before a closing mark or after an opening one.
@@ -232,10 +240,11 @@ TextLayout layout_text(std::string_view text, const TextSettings& s, Renderer& m
                     --end;
             ranges.emplace_back(start, end);
             start = break_at = i = end;
-            pen = 0;
+            pen = pen_fit = 0;
             continue;
         }
         pen += advances[i];
+        if (!is_no_line_start(c)) pen_fit = pen;
         ++i;
     }
     if (start < n || is_line_feed(chars[n - 1].code)) ranges.emplace_back(start, n);
@@ -259,6 +268,9 @@ TextLayout layout_text(std::string_view text, const TextSettings& s, Renderer& m
                 trailing = 0;
             }
         }
+        // Hanging closing marks are past the line's measure, as trailing spaces are.
+        for (std::size_t k = b; wrap && width > limit && k > a + 1 && is_no_line_start(chars[k - 1].code); --k)
+            width -= advances[k - 1];
         line_metrics.push_back({metrics.line_height(size) * s.line_spacing, metrics.measure_text("A", size).y, width});
     }
     std::size_t kept = ranges.size();

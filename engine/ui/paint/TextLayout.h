@@ -12,7 +12,9 @@
 // Coordinates are the text rectangle's local space (y up). Wrapping breaks
 // where engine/text/LineBreak.h allows (after spaces, beside wide CJK
 // characters, never before closing or after opening punctuation), or inside
-// a word that is longer than a line; spaces hang past the right edge.
+// a word that is longer than a line; spaces hang past the right edge, and so
+// do the closing marks right after a character that fits, which a break
+// before them would take down to the next line.
 #include <optional>
 #include <string>
 #include <string_view>

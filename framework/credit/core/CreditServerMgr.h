@@ -61,8 +61,12 @@ public:
 
     // true for 0; else HandleCommonError.
     bool IsResponeseCodeOk(int code, const std::string& msg);
-    // msg as the answer was read (its escapes already undone).
-    void HandleCommonError(int code, const std::string& msg);
+    // msg as the answer was read (its escapes already undone); true when
+    // the code has a reaction of its own (a pop-up or a toast).
+    bool HandleCommonError(int code, const std::string& msg);
+    // A refusal of a reward the player already took on the screen: the
+    // code's common reaction, else the server's message as a toast.
+    void ShowRefusal(int code, const std::string& msg);
     // The server-error event: args[0] the HTTP status.
     void OnCreditServerError(int key, const EventParams& args);
 

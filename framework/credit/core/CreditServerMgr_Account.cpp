@@ -8,6 +8,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
+#include "framework/credit/core/CreditDefine.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
@@ -172,13 +173,13 @@ bool CreditServerMgr::IsResponeseCodeOk(int code, const std::string& msg) {
     return false;
 }
 
-void CreditServerMgr::HandleCommonError(int code, const std::string& msg) {
+bool CreditServerMgr::HandleCommonError(int code, const std::string& msg) {
     switch (code) {
         case ToInt(Code::CODE_DEVICE_ID_IS_CANCELED): {
             CreditLocalInfoMgr::S()->localData().SetLogout();
             EventSystem::S()->Send(CreditEventID::OnCreditPtUpdate);
             OpenCommonPop(msg + "\nID:" + userId());
-            break;
+            return true;
         }
         case ToInt(Code::CODE_RANKING_LIST_NOT_EXISTS):
         case ToInt(Code::CODE_TICKET_MISMATCH_INVITE_CONDITION):
@@ -188,12 +189,21 @@ void CreditServerMgr::HandleCommonError(int code, const std::string& msg) {
         case ToInt(Code::CODE_TICKET_NOT_STARTED):
         case ToInt(Code::CODE_TICKET_NOT_EXISTS):
         case ToInt(Code::CODE_INVITEE_NO_WECHAT):
-        case ToInt(Code::CODE_CLIENT_OUTDATED): OpenCommonPop(msg); break;
-        case ToInt(Code::CODE_MISSION_MINUTES_INTERVAL): ToastService::ShowToast("长路漫漫，探索还未结束哦"); break;
-        case ToInt(Code::CODE_MISSION_DAILY_COUNT): ToastService::ShowToast("这个奖励今天已超过领取次数上限"); break;
-        case ToInt(Code::CODE_MISSION_GLOBAL_COUNT): ToastService::ShowToast("这个奖励已经领取过了哦"); break;
-        default: break;
+        case ToInt(Code::CODE_CLIENT_OUTDATED): OpenCommonPop(msg); return true;
+        case ToInt(Code::CODE_MISSION_MINUTES_INTERVAL):
+            ToastService::ShowToast("长路漫漫，探索还未结束哦");
+            return true;
+        case ToInt(Code::CODE_MISSION_DAILY_COUNT):
+            ToastService::ShowToast("这个奖励今天已超过领取次数上限");
+            return true;
+        case ToInt(Code::CODE_MISSION_GLOBAL_COUNT): ToastService::ShowToast("这个奖励已经领取过了哦"); return true;
+        default: return false;
     }
+}
+
+void CreditServerMgr::ShowRefusal(int code, const std::string& msg) {
+    if (code == 0 || HandleCommonError(code, msg)) return;
+    ToastService::ShowToast(msg.empty() ? std::string(CreditDefine::CODE_ERR) : msg);
 }
 
 void CreditServerMgr::OnCreditServerError(int /*key*/, const EventParams& args) {

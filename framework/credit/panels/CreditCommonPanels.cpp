@@ -3,7 +3,11 @@
 #include <any>
 #include <string>
 
+#include "framework/core/ports/ToastService.h"
+#include "framework/credit/core/CreditUI.h"
 #include "framework/ui/panels/EngineUI.h"
+#include "framework/ui/panels/UIDataTable.h"
+#include "framework/ui/panels/UIMgr.h"
 
 namespace Morvik {
 namespace {
@@ -22,6 +26,15 @@ Run<> ActionArg(const EventParams& args, std::size_t index) {
 }  // namespace
 
 // ---- Warning pop-up ----
+
+void CreditCommonPopOpener::Open(const std::string& text) {
+    UIMgr* ui = UIMgr::S();
+    if (!ui || !UIDataTable::Get(CreditUI::CreditCommonPopPanel)) {
+        ToastService::ShowToast(text);
+        return;
+    }
+    ui->OpenTopPanel(CreditUI::CreditCommonPopPanel, {}, EventParams{text});
+}
 
 void CreditCommonPopPanel::OnUIInit() {
     AbstractAnimPanel::OnUIInit();

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/core/events/Run.h"
+#include "framework/credit/core/ports/CreditCommonPopPort.h"
 #include "framework/ui/panels/AbstractAnimPanel.h"
 #include "framework/ui/panels/AbstractPanel.h"
 
@@ -29,6 +30,13 @@ protected:
 private:
     engine::Ref<engine::Button> m_BtnBack;
     engine::Ref<engine::Text> m_TxtWarning;
+};
+
+// The credit core's common pop-up port: the warning pop-up on the top
+// layer with the text; a toast in a build without that panel.
+class CreditCommonPopOpener final : public ICreditCommonPop {
+public:
+    void Open(const std::string& text) override;
 };
 
 // Arguments: title, description, button text, then optionally a confirm

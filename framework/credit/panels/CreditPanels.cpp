@@ -204,6 +204,7 @@ engine::FieldTable CreditPrivacyPanel::Fields() {
 // ---- Account deletion ----
 
 void CreditLogoutPanel::OnUIInit() {
+    AbstractAnimPanel::OnUIInit();
     OnClick(m_BtnAgree.get(), this, &CreditLogoutPanel::OnClickAgree);
     OnClick(m_BtnDisAgree.get(), this, &CreditLogoutPanel::OnClickDisAgree);
     OnClick(m_BtnUA.get(), this, &CreditLogoutPanel::OnClickLink);
@@ -214,6 +215,8 @@ void CreditLogoutPanel::OnUIInit() {
 }
 
 void CreditLogoutPanel::OnOpen() {
+    AbstractAnimPanel::OnOpen();
+    m_Closing = false;
     OpenDependPanel(EngineUI::MaskPanel, -1, {});
     FormatWithProductName(m_TxtTitle.get());
     FormatWithProductName(m_TxtContent.get());
@@ -224,19 +227,35 @@ void CreditLogoutPanel::OnClickLink() {
     if (const CreditHttpConfig* config = CreditHttpConfig::S()) OpenCreditLink(config->logoutAgreement());
 }
 
+void CreditLogoutPanel::CloseWithAnim() {
+    m_Closing = true;
+    // Still coming in (or never shown): nothing would play out, so it goes now.
+    if (engine::ShowHideElement* element = selfElement(); element && element->visible())
+        HideSelfWithAnim();
+    else
+        CloseSelfPanel();
+}
+
+void CreditLogoutPanel::OnPanelHideComplete() {
+    AbstractAnimPanel::OnPanelHideComplete();
+    CloseSelfPanel();
+}
+
 void CreditLogoutPanel::OnClickAgree() {
+    if (m_Closing) return;
     if (!m_Agree) {
         ToastService::ShowToast("请您确认阅读协议,或者点击取消退出");
         return;
     }
-    CloseSelfPanel();
+    CloseWithAnim();
     CreditServerMgr::S()->RequestUserCancel([] { CreditUtils::ClearUserInfo(); },
                                             [] { ToastService::ShowToast("用户注销失败了，请重试"); });
     AnalyticsHub::CustomEvent("CreditLogout", CreditLocalInfoMgr::S()->localData().userId);
 }
 
 void CreditLogoutPanel::OnClickDisAgree() {
-    CloseSelfPanel();
+    if (m_Closing) return;
+    CloseWithAnim();
     AnalyticsHub::CustomEvent("CreditLogout", "cancel");
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/events/Run.h"
+#include "framework/ui/panels/AbstractAnimPanel.h"
 #include "framework/ui/panels/AbstractPanel.h"
 
 namespace Morvik {
@@ -69,12 +70,14 @@ private:
     engine::Ref<engine::Button> m_BtnAgree, m_BtnDisAgree, m_BtnUA, m_BtnPA, m_BtnCoop;
 };
 
-class CreditLogoutPanel : public AbstractPanel {
+// Both answers close it with its hide animation, then the panel goes.
+class CreditLogoutPanel : public AbstractAnimPanel {
 public:
     void OnClickAgree();
     void OnClickDisAgree();
     void OnClickLink();
     bool agree() const { return m_Agree; }
+    bool closing() const { return m_Closing; }
     engine::Toggle* toggle() const { return m_ToggleOn.get(); }
     engine::Text* txtContent() const { return m_TxtContent.get(); }
     static engine::FieldTable Fields();
@@ -82,12 +85,15 @@ public:
 protected:
     void OnUIInit() override;
     void OnOpen() override;
+    void OnPanelHideComplete() override;
 
 private:
+    void CloseWithAnim();
     engine::Ref<engine::Button> m_BtnAgree, m_BtnDisAgree, m_BtnUA;
     engine::Ref<engine::Toggle> m_ToggleOn;
     engine::Ref<engine::Text> m_TxtTitle, m_TxtContent, m_TxtLink;
     bool m_Agree = false;
+    bool m_Closing = false;  // hiding: a second answer is not taken
 };
 
 class CreditServerConnectPanel : public AbstractPanel {

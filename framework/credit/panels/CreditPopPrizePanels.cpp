@@ -6,6 +6,8 @@
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/AnalyticsHub.h"
+#include "framework/core/ports/ToastService.h"
+#include "framework/credit/core/CreditDefine.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/CreditUtils.h"
@@ -39,6 +41,7 @@ void CreditPopPrizeItemBase::TakeTaps(bool on) {
 
 void CreditPopPrizeItemBase::Show(int count) {
     m_Reward = count;
+    ++m_Shows;
     m_IsShowing = true;
     m_Clicked = false;
     TakeTaps(true);
@@ -76,9 +79,30 @@ void CreditPopPrizeItemBase::Hide() {
 void CreditPopPrizeItemBase::Collect() {
     if (!m_IsShowing || m_Clicked) return;
     m_Clicked = true;
-    if (CreditServerMgr* server = CreditServerMgr::S()) server->MissionSubmit(MISSION_ID, m_Reward, 0, 1);
-    Hide();
+    TakeTaps(false);  // it waits for its answer without holding the taps meant for what lies under it
     AnalyticsHub::CustomEvent("PopPrizeClick", game_object()->name());
+    CreditServerMgr* server = CreditServerMgr::S();
+    if (!server || server->userId().empty()) {
+        // Nothing can be sent without an account, so nothing is paid.
+        ToastService::ShowToast(CreditDefine::CODE_ERR);
+        Hide();
+        return;
+    }
+    // The coin goes with the answer: a refused one must not look paid.
+    engine::Ref<CreditPopPrizeItemBase> alive(this);
+    server->MissionSubmit(MISSION_ID, m_Reward,
+                          Run<const CreditHttpPortData::Mission_Submit::DataReceive*>(
+                              [alive, show = m_Shows](const CreditHttpPortData::Mission_Submit::DataReceive* answer) {
+                                  if (!answer)
+                                      ToastService::ShowToast(CreditDefine::CODE_NETWORK_NOTREACHABLE);
+                                  else if (answer->code != 0)
+                                      CreditServerMgr::S()->ShowRefusal(answer->code, answer->msg);
+                                  else if (!answer->data)
+                                      ToastService::ShowToast(CreditDefine::CODE_ERR);
+                                  CreditPopPrizeItemBase* coin = alive.get();
+                                  if (coin && coin->m_Shows == show) coin->Hide();  // not a later show's
+                              }),
+                          true);
 }
 
 engine::FieldTable CreditPopPrizeItemBase::Fields() {
@@ -117,7 +141,8 @@ void CreditPopPrizePanel::ScatterCoins() {
             coin->Show(CreditUtils::GetStagedRewardAmount(LAST_COIN_REWARD));
         } else {
             t.set_anchored_position({t.anchored_position().x, RandomHelper::Range(-500.0f, -50.0f)});
-            coin->Show(CreditUtils::GetStagedRewardAmount(10 * RandomHelper::Range(1, 4)));
+            coin->Show(CreditUtils::GetStagedRewardAmount(COIN_REWARD_UNIT *
+                                                          RandomHelper::Range(1, COIN_REWARD_MAX_UNITS + 1)));
         }
     }
 }

@@ -16,7 +16,8 @@
 namespace Morvik {
 
 // One floating coin: it pays "daily_popcoin" with its amount once per show,
-// and takes taps only while it shows.
+// takes taps only while it shows, and goes when the server has answered; a
+// refusal shows the server's word.
 class CreditPopPrizeItemBase : public engine::Component {
 public:
     static constexpr const char* MISSION_ID = "daily_popcoin";
@@ -44,12 +45,16 @@ private:
     engine::Ref<engine::Button> m_BtnCoin;
     engine::Ref<engine::Text> m_TxtGas;
     int m_Reward = 0;
+    int m_Shows = 0;  // which show an answer belongs to
     bool m_IsShowing = false;
     bool m_Clicked = false;
 };
 
 class CreditPopPrizePanel : public AbstractPanel {
 public:
+    // Every coin but the last shows COIN_REWARD_UNIT times 1 to COIN_REWARD_MAX_UNITS.
+    static constexpr int COIN_REWARD_UNIT = 10;
+    static constexpr int COIN_REWARD_MAX_UNITS = 3;
     static constexpr int LAST_COIN_REWARD = 150;
     static constexpr float LAST_COIN_Y = -680;
 

@@ -32,6 +32,12 @@ AudioUnit* AudioUnit::GetAudioUnitByID(int id) {
     return it == s_AudioUnitMap.end() ? nullptr : it->second;
 }
 
+std::vector<AudioUnit*> AudioUnit::Registered() {
+    std::vector<AudioUnit*> units;
+    for (const auto& [id, unit] : s_AudioUnitMap) units.push_back(unit);
+    return units;
+}
+
 float AudioUnit::GetAudioClipLength(const engine::AudioClip& clip) {
     return static_cast<float>(clip.length()) + kEndMargin;
 }

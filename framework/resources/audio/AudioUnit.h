@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "framework/core/events/Run.h"
@@ -36,6 +37,8 @@ public:
     static AudioUnit* Allocate();
     // The registered (playing or loading) unit of that id, or null.
     static AudioUnit* GetAudioUnitByID(int id);
+    // Every registered unit, by ascending id.
+    static std::vector<AudioUnit*> Registered();
     // The clip's length plus the 0.2 s after which its end is reported.
     static float GetAudioClipLength(const engine::AudioClip& clip);
     // The manager is going with its runtime: every registered unit lets go

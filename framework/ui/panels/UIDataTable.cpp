@@ -63,6 +63,12 @@ UIData* UIDataTable::GetByID(int uiID) {
     return it == maps.m_UIDataMap.end() ? nullptr : it->second.get();
 }
 
+std::vector<const UIData*> UIDataTable::All() {
+    std::vector<const UIData*> all;
+    for (const auto& [id, data] : State().m_UIDataMap) all.push_back(data.get());
+    return all;
+}
+
 UIData* UIDataTable::Get(const std::string& name) {
     Maps& maps = State();
     auto it = maps.m_UINameDataMap.find(name);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "framework/ui/panels/UIDefine.h"
 
@@ -97,6 +98,8 @@ public:
     }
     static UIData* Get(const std::string& name);
     static UIData* Get(const char* name) { return Get(std::string(name ? name : "")); }
+    // Every record, by ascending UI id.
+    static std::vector<const UIData*> All();
     static int PanelName2UIID(const std::string& name);
 
 private:

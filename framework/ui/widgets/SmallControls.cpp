@@ -14,6 +14,8 @@ void PlayClickSound(const std::string& name) {
     if (AudioMgr* audio = AudioMgr::S()) audio->PlaySound(name, false, nullptr);
 }
 
+void PlayDefaultButtonSound() { PlayClickSound(SoundButton::defaultClickSound()); }
+
 // ---- TimeLabel ----
 
 void TimeLabel::Awake() {

@@ -136,6 +136,9 @@ private:
 
 // Plays a click sound through the audio manager; an empty name plays nothing.
 void PlayClickSound(const std::string& name);
+// Plays the buttons' default click (SoundButton's class default, which the
+// game sets from its const table); nothing while none is set.
+void PlayDefaultButtonSound();
 
 }  // namespace Morvik
 

@@ -52,7 +52,7 @@ public:
     static inline std::array<int, 1> TIME_GET_REFRESH = {24};
     static inline std::array<float, 14> DUJIE_PROGRESS = {50, 65, 71, 76, 80, 85, 89, 93, 95, 96, 97, 98, 99, 99.1f};
 
-    // The game's display title: this build carries no custom mark.
+    // The game's display title, by the custom mark of the host.
     static std::string PRODUCT_NAME();
     static std::string ProductNameFor(std::string_view customMark);
 };

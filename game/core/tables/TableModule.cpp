@@ -13,6 +13,8 @@
 #include "framework/resources/tables/TDAppConfig.h"
 #include "framework/resources/tables/TDConst.h"
 #include "framework/resources/tables/TableLanguage.h"
+#include "framework/ui/widgets/SmallControls.h"
+#include "game/core/base/GameSounds.h"
 #include "game/core/tables/GameTables.h"
 
 namespace Tallowin::Game {
@@ -94,6 +96,9 @@ void TableModule::InitPreLoadTableMetaData() {
 
 void TableModule::OnTableLoadFinish() {
     Morvik::TDConstTable::InitArrays<ConstType>();
+    // The buttons' default click, by the name the const table gives it.
+    Morvik::SoundButton::set_defaultClickSound(
+        SoundResource(Morvik::TDConstTable::QueryString(ConstType::SOUND_DEFAULT_BUTTON, "")));
     Morvik::CreditTableSetup::OnTableLoaded();
 }
 

@@ -6,9 +6,11 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "framework/core/helpers/CustomExtensions.h"
+#include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/AdDisplayService.h"
 #include "framework/core/ports/ToastService.h"
+#include "framework/credit/core/CreditServerMgr.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "framework/ui/panels/UIRoot.h"
 
@@ -42,6 +44,13 @@ void GameExtension::PlayInter(const std::string& tag, const std::string& interPl
                               const std::string& placementId) {
     // The interstitial road: an interstitial is not counted as a watched video.
     Morvik::CustomExtensions::PlayInter(tag, interPlacementId, placementId);
+}
+
+void GameExtension::HandleAdsSuccess() {
+    Morvik::CreditServerMgr* credit = Morvik::CreditServerMgr::S();
+    if (!credit) return;
+    credit->GenTongStar(Morvik::Run<int>([](int star) { Morvik::Log::i("gen tong star " + std::to_string(star)); }),
+                        Morvik::Run<>());
 }
 
 engine::Vec3 GameExtension::WorldToUI(const engine::Camera* /*mainCamera*/, const engine::Camera* /*uiCamera*/,

@@ -1,7 +1,8 @@
 #pragma once
 // The game's ad shortcuts: a forced video with the game's own "not ready"
 // toast, an interstitial after a game action, and the world-to-canvas point
-// of the floating rewards. Main thread only.
+// of the floating rewards, and the apprentice star of every watched video.
+// Main thread only.
 #include <string>
 
 #include "engine/platform/Math.h"
@@ -23,6 +24,9 @@ public:
                            const std::string& interPlacementId, const std::string& placementId);
     // An interstitial of placementId when interPlacementId has one ready.
     static void PlayInter(const std::string& tag, const std::string& interPlacementId, const std::string& placementId);
+    // After a video shown and rewarded through the shortcut: asks the credit
+    // server for an apprentice star for it, and only logs the stars made.
+    static void HandleAdsSuccess();
     // The canvas point of a world position seen by the scene's main camera;
     // behind the camera, the zero point. The camera arguments are not used.
     static engine::Vec3 WorldToUI(const engine::Camera* mainCamera, const engine::Camera* uiCamera,

@@ -13,6 +13,7 @@
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/SmallControls.h"
 #include "game/core/base/CreditPanelID.h"
 #include "game/core/base/Define.h"
 #include "game/features/share/ShareMgr.h"
@@ -83,8 +84,15 @@ void CreditInvitationPanel::OnCreditInviteInfoFetched(int, const Morvik::EventPa
     SetText(m_TxtReward, "获得奖励:" + std::to_string(m_Count * REWARD_PER_FRIEND));
 }
 
-void CreditInvitationPanel::OnClickCopyCode() { Morvik::UniClipboard::SetText(InviteCode()); }
-void CreditInvitationPanel::OnClickCopyLink() { Morvik::UniClipboard::SetText(m_InviteUrl); }
+void CreditInvitationPanel::OnClickCopyCode() {
+    Morvik::PlayDefaultButtonSound();
+    Morvik::UniClipboard::SetText(InviteCode());
+}
+
+void CreditInvitationPanel::OnClickCopyLink() {
+    Morvik::PlayDefaultButtonSound();
+    Morvik::UniClipboard::SetText(m_InviteUrl);
+}
 
 void CreditInvitationPanel::OnClickShare() {
     auto credit = InviteShareCreditSlot::Get();
@@ -124,6 +132,7 @@ void CreditGetInvitationPanel::OnPanelOpen(const Morvik::EventParams&) {
 }
 
 void CreditGetInvitationPanel::OnClickConfirm() {
+    Morvik::PlayDefaultButtonSound();
     const std::string code = m_InputCode ? m_InputCode->text() : std::string();
     if (code.empty()) {
         OnCloseWithAnim();

@@ -15,6 +15,7 @@
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/EventID.h"
+#include "game/core/base/GameSounds.h"
 #include "game/core/base/HttpTime.h"
 #include "game/core/base/UIID.h"
 #include "game/core/ports/TipsService.h"
@@ -171,7 +172,7 @@ void TaskDailyItem::OnClickComplete() {
 }
 
 void TaskDailyItem::GiveReward(const TDTaskDailyTable::RowPtr& conf) {
-    if (Morvik::AudioMgr* audio = Morvik::AudioMgr::S()) audio->PlaySound("diamond");
+    if (Morvik::AudioMgr* audio = Morvik::AudioMgr::S()) audio->PlaySound(SoundResource("diamond"));
     GameTips::ShowTipsMsg({TipsType::DiamondReward, conf->reward()});
     if (TaskDailyData* daily = TaskDataMgr::GetTaskDailyData()) daily->SetDailyTaskComplete(conf->id());
     Morvik::AnalyticsHub::CustomEvent("reward_daily", std::to_string(conf->id()).c_str());

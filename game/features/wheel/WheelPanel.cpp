@@ -12,6 +12,7 @@
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/EventID.h"
+#include "game/core/base/GameSounds.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/core/ports/TipsService.h"
@@ -163,7 +164,7 @@ void WheelPanel::WheelComplete(int reward) {
             });
         });
     } else if (row->type() == TDWheel::TYPE_DIAMOND) {
-        if (Morvik::AudioMgr* audio = Morvik::AudioMgr::S()) audio->PlaySound("diamond");
+        if (Morvik::AudioMgr* audio = Morvik::AudioMgr::S()) audio->PlaySound(SoundResource("diamond"));
         GameTips::ShowTipsMsg({TipsType::DiamondReward, row->num()});
     }
 }

@@ -14,6 +14,7 @@
 #include "game/core/base/ChatUIID.h"
 #include "game/core/base/Define.h"
 #include "game/core/base/EventID.h"
+#include "game/core/base/GameSounds.h"
 #include "game/core/base/HttpTime.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
@@ -37,7 +38,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
 
 int PlayFarmSound(const std::string& name) {
     Morvik::AudioMgr* audio = Morvik::AudioMgr::S();
-    return audio ? audio->PlaySound("Resources/Sounds/" + name) : -1;
+    return audio ? audio->PlaySound(SoundResource(name)) : -1;
 }
 
 // LandCtrl

@@ -92,8 +92,9 @@ void WinningTips::ShowBgWhileWordsShow() {
 void WinningTips::RandomIntervalTime() { m_IntervalTime = Morvik::RandomHelper::Range(30.0f, 60.0f); }
 
 void WinningTips::PreMove() {
-    // Nothing to tell without rows, and nothing to tell it with without lines.
-    if (TDFloatRewardTable::dataList().empty() || m_Item.empty()) return;
+    // Nothing to tell without a row between the first and the last, and
+    // nothing to tell it with without lines.
+    if (TDFloatRewardTable::dataList().size() < kMinRows || m_Item.empty()) return;
     for (const auto& ref : m_Item)
         if (!ref.get()) return;
     m_Moving = true;
@@ -125,9 +126,10 @@ void WinningTips::Move() {
 }
 
 std::string WinningTips::GetRandomTipsShow() {
+    // The first and the last row are never shown: 1 <= i <= count - 2.
     const auto& rows = TDFloatRewardTable::dataList();
-    if (rows.empty()) return {};
-    const int i = Morvik::RandomHelper::Range(0, static_cast<int>(rows.size()));
+    if (rows.size() < kMinRows) return {};
+    const int i = Morvik::RandomHelper::Range(1, static_cast<int>(rows.size()) - 1);
     const TDFloatReward& row = *rows[static_cast<std::size_t>(i)];
     return Morvik::Format(
         "<color=#FFFF00>恭喜玩家</color><color=#FF0000>{0}</color><color=#FFFF00>成功提现</color><color=#FF0000>{1}</"

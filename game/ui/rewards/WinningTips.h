@@ -39,6 +39,9 @@ private:
 
 class WinningTips : public engine::Component {
 public:
+    // Rows a notice needs: the table's first and last are never told.
+    static constexpr std::size_t kMinRows = 3;
+
     WinningTips() = default;
     WinningTips(const WinningTips& other);
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/text/Numbers.h"
+#include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
@@ -92,6 +93,15 @@ std::variant<UserRow, CreditAnswer> NamedUser(EndpointContext& c) {
     return *user;
 }
 
+// What a new account carries in: never above the server's bound.
+std::int64_t StartingBalance(const EndpointContext& c) {
+    const std::int64_t named = IntegerOf(c.request, "initial_coin");
+    const std::optional<std::int64_t>& most = c.seed.initialCoinMax;
+    if (!most || named <= *most) return named;
+    Morvik::Log::w("credit server: a new account's starting balance is above the bound; it starts with {0}", *most);
+    return *most;
+}
+
 UserRow NewUser(EndpointContext& c) {
     UserRow user;
     user.device_id = DeviceOf(c);
@@ -101,7 +111,7 @@ UserRow NewUser(EndpointContext& c) {
     user.name = c.seed.guestNamePrefix + digits.substr(digits.size() > 4 ? digits.size() - 4 : 0);
     if (!c.seed.avatars.empty())
         user.avatar = c.seed.avatars[static_cast<std::size_t>(user.id) % c.seed.avatars.size()];
-    user.coin = IntegerOf(c.request, "initial_coin");
+    user.coin = StartingBalance(c);
     user.installed_at = c.request.Get("installed_ts");
     return user;
 }

@@ -28,7 +28,7 @@ struct SeedTong {
     int max_pool_star = 0;          // most stars a friend holds for collection
     int daily_actions = 0;          // actions that make stars per day
     std::vector<int> grades;
-    std::vector<SeedTongStep> steps;              // by step; past the last, the last again
+    std::vector<SeedTongStep> steps;              // by step; none past the last
     std::map<std::string, SeedTongAward> awards;  // by verified friend count, as text
 };
 

@@ -50,6 +50,9 @@ struct ServerSeed {
     std::map<std::string, std::string> texts;
     std::string guestNamePrefix;
     std::vector<std::string> avatars;
+    // The most starting balance a new account may carry in; none: what the
+    // registration names. Not read from the file: the server's own setting.
+    std::optional<std::int64_t> initialCoinMax;
     // The apprentice network, invitations, ladders, coupons, prizes and rankings.
     FamilySeeds families;
     // The withdrawal family: its offers, coins per yuan, the payment channel

@@ -213,8 +213,12 @@ CreditAnswer GenStar(EndpointContext& c) {
     CreditStoreWork& work = c.store();
     Member me = LoadMember(work, std::get<UserRow>(named).id);
     const std::string day = DayText(c.nowMs);
-    if (ActionsOn(work, me.user_id, day) >= seed.daily_actions)
-        return CreditAnswer::Error(ToInt(CreditResponseDataCode::CODE_MISSION_DAILY_COUNT));
+    // Every rewarded video asks for a star; past the day's actions it makes
+    // none, which is no failure of the video the player watched.
+    if (ActionsOn(work, me.user_id, day) >= seed.daily_actions) {
+        P::Gen_Tong_Star::SubData none;
+        return CreditAnswer::Ok(WriteValue(none));
+    }
     const std::int64_t made = seed.star_per_action;
     me.star += made;
     me.total_star += made;
@@ -363,8 +367,10 @@ CreditAnswer Transform(EndpointContext& c) {
     const std::vector<SeedTongStep>& steps = c.seed.families.tong.steps;
     if (steps.empty()) return Refused(c, "tong_not_enough_star");
     Member me = LoadMember(c.store(), user.id);
-    const SeedTongStep& step =
-        steps[std::min<std::size_t>(static_cast<std::size_t>(me.transform_count), steps.size() - 1)];
+    // The panel shows no reward past the last step, so none is paid.
+    if (me.transform_count < 0 || static_cast<std::size_t>(me.transform_count) >= steps.size())
+        return Refused(c, "tong_all_transformed");
+    const SeedTongStep& step = steps[static_cast<std::size_t>(me.transform_count)];
     if (me.star < step.transform_star) return Refused(c, "tong_not_enough_star");
     me.star -= step.transform_star;
     me.transform_count += 1;

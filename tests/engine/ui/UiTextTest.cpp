@@ -108,18 +108,22 @@ TEST_F(UiTextTest, WrapsAtSpacesBesideWideCharactersOrInsideLongWordsNeverBefore
         {"你你你你你你你", wide3 + 1, {"你你你", "你你你", "你"}},
         {"aaaaaaaa", narrow4 + 1, {"aaaa", "aaaa"}},
         {"a\n\nb", 500, {"a\n", "\n", "b"}},
-        // CJK punctuation keeps to its side: the character before a closing mark goes down with it.
-        {"你你你。", wide3 + 1, {"你你", "你。"}},
-        {"你你你！？", wide3 + 1, {"你你", "你！？"}},
-        {"你你你…", wide3 + 1, {"你你", "你…"}},
-        {"你你「你你」", wide3 + 1, {"你你", "「你", "你」"}},
-        {"你（你）你你", wide3 + 1, {"你", "（你）", "你你"}},
+        // CJK punctuation keeps to its side: closing marks after a character that fits hang
+        // past the edge rather than take it down (红/包。), and an opening one goes down.
+        {"你你你。", wide3 + 1, {"你你你。"}},
+        {"你你你！？", wide3 + 1, {"你你你！？"}},
+        {"你你你…", wide3 + 1, {"你你你…"}},
+        {"你你你。你", wide3 + 1, {"你你你。", "你"}},
+        {"你你「你你」", wide3 + 1, {"你你", "「你你」"}},
+        {"你（你）你你", wide3 + 1, {"你（你）", "你你"}},
+        {"你你你你。", wide3 + 1, {"你你你", "你。"}},
         // Latin words stay whole beside CJK text.
         {"你你aaaa", wide3 + 1, {"你你", "aaaa"}},
         {"aaaa你你", narrow4 + 1, {"aaaa", "你你"}},
         {"aaaa aaaa你", narrow4 * 2 + 1, {"aaaa ", "aaaa你"}},
-        // A word longer than the line still keeps a closing mark off the next line's start.
-        {"aaaa.", narrow4 + 1, {"aaa", "a."}},
+        // A word longer than the line breaks inside it; its closing mark hangs at the end.
+        {"aaaa.", narrow4 + 1, {"aaaa."}},
+        {"aaaaa.", narrow4 + 1, {"aaaa", "a."}},
     };
     for (const Case& c : cases) {
         engine::Text* text = make_text(c.text, Rect(0, 0, c.width, 500));
@@ -135,6 +139,20 @@ TEST_F(UiTextTest, WrapsAtSpacesBesideWideCharactersOrInsideLongWordsNeverBefore
         text->set_horizontal_overflow(engine::HorizontalWrapMode::Overflow);
         EXPECT_EQ(text->line_count(), static_cast<int>(std::count(c.text.begin(), c.text.end(), '\n')) + 1) << c.text;
     }
+}
+
+// A hanging mark is past the line's measure: the line's width is that of its
+// characters, and a right-aligned line keeps them flush with the edge.
+TEST_F(UiTextTest, AHangingClosingMarkIsLeftOutOfTheLinesWidth) {
+    engine::Text* probe = make_text("你你你", Rect(0, 0, 500, 50));
+    const float wide3 = probe->preferred_width();
+    engine::Text* text = make_text("你你你。", Rect(0, 0, wide3 + 1, 500));
+    text->set_alignment(TextAnchor::UpperRight);
+    const engine::TextLayout& layout = text->layout();
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_FLOAT_EQ(layout.lines[0].width, wide3);
+    EXPECT_NEAR(layout.characters[2].cursor.x + layout.characters[2].advance, wide3 + 1, 0.01f);
+    EXPECT_GT(layout.characters[3].cursor.x + layout.characters[3].advance, wide3 + 1) << "the mark hangs";
 }
 
 TEST_F(UiTextTest, AlignsTheBlockInNineWays) {

@@ -1,9 +1,11 @@
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "game/core/base/Define.h"
 #include "game/core/base/HttpTime.h"
+#include "tests/support/MarkedHost.h"
 #include "tests/support/TestSupport.h"
 
 using Tallowin::Game::Define;
@@ -33,7 +35,13 @@ TEST(DefineTest, ProductNameFollowsTheCustomMark) {
     EXPECT_EQ(Define::ProductNameFor("rir"), "芦汀云集社");
     EXPECT_EQ(Define::ProductNameFor("other"), "晴禾小筑");
     EXPECT_EQ(Define::ProductNameFor(""), "晴禾小筑");
-    EXPECT_EQ(Define::PRODUCT_NAME(), "晴禾小筑");
+    // The title reads the host's mark each time.
+    for (const auto& [mark, title] : {std::pair{"rir", "芦汀云集社"}, {"", "晴禾小筑"}, {"riri", "晴禾小筑"}}) {
+        auto host = std::make_shared<testing_support::MarkedHost>(mark);
+        Morvik::HostActivitySlot::Install(host);
+        EXPECT_EQ(Define::PRODUCT_NAME(), title) << mark;
+        Morvik::HostActivitySlot::Uninstall(host.get());
+    }
 }
 
 class HttpTimeClockTest : public testing_support::RuntimeTest {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "framework/core/actor/AbstractModuleMgr.h"
 #include "framework/resources/files/FileMgr.h"
 #include "framework/resources/tables/TDConst.h"
+#include "framework/ui/widgets/SmallControls.h"
 #include "game/core/tables/GameTables.h"
 #include "game/core/tables/TableModule.h"
 #include "tests/support/TestSupport.h"
@@ -26,6 +28,7 @@ protected:
         TDUnitTable::Clear();
         TDOxSceneTable::Clear();
         TDPartTimeActivityTable::Clear();
+        Morvik::SoundButton::set_defaultClickSound({});
     }
 };
 
@@ -42,6 +45,11 @@ TEST_F(TableModuleLoadTest, ShippedStartUpTablesLoadAndSignalTheEnd) {
     EXPECT_EQ(TDOxSceneTable::GetData("sign_dialog")->width(), 600);
     EXPECT_EQ(TDPartTimeActivityTable::count(), 3);
     EXPECT_EQ(TDPartTimeActivityTable::GetData(2)->name(), "集市卖菜");
+    // The const table's button sound becomes the buttons' default click, by
+    // its full resource name, and the build made that clip.
+    EXPECT_EQ(Morvik::SoundButton::defaultClickSound(), "Resources/Sounds/Sound_Button");
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(TALLOWIN_ASSETS_DIR) / "Resources/Sounds/Sound_Button.wav"));
 }
 
 }  // namespace

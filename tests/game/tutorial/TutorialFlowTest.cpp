@@ -19,6 +19,19 @@ protected:
         if (!mask) return {};
         return {{mask->m_V3LT.x, mask->m_V3LT.y}, {mask->m_V3RB.x, mask->m_V3RB.y}};
     }
+    // The words bubble of an open words panel lies wholly on the 720x1280 screen.
+    void ExpectBubbleOnScreen(UIID panel, int step) const {
+        Morvik::AbstractPanel* words = Morvik::UIMgr::S()->FindPanel(panel);
+        ASSERT_NE(words, nullptr);
+        engine::GameObject* bubble = words->game_object()->find_child("Root/Bubble");
+        ASSERT_NE(bubble, nullptr);
+        for (const engine::Vec3& corner : bubble->transform().world_corners()) {
+            EXPECT_GE(corner.x, 0) << "step " << step;
+            EXPECT_LE(corner.x, 720) << "step " << step;
+            EXPECT_GE(corner.y, 0) << "step " << step;
+            EXPECT_LE(corner.y, 1280) << "step " << step;
+        }
+    }
     engine::Button* CropButton(int cropId) const {
         CropsPanel* panel = OpenCropsPanel();
         CropItem* item = panel ? farm_test::FarmTest::CropButton(panel, cropId) : nullptr;
@@ -43,6 +56,7 @@ TEST_F(TutorialFlowTest, FirstPlantingOpensTheCropsPanelThroughTheHoleOverPlotZe
     ASSERT_EQ(ActiveStep(1), 101);
     ASSERT_TRUE(IsOpen(UIID::HighlightWorldMaskPanel));
     EXPECT_TRUE(IsOpen(UIID::GuideWordWorldPanel));
+    ExpectBubbleOnScreen(UIID::GuideWordWorldPanel, 101);
     // The hole sits on plot 0.
     const auto [lt, rb] = Hole();
     const engine::Vec2 plot = ScreenOf(Plot(0)->transform().position());
@@ -70,6 +84,7 @@ TEST_F(TutorialFlowTest, FirstPlantingOpensTheCropsPanelThroughTheHoleOverPlotZe
     ASSERT_EQ(ActiveStep(1), 103);
     EXPECT_FALSE(IsOpen(UIID::WaitUIMaskPanel));
     EXPECT_TRUE(IsOpen(UIID::GuideWordsPanel));
+    ExpectBubbleOnScreen(UIID::GuideWordsPanel, 103);
     EXPECT_TRUE(IsOpen(Morvik::EngineUI::HighlightMaskPanel));
     advance(2.6);
     ASSERT_EQ(ActiveStep(1), 104);
@@ -107,6 +122,7 @@ TEST_F(TutorialFlowTest, ProgressOutlivesARelaunchAndTheHarvestFollows) {
     advance(31);
     ASSERT_EQ(Land(0)->state(), eLandState::Ripe);
     ASSERT_EQ(ActiveStep(2), 201);
+    ExpectBubbleOnScreen(UIID::GuideWordWorldPanel, 201);
     const int wheatBefore = FarmDataMgr::GetCropByKey(1)->reapSum;
     Release(Hole().second);  // the bottom-right corner is inside too
     EXPECT_EQ(Land(0)->state(), eLandState::Idle) << "harvested by the step's click on plot 0";
@@ -114,6 +130,7 @@ TEST_F(TutorialFlowTest, ProgressOutlivesARelaunchAndTheHarvestFollows) {
     ASSERT_EQ(ActiveStep(2), 202);
     EXPECT_TRUE(IsOpen(UIID::WaitUIMaskPanel));
     EXPECT_TRUE(IsOpen(UIID::GuideWordWorldPanel));
+    ExpectBubbleOnScreen(UIID::GuideWordWorldPanel, 202);
     advance(2.6);
     EXPECT_FALSE(IsOpen(UIID::WaitUIMaskPanel));
     EXPECT_FALSE(IsOpen(UIID::GuideWordWorldPanel));

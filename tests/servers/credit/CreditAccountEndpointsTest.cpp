@@ -1,4 +1,6 @@
 // The account endpoints, client and server together over loopback HTTP.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/net/UrlEncode.h"
@@ -45,6 +47,55 @@ TEST_F(CreditAccountEndpointsTest, AGuestRegistersAndReadsItsAccount) {
     EXPECT_EQ(info->code, 0);
     EXPECT_EQ(info->data->id, user.id);
     EXPECT_FALSE(info->data->is_new);
+}
+
+// A new account takes the starting balance its registration names only
+// when it is made, and never above the server's bound (the
+// game's own server has none: it carries an older save's balance).
+TEST_F(CreditAccountEndpointsTest, AStartingBalanceIsTakenOnceAndNeverAboveTheBound) {
+    const struct {
+        const char* what;
+        std::optional<std::int64_t> most;
+        std::int64_t named;
+        std::int64_t starts;
+    } cases[] = {
+        {"no bound", std::nullopt, 1234, 1234},
+        {"a bound of 0", 0, 1000000, 0},
+        {"within the bound", 500, 300, 300},
+        {"above the bound", 500, 1000000, 500},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        servers::CreditServerOptions options = Options();
+        options.database = data_dir() / ("bounded" + std::to_string(++n) + ".db");
+        options.initialCoinMax = c.most;
+        std::string error;
+        std::unique_ptr<servers::CreditServer> server = servers::CreditServer::Open(options, error);
+        ASSERT_TRUE(server) << error;
+        server->clock().set_now_ms(clock().utc_now_ms());
+        auto registerWith = [&](std::int64_t coin) {
+            return Body(
+                server->Serve(CreditHttpApiPath::REGISTER_GUEST,
+                              Query({{"installed_ts", "0"}, {"initial_coin", std::to_string(coin)}, {"is_risky", "0"}},
+                                    credit_server_test::kKey, "dev-bounded")));
+        };
+        m_log.clear();
+        const nlohmann::json made = registerWith(c.named);
+        ASSERT_EQ(made.value("code", -999), 0);
+        EXPECT_EQ(made["data"].value("coin", -1), c.starts);
+        EXPECT_TRUE(made["data"].value("is_new", false));
+        const bool bounded = c.most && c.named > *c.most;
+        EXPECT_EQ(
+            m_log.count(engine::LogKind::Warning, "credit server: a new account's starting balance is above the bound"),
+            bounded ? 1 : 0);
+        EXPECT_EQ(m_log.count(std::to_string(c.named)), 0) << "the request's value is not logged";
+        // The device's next registration finds its account: nothing more is carried in.
+        const nlohmann::json again = registerWith(c.named + 700);
+        EXPECT_EQ(again["data"].value("coin", -1), c.starts);
+        EXPECT_FALSE(again["data"].value("is_new", true));
+        server->Stop();
+    }
 }
 
 TEST_F(CreditAccountEndpointsTest, KeyValueDataRoundTripsThroughTheWire) {

@@ -142,11 +142,22 @@ TEST_F(CreditFacadeTest, CommonCodesOpenThePopUpToastOrStaySilent) {
     for (const auto& c : cases) {
         m_Pops->opened.clear();
         m_Toasts->shown.clear();
-        m_Credit->HandleCommonError(c.code, "msg");
+        EXPECT_EQ(m_Credit->HandleCommonError(c.code, "msg"), c.pop || c.toast) << c.code;
         EXPECT_EQ(m_Pops->opened.size(), c.pop ? 1u : 0u) << c.code;
         EXPECT_EQ(m_Toasts->shown, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.code;
+        // A refusal of a reward already taken on the screen is never silent.
+        m_Pops->opened.clear();
+        m_Toasts->shown.clear();
+        m_Credit->ShowRefusal(c.code, "msg");
+        EXPECT_EQ(m_Pops->opened.size(), c.pop ? 1u : 0u) << c.code;
+        const std::vector<std::string> words =
+            c.pop ? std::vector<std::string>{} : std::vector<std::string>{c.toast ? c.toast : "msg"};
+        EXPECT_EQ(m_Toasts->shown, words) << c.code;
     }
     EXPECT_FALSE(Account().isLogOut);
+    m_Toasts->shown.clear();
+    m_Credit->ShowRefusal(-12, "");
+    EXPECT_EQ(m_Toasts->shown, std::vector<std::string>{"操作失败"}) << "a refusal without words";
 }
 
 TEST_F(CreditFacadeTest, AnEscapedMessageIsReadOnceAndAPlusStays) {
@@ -234,16 +245,18 @@ TEST_F(CreditFacadeTest, TheServerKeepsClientBonusesWithinTheMissionsBounds) {
         int bonus;
         int code;
     } cases[] = {{"daily_roulette", 201, -12}, {"daily_roulette", 200, 0}, {"shouhuo_red", 500, 0},
-                 {"daily_popcoin", 50, 0},     {"daily_popcoin", 50, -10}, {"nonesuch", 1, -2}};
+                 {"daily_popcoin", 151, -12},  {"daily_popcoin", 150, 0},  {"daily_popcoin", 150, 0},
+                 {"daily_popcoin", 40, -11},   {"work_water", 500, 0},     {"work_water", 0, -10},
+                 {"nonesuch", 1, -2}};
     for (const auto& c : cases) {
         Advance(1);
         m_Credit->MissionSubmit(c.mission, c.bonus, 0, 1);
         ASSERT_TRUE(Settle());
         EXPECT_EQ(m_Server->requests().Requests().back().code, c.code) << c.mission << " " << c.bonus;
     }
-    // shouhuo_red pays its own bonus whatever the client names.
-    EXPECT_EQ(ServerBalance(id), 200 + 5 + 50);
-    EXPECT_EQ(Account().ServerCoin, 255);
+    // shouhuo_red and work_water pay their own bonus whatever the client names.
+    EXPECT_EQ(ServerBalance(id), 200 + 5 + 150 + 150 + 30);
+    EXPECT_EQ(Account().ServerCoin, 535);
 }
 
 TEST_F(CreditFacadeTest, ASpendIsPaidOnceAndNeverBelowZero) {

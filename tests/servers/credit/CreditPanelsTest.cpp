@@ -257,15 +257,47 @@ TEST_F(CreditPanelsTest, DeletionNeedsTheToggleThenDeletesWipesAndQuits) {
     EXPECT_EQ(m_Server->requests().Count("/app_login/api/v1/cancel"), 0);
 
     panel->toggle()->set_is_on(true);
+    advance(0.4);  // in
     panel->OnClickAgree();
+    step();
+    EXPECT_TRUE(IsOpen(CreditUI::CreditLogoutPanel)) << "its hide animation plays first";
+    EXPECT_TRUE(panel->selfElement()->animating());
     ASSERT_TRUE(Settle());
-    step(2);
+    advance(0.3);
     EXPECT_FALSE(IsOpen(CreditUI::CreditLogoutPanel));
     EXPECT_FALSE(m_Server->store().Begin()->UserById(std::stoll(id))->enabled);
     EXPECT_EQ(m_Recorder->Count("event:CreditLogout:" + id), 1);
     EXPECT_EQ(m_Recorder->Count("game-reset"), 1);
     EXPECT_EQ(m_Recorder->Count("engine-quit"), 1);
     EXPECT_EQ(m_Recorder->Count("end-process:0"), 1);
+}
+
+// Cancelling leaves with the hide animation too; taps while it plays are
+// not answered again, and the next opening shows the panel afresh.
+TEST_F(CreditPanelsTest, CancellingTheDeletionLeavesWithTheHideAnimation) {
+    auto* panel = Open<Morvik::CreditLogoutPanel>(CreditUI::CreditLogoutPanel);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->selfElement(), nullptr);
+    advance(0.4);
+    EXPECT_TRUE(panel->selfElement()->visible());
+    panel->OnClickDisAgree();
+    panel->OnClickDisAgree();
+    panel->toggle()->set_is_on(true);
+    panel->OnClickAgree();
+    advance(0.1);
+    EXPECT_TRUE(IsOpen(CreditUI::CreditLogoutPanel));
+    EXPECT_FALSE(panel->selfElement()->visible());
+    advance(0.2);
+    EXPECT_FALSE(IsOpen(CreditUI::CreditLogoutPanel));
+    EXPECT_EQ(m_Recorder->Count("event:CreditLogout:cancel"), 1);
+    EXPECT_EQ(m_Recorder->Count("event:CreditLogout:"), 0) << "the agree tap came while it left";
+    EXPECT_EQ(m_Server->requests().Count("/app_login/api/v1/cancel"), 0);
+
+    panel = Open<Morvik::CreditLogoutPanel>(CreditUI::CreditLogoutPanel);
+    ASSERT_NE(panel, nullptr);
+    advance(0.4);
+    EXPECT_TRUE(panel->selfElement()->visible());
+    EXPECT_FALSE(panel->closing());
 }
 
 TEST_F(CreditPanelsTest, TheConnectingOverlayAlwaysClosesAndALimitRefusalClosesItSilently) {

@@ -2,6 +2,8 @@
 // the keys each request carries, what a failed request raises and shows,
 // and the network itself: binding, stars made and collected, a conversion
 // that pays its step once, and an invite award claimed once.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/servers/credit/CreditFamilyTestSupport.h"
@@ -159,6 +161,53 @@ TEST_F(CreditTongTest, StarsAreMadeCollectedAndConvertedAtTheSettingsSteps) {
     EXPECT_EQ(ServerUser(me).cash, 30);
 }
 
+// Every rewarded video asks for a star: past the day's actions the answer
+// is a success of no stars, so the player is told of no failure.
+TEST_F(CreditTongTest, VideosPastTheDaysActionsMakeNoStarsAndSayNothing) {
+    LoginAsGuest();
+    std::vector<int> made;
+    int failed = 0;
+    for (int i = 0; i < 31; ++i) {
+        Advance(1);
+        m_Credit->GenTongStar(Morvik::Run<int>([&](int star) { made.push_back(star); }),
+                              Morvik::Run<>([&] { ++failed; }));
+        ASSERT_TRUE(Settle());
+    }
+    ASSERT_EQ(made.size(), 31u);
+    EXPECT_EQ(std::count(made.begin(), made.end(), 10), 30) << "the seed's 30 actions of 10 stars";
+    EXPECT_EQ(made.back(), 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(m_Toasts->shown.empty());
+    EXPECT_EQ(Count("SELECT star FROM tong_members WHERE user_id = ?", {std::stoll(Account().userId)}), 300);
+}
+
+// The panel shows no reward past the last step: the server pays none there.
+TEST_F(CreditTongTest, NoTransformIsPaidPastTheLastStep) {
+    const std::string me = LoginAsGuest();
+    {
+        auto work = m_Server->store().Begin();
+        work->Run(
+            "INSERT OR REPLACE INTO tong_members (user_id, teacher_id, star, transform_count, pending_star, "
+            "pending_grand_star, total_star, bound_ms) VALUES (?, 0, 5000, 5, 0, 0, 5000, 0)",
+            {std::stoll(me)});
+        work->Commit();
+    }
+    std::vector<double> paid;
+    std::vector<std::string> refusals;
+    const Morvik::Run<const P::Tong_Star_Transform::SubData&> onConverted(
+        [&](const auto& data) { paid.push_back(data.cash_delta); });
+    const Morvik::Run<std::string> onRefused([&](std::string msg) { refusals.push_back(msg); });
+    m_Credit->TongStarTransform(onConverted, onRefused);  // the sixth and last step
+    ASSERT_TRUE(Settle());
+    Advance(1);
+    m_Credit->TongStarTransform(onConverted, onRefused);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(paid, (std::vector<double>{10.0}));
+    EXPECT_EQ(refusals, (std::vector<std::string>{"贡献星已经全部兑换完啦"}));
+    EXPECT_EQ(ServerUser(me).cash, 1000);
+    EXPECT_EQ(Count("SELECT star FROM tong_members WHERE user_id = ?", {std::stoll(me)}), 2500);
+}
+
 TEST_F(CreditTongTest, AnInviteAwardNeedsVerifiedFriendsAndIsClaimedOnce) {
     const std::string me = LoginAsGuest();
     const std::string friendId = OtherPlayer("dev-friend");
@@ -194,7 +243,7 @@ TEST_F(CreditTongTest, AnInviteAwardNeedsVerifiedFriendsAndIsClaimedOnce) {
         Morvik::Run<const P::Get_Tong_Settings::SubData&>([&](const auto& data) { settings = data; }), nullptr);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(settings);
-    ASSERT_EQ(settings->transform_star_steps.size(), 4u);
+    ASSERT_EQ(settings->transform_star_steps.size(), 6u);
     EXPECT_EQ(settings->transform_star_steps[1].transform_star, 300);
     EXPECT_DOUBLE_EQ(settings->invite_awards.at("3").value, 1.0);
 }

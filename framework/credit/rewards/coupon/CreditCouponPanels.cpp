@@ -187,7 +187,8 @@ engine::FieldTable CreditCouponItemBase::Fields() {
 // ---- CreditCouponGroup ----
 
 void CreditCouponGroup::Init(AbstractPanel* panel, const std::string& pid) {
-    GetActTicketsInfo(CreditDefine::COUPON_ACT_ID_CASH, pid);
+    // Opened without a period (none is current) there are no tickets to ask for.
+    if (!pid.empty()) GetActTicketsInfo(CreditDefine::COUPON_ACT_ID_CASH, pid);
     GetUserTicketsInfo();
     InitItems(panel);
 }

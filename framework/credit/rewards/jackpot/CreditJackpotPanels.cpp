@@ -20,6 +20,7 @@
 #include "framework/credit/rewards/jackpot/JackpotParams.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/SmallControls.h"
 
 namespace Morvik {
 namespace {
@@ -325,6 +326,7 @@ void CreditPrizeAddressPanel::OnPanelOpen(const EventParams&) {
 }
 
 void CreditPrizeAddressPanel::OnClickConfirm() {
+    PlayDefaultButtonSound();
     const std::pair<engine::InputField*, const char*> fields[] = {{m_InputName.get(), KEY_NAME},
                                                                   {m_InputPhoneNum.get(), KEY_PHONE},
                                                                   {m_InputAddr.get(), KEY_ADDR},
@@ -334,7 +336,10 @@ void CreditPrizeAddressPanel::OnClickConfirm() {
     CloseSelfPanel();
 }
 
-void CreditPrizeAddressPanel::OnClickBack() { CloseSelfPanel(); }
+void CreditPrizeAddressPanel::OnClickBack() {
+    PlayDefaultButtonSound();
+    CloseSelfPanel();
+}
 
 BackKeyCodeResult CreditPrizeAddressPanel::OnBackKeyDown() {
     OnClickBack();

@@ -73,8 +73,14 @@ bool CreditWheelMgr::PaySlot(const std::string& handlerName, int amount) {
 }
 
 void CreditWheelHandler::Handle(int amount, const EventParams& /*param*/) {
+    // The wheel has stopped on the prize: a refusal must say so.
     CreditServerMgr::S()->MissionSubmit(CreditDefine::MISSION_DAILY_SPIN, amount,
-                                        Run<const CreditHttpPortData::Mission_Submit::DataReceive*>(), true);
+                                        Run<const CreditHttpPortData::Mission_Submit::DataReceive*>(
+                                            [](const CreditHttpPortData::Mission_Submit::DataReceive* answer) {
+                                                if (answer && answer->code != 0)
+                                                    CreditServerMgr::S()->ShowRefusal(answer->code, answer->msg);
+                                            }),
+                                        true);
 }
 
 }  // namespace Morvik

@@ -13,6 +13,7 @@
 #include "framework/credit/CreditMgr.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditUI.h"
+#include "framework/credit/core/ports/CreditCommonPopPort.h"
 #include "framework/credit/panels/CreditCommonPanels.h"
 #include "framework/credit/panels/CreditHubPanels.h"
 #include "framework/credit/panels/CreditPanels.h"
@@ -163,7 +164,10 @@ TEST_F(CreditHubPanelsTest, TheBonusVideoPaysOnceACountAndRefusesPastTheDailyLim
     ASSERT_TRUE(loop.Settle());
     EXPECT_EQ(loop.SubmittedMissions(), std::vector<std::string>{"daily_videoreward"});
     EXPECT_EQ(loop.Value(loop.Received(Morvik::CreditHttpApiPath::MISSION_SUBMIT)[0], "bonus"), "0");
-    EXPECT_EQ(Balance(), before) << "the hub asks for bonus 0";
+    // The hub asks for bonus 0; the server pays the video at its price.
+    const std::int64_t price = testing_support::CreditLoopback::SeedBonus("daily_videoreward");
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(Balance(), before + price);
 
     // Closed before the reward: nothing counted, nothing sent.
     Click(hub->m_BtnMoreAd);
@@ -240,6 +244,59 @@ TEST_F(CreditHubPanelsTest, TheCoinsScatterShowTheirAmountsAndPayOncePerShow) {
     Morvik::EventSystem::S()->Send(Morvik::CreditEventID::OnCreditGetPropClosed);
     step(2);
     EXPECT_EQ(Find<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel), nullptr);
+}
+
+// A tapped coin goes only with the server's answer; a refusal pays nothing
+// and shows the server's words: the credit pop-up for the codes that have
+// one, the common toast for those that have that, else the message itself.
+TEST_F(CreditHubPanelsTest, ARefusedCoinPaysNothingAndShowsTheServersWords) {
+    auto pop = std::make_shared<Morvik::CreditCommonPopOpener>();
+    Morvik::CreditCommonPopSlot::Install(pop);
+    auto* prize = Open<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel);
+    ASSERT_NE(prize, nullptr);
+    advance(1.0);
+    const auto& coins = prize->coins();
+    const std::int64_t before = Balance();
+    const struct {
+        int code;
+        const char* toast;  // nullptr: the pop-up
+        const char* words;
+    } cases[] = {
+        {-12, "奖励金额超过了上限", nullptr},
+        {-8, "这个奖励今天已超过领取次数上限", nullptr},
+        {-21, nullptr, "当前版本过低，请升级到最新版本"},
+    };
+    ASSERT_GE(coins.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].code);
+        toasts->texts.clear();
+        Morvik::CreditPopPrizeItemBase* coin = coins[i].get();
+        loop.faults().Set(Morvik::CreditHttpApiPath::MISSION_SUBMIT, servers::Fault::Code(cases[i].code, 1));
+        Click(engine::Ref<engine::Button>(coin->btnCoin()));
+        EXPECT_TRUE(coin->isShowing()) << "not taken before the answer";
+        ASSERT_TRUE(loop.Settle());
+        step(2);
+        EXPECT_FALSE(coin->isShowing());
+        auto* shown = Find<Morvik::CreditCommonPopPanel>(CreditUI::CreditCommonPopPanel);
+        if (cases[i].toast) {
+            EXPECT_EQ(toasts->texts, std::vector<std::string>{cases[i].toast});
+            EXPECT_EQ(shown, nullptr);
+        } else {
+            EXPECT_TRUE(toasts->texts.empty());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->txtWarning()->text(), cases[i].words);
+        }
+    }
+    EXPECT_EQ(Balance(), before);
+    EXPECT_EQ(Account().ServerCoin, before);
+
+    // A coin paid: the balance grows by what it showed, and it goes.
+    Morvik::CreditPopPrizeItemBase* paid = coins[std::size(cases)].get();
+    Click(engine::Ref<engine::Button>(paid->btnCoin()));
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_FALSE(paid->isShowing());
+    EXPECT_EQ(Balance(), before + paid->reward());
+    Morvik::CreditCommonPopSlot::Uninstall(pop.get());
 }
 
 TEST_F(CreditHubPanelsTest, TheAccountCardShowsTheAccountAndDoesWhatItsButtonsSay) {
@@ -559,6 +616,27 @@ TEST_F(CreditHubScreenshotTest, TheHubAndTheAccountCard) {
     advance(1.0);
     ASSERT_NE(Find<Morvik::CreditInfoPanel>(CreditUI::CreditInfoPanel), nullptr);
     ASSERT_TRUE(target->save_png(Picture("credit_info.png").string()));
+}
+
+// A coin the server refused with a code of its own pop-up: the coins of the
+// show and the server's words over them (credit_coin_refused.png).
+TEST_F(CreditHubScreenshotTest, ACoinRefusedWithThePopUp) {
+    auto pop = std::make_shared<Morvik::CreditCommonPopOpener>();
+    Morvik::CreditCommonPopSlot::Install(pop);
+    auto* prize = Open<Morvik::CreditPopPrizePanel>(CreditUI::CreditPopPrizePanel);
+    ASSERT_NE(prize, nullptr);
+    advance(1.0);
+    loop.faults().Set(Morvik::CreditHttpApiPath::MISSION_SUBMIT, servers::Fault::Code(-21, 1));
+    Click(engine::Ref<engine::Button>(prize->coins()[0]->btnCoin()));
+    ASSERT_TRUE(loop.Settle());
+    advance(1.0);
+    auto* shown = Find<Morvik::CreditCommonPopPanel>(CreditUI::CreditCommonPopPanel);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->txtWarning()->text(), "当前版本过低，请升级到最新版本");
+    EXPECT_FALSE(prize->coins()[0]->isShowing());
+    EXPECT_TRUE(prize->coins()[1]->isShowing());
+    ASSERT_TRUE(target->save_png(Picture("credit_coin_refused.png").string()));
+    Morvik::CreditCommonPopSlot::Uninstall(pop.get());
 }
 
 TEST_F(CreditHubScreenshotTest, TheJackpotPanel) {

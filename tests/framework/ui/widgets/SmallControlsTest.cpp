@@ -2,11 +2,15 @@
 // (at most the seventh tab, nothing for a negative index), the drop-down's
 // open, close and click notices, the two-state toggle, the sound buttons,
 // the press scale and the multi-step bar.
+#include <set>
+#include <string>
+
 #include "engine/ui/controls/Toggle.h"
 #include "framework/core/time/Timer.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/widgets/SmallControls.h"
 #include "tests/engine/ui/UiTestHelpers.h"
+#include "tests/support/PlayingSounds.h"
 
 namespace {
 
@@ -128,6 +132,57 @@ TEST_F(SmallControlsTest, PopButtonShrinksWhilePressed) {
     EXPECT_FLOAT_EQ(node->transform().local_scale().x, 0.95f);
     pointer(engine::PointerPhase::Up, {20, 20});
     EXPECT_FLOAT_EQ(node->transform().local_scale().x, 1.0f);
+}
+
+// Each click of a sound button plays its own sound, else the class default
+// when it takes the default; switched off (the button or all of them) or
+// with neither it plays nothing. The component beside a plain button does
+// the same while it is enabled.
+TEST_F(SmallControlsTest, SoundButtonsPlayTheirOwnSoundElseTheDefault) {
+    for (const char* name : {"Sound_Button", "own"}) testing_support::WriteSilentSound(m_dir.path() / "package", name);
+    runtime().application().set_package_path(m_dir.path() / "package");
+    const std::string click = "Resources/Sounds/Sound_Button", own = "Resources/Sounds/own";
+    // The sounds still playing (each lasts half a second), by name.
+    auto clicked = [&](engine::Vec2 at) {
+        tap(at);
+        step(3);  // the clip loads
+        const std::multiset<std::string> playing = testing_support::PlayingSounds();
+        runtime().manual_clock()->advance(1);  // it ends
+        step();
+        return playing;
+    };
+    using Played = std::multiset<std::string>;
+    auto* button = make_image("Sound", m_canvas, Rect(0, 0, 40, 40), engine::Color::white())
+                       ->game_object()
+                       ->add_component<Morvik::SoundButton>();
+    step();
+    Morvik::SoundButton::set_defaultClickSound("");
+    EXPECT_EQ(clicked({20, 20}), Played{}) << "no own sound and no default";
+    Morvik::SoundButton::set_defaultClickSound(click);
+    EXPECT_EQ(clicked({20, 20}), Played{click});
+    button->m_ClickSound = own;
+    EXPECT_EQ(clicked({20, 20}), Played{own});
+    button->m_ClickSound.clear();
+    button->m_UseDefaultSound = false;
+    EXPECT_EQ(clicked({20, 20}), Played{});
+    button->m_UseDefaultSound = true;
+    button->set_isSoundEnable(false);
+    EXPECT_EQ(clicked({20, 20}), Played{});
+    button->set_isSoundEnable(true);
+    Morvik::SoundButton::set_enableSoundButton(false);
+    EXPECT_EQ(clicked({20, 20}), Played{});
+    Morvik::SoundButton::set_enableSoundButton(true);
+
+    GameObject* plain = make_image("Plain", m_canvas, Rect(100, 0, 40, 40), engine::Color::white())->game_object();
+    plain->add_component<engine::Button>();
+    auto* compo = plain->add_component<Morvik::ButtonSoundCompo>();
+    step();
+    EXPECT_EQ(clicked({120, 20}), Played{click});
+    compo->soundName = own;
+    EXPECT_EQ(clicked({120, 20}), Played{own});
+    compo->set_enabled(false);
+    EXPECT_EQ(clicked({120, 20}), Played{});
+    Morvik::SoundButton::set_defaultClickSound("");
 }
 
 TEST_F(SmallControlsTest, MultiStepBarFillsStepByStep) {

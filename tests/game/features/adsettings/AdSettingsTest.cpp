@@ -15,6 +15,7 @@
 #include "game/features/adsettings/EmbedABMgr.h"
 #include "game/features/adsettings/GameExtension.h"
 #include "game/features/adsettings/IOSShowCtrl.h"
+#include "tests/support/CreditLoopback.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -124,6 +125,30 @@ TEST_F(AdSettingsTest, PlayGameAdToastsWithoutAVideoAndReportsTheResult) {
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(clickedSeen);
     EXPECT_EQ(failed, 1);
+}
+
+// The common ad callback's star: one request of action 0 for each watched
+// video, its stars only logged; nothing without a credit user.
+TEST_F(AdSettingsTest, AWatchedVideoAsksTheCreditServerForAnApprenticeStar) {
+    runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
+    {
+        testing_support::CreditLoopback loop{runtime(), data_dir()};
+        Morvik::CreditLocalInfoMgr::S()->localData().userId.clear();
+        GameExtension::HandleAdsSuccess();
+        ASSERT_TRUE(loop.Settle());
+        EXPECT_EQ(loop.requests().Count(Morvik::CreditHttpApiPath::GEN_TONG_STAR), 0);
+
+        loop.RegisterGuest();
+        GameExtension::HandleAdsSuccess();
+        ASSERT_TRUE(loop.Settle());
+        const auto sent = loop.Received(Morvik::CreditHttpApiPath::GEN_TONG_STAR);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(testing_support::CreditLoopback::Value(sent[0], "action"), "0");
+        EXPECT_EQ(sent[0].code, 0);
+        EXPECT_EQ(m_log.count("gen tong star 10"), 1);
+        EXPECT_TRUE(m_Toasts->toasts.empty());
+    }
+    Morvik::CreditLocalInfoMgr::Unload();
 }
 
 TEST_F(AdSettingsTest, RemainingTimeHasTwoDigitFields) {

@@ -16,10 +16,12 @@
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/SmallControls.h"
 #include "game/core/base/CreditPanelID.h"
 #include "game/features/share/InvitationPanels.h"
 #include "game/ui/widgets/GameUIComponents.h"
 #include "tests/support/CreditLoopback.h"
+#include "tests/support/PlayingSounds.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -112,6 +114,28 @@ TEST_F(InvitationPanelsTest, AFriendsCodeIsBoundOnceAndClosesTheCodePanel) {
     EXPECT_EQ(toasts->shown.back().rfind("成功受邀,奖励", 0), 0u) << toasts->shown.back();
     EXPECT_EQ(Find<CreditGetInvitationPanel>(CreditPanelID::CreditGetInvitationPanel), nullptr);
     EXPECT_NE(Find<CreditInvitationPanel>(CreditPanelID::CreditInvitationPanel), nullptr);
+}
+
+// Copying the code or the link and confirming a friend's code play the
+// buttons' default click from the code (their buttons carry no sound of their own).
+TEST_F(InvitationPanelsTest, CopyingAndConfirmingPlayTheDefaultClick) {
+    const std::string click = "Resources/Sounds/Sound_Button";
+    Morvik::SoundButton::set_defaultClickSound(click);
+    loop.RegisterGuest();
+    auto* panel = Open<CreditInvitationPanel>(CreditPanelID::CreditInvitationPanel);
+    ASSERT_NE(panel, nullptr);
+    panel->m_BtnCopyCode->on_click().invoke();
+    panel->m_BtnCopyLink->on_click().invoke();
+    step(3);
+    EXPECT_EQ(testing_support::PlayingSounds().count(click), 2u);
+    panel->m_BtnInvite->on_click().invoke();
+    step();
+    auto* code = Find<CreditGetInvitationPanel>(CreditPanelID::CreditGetInvitationPanel);
+    ASSERT_NE(code, nullptr);
+    code->m_BtnConfirm->on_click().invoke();
+    step(3);
+    EXPECT_EQ(testing_support::PlayingSounds().count(click), 3u);
+    Morvik::SoundButton::set_defaultClickSound("");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(ChatItemCellTest, TextBubblesGrowByWholeLinesOfTheMeasuredText) {
         float width;
         int lines;
     };
-    const float h = 30.19f;
+    const float h = 32;  // the template's line height
     for (const Case& c :
          {Case{2, 52, 0}, Case{13, 338, 0}, Case{14, 364, 1}, Case{26, 676, 1}, Case{27, 702, 2}, Case{28, 728, 2}}) {
         SCOPED_TRACE(c.chars);

@@ -1,5 +1,6 @@
 // The winnings marquee in the main panel's template: its scroll timing, the
-// lines taking turns, and the notices drawn from every row of the table.
+// lines taking turns, and the notices drawn from the rows of the table
+// between its first and its last.
 #include <map>
 #include <set>
 #include <string>
@@ -52,7 +53,7 @@ TEST_F(WinningTipsTest, TheShippedTableAndTemplateFitTogether) {
 // 30-60 s pause, the lines taking turns, each put back at the start mark when
 // the other's scroll ends.
 TEST_F(WinningTipsTest, ScrollTimingAndTurns) {
-    ParseRows("1\t甲\t1元\n2\t乙\t2元\n");
+    ParseRows("1\t甲\t1元\n2\t乙\t2元\n3\t丙\t3元\n");
     Start();
     engine::GameObject* line0 = marquee->m_Item[0]->game_object();
     engine::GameObject* line1 = marquee->m_Item[1]->game_object();
@@ -96,17 +97,19 @@ TEST_F(WinningTipsTest, ScrollTimingAndTurns) {
     }
 }
 
-// Every row of the table is shown, the first and the last ones too; one row
-// is enough; the amount text is shown as it stands.
-TEST_F(WinningTipsTest, NoticesAreDrawnFromEveryRow) {
+// The first and the last row of the table are never shown, every row
+// between them is; the amount text is shown as it stands. A table of two
+// rows or fewer has nothing to tell.
+TEST_F(WinningTipsTest, NoticesAreDrawnFromTheRowsBetweenTheFirstAndTheLast) {
     struct Case {
         const char* rows;
         std::set<std::string> expected;
     };
     const Case cases[] = {
-        {"1\t开心农夫\t0.3元\n", {"恭喜玩家开心农夫成功提现0.3元"}},
-        {"1\t甲\t1元\n2\t乙\t2元\n3\t丙\t30元\n",
-         {"恭喜玩家甲成功提现1元", "恭喜玩家乙成功提现2元", "恭喜玩家丙成功提现30元"}},
+        {"1\t甲\t1元\n2\t开心农夫\t0.3元\n3\t丙\t30元\n", {"恭喜玩家开心农夫成功提现0.3元"}},
+        {"1\t甲\t1元\n2\t乙\t2元\n3\t丙\t30元\n4\t丁\t4元\n", {"恭喜玩家乙成功提现2元", "恭喜玩家丙成功提现30元"}},
+        {"1\t甲\t1元\n2\t乙\t2元\n", {""}},
+        {"1\t甲\t1元\n", {""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
@@ -130,10 +133,10 @@ TEST_F(WinningTipsTest, WithoutRowsItDoesNotScroll) {
     EXPECT_FALSE(BgShown());
     EXPECT_EQ(marquee->curIndex(), 0);
     // Rows that arrive later (a table reload) are shown at the next check.
-    ParseRows("1\t甲\t1元\n");
+    ParseRows("1\t甲\t1元\n2\t乙\t2元\n3\t丙\t3元\n");
     advance(25);  // the check 30 s after the last one, mid-scroll
     EXPECT_TRUE(BgShown());
-    EXPECT_EQ(Shown(0), "恭喜玩家甲成功提现1元");
+    EXPECT_EQ(Shown(0), "恭喜玩家乙成功提现2元");
 }
 
 TEST_F(WinningTipsTest, ADuplicateIdKeepsTheFirstRow) {

@@ -16,6 +16,7 @@
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/services/ports/HostBridges.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/MarkedHost.h"
 #include "tests/support/Md5Hex.h"
 #include "tests/support/TestSupport.h"
 
@@ -316,18 +317,6 @@ TEST_F(CreditHttpHandlerTest, NoLogLineHoldsTheQuery) {
     }
 }
 
-class FakeHost final : public Morvik::IHostActivity {
-public:
-    explicit FakeHost(std::string mark) : m_Mark(std::move(mark)) {}
-    void InitBugly() override {}
-    void ReportGdtPoint(const std::string&) override {}
-    std::string GetCustomMark() override { return m_Mark; }
-    std::optional<std::string> GetSecureSetting(const std::string&, std::string&) override { return std::nullopt; }
-
-private:
-    std::string m_Mark;
-};
-
 TEST_F(CreditHttpHandlerTest, LinksOfTheStoreChannelAreRewrittenForItsBuilds) {
     struct Case {
         std::string mark;
@@ -342,7 +331,7 @@ TEST_F(CreditHttpHandlerTest, LinksOfTheStoreChannelAreRewrittenForItsBuilds) {
         {"", "https://lumaros.vettel.dale/a", "https://lumaros.vettel.dale/a"},
     };
     for (const Case& c : cases) {
-        auto host = std::make_shared<FakeHost>(c.mark);
+        auto host = std::make_shared<testing_support::MarkedHost>(c.mark);
         Morvik::HostActivitySlot::Install(host);
         EXPECT_EQ(CreditHttpConfig::GetCorrectLink(c.link), c.expected) << c.mark;
         Morvik::HostActivitySlot::Uninstall(host.get());

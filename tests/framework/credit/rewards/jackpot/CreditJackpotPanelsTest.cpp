@@ -7,7 +7,9 @@
 #include "engine/scene/Preferences.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/credit/rewards/jackpot/CreditJackpotPanels.h"
+#include "framework/ui/widgets/SmallControls.h"
 #include "tests/framework/credit/rewards/jackpot/JackpotFixture.h"
+#include "tests/support/PlayingSounds.h"
 
 namespace {
 
@@ -64,6 +66,23 @@ TEST_F(CreditJackpotPanelsTest, TheAddressFormStoresWhatWasConfirmedAndShowsItAt
     EXPECT_EQ(again->OnBackKeyDown(), BackKeyCodeResult::PROCESS_AND_BLOCK);
     EXPECT_EQ(engine::Preferences::get_string(CreditPrizeAddressPanel::KEY_NAME), "王小明");
     EXPECT_EQ(m_log.count("13800000000"), 0) << "the address is never logged";
+}
+
+// Confirm and back play the buttons' default click themselves.
+TEST_F(CreditJackpotPanelsTest, TheAddressFormsButtonsPlayTheDefaultClick) {
+    testing_support::WriteSilentSound(data_dir() / "package", "Sound_Button");
+    runtime().application().set_package_path(data_dir() / "package");
+    SoundButton::set_defaultClickSound("Resources/Sounds/Sound_Button");
+    using Played = std::multiset<std::string>;
+    CreditPrizeAddressPanel* form = MakeForm();
+    form->OnClickConfirm();
+    step(3);
+    EXPECT_EQ(testing_support::PlayingSounds(), Played{"Resources/Sounds/Sound_Button"});
+    form->OnClickBack();
+    step(3);
+    EXPECT_EQ(testing_support::PlayingSounds(),
+              (Played{"Resources/Sounds/Sound_Button", "Resources/Sounds/Sound_Button"}));
+    SoundButton::set_defaultClickSound("");
 }
 
 TEST_F(CreditJackpotPanelsTest, EachGetPieceConfirmationAddsAChanceAndOnlyTheFirstReportsTheEntry) {

@@ -216,6 +216,45 @@ TEST_F(CreditTongInfoPanelTest, ATransformPaysItsStepOnceAndWaitsForTheCashToBeW
     EXPECT_EQ(toasts->shown.back(), "兑换失败");
 }
 
+// Every step pays what the panel shows for it; past the last it shows none
+// and the server pays none.
+TEST_F(CreditTongInfoPanelTest, EveryStepPaysWhatThePanelShows) {
+    FetchTongParams();
+    tong->Init();
+    {
+        auto work = loop.server().store().Begin();
+        work->Run(
+            "INSERT OR REPLACE INTO tong_members (user_id, teacher_id, star, transform_count, pending_star, "
+            "pending_grand_star, total_star, bound_ms) VALUES (?, 0, 100000, 0, 0, 0, 100000, 0)",
+            {std::stoll(userId)});
+        work->Commit();
+    }
+    CreditTongInfoPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> shown;
+    std::vector<std::string> paid;
+    for (int step = 0; step < 7; ++step) {
+        Account().cash = 0;  // withdrawn before the next
+        shown.push_back(TextOf(panel->m_TxtStepMoney));
+        toasts->shown.clear();
+        advance(1);
+        Click(panel->m_BtnTransformStar);
+        ASSERT_TRUE(loop.Settle());
+        ASSERT_EQ(toasts->shown.size(), 1u);
+        paid.push_back(toasts->shown[0]);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"0.3元", "0.5元", "1元", "2元", "5元", "10元", "0元"}));
+    const std::vector<std::string> expected = {"兑换成功，获得现金<color=#FF0000>0.3</color>元",
+                                               "兑换成功，获得现金<color=#FF0000>0.5</color>元",
+                                               "兑换成功，获得现金<color=#FF0000>1</color>元",
+                                               "兑换成功，获得现金<color=#FF0000>2</color>元",
+                                               "兑换成功，获得现金<color=#FF0000>5</color>元",
+                                               "兑换成功，获得现金<color=#FF0000>10</color>元",
+                                               "兑换失败"};
+    EXPECT_EQ(paid, expected);
+    EXPECT_EQ(tong->GetTongTransformCount(), 6);
+}
+
 TEST_F(CreditTongInfoPanelTest, AWithdrawalNeedsTheWholeStepsCash) {
     FetchTongParams();
     CreditTongInfoPanel* panel = Open();

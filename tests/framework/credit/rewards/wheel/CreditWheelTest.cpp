@@ -170,7 +170,8 @@ TEST_F(CreditWheelTest, ALosingSlotOrAnUnknownHandlerPaysNothingAndPlaysNoAdvert
     }
 }
 
-TEST_F(CreditWheelTest, ARefusedSubmitMovesNoBalanceAndRaisesNoTip) {
+// The wheel stopped on a prize the server refused: the player reads why.
+TEST_F(CreditWheelTest, ARefusedSubmitMovesNoBalanceRaisesNoTipAndSaysWhy) {
     EightSlotsWinning(0, 30);
     testing_support::EventRecorder events{static_cast<int>(Morvik::CreditEventID::OnCreditMissionVerified)};
     const std::int64_t before = Balance();
@@ -183,6 +184,7 @@ TEST_F(CreditWheelTest, ARefusedSubmitMovesNoBalanceAndRaisesNoTip) {
     EXPECT_EQ(loop.Submits(), 1);
     EXPECT_EQ(events.count(static_cast<int>(Morvik::CreditEventID::OnCreditMissionVerified)), 0);
     EXPECT_EQ(Chances().chance, 9) << "the chance stays used";
+    EXPECT_EQ(toasts->texts, std::vector<std::string>{"这个奖励今天已超过领取次数上限"});
 }
 
 TEST_F(CreditWheelTest, TheOddsAreTakenOnceAndZeroWeightsNeverWin) {
