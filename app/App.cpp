@@ -294,6 +294,9 @@ void build_first_scene(engine::Runtime& runtime) {
 }
 
 int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // A write to a pipe or socket whose reader has gone (a closed terminal, a client gone mid-answer) fails
+    // with an error to handle, never ending the game or its credit server.
+    std::signal(SIGPIPE, SIG_IGN);
     const ParsedOptions parsed = parse_options(args);
     if (!parsed.options) {
         err << "tallowin: " << parsed.error << "\n" << usage();
