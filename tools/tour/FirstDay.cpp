@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/net/WebClient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/app/Settings.h"
@@ -216,14 +217,28 @@ bool WaitVideo(Tour& t) {
     return t.WaitUntil("a video to load", [] { return Morvik::CustomExtensions::IsAdReady("Reward0"); });
 }
 
+namespace {
+
+// The credit server's answers to what the last tap sent have come (a paid
+// mission brings its tip with the answer), and their tips have opened.
+bool CreditAnswered(Tour& t) {
+    return t.WaitUntil("the credit server's answers", [] { return engine::WebClient::get().pending() == 0; }) &&
+           t.Frames(2);
+}
+
+}  // namespace
+
 // Answers the tips on show, one after another, until none is left (an answer
 // may bring the next); a tip the day does not expect fails the step.
 bool AnswerTips(Tour& t) {
+    if (!CreditAnswered(t)) return false;
     for (int answered = 0;; ++answered) {
+        // The newest tip lies on top: the player answers that one first.
         std::string tip;
-        for (const std::string& name : t.OpenTips())
-            if (!SelfClosing(name)) {
-                tip = name;
+        const std::vector<std::string> open = t.OpenTips();
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if (!SelfClosing(*it)) {
+                tip = *it;
                 break;
             }
         if (tip.empty()) return t.WaitUntil("the tips to finish", [&] { return t.OpenTips().empty(); });
@@ -251,7 +266,7 @@ bool AnswerTips(Tour& t) {
 bool Boost(Tour& t, int index) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!TapPlot(t, index)) return false;
-        if (!t.Frames(10)) return false;
+        if (!t.Frames(10) || !CreditAnswered(t)) return false;
         if (PlotIs(index, eLandState::Ripe)) return true;
         if (t.OpenTips().empty()) break;
         if (!AnswerTips(t)) return false;
@@ -261,7 +276,9 @@ bool Boost(Tour& t, int index) {
 
 // A ripe plot harvested, and the tips the harvest brings answered.
 bool Harvest(Tour& t, int index) {
-    if (!TapPlot(t, index) || !WaitPlot(t, index, eLandState::Idle, 5) || !t.Frames(10) || !AnswerTips(t)) return false;
+    if (!TapPlot(t, index) || !WaitPlot(t, index, eLandState::Idle, 5) || !t.Frames(10) || !CreditAnswered(t) ||
+        !AnswerTips(t))
+        return false;
     // The day's fourth harvest opens the seven-day tasks; the player closes them.
     if (!t.IsOpen("DailySignPanel")) return true;
     return t.WaitOpen("DailySignPanel") && t.Tap("DailySignPanel/Window/BtnClose") && t.WaitClosed("DailySignPanel");
