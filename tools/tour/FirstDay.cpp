@@ -23,6 +23,13 @@
 namespace Tallowin::Tour {
 namespace {
 
+// The credit server's answers to what the last tap sent have come (a paid
+// mission brings its tip with the answer), and their tips have opened.
+bool CreditAnswered(Tour& t) {
+    return t.WaitUntil("the credit server's answers", [] { return engine::WebClient::get().pending() == 0; }) &&
+           t.Frames(2);
+}
+
 using Game::ChatOrderDate;
 
 // Pixels two boxes on the main screen may share: antialiased edges and outlines.
@@ -120,6 +127,8 @@ bool TapChatSlot(Tour& t, std::string_view part) {
 // A tap on the farm as a player makes it: when the floating reward or the
 // drifting object floats over the spot, once it has passed.
 bool TapFarm(Tour& t, const std::string& id) {
+    // What the credit server answered meanwhile (a paid mission's tip) lies over the farm until answered.
+    if (!CreditAnswered(t) || (!t.OpenTips().empty() && !AnswerTips(t))) return false;
     if (!t.WaitUntil("the floating rewards to pass " + id,
                      [&] { return t.Over(id).find("GameScene/Rewards/") == std::string::npos; }))
         return false;
@@ -216,17 +225,6 @@ bool NoAdverts() { return Morvik::Settings::Get("ads_fill", "always") == "never"
 bool WaitVideo(Tour& t) {
     return t.WaitUntil("a video to load", [] { return Morvik::CustomExtensions::IsAdReady("Reward0"); });
 }
-
-namespace {
-
-// The credit server's answers to what the last tap sent have come (a paid
-// mission brings its tip with the answer), and their tips have opened.
-bool CreditAnswered(Tour& t) {
-    return t.WaitUntil("the credit server's answers", [] { return engine::WebClient::get().pending() == 0; }) &&
-           t.Frames(2);
-}
-
-}  // namespace
 
 // Answers the tips on show, one after another, until none is left (an answer
 // may bring the next); a tip the day does not expect fails the step.
