@@ -297,6 +297,10 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // A write to a pipe or socket whose reader has gone (a closed terminal, a client gone mid-answer) fails
     // with an error to handle, never ending the game or its credit server.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit (ulimit -f) is met like a full disk: the write fails
+    // with EFBIG and the run says what it could not keep, instead of the
+    // process dying of the signal without a line of its own.
+    std::signal(SIGXFSZ, SIG_IGN);
     const ParsedOptions parsed = parse_options(args);
     if (!parsed.options) {
         err << "tallowin: " << parsed.error << "\n" << usage();
