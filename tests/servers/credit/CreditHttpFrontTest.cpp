@@ -63,7 +63,9 @@ TEST(HttpHeadTest, ReadsWhatARequestHeadSays) {
         SCOPED_TRACE(c.what);
         const HttpHead head = servers::ParseHttpHead(c.bytes, limits);
         EXPECT_EQ(head.state, c.state);
-        if (c.state == State::Bad) EXPECT_EQ(head.status, c.status);
+        if (c.state == State::Bad) {
+            EXPECT_EQ(head.status, c.status);
+        }
         if (c.state != State::Complete) continue;
         EXPECT_EQ(head.method, "GET");
         EXPECT_EQ(head.keepAlive, c.keepAlive);

@@ -120,7 +120,9 @@ TEST_F(CreditLedgerFileTest, ADamagedEmptiedOrMissingLedgerIsRefusedWithOneLineA
         EXPECT_NE(line.find("--new-ledger"), std::string::npos) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
         EXPECT_EQ(fs::exists(File()), c.present);
-        if (c.present) EXPECT_EQ(Bytes(File()), c.bytes) << "the refused file is left as it is";
+        if (c.present) {
+            EXPECT_EQ(Bytes(File()), c.bytes) << "the refused file is left as it is";
+        }
         // The server says the same and does not start.
         std::string error;
         EXPECT_FALSE(servers::CreditServer::Start(Options(), error));
