@@ -474,6 +474,35 @@ bool Tour::WaitUntil(std::string_view what, const std::function<bool()>& done, d
     return true;
 }
 
+bool Tour::WaitReal(std::string_view what, const std::function<bool()>& done, double real_seconds) {
+    const double realStart = RealNow();
+    const double gameStart = Now();
+    constexpr double kFrame = 1.0 / 60.0;
+    while (!done()) {
+        const double real = RealNow() - realStart;
+        if (real > real_seconds)
+            return Fail("no end after " + std::to_string(static_cast<int>(real_seconds)) +
+                        " s of real time waiting for " + std::string(what));
+        if (OutOfRealTime()) return Fail("the tour ran out of real time waiting for " + std::string(what));
+        // A loaded machine runs the other threads late: the game's clock waits for them.
+        const double ahead = Now() - gameStart + kFrame - real;
+        if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+        Frame(kFrame);
+    }
+    return true;
+}
+
+bool Tour::WaitOpenReal(std::string_view panel, double real_seconds) {
+    return WaitReal(
+        std::string(panel) + " to open",
+        [&] {
+            for (const PanelSeen& seen : m_Seen)
+                if (seen.name == panel && !seen.closed && seen.photographed) return true;
+            return false;
+        },
+        real_seconds);
+}
+
 bool Tour::IsOpen(std::string_view panel) const {
     for (const PanelSeen& seen : m_Seen)
         if (seen.name == panel && !seen.closed) return true;

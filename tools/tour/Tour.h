@@ -100,6 +100,12 @@ public:
     bool Advance(double seconds, double frame = 1.0 / 60.0);
     // Until the panel (by its UI id's name, "CropsPanel") is open, settled and photographed.
     bool WaitOpen(std::string_view panel, double timeout = 10);
+    // Waits for work that runs in real time (HTTP, the stand-ins' threads):
+    // frames of 1/60 s whose game time never runs ahead of the real time
+    // waited, failing after real_seconds of real time.
+    bool WaitReal(std::string_view what, const std::function<bool()>& done, double real_seconds = 30);
+    // WaitOpen for a panel that opens on such work.
+    bool WaitOpenReal(std::string_view panel, double real_seconds = 30);
     bool WaitClosed(std::string_view panel, double timeout = 10);
     // Until done holds; what names the wait in the failure.
     bool WaitUntil(std::string_view what, const std::function<bool()>& done, double timeout = 10,
