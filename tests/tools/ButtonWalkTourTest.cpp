@@ -170,9 +170,10 @@ bool Walk(Tour& t, const Row& row, const std::string& path) {
             if (count >= Morvik::CreditMainPanel::BonusDailyLimit())
                 return TapButton(t, path) &&
                        Toasted(t, toasts, Morvik::TDCreditLanguageTable::GetFormat("WarningTomorrow", nullptr));
+            // The server's payment comes in real time and brings its cash tip, which the player answers.
             return Tallowin::Tour::WaitVideo(t) && TapButton(t, path) &&
                    t.WaitUntil("the bonus video to pay", [&] { return Account().bonusCount == count + 1; }) &&
-                   Tallowin::Tour::CloseBack(t, before);
+                   t.WaitOpenReal("TipsCash") && Tallowin::Tour::AnswerTips(t) && Tallowin::Tour::CloseBack(t, before);
         }
         case Answer::Share: {
             const std::string code = "邀请码【" + Account().inviteCode + "】";
