@@ -288,6 +288,10 @@ void build_first_scene(engine::Runtime& runtime) {
 }
 
 int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // A file-size limit (ulimit -f) is met like a full disk: the write fails
+    // with EFBIG and the run says what it could not keep, instead of the
+    // process dying of the signal without a line of its own.
+    std::signal(SIGXFSZ, SIG_IGN);
     const ParsedOptions parsed = parse_options(args);
     if (!parsed.options) {
         err << "tallowin: " << parsed.error << "\n" << usage();

@@ -176,9 +176,24 @@ void EmbeddedCreditServer::FollowClock() {
 }
 
 bool EmbeddedCreditServer::Restart(std::string& error) {
-    m_Runtime->remove_hook(m_ClockHook);
+    Stop();
+    return Resume(error);
+}
+
+void EmbeddedCreditServer::Stop() {
+    if (!m_Server) return;
+    if (m_Runtime) m_Runtime->remove_hook(m_ClockHook);
     m_Server->Stop();
     m_Server.reset();
+    Morvik::Log::i("credit server stopped");
+}
+
+bool EmbeddedCreditServer::Resume(std::string& error) {
+    if (m_Server) return true;
+    if (!m_Runtime) {
+        error = "it could not be started before";
+        return false;
+    }
     m_Server = servers::CreditServer::Start(m_Options, error);
     if (!m_Server) {
         Morvik::Log::e("credit server not restarted: " + error);
@@ -191,7 +206,7 @@ bool EmbeddedCreditServer::Restart(std::string& error) {
 }
 
 EmbeddedCreditServer::~EmbeddedCreditServer() {
-    if (m_Runtime) m_Runtime->remove_hook(m_ClockHook);
+    if (m_Runtime && m_Server) m_Runtime->remove_hook(m_ClockHook);
     if (m_Server) m_Server->Stop();
 }
 

@@ -40,6 +40,12 @@ public:
     // Stops the server and starts it again on the same port over the same
     // database, as a server restarted by its operator; false with why.
     bool Restart(std::string& error);
+    // The server gone (a refused connection to whoever asks) until Resume
+    // starts it again on the same port over the same database; server() is
+    // not to be used meanwhile.
+    void Stop();
+    bool Resume(std::string& error);
+    bool running() const { return m_Server != nullptr; }
 
 private:
     class Endpoint;

@@ -174,12 +174,13 @@ TEST_F(DataFolderTest, TwoGamesStartedOnOneFolderTheSecondIsRefused) {
 
 // A disk that takes no more bytes (the file size limit stands in for a full
 // one, and holds for root as well): the run ends with a line saying what was
-// not saved and exit code 4, and the saves on disk stay as they were.
+// not saved and exit code 4, and the saves on disk stay as they were. The
+// limit's signal is left as a shell leaves it: the game must not die of it.
 TEST_F(DataFolderTest, ARunThatCannotWriteSaysWhatWasNotSavedAndExitsWithFour) {
     play_once();
     const Snapshot before = snapshot(data());
     const ChildRun full = run_in_child({"--headless", "--frames", "400"}, [] {
-        ::signal(SIGXFSZ, SIG_IGN);
+        ::signal(SIGXFSZ, SIG_DFL);
         const rlimit none{0, 0};
         return ::setrlimit(RLIMIT_FSIZE, &none) == 0;
     });

@@ -44,8 +44,7 @@ namespace {
 template <typename Answer, typename Ask>
 bool AskServer(Tour& t, const char* what, std::optional<Answer>& answer, Ask ask) {
     ask([&](const Answer& a) { answer = a; });
-    return t.WaitUntil(
-        what, [&] { return answer.has_value(); }, 30);
+    return t.WaitReal(what, [&] { return answer.has_value(); });
 }
 
 }  // namespace
@@ -87,9 +86,7 @@ std::optional<Ledger> ReadLedger(Tour& t, const std::string& userId) {
         for (const P::Get_Mission_Info::SubDataItem& m : *info->data)
             ledger.limits[m.id] = {m.limit_type == "daily", m.limit};
     });
-    if (!t.WaitUntil(
-            "the server's missions", [&] { return answered; }, 30))
-        return std::nullopt;
+    if (!t.WaitReal("the server's missions", [&] { return answered; })) return std::nullopt;
     return ledger;
 }
 
@@ -97,8 +94,7 @@ bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const D
     CreditTally tally;
     tally.userId = Morvik::CreditServerMgr::S()->userId();
     if (tally.userId.empty()) return t.Fail(CreditTallyProblem(tally));
-    if (!t.WaitUntil(
-            "the credit requests to be answered", [] { return engine::WebClient::get().pending() == 0; }, 30))
+    if (!t.WaitReal("the credit requests to be answered", [] { return engine::WebClient::get().pending() == 0; }))
         return false;
     Morvik::UIMgr* ui = Morvik::UIMgr::Live();
     auto* main = ui ? dynamic_cast<Game::MainPanel*>(ui->FindPanel(Game::UIID::MainPanel)) : nullptr;
@@ -111,9 +107,7 @@ bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const D
         answered = true;
         if (answer.code == 0 && answer.data) tally.balance = answer.data->coin;
     });
-    if (!t.WaitUntil(
-            "the server's balance", [&] { return answered; }, 30))
-        return false;
+    if (!t.WaitReal("the server's balance", [&] { return answered; })) return false;
     const std::optional<Ledger> ledger = ReadLedger(t, tally.userId);
     if (!ledger) return false;
 

@@ -1,18 +1,23 @@
 #include "tools/tour/FirstDay.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/CreditServerStart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/helpers/CustomExtensions.h"
+#include "framework/credit/core/CreditServerMgr.h"
+#include "framework/credit/core/http/CreditHttpHandler.h"
 #include "game/farm/FarmData.h"
 #include "game/farm/FarmMgr.h"
 #include "game/orders/ChatData.h"
 #include "game/orders/SkipSchemes.h"
+#include "game/ui/chat/ChatRedPacketPanel.h"
 #include "game/ui/chat/OrderGroupPanel.h"
 #include "game/ui/rewards/FlotageCtrl.h"
 #include "game/ui/rewards/FlowReward.h"
@@ -196,6 +201,11 @@ bool SelfClosing(std::string_view tip) {
 // The chat a finished order opens: its words followed up to the new red
 // packet, which is opened and claimed; the bonus closed.
 bool ClaimOrderRedPacket(Tour& t) {
+    bool paid = false;
+    return OpenOrderRedPacket(t, paid) && (paid || t.Fail("the order's red packet was not paid"));
+}
+
+bool OpenOrderRedPacket(Tour& t, bool& paid) {
     const Game::ChatItemData* before = LastOfKind("Pack");
     return t.WaitOpen("OrderGroupPanel") &&
            FollowChat(t, "the order's red packet",
@@ -203,9 +213,24 @@ bool ClaimOrderRedPacket(Tour& t) {
                           const Game::ChatItemData* pack = LastOfKind("Pack");
                           return pack && pack != before;
                       }) &&
-           t.Advance(1, 0.1) && TapChatSlot(t, "Pack") && t.WaitOpen("ChatRedPacketPanel") &&
-           t.Tap("ChatRedPacketPanel/Window/GetBtn") && t.WaitClosed("ChatRedPacketPanel") &&
-           t.WaitOpen("ChatRedBonusPanel") && t.Tap("ChatRedBonusPanel/Window/CloseBtn") &&
+           t.Advance(1, 0.1) && TapChatPacket(t, paid);
+}
+
+bool TapChatPacket(Tour& t, bool& paid) {
+    const std::size_t toasts = t.Toasts().size();
+    const auto failed = [&] {
+        const std::vector<std::string> all = t.Toasts();
+        return std::find(all.begin() + static_cast<std::ptrdiff_t>(toasts), all.end(),
+                         Game::ChatRedPacketClaim::TOAST_FAILED) != all.end();
+    };
+    if (!TapChatSlot(t, "Pack") || !t.WaitOpen("ChatRedPacketPanel") || !t.Tap("ChatRedPacketPanel/Window/GetBtn") ||
+        !t.WaitClosed("ChatRedPacketPanel") ||
+        !t.WaitReal("the red packet's answer", [&] { return t.IsOpen("ChatRedBonusPanel") || failed(); }))
+        return false;
+    paid = !failed();
+    // Unpaid, the packet stays in the chat to be opened again.
+    if (!paid) return t.Tap("OrderGroupPanel/Window/Title/Close") && t.WaitClosed("OrderGroupPanel");
+    return t.WaitOpenReal("ChatRedBonusPanel") && t.Tap("ChatRedBonusPanel/Window/CloseBtn") &&
            t.WaitClosed("ChatRedBonusPanel") && t.WaitClosed("OrderGroupPanel");
 }
 
@@ -213,11 +238,22 @@ bool NoAdverts() { return Morvik::Settings::Get("ads_fill", "always") == "never"
 
 // A player taps a video button again once the "loading" toast has passed: the tour waits for the video.
 bool WaitVideo(Tour& t) {
-    return t.WaitUntil("a video to load", [] { return Morvik::CustomExtensions::IsAdReady("Reward0"); });
+    return t.WaitReal("a video to load", [] { return Morvik::CustomExtensions::IsAdReady("Reward0"); });
 }
 
 // Answers the tips on show, one after another, until none is left (an answer
 // may bring the next); a tip the day does not expect fails the step.
+namespace {
+
+// Whether the credit client waits for an answer that may pay (and bring a tip).
+bool CoinRequestsInFlight() {
+    const Morvik::CreditServerMgr* credit = Morvik::CreditServerMgr::S();
+    const Morvik::CreditHttpHandler* client = credit ? credit->httpHandler() : nullptr;
+    return client && client->answerOrder().inFlight() > 0;
+}
+
+}  // namespace
+
 bool AnswerTips(Tour& t) {
     for (int answered = 0;; ++answered) {
         std::string tip;
@@ -226,7 +262,17 @@ bool AnswerTips(Tour& t) {
                 tip = name;
                 break;
             }
-        if (tip.empty()) return t.WaitUntil("the tips to finish", [&] { return t.OpenTips().empty(); });
+        if (tip.empty()) {
+            // A paid red packet's cash tip comes with the credit server's answer, which a loaded machine
+            // delays (while the server is away there is none to wait for).
+            const bool away = t.credit() && !t.credit()->running();
+            if (!away && CoinRequestsInFlight()) {
+                if (!t.WaitReal("the credit server's answers", [] { return !CoinRequestsInFlight(); }) || !t.Frames(5))
+                    return false;
+                if (!t.OpenTips().empty()) continue;
+            }
+            return t.WaitUntil("the tips to finish", [&] { return t.OpenTips().empty(); });
+        }
         if (answered == 8) return t.Fail("the tips keep coming: " + tip);
         const TipAnswer* answer = nullptr;
         for (const TipAnswer& a : kTipAnswers)
@@ -376,7 +422,7 @@ std::vector<TourStep> FirstDaySteps() {
         {"the red packet's button claims it: the chat closes and the bonus shows the cash",
          [](Tour& t) {
              return t.Tap("ChatRedPacketPanel/Window/GetBtn") && t.WaitClosed("ChatRedPacketPanel") &&
-                    t.WaitOpen("ChatRedBonusPanel") &&
+                    t.WaitOpenReal("ChatRedBonusPanel") &&
                     (!t.IsOpen("OrderGroupPanel") || t.Fail("the chat is still open"));
          }},
         {"close the bonus",
@@ -496,6 +542,8 @@ std::vector<Allowance> FirstDayDrawNothing() {
         {"HighlightMaskPanel2", "the tutorial's dimming with a hole; the node it highlights stays in its own panel"},
         {"CreditTopEntryPanel",
          "the hub's button hides while a panel, a tip or the tutorial lies over the main screen"},
+        // Pictured only when the stand-in's answer comes late (a loaded machine); its spinner draws while it waits.
+        {"AdDisplayer", "the host of a playing advert, which the mediation SDK draws over it (headless: none)"},
     };
 }
 

@@ -42,6 +42,11 @@ bool AnswerTips(Tour& t);
 bool Boost(Tour& t, int index);
 // The chat a finished order opens, followed to its red packet, which is claimed.
 bool ClaimOrderRedPacket(Tour& t);
+// The same, where paid says whether the bonus came: a packet not paid stays
+// in the chat ("红包领取失败"), which is closed.
+bool OpenOrderRedPacket(Tour& t, bool& paid);
+// In the open chat, its last red packet opened and claimed, as above.
+bool TapChatPacket(Tour& t, bool& paid);
 // A ripe plot harvested, and the tips the harvest brings answered.
 bool Harvest(Tour& t, int index);
 

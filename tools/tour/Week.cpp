@@ -19,6 +19,7 @@
 #include "servers/credit/CreditServer.h"
 #include "tools/tour/CreditCheck.h"
 #include "tools/tour/FirstDay.h"
+#include "tools/tour/OutageDay.h"
 
 namespace Tallowin::Tour {
 namespace {
@@ -73,7 +74,6 @@ bool CloseBack(Tour& t, const std::vector<std::string>& before) {
     return t.Fail("the panels keep opening");
 }
 
-namespace {
 
 std::vector<int> PlotsIn(eLandState state) {
     std::vector<int> plots;
@@ -82,8 +82,7 @@ std::vector<int> PlotsIn(eLandState state) {
     return plots;
 }
 
-// The ripe plots harvested (a worm chased off first), at most max of them.
-bool HarvestRipe(Tour& t, int max = kPlots) {
+bool HarvestRipe(Tour& t, int max, bool* packetLeft) {
     for (int i : PlotsIn(eLandState::Ripe)) {
         if (max-- <= 0) break;
         if (HasWorm(i) && !(TapPlot(t, i) && t.WaitOpen("TipsWorm") && AnswerTips(t))) return false;
@@ -99,12 +98,14 @@ bool HarvestRipe(Tour& t, int max = kPlots) {
         }
         if (!WaitPlot(t, i, eLandState::Idle, 5) || !t.Frames(10) || !AnswerTips(t) || !t.Advance(1, 0.1)) return false;
         // The harvest that finishes an order brings the chat with its red packet.
-        if (t.IsOpen("OrderGroupPanel") && !ClaimOrderRedPacket(t)) return false;
+        if (!t.IsOpen("OrderGroupPanel")) continue;
+        bool paid = false;
+        if (!packetLeft ? !ClaimOrderRedPacket(t) : !OpenOrderRedPacket(t, paid)) return false;
+        if (packetLeft && !paid) *packetLeft = true;
     }
     return true;
 }
 
-// Wheat in every empty plot.
 bool PlantAll(Tour& t) {
     const std::vector<int> empty = PlotsIn(eLandState::Idle);
     if (empty.empty()) return true;
@@ -114,13 +115,13 @@ bool PlantAll(Tour& t) {
     return t.Tap("CropsPanel/Bar/BtnClose") && t.WaitClosed("CropsPanel");
 }
 
-// Every growing plot ripe: boosted with diamonds (a video for more), or,
-// with no advert to pay for diamonds, grown on the clock.
 bool Ripen(Tour& t, bool adverts) {
     for (int i : PlotsIn(eLandState::Grow))
         if (!(adverts ? Boost(t, i) : WaitPlot(t, i, eLandState::Ripe, 180))) return false;
     return true;
 }
+
+namespace {
 
 bool Farm(Tour& t, bool adverts) { return HarvestRipe(t) && PlantAll(t) && Ripen(t, adverts) && HarvestRipe(t); }
 
@@ -135,11 +136,10 @@ bool HarvestOnce(Tour& t, App::EmbeddedCreditServer& credit) {
         if (growing.empty() || !Boost(t, growing.front())) return false;
     }
     if (!HarvestRipe(t, 1) ||
-        !t.WaitUntil("the harvest's mission submit to reach the server",
-                     [&] { return credit.server().requests().Requests(path).size() > before; }) ||
+        !t.WaitReal("the harvest's mission submit to reach the server",
+                    [&] { return credit.server().requests().Requests(path).size() > before; }) ||
         !t.Advance(3, 0.1) ||
-        !t.WaitUntil(
-            "the credit client to settle", [] { return engine::WebClient::get().pending() == 0; }, 30))
+        !t.WaitReal("the credit client to settle", [] { return engine::WebClient::get().pending() == 0; }))
         return false;
     const std::vector<servers::ReceivedRequest> seen = credit.server().requests().Requests(path);
     std::string answers;
@@ -342,13 +342,13 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                  Morvik::CreditLocalData& account = Morvik::CreditLocalInfoMgr::S()->localData();
                  if (account.wechatId.empty()) {
                      // A guest binds WeChat first: the tap starts the login and pays nothing.
-                     if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitUntil("the WeChat binding", [&] {
+                     if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitReal("the WeChat binding", [&] {
                              return !account.wechatId.empty() && engine::WebClient::get().pending() == 0;
                          }))
                          return false;
                  }
                  const std::size_t toasts = t.Toasts().size();
-                 if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitUntil("the withdrawal's answer", [&] {
+                 if (!t.Tap("WithdrawPanel/Window/BtnWithdraw") || !t.WaitReal("the withdrawal's answer", [&] {
                          return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0;
                      }))
                      return false;
@@ -376,14 +376,15 @@ std::vector<TourStep> WeekDaySteps(int day, const WeekPlan& plan) {
                  }
                  const std::size_t toasts = t.Toasts().size();
                  if (!t.Screenshot("CommitForm") || !t.Tap("CreditWithdrawCommitPanel/Window/BtnWithdraw") ||
-                     !t.WaitUntil("the withdrawal's answer", [&] {
-                         return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0;
-                     }))
+                     !t.WaitReal("the withdrawal's answer",
+                                 [&] { return t.Toasts().size() > toasts && engine::WebClient::get().pending() == 0; }))
                      return false;
                  t.Note("the withdrawal through the form: \"" + t.Toasts().back() + "\"");
                  return t.Advance(2, 0.1) && t.Screenshot("FormWithdrawn") && CloseBack(t);
              },
              true});
+    if (day == plan.outageDay)
+        for (TourStep& step : OutageDaySteps()) steps.push_back(std::move(step));
     steps.push_back({adverts ? "the farm: wheat in every empty plot, boosted and harvested"
                              : "the farm: wheat in every empty plot, grown on the clock and harvested",
                      [adverts](Tour& t) { return Farm(t, adverts); }});
@@ -407,6 +408,7 @@ std::vector<Allowance> OtherServerKnownErrors() {
 }
 
 std::vector<Allowance> WeekDayKnownErrors(int day, const WeekPlan& plan) {
+    if (day == plan.outageDay) return OutageDayKnownErrors();
     if (day != plan.faultsDay) return {};
     return {
         {"submit: 502 >>> HTTP 502", "the faults day: the server's 502 to a mission submit"},

@@ -3,12 +3,14 @@
 // the next day over the first day's saves and the credit server's database.
 // Day 2 shows every feature panel; one day plays with no advert to fill a
 // video; one day the credit server loses an answer, answers one 502 and is
-// restarted; every day farms, and ends on the money invariant.
+// restarted; one day it goes away twice (OutageDay.h); every day farms, and
+// ends on the money invariant.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/farm/FarmData.h"
 #include "tools/tour/Tour.h"
 
 namespace Tallowin::Tour {
@@ -18,6 +20,7 @@ struct WeekPlan {
     int panelsDay = 2;          // every feature panel's picture
     int noAdsDay = 3;           // played with ads_fill "never"
     int faultsDay = 4;          // the credit server's faults
+    int outageDay = 5;          // the credit server killed and started again twice
     int withdrawalDay = 6;      // a withdrawal by WeChat pay
     int formWithdrawalDay = 8;  // one through the commit form (seven login days)
     int sevenDaysEndedDay = 8;  // the start after the seven-day activity's last day
@@ -36,6 +39,17 @@ struct PanelPicture {
 };
 std::vector<PanelPicture> FeaturePanels();
 
+// The farm's plots in that state, in order.
+std::vector<int> PlotsIn(eLandState state);
+// The ripe plots harvested (a worm chased off first), at most max of them;
+// the red packet of an order they finish is claimed. With packetLeft, a
+// packet that was not paid (the server away) sets it, and the chat is closed.
+bool HarvestRipe(Tour& t, int max = 9, bool* packetLeft = nullptr);
+// Wheat in every empty plot.
+bool PlantAll(Tour& t);
+// Every growing plot ripe: boosted with diamonds (a video for more), or,
+// with no advert to pay for diamonds, grown on the clock.
+bool Ripen(Tour& t, bool adverts);
 // Every tip on show pictured and closed by its close button.
 bool CloseTips(Tour& t);
 // A panel closed by its close button, as a player closes it; through the

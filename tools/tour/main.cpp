@@ -97,7 +97,8 @@ int RunWeek(const Command& command) {
     int played = 0;
     for (int day = 1; day <= command.days && status == 0; ++day, ++played) {
         std::cout << "tour: == day " << day << (day == plan.noAdsDay ? " (no advert fills)" : "")
-                  << (day == plan.faultsDay ? " (the credit server's faults)" : "") << "\n";
+                  << (day == plan.faultsDay ? " (the credit server's faults)" : "")
+                  << (day == plan.outageDay ? " (the credit server goes away twice)" : "") << "\n";
         const std::filesystem::path folder = out / ("day" + std::to_string(day));
         std::filesystem::remove_all(folder, ec);  // no picture of an earlier week left among the day's
         status = RunDay(command, day, data, folder, day == plan.noAdsDay);

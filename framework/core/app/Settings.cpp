@@ -44,6 +44,7 @@ constexpr KnownSetting kKnown[] = {
     {"credit_kv_url", Kind::Text},
     {"credit_timeout_seconds", Kind::Number},
     {"credit_retry_delay_seconds", Kind::Number},
+    {"credit_resend_window_seconds", Kind::Number},
     {"credit_initial_coin_max", Kind::Number},
     {"fission_post_url", Kind::Text},
     {"fission_post_token", Kind::Text},

@@ -20,9 +20,14 @@
 #include "framework/core/singletons/TSingleton.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
 
+namespace engine {
+struct WebResponse;
+}
+
 namespace Morvik {
 
 class CreditHttpHandler;
+class CreditKeptSubmits;
 
 class CreditServerMgr : public TSingleton<CreditServerMgr> {
 public:
@@ -75,12 +80,17 @@ public:
     // and raises OnCreditMissionVerified with its data; other codes are
     // dropped. A request that timed out or found no host raises
     // OnCreditRequestTimeout with the mission id (every submission form).
+    // Nobody waits on it: without an answer it is kept and sent again.
     void MissionSubmit(const std::string& missionId, int bonus, int cost, int multiple);
     // The same with cost 0 and multiple 1. A paying answer (code 0 with data)
     // stores current_coin, and with isHandleEnd raises OnCreditMissionVerified
     // with its data; then the callback gets the answer, or null when none came.
+    // Without a callback nobody waits on it: it is kept as above. With
+    // keepUntilAnswered (a payment the player was promised, whose caller reads
+    // only the codes) it is kept too, and the callback hears the answer that
+    // comes at last, or null once it is given up.
     void MissionSubmit(const std::string& missionId, int bonus, Run<const P::Mission_Submit::DataReceive*> callback,
-                       bool isHandleEnd);
+                       bool isHandleEnd, bool keepUntilAnswered = false);
     // "bouns_cost" with the cost; success(true) after a paying answer, else
     // success(false) (also without an answer), after HandleCommonError.
     void MissionSubmitCost(int costSum, Run<bool> success);
@@ -99,11 +109,32 @@ public:
                                 int days, int size, int index, Run<> onNoAnswer = {});
 
     // Submits missionId with bonus 5, cost 0 and multiple 1 when a credit user
-    // exists; an answer with code 0 and data stores the balance, any other
-    // outcome changes nothing. isSingle is not used.
+    // exists; an answer with code 0 and data stores the balance, a refusal
+    // changes nothing, and no answer keeps it to be sent again. isSingle is
+    // not used.
     void MissionSingleSubmit(const std::string& missionId, bool isSingle);
     // The same with bonus, cost and multiple 0; the reply is ignored.
     void MissionSingleSubmit(const std::string& missionId);
+
+    // A submission that nobody waits on (the four-number form, the callback
+    // form without a callback, MissionSingleSubmit with isSingle) and that got
+    // no answer is kept and sent again as it was signed (CreditKeptSubmits).
+    // What became of them in this run; null before Init.
+    const CreditKeptSubmits* keptSubmits() const { return m_Kept.get(); }
+    // The road of a submission that got no reply: the time-out event, its
+    // analytics and its line for a time-out or an unreachable host, else the
+    // transport's line.
+    static void SubmitGotNoReply(const std::string& missionId, const std::string& error);
+
+    // ---- The balance shown ----
+    // Stores the coins an answer reported, unless that answer may be older
+    // than the last one stored (CreditAnswerOrder): then the account is read
+    // again once no coin request is in flight.
+    void StoreAnsweredBalance(int currentCoin);
+    // Texts told once while the server cannot be reached (no reply, or nothing
+    // could be sent); an answer ends the spell.
+    static constexpr const char* OFFLINE_TEXT = "服务器拒绝访问，请联系客服";
+    static constexpr const char* TIMEOUT_TEXT = "网络超时！";
 
     // The credit account's user id; empty: no credit user.
     const std::string& userId() const;
@@ -113,9 +144,20 @@ public:
     int serverCoin() const;
 
 private:
+    // A submission nobody waits on: kept until answered.
+    void SubmitKept(const std::string& missionId, int bonus, int cost, int multiple, bool raiseVerified,
+                    Run<const P::Mission_Submit::DataReceive*> callback = {});
+    // The account read again for its coins alone.
+    void RereadBalance();
+    void NoteReach(const engine::WebResponse* response);
+
     std::string m_UUID;
     std::string m_ServerTimestamp;
     std::unique_ptr<CreditHttpHandler> m_HttpHandler;
+    std::unique_ptr<CreditKeptSubmits> m_Kept;
+    bool m_OfflineTold = false;
+    // The handler's listeners may outlive this facade: they hold it weakly.
+    std::shared_ptr<CreditServerMgr*> m_Self;
 
     // ---- Apprentice network (CreditServerMgr_Tong.cpp) ----
     // Code 0 runs the success callback, code 0 without data counts as a

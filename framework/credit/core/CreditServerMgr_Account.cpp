@@ -10,6 +10,7 @@
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditDefine.h"
 #include "framework/credit/core/CreditEventID.h"
+#include "framework/credit/core/CreditKeptSubmits.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
@@ -41,8 +42,8 @@ void OnServerErrorEvent(int key, const EventParams& args) { CreditServerMgr::S()
 
 }  // namespace
 
-CreditServerMgr::CreditServerMgr() = default;
-CreditServerMgr::~CreditServerMgr() = default;
+CreditServerMgr::CreditServerMgr() : m_Self(std::make_shared<CreditServerMgr*>(this)) {}
+CreditServerMgr::~CreditServerMgr() { *m_Self = nullptr; }
 
 const std::string& CreditServerMgr::userId() const { return CreditLocalInfoMgr::S()->localData().userId; }
 
@@ -58,7 +59,45 @@ void CreditServerMgr::Init() {
     m_ServerTimestamp = UtcSecondsText();
     Log::i(">>>>>>" + m_UUID);
     m_HttpHandler = std::make_unique<CreditHttpHandler>(m_UUID);
+    std::weak_ptr<CreditServerMgr*> self = m_Self;
+    m_HttpHandler->set_reach([self](const engine::WebResponse* response) {
+        if (auto alive = self.lock(); alive && *alive) (*alive)->NoteReach(response);
+    });
+    m_HttpHandler->answerOrder().set_reread([self] {
+        if (auto alive = self.lock(); alive && *alive) (*alive)->RereadBalance();
+    });
     EventSystem::S()->Register(CreditEventID::OnCreditServerError, OnEvent(&OnServerErrorEvent));
+    // What an earlier run could not deliver goes again.
+    m_Kept = std::make_unique<CreditKeptSubmits>();
+}
+
+void CreditServerMgr::NoteReach(const engine::WebResponse* response) {
+    if (response && response->has_reply()) {
+        m_OfflineTold = false;
+        return;
+    }
+    if (m_OfflineTold) return;
+    m_OfflineTold = true;
+    const bool timedOut = response && (response->error.find("imeout") != std::string::npos ||
+                                       response->error.find("timed out") != std::string::npos);
+    ToastService::ShowToast(timedOut ? TIMEOUT_TEXT : OFFLINE_TEXT);
+}
+
+void CreditServerMgr::StoreAnsweredBalance(int currentCoin) {
+    if (m_HttpHandler && !m_HttpHandler->answerOrder().MayApply()) return;
+    CreditLocalInfoMgr::S()->localData().SetPtCount(currentCoin);
+}
+
+void CreditServerMgr::RereadBalance() {
+    if (userId().empty() || !m_HttpHandler) return;
+    m_HttpHandler->GetUserInfo(userId(), [](const P::UserDataReceive& data) {
+        if (data.code != 0 || !data.data || !data.data->is_enabled) return;
+        CreditServerMgr* facade = CreditServerMgr::S();
+        if (facade->m_HttpHandler && !facade->m_HttpHandler->answerOrder().MayApply()) return;
+        // Most re-reads confirm what is shown: nothing to tell then.
+        if (data.data->coin != CreditLocalInfoMgr::S()->ServerCoin())
+            CreditLocalInfoMgr::S()->localData().SetPtCount(data.data->coin);
+    });
 }
 
 void CreditServerMgr::InitUserInfo(const std::optional<std::string>& wechatCode) {
@@ -111,7 +150,15 @@ void CreditServerMgr::HandleUserData(const P::UserDataReceive& data) {
         return;
     }
     if (!data.data) return;
-    CreditLocalInfoMgr::S()->localData().UpdateNetData(*data.data);
+    CreditLocalData& account = CreditLocalInfoMgr::S()->localData();
+    if (m_HttpHandler && !m_HttpHandler->answerOrder().MayApply()) {
+        // An account answer that may be older than the balance shown: all but its coins.
+        P::UserData copy = *data.data;
+        copy.coin = account.ServerCoin;
+        account.UpdateNetData(copy);
+    } else {
+        account.UpdateNetData(*data.data);
+    }
     EventSystem::S()->Send(CreditEventID::OnCreditUserInfoFetched);
     if (!data.data->id.empty()) AnalyticsHub::CustomEvent("user", AnalyticsValue(data.data->id));
 }

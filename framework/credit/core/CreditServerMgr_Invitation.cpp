@@ -38,7 +38,7 @@ void CreditServerMgr::HandleBindInviteCode(const P::Bind_Invitation::DataReceive
     if (data.code != 0) {
         HandleCommonError(data.code, data.msg);
     } else if (data.data) {
-        CreditLocalInfoMgr::S()->SetPtCount(data.data->current_coin);
+        StoreAnsweredBalance(data.data->current_coin);
         ToastService::ShowToast(Format("成功受邀,奖励{0}金币", data.data->award));
         EventSystem::S()->Send(CreditEventID::OnCreditInviteAward);
         return;

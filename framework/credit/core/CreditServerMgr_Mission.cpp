@@ -6,7 +6,9 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/credit/core/CreditEventID.h"
+#include "framework/credit/core/CreditKeptSubmits.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 
 namespace Morvik {
@@ -14,45 +16,59 @@ namespace {
 
 using P = CreditHttpPortData;
 
-void StoreBalance(int currentCoin) { CreditLocalInfoMgr::S()->localData().SetPtCount(currentCoin); }
+void StoreBalance(int currentCoin) { CreditServerMgr::S()->StoreAnsweredBalance(currentCoin); }
 
 bool HasNetwork() {
     engine::Runtime* runtime = engine::Runtime::current();
     return !runtime || runtime->application().internet_reachability() != engine::NetworkReachability::NotReachable;
 }
 
-// A submission that timed out or found no host: the player's screens hear
-// of it; the mission is not sent again from here.
+// The road of a submission that got no reply; the mission is kept and sent
+// again from here only when nobody waits on its outcome.
 std::function<void(const std::string&)> TimeoutRoad(const std::string& missionId) {
-    return [missionId](const std::string& error) {
-        if (!CreditHttpHandler::IsTimeoutOrHost(error)) return;
-        EventSystem::S()->Send(CreditEventID::OnCreditRequestTimeout, missionId);
-        AnalyticsHub::CustomEvent(
-            "MissionsSubmitTimeOut",
-            AnalyticsParams{{"netstate", AnalyticsValue(std::string(HasNetwork() ? "true" : "fasle"))},
-                            {"missionID", AnalyticsValue(missionId)}});
-        Log::e("missionID: " + missionId + CreditHttpHandler::WithoutQuery(error) + " missionsubmit");
-    };
+    return [missionId](const std::string& error) { CreditServerMgr::SubmitGotNoReply(missionId, error); };
 }
 
 }  // namespace
 
+void CreditServerMgr::SubmitGotNoReply(const std::string& missionId, const std::string& error) {
+    if (!CreditHttpHandler::IsTimeoutOrHost(error)) {
+        Log::e("credit " + std::string(CreditHttpApiPath::MISSION_SUBMIT) + ": 0 >>> " +
+               CreditHttpHandler::WithoutQuery(error));
+        return;
+    }
+    EventSystem::S()->Send(CreditEventID::OnCreditRequestTimeout, missionId);
+    AnalyticsHub::CustomEvent(
+        "MissionsSubmitTimeOut",
+        AnalyticsParams{{"netstate", AnalyticsValue(std::string(HasNetwork() ? "true" : "fasle"))},
+                        {"missionID", AnalyticsValue(missionId)}});
+    Log::e("missionID: " + missionId + CreditHttpHandler::WithoutQuery(error) + " missionsubmit");
+}
+
+void CreditServerMgr::SubmitKept(const std::string& missionId, int bonus, int cost, int multiple, bool raiseVerified,
+                                 Run<const P::Mission_Submit::DataReceive*> callback) {
+    Init();
+    std::optional<CreditSignedRequest> request =
+        m_HttpHandler->SignedMissionSubmit(userId(), missionId, bonus, cost, multiple);
+    if (request)
+        m_Kept->Submit(std::move(*request), missionId, raiseVerified, std::move(callback));
+    else if (callback)
+        callback(nullptr);  // nothing could be signed or sent
+}
+
 void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus, int cost, int multiple) {
     if (userId().empty()) return;
-    Init();
-    m_HttpHandler->MissionSubmit(
-        userId(), missionId,
-        [](const P::Mission_Submit::DataReceive* answer) {
-            if (!answer || answer->code != 0 || !answer->data) return;
-            StoreBalance(answer->data->current_coin);
-            EventSystem::S()->Send(CreditEventID::OnCreditMissionVerified, *answer->data);
-        },
-        bonus, cost, multiple, TimeoutRoad(missionId));
+    SubmitKept(missionId, bonus, cost, multiple, true);
 }
 
 void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus,
-                                    Run<const P::Mission_Submit::DataReceive*> callback, bool isHandleEnd) {
+                                    Run<const P::Mission_Submit::DataReceive*> callback, bool isHandleEnd,
+                                    bool keepUntilAnswered) {
     if (userId().empty()) return;
+    if (!callback || keepUntilAnswered) {
+        SubmitKept(missionId, bonus, 0, 1, isHandleEnd, std::move(callback));
+        return;
+    }
     Init();
     m_HttpHandler->MissionSubmit(
         userId(), missionId,
@@ -69,13 +85,7 @@ void CreditServerMgr::MissionSubmit(const std::string& missionId, int bonus,
 
 void CreditServerMgr::MissionSingleSubmit(const std::string& missionId, bool /*isSingle*/) {
     if (userId().empty()) return;
-    Init();
-    m_HttpHandler->MissionSubmit(
-        userId(), missionId,
-        [](const P::Mission_Submit::DataReceive* answer) {
-            if (answer && answer->code == 0 && answer->data) StoreBalance(answer->data->current_coin);
-        },
-        5, 0, 1, TimeoutRoad(missionId));
+    SubmitKept(missionId, 5, 0, 1, false);
 }
 
 void CreditServerMgr::MissionSingleSubmit(const std::string& missionId) {

@@ -133,7 +133,7 @@ void CreditServerMgr::WithdrawRequest(const std::string& missionId, const std::s
                 AnalyticsHub::CustomEvent("WithdrawFailed", AnalyticsValue(missionId));
                 return;
             }
-            CreditLocalInfoMgr::S()->SetPtCount(CoinOf(answer.data->current_coin));
+            StoreAnsweredBalance(CoinOf(answer.data->current_coin));
             CreditLocalInfoMgr::S()->localData().withdrawData->AddRecord(missionId);
             m_UntoldWithdrawal = WithdrawalAnswer{};
             EventSystem::S()->Send(CreditEventID::OnAddWithdrawProgressed);
@@ -167,7 +167,7 @@ void CreditServerMgr::WithdrawRequest_WXPay(const std::string& missionId, const 
                 EventSystem::S()->Send(CreditEventID::OnCreditWXWithdrawJSCallBack, answer);
                 return;
             }
-            CreditLocalInfoMgr::S()->SetPtCount(CoinOf(answer.data->current_coin));
+            StoreAnsweredBalance(CoinOf(answer.data->current_coin));
             CreditLocalInfoMgr::S()->localData().withdrawData->AddRecord(missionId);
             m_UntoldWithdrawal = WithdrawalAnswer{};
             EventSystem::S()->Send(CreditEventID::OnAddWithdrawProgressed, cash);

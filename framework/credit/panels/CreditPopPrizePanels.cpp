@@ -102,7 +102,7 @@ void CreditPopPrizeItemBase::Collect() {
                                   CreditPopPrizeItemBase* coin = alive.get();
                                   if (coin && coin->m_Shows == show) coin->Hide();  // not a later show's
                               }),
-                          true);
+                          true, true);  // a tapped coin is earned: without an answer it goes again
 }
 
 engine::FieldTable CreditPopPrizeItemBase::Fields() {

@@ -117,8 +117,9 @@ ServerCoinItem ServerCoinStepMgr::GetCoinStepItem() {
 }
 
 void ServerCoinStepMgr::MissionSubmit(const std::string& missionID, int rewardValue) {
+    // Nobody waits on the answer: the facade keeps the submission until one comes.
     Morvik::CreditServerMgr::S()->MissionSubmit(
-        missionID, rewardValue, [](const auto*) {}, true);
+        missionID, rewardValue, Morvik::Run<const Morvik::CreditHttpPortData::Mission_Submit::DataReceive*>(), true);
 }
 
 void ServerCoinStepMgr::Submit(const char* source, std::string ServerCoinItem::*multiplier, int multiple) {

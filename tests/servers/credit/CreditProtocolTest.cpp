@@ -404,7 +404,7 @@ TEST_F(CreditProtocolTest, TheClientSendsEachRowAsTheTableWritesIt) {
                           {"platform", "a"},
                           {"package_name", "com.tallowin.farm"},
                           {"version_code", std::to_string(runtime().application().version_code())},
-                          {"timestamp", std::to_string(clock().utc_now_ms())}};
+                          {"timestamp", ""}};
     for (const Row& row : credit_protocol::Endpoints()) {
         if (row.use == Use::Unused) continue;
         const bool hasOptional =
@@ -418,6 +418,8 @@ TEST_F(CreditProtocolTest, TheClientSendsEachRowAsTheTableWritesIt) {
                     if (k == name) return v;
                 return std::string();
             };
+            // Now, unless a request was stamped now already: then the next millisecond free.
+            const std::int64_t stamp = std::max(clock().utc_now_ms(), CreditHttpHandler::LastTimestamp() + 1);
             const int before = loopback.request_count();
             ClientCalls().at(row.constant)(handler, value);
             ASSERT_TRUE(pump_until(
@@ -429,6 +431,7 @@ TEST_F(CreditProtocolTest, TheClientSendsEachRowAsTheTableWritesIt) {
                 continue;
             }
             Pairs expected = common;
+            expected.back().second = std::to_string(stamp);
             expected.insert(expected.end(), own.begin(), own.end());
             const Pairs raw = RawPairs(request.target);
             ASSERT_EQ(raw.size(), expected.size() + 1) << request.target;

@@ -90,6 +90,7 @@ CreditHttpConfig* CreditHttpConfig::LoadInstance() {
     config->m_RemoteConfUrlSetting = Settings::Get("credit_kv_url", "");
     config->m_TimeoutSeconds = SecondsSetting("credit_timeout_seconds", 5);
     config->m_RetryDelaySeconds = SecondsSetting("credit_retry_delay_seconds", 3);
+    config->m_ResendWindowSeconds = SecondsSetting("credit_resend_window_seconds", 540);
     config->m_CaFile = Settings::Get("tls_ca_file", "");
     s_Instance = std::move(config);
     return s_Instance.get();

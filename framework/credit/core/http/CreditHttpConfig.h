@@ -34,11 +34,14 @@ public:
     // The transport's settings, read with the asset: the setting
     // "credit_base_url", the time-out and retry delay in seconds
     // ("credit_timeout_seconds" 5, "credit_retry_delay_seconds" 3) and the
-    // trusted roots ("tls_ca_file").
+    // trusted roots ("tls_ca_file"); how long after its time stamp a kept
+    // submission is still sent again ("credit_resend_window_seconds" 540:
+    // inside the server's window for time stamps).
     std::string m_BaseUrlSetting;
     std::string m_RemoteConfUrlSetting;  // "credit_kv_url"
     double m_TimeoutSeconds = 5;
     double m_RetryDelaySeconds = 3;
+    double m_ResendWindowSeconds = 540;
     std::string m_CaFile;
 
     // The loaded settings, loaded at first use; null while the asset is missing

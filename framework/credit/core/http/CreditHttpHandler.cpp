@@ -1,6 +1,7 @@
 #include "framework/credit/core/http/CreditHttpHandler.h"
 
 #include <algorithm>
+#include <charconv>
 #include <mutex>
 
 #include "engine/net/UrlEncode.h"
@@ -47,7 +48,10 @@ void CreditHttpHandler::LogRefusal(const std::string& path, int code) {
            (IsKnownCode(code) ? "" : " (a code this client does not know)"));
 }
 
-CreditHttpHandler::CreditHttpHandler(std::string uuId) : m_UUID(std::move(uuId)) {}
+CreditHttpHandler::CreditHttpHandler(std::string uuId)
+    : m_UUID(std::move(uuId)), m_Traffic(std::make_shared<Traffic>()) {}
+
+CreditHttpHandler::~CreditHttpHandler() = default;
 
 std::string CreditHttpHandler::GetPlatform() {
     const std::string& platform = engine::Runtime::get().application().platform();
@@ -68,8 +72,36 @@ CreditQuery CreditHttpHandler::GetCommonQueryBody() const {
     query.emplace_back(P::Common_Params::platform, GetPlatform());
     query.emplace_back(P::Common_Params::package_name, GetPackageName());
     query.emplace_back(P::Common_Params::version_code, GetVersionCode());
-    query.emplace_back(P::Common_Params::timestamp, CustomExtensions::GetTimeStampUni());
+    query.emplace_back(P::Common_Params::timestamp, std::to_string(NextTimestamp()));
     return query;
+}
+
+namespace {
+
+std::mutex s_StampMutex;
+std::int64_t s_LastStamp = 0;
+
+}  // namespace
+
+std::int64_t CreditHttpHandler::NextTimestamp() {
+    const std::string text = CustomExtensions::GetTimeStampUni();
+    std::int64_t now = 0;
+    std::from_chars(text.data(), text.data() + text.size(), now);
+    std::lock_guard lock(s_StampMutex);
+    // The server knows a request by its signature: two requests with the same
+    // keys signed in one millisecond would be one request to it.
+    s_LastStamp = std::max(now, s_LastStamp + 1);
+    return s_LastStamp;
+}
+
+void CreditHttpHandler::StampsAfter(std::int64_t ms) {
+    std::lock_guard lock(s_StampMutex);
+    s_LastStamp = std::max(s_LastStamp, ms);
+}
+
+std::int64_t CreditHttpHandler::LastTimestamp() {
+    std::lock_guard lock(s_StampMutex);
+    return s_LastStamp;
 }
 
 std::string CreditHttpHandler::SignedText(const CreditQuery& args, std::string_view signKey) {
@@ -115,8 +147,21 @@ std::string CreditHttpHandler::WireQuery(const CreditQuery& args) {
     return text;
 }
 
-std::optional<engine::WebRequest> CreditHttpHandler::GetRequestHelper_Get(const std::string& path,
-                                                                          std::optional<CreditQuery> queries) const {
+std::optional<CreditQuery> CreditHttpHandler::Sign(CreditQuery queries) {
+    const CreditHttpConfig* config = CreditHttpConfig::S();
+    if (!config) return std::nullopt;
+    const std::string key = config->signKey();
+    if (key.empty()) {
+        RefuseOnce("credit: no signing key (setting credit_sign_key); nothing is signed or sent");
+        return std::nullopt;
+    }
+    const std::string sign = GetSign(queries, key);
+    queries.emplace_back(P::Common_Params::sign, sign);
+    return queries;
+}
+
+std::optional<engine::WebRequest> CreditHttpHandler::RequestFor(const std::string& path,
+                                                                const CreditQuery* signedQuery) {
     const CreditHttpConfig* config = CreditHttpConfig::S();
     if (!config) return std::nullopt;
     const std::string baseUrl = config->baseUrl();
@@ -133,15 +178,7 @@ std::optional<engine::WebRequest> CreditHttpHandler::GetRequestHelper_Get(const 
     engine::WebRequest request;
     request.method = "GET";
     request.url = baseUrl + path;
-    if (queries) {
-        const std::string key = config->signKey();
-        if (key.empty()) {
-            RefuseOnce("credit: no signing key (setting credit_sign_key); nothing is signed or sent");
-            return std::nullopt;
-        }
-        queries->emplace_back(P::Common_Params::sign, GetSign(*queries, key));
-        request.url += "?" + WireQuery(*queries);
-    }
+    if (signedQuery) request.url += "?" + WireQuery(*signedQuery);
     request.content_type = "application/json";
     request.timeout_seconds = config->m_TimeoutSeconds;
     request.retries = 1;
@@ -153,12 +190,41 @@ std::optional<engine::WebRequest> CreditHttpHandler::GetRequestHelper_Get(const 
     return request;
 }
 
+std::optional<engine::WebRequest> CreditHttpHandler::GetRequestHelper_Get(const std::string& path,
+                                                                          std::optional<CreditQuery> queries) const {
+    // The address first: without a server nothing is signed either.
+    std::optional<engine::WebRequest> request = RequestFor(path, nullptr);
+    if (!request || !queries) return request;
+    std::optional<CreditQuery> signedQuery = Sign(std::move(*queries));
+    if (!signedQuery) return std::nullopt;
+    request->url += "?" + WireQuery(*signedQuery);
+    return request;
+}
+
 bool CreditHttpHandler::Send(const std::string& path, std::optional<CreditQuery> queries,
                              std::function<void(const engine::WebResponse&)> resolve) const {
     std::optional<engine::WebRequest> request = GetRequestHelper_Get(path, std::move(queries));
-    if (!request) return false;
-    engine::WebClient::get().send(std::move(*request), std::move(resolve));
+    if (!request) {
+        if (m_Traffic->reach) m_Traffic->reach(nullptr);
+        return false;
+    }
+    Dispatch(path, std::move(*request), std::move(resolve), false);
     return true;
+}
+
+void CreditHttpHandler::Dispatch(const std::string& path, engine::WebRequest request,
+                                 std::function<void(const engine::WebResponse&)> resolve, bool resent) const {
+    std::shared_ptr<Traffic> traffic = m_Traffic;
+    CreditAnswerOrder::Ticket ticket =
+        CreditAnswerOrder::CarriesBalance(path) ? traffic->order.Begin(resent) : CreditAnswerOrder::Ticket();
+    engine::WebClient::get().send(std::move(request),
+                                  [traffic, ticket, resolve = std::move(resolve)](const engine::WebResponse& response) {
+                                      if (traffic->reach) traffic->reach(&response);
+                                      if (ticket) traffic->order.Arrived(ticket);
+                                      resolve(response);
+                                      if (ticket)
+                                          traffic->order.Done(ticket, response.status == 200 && response.error.empty());
+                                  });
 }
 
 template <typename R>

@@ -18,6 +18,9 @@
 // "credit_timeout_seconds" and "credit_retry_delay_seconds". Without a
 // signing key, or with a plain-http address that is not a loopback host,
 // nothing is sent (one log line says why).
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +29,7 @@
 
 #include "engine/net/WebRequest.h"
 #include "framework/core/events/Run.h"
+#include "framework/credit/core/http/CreditAnswerOrder.h"
 #include "framework/credit/core/http/CreditHttpPortData.h"
 
 namespace Morvik {
@@ -33,14 +37,39 @@ namespace Morvik {
 // Query pairs in the order they go on the wire.
 using CreditQuery = std::vector<std::pair<std::string, std::string>>;
 
+// A request as it was signed, to be sent again unchanged: the server knows a
+// request by its signature and answers a repeat with what it kept the first
+// time, so a repeat is never paid twice.
+struct CreditSignedRequest {
+    std::string path;
+    CreditQuery query;  // "sign" last
+};
+
+// How a request ended.
+enum class CreditDelivery {
+    Answered,    // a whole answer was read
+    Unanswered,  // no reply, or a server error (5xx): nothing says it was served
+    Failed,      // a reply that is no answer: the request refused (4xx), a body that does not read
+};
+
 class CreditHttpHandler {
 public:
     using P = CreditHttpPortData;
 
     // uuId: the device id the account is keyed by (sent Base64-encoded).
     explicit CreditHttpHandler(std::string uuId = {});
+    ~CreditHttpHandler();
+    CreditHttpHandler(const CreditHttpHandler&) = delete;
+    CreditHttpHandler& operator=(const CreditHttpHandler&) = delete;
 
     CreditQuery GetCommonQueryBody() const;
+    // The time stamp of the next request: now in UTC milliseconds, or one
+    // past the last one given when that is not earlier (process-wide).
+    static std::int64_t NextTimestamp();
+    // Later stamps come after ms (the stamps of requests kept from an earlier run).
+    static void StampsAfter(std::int64_t ms);
+    // The last stamp given (0: none yet).
+    static std::int64_t LastTimestamp();
     // The signed GET of path with the queries; none (logged) when it may not
     // be sent. Without queries the request carries no query at all.
     std::optional<engine::WebRequest> GetRequestHelper_Get(const std::string& path,
@@ -114,6 +143,24 @@ public:
                          Run<const P::Exchange_Request::DataReceive&> callback, const std::string& contact,
                          const std::string& comment);
 
+    // ---- A submission kept until it is answered (CreditHttpHandler_Mission.cpp) ----
+    // The signed submission; none (logged, and told to the reach listener)
+    // when it may not be sent.
+    std::optional<CreditSignedRequest> SignedMissionSubmit(const std::string& userId, const std::string& missionId,
+                                                           int bonus, int cost, int multi) const;
+    // Sends it (resent: again) and tells done how it ended, with the answer
+    // when one was read and the response as it came. Replies that are not
+    // answers are logged here; a request without a reply is left to done.
+    using SubmitDone =
+        std::function<void(CreditDelivery, const P::Mission_Submit::DataReceive*, const engine::WebResponse&)>;
+    void SendMissionSubmit(const CreditSignedRequest& request, bool resent, SubmitDone done) const;
+
+    // Which answers may set the balance (see CreditAnswerOrder).
+    CreditAnswerOrder& answerOrder() const { return m_Traffic->order; }
+    // Hears every request's outcome on the main thread: the response, or null
+    // when the request could not be sent at all.
+    void set_reach(std::function<void(const engine::WebResponse*)> reach) { m_Traffic->reach = std::move(reach); }
+
     // Whether a transport failure is a time-out or an unreachable host.
     static bool IsTimeoutOrHost(const std::string& error);
 
@@ -159,8 +206,22 @@ private:
     // false (logged) when nothing could be sent.
     bool Send(const std::string& path, std::optional<CreditQuery> queries,
               std::function<void(const engine::WebResponse&)> resolve) const;
+    void Dispatch(const std::string& path, engine::WebRequest request,
+                  std::function<void(const engine::WebResponse&)> resolve, bool resent) const;
+    // The queries with "sign" added; none (logged) without a signing key.
+    static std::optional<CreditQuery> Sign(CreditQuery queries);
+    // The GET of path with the options every request has (and the query, when
+    // given); none (logged) without a server address that may be used.
+    static std::optional<engine::WebRequest> RequestFor(const std::string& path, const CreditQuery* signedQuery);
+
+    // Shared with the answers still to come, which may outlive the handler.
+    struct Traffic {
+        CreditAnswerOrder order;
+        std::function<void(const engine::WebResponse*)> reach;
+    };
 
     std::string m_UUID;
+    std::shared_ptr<Traffic> m_Traffic;
 
 public:
     // ---- The families read field by field: their one transport (CreditRecordRequest.h) ----

@@ -33,7 +33,11 @@ void CreditHttpHandler::SendEvery(const std::string& path, CreditQuery queries, 
             try {
                 if (!response.has_reply()) {
                     if (callback) callback(nullptr);
-                    if (onNoReply) onNoReply(response.error);
+                    // Every transport failure is logged: by the caller's road when it has one.
+                    if (onNoReply)
+                        onNoReply(response.error);
+                    else
+                        LogTransportFailure(path, response);
                     return;
                 }
                 if (response.status != 200 || !response.error.empty()) {
@@ -90,6 +94,57 @@ void CreditHttpHandler::OnlineMissionSubmit(const std::string& userId, const std
     SendEvery<P::Mission_Submit::DataReceive>(CreditHttpApiPath::MISSION_SUBMIT,
                                               SubmitQuery(userId, missionId, bonus, cost, multi), " missionsubmit",
                                               std::move(callback), nullptr);
+}
+
+std::optional<CreditSignedRequest> CreditHttpHandler::SignedMissionSubmit(const std::string& userId,
+                                                                          const std::string& missionId, int bonus,
+                                                                          int cost, int multi) const {
+    const std::string path = CreditHttpApiPath::MISSION_SUBMIT;
+    std::optional<CreditQuery> signedQuery;
+    if (RequestFor(path, nullptr)) signedQuery = Sign(SubmitQuery(userId, missionId, bonus, cost, multi));
+    if (!signedQuery) {
+        if (m_Traffic->reach) m_Traffic->reach(nullptr);
+        return std::nullopt;
+    }
+    return CreditSignedRequest{path, std::move(*signedQuery)};
+}
+
+void CreditHttpHandler::SendMissionSubmit(const CreditSignedRequest& request, bool resent, SubmitDone done) const {
+    std::optional<engine::WebRequest> web = RequestFor(request.path, &request.query);
+    if (!web) {
+        if (m_Traffic->reach) m_Traffic->reach(nullptr);
+        engine::WebResponse unsent;
+        unsent.error = "not sent";
+        if (done) done(CreditDelivery::Unanswered, nullptr, unsent);
+        return;
+    }
+    const std::string path = request.path;
+    Dispatch(
+        path, std::move(*web),
+        [path, done = std::move(done)](const engine::WebResponse& response) {
+            try {
+                CreditDelivery delivery = CreditDelivery::Failed;
+                std::optional<P::Mission_Submit::DataReceive> answer;
+                if (!response.has_reply() || response.status >= 500) {
+                    if (response.has_reply()) LogTransportFailure(path, response);
+                    delivery = CreditDelivery::Unanswered;
+                } else if (response.status != 200 || !response.error.empty()) {
+                    LogTransportFailure(path, response);
+                } else {
+                    std::string why;
+                    answer = ParseAnswer<P::Mission_Submit::DataReceive>(response.text(), why);
+                    if (answer)
+                        delivery = CreditDelivery::Answered;
+                    else
+                        Log::e("credit " + path + ": " + why + " missionsubmit");
+                    if (answer && answer->code != 0) LogRefusal(path, answer->code);
+                }
+                if (done) done(delivery, answer ? &*answer : nullptr, response);
+            } catch (const std::exception& e) {
+                Log::e(std::string(e.what()) + " missionsubmit");
+            }
+        },
+        resent);
 }
 
 void CreditHttpHandler::MissionSubmitMultiple(const std::string& userId, const std::string& missionId,

@@ -80,7 +80,7 @@ void CreditWheelHandler::Handle(int amount, const EventParams& /*param*/) {
                                                 if (answer && answer->code != 0)
                                                     CreditServerMgr::S()->ShowRefusal(answer->code, answer->msg);
                                             }),
-                                        true);
+                                        true, true);  // the prize is won: without an answer it goes again
 }
 
 }  // namespace Morvik
