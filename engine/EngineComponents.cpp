@@ -6,7 +6,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace {
 

@@ -11,8 +11,11 @@ in quotes) are not checked, except that layer code may not include tests/,
 bench/ or tools/.
 
 The one way up is a ServiceSlot port in a ports/ folder, so outside ports/
-layer code may not hold a static std::function member nor a static setter
-of a callable (a hook that a higher floor fills). Project headers are
+layer code may not hold a static or thread_local std::function (or Run)
+member, nor a static setter of a callable (a hook that a higher floor
+fills), whatever order the specifiers come in, however many names one
+declaration makes, and also when the type is a callable alias the same
+file declares. Project headers are
 included by their path from the root, in quotes: never in angle brackets,
 never with "../". Every file that layers.txt names exists.
 """
@@ -29,13 +32,19 @@ SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")
 NOT_FOR_LAYERS = ("tests/", "bench/", "tools/", "fuzz/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 ANGLE_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>')
-# A static member of a callable type, or a static function that takes one
-# and is named as a setter (Set..., set_..., Install...).
-CALLABLE = r'(?:std::function\s*<|Run\s*<)'
-STATIC_CALLABLE_MEMBER = re.compile(
-    r'^\s*static\s+(?:inline\s+)?(?:const\s+)?(?:std::function|(?:Morvik::)?Run)\s*<.*>\s*\w+\s*[;={]')
-STATIC_CALLABLE_SETTER = re.compile(
-    r'^\s*static\s+[\w:<>,\s*&]*?\b(?:Set\w*|set_\w+|Install\w*)\s*\(\s*(?:const\s+)?' + CALLABLE)
+# A static (or thread_local) member of a callable type, or a static function
+# that takes one and is named as a setter (Set..., set_..., Install...). A
+# callable type is std::function or Run, or a name the same file makes one
+# of (using Reader = std::function<...>; typedef std::function<...> Reader;).
+CALLABLE = r'(?:std::function|(?:Morvik::)?Run)\s*<'
+CALLABLE_ALIAS = [
+    re.compile(r'^\s*using\s+(\w+)\s*=\s*(?:const\s+)?' + CALLABLE),
+    re.compile(r'^\s*typedef\s+(?:const\s+)?' + CALLABLE + r'.*>\s*(\w+)\s*;'),
+]
+# The declaration's leading words (static, inline, thread_local, const, ...)
+# in any order, then its type.
+SPECIFIERS = re.compile(r'^\s*((?:(?:static|inline|thread_local|const|constexpr|mutable)\s+)+)(.*)$')
+STORAGE = {"static", "thread_local"}
 NAMED_FILE = re.compile(r'(?<![\w/.-])((?:[\w-]+/)*[\w-]+\.(?:cmake|txt|py|md|sh))(?![\w/])')
 
 
@@ -83,6 +92,11 @@ class Layers:
         return None
 
 
+def may_include(own, theirs):
+    """Whether a file at place own may include one at place theirs (places from Layers.place)."""
+    return theirs[3] == own[3] or (theirs[2] >= 0 and theirs[:3] < own[:3])
+
+
 def files_under(root, top):
     for base, dirs, files in os.walk(os.path.join(root, top)):
         dirs[:] = sorted(d for d in dirs if not d.startswith("."))
@@ -95,11 +109,35 @@ def is_port(path):
     return "/ports/" in path
 
 
-def hook_findings(path, number, line):
-    """A hook a higher floor would fill, outside ports/."""
-    if STATIC_CALLABLE_MEMBER.match(line):
+def callable_aliases(text):
+    """The names a file makes callable types of."""
+    names = set()
+    for line in text.splitlines():
+        for alias in CALLABLE_ALIAS:
+            m = alias.match(line)
+            if m:
+                names.add(m.group(1))
+    return names
+
+
+def callable_type(aliases):
+    """A pattern for a callable type: std::function<...>, Run<...> or one of the aliases."""
+    kinds = [CALLABLE + r'.*>'] + [r'(?:\w+::)*' + re.escape(name) + r'\b' for name in sorted(aliases)]
+    return "(?:" + "|".join(kinds) + ")"
+
+
+def hook_findings(path, number, line, kind):
+    """A hook a higher floor would fill, outside ports/ (kind: callable_type() of the file)."""
+    m = SPECIFIERS.match(line)
+    if not m:
+        return []
+    words = set(m.group(1).split())
+    rest = m.group(2)
+    # One name or several (a, b), each maybe with an initialiser.
+    if STORAGE & words and re.match(kind + r'\s*\w+\s*[;={,]', rest):
         return [f"{path}:{number}: a static callable member outside ports/ (use a ServiceSlot port)"]
-    if STATIC_CALLABLE_SETTER.match(line):
+    if "static" in words and re.match(
+            r'[\w:<>,\s*&]*?\b(?:Set\w*|set_\w+|Install\w*)\s*\(\s*(?:const\s+)?' + kind, rest):
         return [f"{path}:{number}: a static setter of a callable outside ports/ (use a ServiceSlot port)"]
     return []
 
@@ -140,32 +178,34 @@ def check(root, layers):
             findings.append(f"{path}: folder {own[3]} is not in layers.txt (add it to the folder's order line)")
             continue
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-            for number, line in enumerate(f, 1):
-                findings += include_form_findings(path, number, line, project_tops)
-                if not is_test and not is_port(path):
-                    findings += hook_findings(path, number, line)
-                m = INCLUDE.match(line)
-                if not m:
-                    continue
-                target = os.path.normpath(m.group(1))
-                if target.startswith(NOT_FOR_LAYERS):
-                    if not is_test:
-                        findings.append(f"{path}:{number}: layer code includes {target}")
-                    continue
-                theirs = layers.place(target)
-                if theirs is None:
-                    continue
-                if is_test:
-                    ok = theirs[0] <= own[0]
-                else:
-                    ok = theirs[3] == own[3] or (theirs[2] >= 0 and theirs[:3] < own[:3])
-                if ok:
-                    continue
-                if (path, target) in EXCEPTIONS:
-                    used_exceptions.add((path, target))
-                    continue
-                way = "up" if theirs[:3] > own[:3] else "sideways"
-                findings.append(f"{path}:{number}: includes {target}, which is {way} ({own[3]} -> {theirs[3]})")
+            text = f.read()
+        kind = callable_type(callable_aliases(text))
+        for number, line in enumerate(text.splitlines(), 1):
+            findings += include_form_findings(path, number, line, project_tops)
+            if not is_test and not is_port(path):
+                findings += hook_findings(path, number, line, kind)
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            target = os.path.normpath(m.group(1))
+            if target.startswith(NOT_FOR_LAYERS):
+                if not is_test:
+                    findings.append(f"{path}:{number}: layer code includes {target}")
+                continue
+            theirs = layers.place(target)
+            if theirs is None:
+                continue
+            if is_test:
+                ok = theirs[0] <= own[0]
+            else:
+                ok = may_include(own, theirs)
+            if ok:
+                continue
+            if (path, target) in EXCEPTIONS:
+                used_exceptions.add((path, target))
+                continue
+            way = "up" if theirs[:3] > own[:3] else "sideways"
+            findings.append(f"{path}:{number}: includes {target}, which is {way} ({own[3]} -> {theirs[3]})")
     for stale in sorted(EXCEPTIONS - used_exceptions):
         findings.append(f"tools/check_layers.py: exception no longer needed: {stale[0]} -> {stale[1]}")
     return findings, len(sources)

@@ -68,10 +68,30 @@ class CheckLayersTest(unittest.TestCase):
             "static void SetQuery(std::function<bool()> query);": "a static setter of a callable outside ports/",
             "static void set_source(const std::function<int()>& f);": "a static setter of a callable outside ports/",
             "static void InstallHook(Run<int> hook);": "a static setter of a callable outside ports/",
+            "inline static std::function<void()> onDone;": "a static callable member outside ports/",
+            "static thread_local std::function<void()> current;": "a static callable member outside ports/",
+            "thread_local Morvik::Run<> t_Next;": "a static callable member outside ports/",
+            "static std::function<void()> onOpen, onClose;": "a static callable member outside ports/",
+            "static inline Run<int> s_A = {}, s_B;": "a static callable member outside ports/",
         }
         for line, finding in cases.items():
             with self.subTest(line=line):
                 self.assertFinds({"low/a/A.h": f"struct A {{\n    {line}\n}};\n"}, f"low/a/A.h:2: {finding}")
+
+    def test_a_hook_behind_a_callable_alias_of_the_same_file(self):
+        for alias in ("using Reader = std::function<int()>;", "typedef std::function<int()> Reader;",
+                      "using Reader = Morvik::Run<int>;"):
+            with self.subTest(alias=alias):
+                self.assertFinds({"low/a/A.h": f"""\
+                    struct A {{
+                        {alias}
+                        static void SetReader(Reader reader);
+                        static Reader s_Reader;
+                        inline static A::Reader s_First, s_Second;
+                    }};
+                    """}, "low/a/A.h:3: a static setter of a callable outside ports/",
+                    "low/a/A.h:4: a static callable member outside ports/",
+                    "low/a/A.h:5: a static callable member outside ports/")
 
     def test_callables_that_are_no_hook_pass(self):
         code, out = self.run_check({"low/a/A.h": """\
@@ -80,8 +100,14 @@ class CheckLayersTest(unittest.TestCase):
                 void set_action(std::function<void()> action);
                 std::function<void()> m_Action;
                 static int Count();
+                using Reader = std::function<int()>;
+                Reader m_Reader;
+                static Reader MakeReader(int value);
+                static int s_Low, s_High;
             };
-            """})
+            """,
+            # Reader makes a callable only in A's own file.
+            "low/b/B.h": "struct B {\n    static Reader s_Other;\n    static void SetReader(Reader r);\n};\n"})
         self.assertEqual(code, 0, out)
 
     def test_project_headers_in_angle_brackets_or_by_a_relative_path(self):

@@ -10,6 +10,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/render/ImageEncode.h"
 #include "engine/scene/Runtime.h"
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 #include "framework/services/device/QRCodeHelper.h"
 
@@ -143,8 +144,10 @@ DesktopCashRewardSdk::Account FromJson(const Json& j) {
     a.inviter = j.at("inviter").get<std::string>();
     a.contributionTotal = j.at("contributionTotal").get<int>();
     a.contributionCurrent = j.at("contributionCurrent").get<int>();
-    for (const auto& [count, claimed] : j.at("inviteAwards").items())
-        a.inviteAwards[std::stoi(count)] = claimed.get<bool>();
+    for (const auto& [count, claimed] : j.at("inviteAwards").items()) {
+        int friends = 0;
+        if (engine::parse_number(count, friends)) a.inviteAwards[friends] = claimed.get<bool>();
+    }
     return a;
 }
 

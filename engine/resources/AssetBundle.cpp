@@ -7,6 +7,7 @@
 #include "engine/resources/SceneList.h"
 #include "engine/resources/ZipArchive.h"
 #include "engine/scene/Runtime.h"
+#include "engine/text/Case.h"
 
 namespace engine {
 namespace {

@@ -5,29 +5,9 @@
 #include <zip.h>
 
 #include "engine/platform/LogSink.h"
+#include "engine/text/Case.h"
 
 namespace engine {
-namespace {
-
-std::string lower_case(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-}  // namespace
-
-bool equals_ignore_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 ZipArchive::ZipArchive(std::string name, ::zip* archive, std::vector<std::uint8_t> bytes)
     : m_name(std::move(name)), m_archive(archive), m_bytes(std::move(bytes)) {
@@ -38,7 +18,7 @@ ZipArchive::ZipArchive(std::string name, ::zip* archive, std::vector<std::uint8_
         std::string text(entry);
         if (text.empty() || text.back() == '/') continue;
         m_by_name.emplace(text, m_entries.size());
-        m_by_lower_name.emplace(lower_case(text), m_entries.size());
+        m_by_lower_name.emplace(ascii_lower(text), m_entries.size());
         m_entries.push_back(std::move(text));
     }
 }
@@ -79,7 +59,7 @@ std::unique_ptr<ZipArchive> ZipArchive::open_memory(std::string name, std::vecto
 std::optional<std::string> ZipArchive::find_entry(std::string_view entry, bool ignore_case) const {
     if (auto it = m_by_name.find(std::string(entry)); it != m_by_name.end()) return m_entries[it->second];
     if (ignore_case)
-        if (auto it = m_by_lower_name.find(lower_case(entry)); it != m_by_lower_name.end())
+        if (auto it = m_by_lower_name.find(ascii_lower(entry)); it != m_by_lower_name.end())
             return m_entries[it->second];
     return std::nullopt;
 }

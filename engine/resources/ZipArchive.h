@@ -52,7 +52,4 @@ private:
     mutable std::mutex m_mutex;
 };
 
-// ASCII case-insensitive equality.
-bool equals_ignore_case(std::string_view a, std::string_view b);
-
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/services/config/SDKConfig.h"
 #include "framework/services/events/SDKEventID.h"
+#include "framework/services/ports/AndroidMobrainHelper.h"
 #include "framework/ui/panels/UIMgr.h"
 
 namespace Morvik {

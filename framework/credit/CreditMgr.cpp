@@ -56,7 +56,7 @@ void CreditMgr::InitInfo() {
     TakeOverLocalGuest();
     if (m_LoginHooked) return;
     WeShareMgr::S()->Init();
-    WeShareMgr::OnLoginSuccess += LoginEvent(this, &CreditMgr::OnWechatLoginSuccess);
+    WeShareMgr::S()->OnLoginSuccess += LoginEvent(this, &CreditMgr::OnWechatLoginSuccess);
     // Cancel and failure leave the login panel waiting.
     m_LoginHooked = true;
 }
@@ -241,7 +241,7 @@ void CreditMgr::OnDestroy() {
 
 void CreditMgr::RemoveLoginHandlers() {
     if (!m_LoginHooked) return;
-    WeShareMgr::OnLoginSuccess -= LoginEvent(this, &CreditMgr::OnWechatLoginSuccess);
+    WeShareMgr::S()->OnLoginSuccess -= LoginEvent(this, &CreditMgr::OnWechatLoginSuccess);
     m_LoginHooked = false;
 }
 

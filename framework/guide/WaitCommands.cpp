@@ -1,5 +1,6 @@
 #include "framework/guide/WaitCommands.h"
 
+#include "engine/platform/RelativePath.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/log/Log.h"
 #include "framework/guide/GuideInterfaces.h"
@@ -25,11 +26,11 @@ void DelayCommand::OnFinish(bool) { m_Timer.Cancel(); }
 PlayAudioCommand::~PlayAudioCommand() { StopSound(); }
 
 bool PlayAudioCommand::IsPlainSoundName(std::string_view name) {
-    if (name.empty()) return false;
+    if (name.empty() || !engine::is_safe_relative_path(name, {.one_segment = true})) return false;
     // ':' ends every resource-kind prefix ("NetText:", "LocalMusic:", URLs).
     for (char c : name)
-        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
-    return name.find("..") == std::string_view::npos;
+        if (c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
 }
 
 void PlayAudioCommand::SetParam(const EventParams& pv) {

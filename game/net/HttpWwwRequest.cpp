@@ -131,8 +131,9 @@ std::optional<std::filesystem::path> HttpWwwRequest::CachePath(std::string_view 
 }
 
 bool HttpWwwRequest::IsPlainName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("/\\\0:", 4)) == std::string_view::npos;
+    // ':' would name a drive or a stream on some file systems.
+    return !name.empty() && engine::is_safe_relative_path(name, {.one_segment = true}) &&
+           name.find(':') == std::string_view::npos;
 }
 
 bool HttpWwwRequest::IsResourceHostUrl(std::string_view url) {

@@ -92,7 +92,8 @@ public:
     // The cache folder joined with a relative path that stays inside it;
     // none (logged) otherwise.
     static std::optional<std::filesystem::path> CachePath(std::string_view relative);
-    // A single folder or file name: not empty, not "." or "..", no separator or NUL.
+    // A single folder or file name: not empty, one segment by the engine's
+    // rule (no separator, NUL or "..", not "."), and no ':'.
     static bool IsPlainName(std::string_view name);
     // Whether url's scheme, host and port are those of the resource host setting.
     static bool IsResourceHostUrl(std::string_view url);

@@ -12,6 +12,7 @@
 #include "framework/cash_reward/RichOXMgr.h"
 #include "framework/core/debug/MemoryMgr.h"
 #include "framework/core/debug/SceneComponents.h"
+#include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AssetLoader.h"
 #include "framework/core/ports/LanguageTexts.h"
@@ -19,6 +20,7 @@
 #include "framework/credit/CreditMgr.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "framework/credit/panels/CreditCommonPanels.h"
+#include "framework/credit/panels/CreditPanels.h"
 #include "framework/credit/rewards/tong/TongPanels.h"
 #include "framework/guide/panels/GuidePanels.h"
 #include "framework/resources/downloads/DownloadRes.h"
@@ -26,7 +28,7 @@
 #include "framework/resources/model/ResLoader.h"
 #include "framework/resources/model/ResMgr.h"
 #include "framework/resources/sprites/AsyncTexture.h"
-#include "framework/resources/tables/TableLanguage.h"
+#include "framework/resources/tables/ports/TableLanguage.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/services/analytics/GuideAnalyticsAdapter.h"
 #include "framework/services/device/QRCodeDemos.h"
@@ -35,6 +37,7 @@
 #include "framework/services/realname/RealNamePanels.h"
 #include "framework/services/remote/CrossExtension.h"
 #include "framework/services/remote/TDRemoteConfig.h"
+#include "framework/services/startup/HostActivityMgr.h"
 #include "framework/ui/dialogs/DialogPanels.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "framework/ui/effects/ShaderEffects.h"
@@ -71,11 +74,16 @@
 #include "game/start/ApplicationMgr.h"
 #include "game/start/CashRewardStart.h"
 #include "game/start/CreditGate.h"
+#include "game/start/GameMgr.h"
+#include "game/start/GameplayMgr.h"
 #include "game/start/GlobalListener.h"
 #include "game/start/PlainPanel.h"
 #include "game/start/PortAdapters.h"
 #include "game/start/RemoteConfHandlers.h"
+#include "game/start/StartNodes.h"
+#include "game/start/StartSteps.h"
 #include "game/tips/TipsMgr.h"
+#include "game/tutorial/GuideModule.h"
 #include "game/tutorial/TutorialPanels.h"
 #include "game/ui/chat/ChatModuleMgr.h"
 #include "game/ui/chat/ChatRedPacketPanel.h"
@@ -84,7 +92,7 @@
 #include "game/ui/rewards/FloatRewardTable.h"
 #include "game/ui/rewards/RewardComponents.h"
 #include "game/ui/widgets/GameUIComponents.h"
-#include "game/ui/widgets/MainScreenFocus.h"
+#include "game/ui/widgets/MainScreenOnTop.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -153,6 +161,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     Morvik::RegisterRealNameComponents();
     Morvik::RegisterPurchaseComponents();
     Morvik::RegisterCashRewardComponents();
+    Morvik::RegisterCreditPanelComponents();
     TipsMgr::RegisterComponents();
     RegisterGameUIComponents();
     RegisterChatComponents();
@@ -235,9 +244,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     // and the buttons that hide while the player is steered.
     fills.Fill<ITipsService>(TipsMgr::Service());
     fills.Fill<Tobrik::IGlobalListener>(std::make_shared<GlobalListenerTaps>());
-    auto creditGate = std::make_shared<CreditMgrGate>();
-    fills.Fill<ICreditGate>(creditGate);
-    fills.Fill<Morvik::ICreditLoginListener>(creditGate);                              // the login panel's answer
+    fills.Fill<Morvik::ICreditLoginListener>(std::make_shared<GameplayLoginCallBack>());  // the login panel's answer
     fills.Fill<Morvik::ICreditPlayer>(std::make_shared<GameCreditPlayer>());           // withdrawals today, the limit
     fills.Fill<Morvik::ICreditTaskMgr>(std::make_shared<CreditTaskStart>());           // the credit missions
     fills.Fill<Morvik::ICreditWheelMgr>(std::make_shared<CreditWheelStart>());         // the prize wheel
@@ -245,7 +252,6 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<Morvik::ICreditTongMgr>(std::make_shared<CreditTongStart>());           // the apprentice network
     fills.Fill<Morvik::ICreditShare>(std::make_shared<HubInviteShare>());              // the hub's share button
     fills.Fill<Morvik::ICreditEntryGate>(MakeCreditEntryGate());                       // when the hub's button shows
-    fills.Fill<IInviteShareCredit>(std::make_shared<CreditInviteShare>());             // the invitation shares
     fills.Fill<Morvik::ICreditJackpotPlayer>(std::make_shared<JackpotPlayerLevel>());  // the jackpot's level tasks
     fills.Fill<IOrderLevel>(std::make_shared<OrdersLevel>());
     fills.Fill<Morvik::IAdRewardListener>(std::make_shared<PlayerAdCount>());
@@ -263,24 +269,53 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.Fill<IClockProgress>(MakeClockProgress());
     // The remote key/value settings: the game's handlers, the tips' close
     // interstitials and the activity switches of "ads_inter"; the credit
-    // tables' texts and task rows.
+    // tables' texts.
     fills.Fill<Morvik::IGameRCHandlers>(std::make_shared<GameRCHandlers>());
     fills.Fill<ITipsHooks>(std::make_shared<AdsInterTipsHooks>());
     fills.Fill<IActivitySwitches>(std::make_shared<AdsInterActivitySwitches>());
     fills.Fill<ISignPopups>(MakeSignPopups());  // the main screen's seven-day and phone-fee buttons
     fills.Fill<Morvik::ICreditLanguageRows>(Morvik::CreditTableSetup::LanguageRows());
-    fills.Fill<Morvik::ICreditTaskTables>(Morvik::CreditTableSetup::TaskRows());
     fills.Fill<ITaskTips>(MakeTaskTips());  // the main screen's task badge
 
     // The platform's services and stand-ins, from the caller.
     for (const Morvik::SlotFill& fill : platform) fills.Fill(fill);
 
-    // 3. Start steps: the language, then the first scene, whose loader object
-    // starts the application manager; its start process runs the start nodes
-    // (environment, tables, modules, login), then the game manager opens the
-    // logo, asks for the privacy consent and the permissions, and starts the
-    // gameplay: the credit gate, the farm, the main screen and the tutorial.
-    Morvik::LoadLanguageNow();  // before the start-up, which picks the language
+    // 3. Start steps, in the order they run. The first scene's loader object
+    // starts the application manager, which makes the game manager: the logo
+    // and the start process run side by side, the process running the start
+    // nodes one after the other; when both have finished the records load and
+    // the privacy and permission gate opens; when the services report the
+    // permission step over, the gameplay steps run on the main thread.
+    static constexpr StartStep kStartSteps[] = {
+        StartStep::Node<InitEnvironmentNode>("InitEnvironmentNode"),
+        StartStep::Node<LoadTableNode>("LoadTableNode"),
+        StartStep::Node<InitModuleNode>("InitModuleNode"),
+        StartStep::Node<LoginNode>("LoginNode"),
+        StartStep::Gameplay("DataAnalysisMgr.AddWhiteListEvent",
+                            [](GameMgr&) {
+                                if (auto* hub = Morvik::DataAnalysisMgr::S())
+                                    hub->AddWhiteListEvent("EmbedSDKAdapter", GameMgr::KeyBehaviourEvents());
+                            }),
+        StartStep::Gameplay("AdsMgr.RequestSplashAD", [](GameMgr&) { Morvik::AdsMgr::S()->RequestSplashAD(); }),
+        StartStep::Gameplay("BuglyInitHandler.Init", [](GameMgr&) { Morvik::BuglyInitHandler::Init(); }),
+        StartStep::Gameplay("GameplayMgr.InitGameplay",
+                            [](GameMgr&) {
+                                if (GameplayMgr* gameplay = GameplayMgr::S()) gameplay->InitGameplay();
+                            }),
+        StartStep::Gameplay("GuideModule.StartGuide",
+                            [](GameMgr& game) {
+                                if (auto* guide = game.GetModule<GuideModule>()) guide->StartGuide();
+                            }),
+        StartStep::Gameplay(
+            "DataAnalysisMgr.CustomEvent channel",
+            [](GameMgr&) {
+                if (auto* hub = Morvik::DataAnalysisMgr::S())
+                    hub->CustomEvent("channel",
+                                     Morvik::AnalyticsParams{{"channel", Morvik::CustomExtensions::GetSDKChannel()}});
+            }),
+    };
+    runtime.service<StartPlan>().Set(kStartSteps);  // the runtime's own: it goes with the runtime
+    Morvik::LoadLanguageNow();                      // before the start-up, which picks the language
     // The credit login hands its user to the cash-reward SDK (until the credit module root does).
     auto cashRewardLogin = std::make_shared<CashRewardLogin>();
     cashRewardLogin->Start();

@@ -1,25 +1,21 @@
 #include "game/start/GameMgr.h"
 
 #include "engine/scene/Preferences.h"
-#include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/singletons/MonoSingleton.h"
 #include "framework/core/threads/MainThreadHandler.h"
-#include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/services/events/SDKEventID.h"
 #include "framework/services/ports/StartupServices.h"
-#include "framework/services/startup/HostActivityMgr.h"
 #include "framework/services/startup/SDKMgr.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/GameDataMgr.h"
 #include "game/core/tables/GameTables.h"
 #include "game/effects/EffCtrl.h"
-#include "game/start/GameplayMgr.h"
 #include "game/start/StartNodes.h"
+#include "game/start/StartSteps.h"
 #include "game/start/UIDataModule.h"
 #include "game/tips/TipsMgr.h"
-#include "game/tutorial/GuideModule.h"
 
 namespace Tallowin::Game {
 
@@ -82,19 +78,20 @@ void GameMgr::OnPermissionCallBack(int /*key*/, const Morvik::EventParams& /*arg
     });
 }
 
+const std::vector<std::string>& GameMgr::KeyBehaviourEvents() {
+    static const std::vector<std::string> events = {"w_retention",     "w_key_behavior1",  "w_key_behavior2",
+                                                    "w_key_behavior3", "w_key_behavior4",  "w_key_behavior5",
+                                                    "w_key_behavior6", "w_key_behavior7",  "w_key_behavior8",
+                                                    "w_key_behavior9", "w_key_behavior10", "w_key_behavior11"};
+    return events;
+}
+
 void GameMgr::StartGameplayOnMainThread() {
-    static const std::vector<std::string> keyBehaviours = {"w_retention",     "w_key_behavior1",  "w_key_behavior2",
-                                                           "w_key_behavior3", "w_key_behavior4",  "w_key_behavior5",
-                                                           "w_key_behavior6", "w_key_behavior7",  "w_key_behavior8",
-                                                           "w_key_behavior9", "w_key_behavior10", "w_key_behavior11"};
-    if (auto* hub = Morvik::DataAnalysisMgr::S()) hub->AddWhiteListEvent("EmbedSDKAdapter", keyBehaviours);
-    Morvik::CallStartupService<Morvik::IAdService>("AdsMgr.RequestSplashAD",
-                                                   [](Morvik::IAdService& ads) { ads.RequestSplashAD(); });
-    Morvik::BuglyInitHandler::Init();
-    if (GameplayMgr* gameplay = GameplayMgr::S()) gameplay->InitGameplay();
-    if (auto* guide = GetModule<GuideModule>()) guide->StartGuide();
-    if (auto* hub = Morvik::DataAnalysisMgr::S())
-        hub->CustomEvent("channel", Morvik::AnalyticsParams{{"channel", Morvik::CustomExtensions::GetSDKChannel()}});
+    if (const StartPlan* plan = StartPlan::Current())
+        for (const StartStep* step : plan->Of(StartStep::Kind::Gameplay)) {
+            Morvik::Log::i(std::string("StartStep:") + std::string(step->name));
+            step->run(*this);
+        }
 }
 
 void GameMgr::OnApplicationQuit() {

@@ -5,6 +5,9 @@
 // opens; when the services report the permission step over, gameplay starts
 // on the main thread. At quit it records the last play time, saves the
 // records and schedules three daily reminders.
+#include <string>
+#include <vector>
+
 #include "engine/scene/Object.h"
 #include "framework/core/actor/AbstractModuleMgr.h"
 #include "framework/core/events/EventSystem.h"
@@ -16,6 +19,8 @@ public:
     static constexpr const char* HOST_PATH = "GameMgr";
     static constexpr const char* PUSH_ENABLED_KEY = "push_enabled";
     static constexpr int NOTIFICATION_HOURS[] = {7, 11, 19};
+    // The key-behaviour events the embedded analytics adapter lets through.
+    static const std::vector<std::string>& KeyBehaviourEvents();
 
     // The game manager, made on first use (null while the application quits).
     static GameMgr* S();
@@ -40,6 +45,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // The gameplay steps of the start plan, in their order.
     void StartGameplayOnMainThread();
 
     static inline engine::Ref<GameMgr> s_Instance;

@@ -5,6 +5,8 @@
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/time/Timer.h"
+#include "framework/credit/CreditMgr.h"
+#include "framework/credit/core/CreditUI.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
@@ -18,7 +20,6 @@
 #include "game/farm/FarmMgr.h"
 #include "game/features/sign/SignMgr.h"
 #include "game/net/CdnImageMgr.h"
-#include "game/start/CreditGate.h"
 #include "game/start/GlobalListener.h"
 #include "game/ui/farm/FarmComponents.h"
 
@@ -32,6 +33,12 @@ void Report(const std::string& id, const std::string& label) {
 void ReportChannel(const std::string& id) {
     if (auto* hub = Morvik::DataAnalysisMgr::S())
         hub->CustomEvent(id, Morvik::AnalyticsParams{{"channel", Morvik::CustomExtensions::GetSDKChannel()}});
+}
+
+Morvik::CreditMgr* Credit() {
+    Morvik::CreditMgr* credit = Morvik::CreditMgr::S();
+    if (!credit) Morvik::Log::e("GameplayMgr: no credit manager");
+    return credit;
 }
 
 bool FirstBool(const Morvik::EventParams& args, bool fallback) {
@@ -51,7 +58,7 @@ bool IsSameLocalDay(const std::string& lastPlayStamp, const std::string& nowStam
 
 void GameplayMgr::InitGameplay() {
     if (engine::Runtime* runtime = engine::Runtime::current()) runtime->input().set_multi_touch_enabled(false);
-    if (auto credit = CreditGateSlot::Get()) credit->InitInfo();
+    if (Morvik::CreditMgr* credit = Credit()) credit->InitInfo();
     m_Loader = Morvik::ResLoader::Allocate(LOADER_NAME);
     m_SprHandler = std::make_unique<Morvik::SpritesHandler>();
     ReportChannel("split_channel");
@@ -63,14 +70,13 @@ void GameplayMgr::InitGameplay() {
                   Morvik::OnEvent(this, &GameplayMgr::OnGameFocusChange));
     if (Morvik::AudioMgr* audio = Morvik::AudioMgr::S()) audio->PlayBg(MUSIC_BG, true, nullptr, -1);
 
-    auto credit = CreditGateSlot::Get();
+    Morvik::CreditMgr* credit = Credit();
     if (!credit || !credit->HasStoredUserId()) {
-        // The logo goes first; the login panel takes the screen until the player answers.
+        // The logo goes first; the login panel takes the screen until the player answers,
+        // whose answer comes back through LoginCallBack.
         CloseLogoPanel();
-        if (credit)
-            credit->OpenLoginPanel([this](const std::optional<std::string>& code) { LoginCallBack(code); });
-        else
-            Morvik::Log::e("GameplayMgr: no credit layer installed, gameplay waits");
+        m_WaitsForLogin = true;
+        if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(Morvik::CreditUI::CreditLoginPanel);
     } else {
         credit->Init(std::nullopt);
         StartGame(false);
@@ -80,12 +86,14 @@ void GameplayMgr::InitGameplay() {
 }
 
 void GameplayMgr::LoginCallBack(const std::optional<std::string>& wechatCode) {
+    if (!m_WaitsForLogin) return;
+    m_WaitsForLogin = false;
     std::optional<std::string> code = wechatCode;
     if (Morvik::Timer* timer = Morvik::Timer::S())
         timer->Post2Scale(Morvik::Run<int>([this, code](int) {
                               // The code itself is a credential: it is never written to the log.
                               Morvik::Log::i(code && !code->empty() ? "wechatCode received" : "wechatCode none");
-                              if (auto credit = CreditGateSlot::Get()) credit->Init(code);
+                              if (Morvik::CreditMgr* credit = Credit()) credit->Init(code);
                               StartGame(true);
                               InitFarm();
                               Report("sign_in_first", "0");
@@ -100,7 +108,10 @@ void GameplayMgr::StartGame(bool isLogin) {
     CheckTime();
     if (auto online = OnlineActivitySlot::Get()) online->IsCanOpenActivity();  // the red packets start counting
     if (isLogin) {
-        if (auto credit = CreditGateSlot::Get()) credit->CloseLoginPanel();
+        m_WaitsForLogin = false;
+        if (Morvik::UIMgr* ui = Morvik::UIMgr::S())
+            if (ui->FindPanel(Morvik::CreditUI::CreditLoginPanel))
+                ui->ClosePanelAsUIID(Morvik::CreditUI::CreditLoginPanel);
         OpenPanel();
         return;
     }

@@ -26,6 +26,8 @@ public:
 
     void InitGameplay();
     // From the credit login panel: a WeChat code, or none for the guest choice.
+    // The first answer after the panel opened starts the game; a second tap
+    // before the panel closes is dropped.
     void LoginCallBack(const std::optional<std::string>& wechatCode);
     void StartGame(bool isLogin);
     // A new day when the local date of the last play differs from today's.
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<Morvik::SpritesHandler> m_SprHandler;
     bool m_IsInit = false;
     bool m_IsControl = false;
+    bool m_WaitsForLogin = false;  // the credit login panel is open and has not answered
 };
 
 // Whole local dates: the new-day check of a start.

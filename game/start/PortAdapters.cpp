@@ -35,6 +35,10 @@ bool GameplayManagerControl::IsControl() {
     return gameplay && gameplay->IsControl();
 }
 
+void GameplayLoginCallBack::OnLoginCallBack(const std::optional<std::string>& code) {
+    if (GameplayMgr* gameplay = GameplayMgr::S()) gameplay->LoginCallBack(code);
+}
+
 void PlayerAdCount::OnAdRewarded() {
     if (PlayerInfoData* data = PlayerInfoMgr::data()) data->AddPlayAdCount();
     GameExtension::HandleAdsSuccess();

@@ -4,9 +4,12 @@
 // answer, looked up on every call, so the slot can be filled before that
 // module exists.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "framework/core/ports/AdRewardListener.h"
 #include "framework/credit/core/ports/CreditGameDataPort.h"
+#include "framework/credit/ports/CreditLoginPorts.h"
 #include "framework/services/ports/RemoteConfigClients.h"
 #include "framework/services/ports/RunEnd.h"
 #include "game/core/ports/EffectsScene.h"
@@ -31,6 +34,12 @@ public:
 class GameplayManagerControl final : public IGameplayControl {
 public:
     bool IsControl() override;
+};
+
+// The credit login panel's answer goes to the gameplay manager's LoginCallBack.
+class GameplayLoginCallBack final : public Morvik::ICreditLoginListener {
+public:
+    void OnLoginCallBack(const std::optional<std::string>& code) override;
 };
 
 // The player record counts the rewarded videos seen, and each asks for an apprentice star.

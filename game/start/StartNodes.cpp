@@ -10,6 +10,7 @@
 #include "game/features/sign/SignSystem.h"
 #include "game/start/GameMgr.h"
 #include "game/start/InputModule.h"
+#include "game/start/StartSteps.h"
 #include "game/start/UIDataModule.h"
 #include "game/tutorial/GuideModule.h"
 
@@ -65,10 +66,8 @@ void LoginNode::OnExecute() {
 }
 
 void StartProcessModule::InitExechuteContainer() {
-    Append(std::make_unique<InitEnvironmentNode>());
-    Append(std::make_unique<LoadTableNode>());
-    Append(std::make_unique<InitModuleNode>());
-    Append(std::make_unique<LoginNode>());
+    if (const StartPlan* plan = StartPlan::Current())
+        for (const StartStep* step : plan->Of(StartStep::Kind::Node)) Append(step->makeNode());
 }
 
 }  // namespace Tallowin::Game

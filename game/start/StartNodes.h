@@ -1,7 +1,8 @@
 #pragma once
 // The game's start process and its four nodes, one after the other, each at
 // least one frame: environment, tables (waits for the worker-thread load),
-// modules, login (ends at once).
+// modules, login (ends at once). The process runs the nodes of the start
+// steps that the composition root lists.
 #include <string>
 
 #include "framework/core/app/AbstractStartProcess.h"

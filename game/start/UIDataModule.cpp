@@ -1,11 +1,11 @@
 #include "game/start/UIDataModule.h"
 
+#include "framework/credit/CreditMgr.h"
 #include "framework/services/events/SDKEventID.h"
 #include "framework/services/realname/RealNameMgr.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "game/core/base/UIID.h"
-#include "game/start/CreditGate.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -61,7 +61,7 @@ void UIDataModule::RegisterAllPanel() {
     for (UIID id : {UIID::TipsPanel, UIID::WithdrawPanel, UIID::AddressInfoPanel, UIID::AddressSurePanel,
                     UIID::DailyPhoneSignPanel})
         Add(id);
-    if (auto credit = CreditGateSlot::Get()) credit->RegisterPanels();
+    if (Morvik::CreditMgr* credit = Morvik::CreditMgr::S()) credit->RegisterPanels();
 }
 
 void UIDataModule::OnComAwake() {

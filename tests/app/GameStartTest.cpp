@@ -31,6 +31,7 @@
 #include "framework/credit/core/CreditUI.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/credit/panels/CreditPanels.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/resources/audio/AudioUnit.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
@@ -152,6 +153,41 @@ TEST_F(GameStartTest, FromTheFirstSceneToTheMainScreenWithoutAStoredAccount) {
     EXPECT_FALSE(PanelOpen(Morvik::CreditUI::CreditLoginPanel));
     // The dialog is not asked again: the policy SDK keeps the consent.
     EXPECT_TRUE(bridges::DesktopPolicySdk(data_dir() / "policy_consent.txt").HasAgreedPolicy());
+}
+
+// The start nodes one after the other, then the gameplay steps, each once
+// and in the order the start-up gives them.
+TEST_F(GameStartTest, TheStartStepsRunOnceInTheirOrder) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    std::vector<std::string> steps;
+    for (const testing_support::LogRecord& line : m_log.records())
+        if (line.text.starts_with("ExecuteNode:") || line.text.starts_with("StartStep:")) steps.push_back(line.text);
+    const std::vector<std::string> expected = {"ExecuteNode:InitEnvironmentNode",
+                                               "ExecuteNode:LoadTableNode",
+                                               "ExecuteNode:InitModuleNode",
+                                               "ExecuteNode:LoginNode",
+                                               "StartStep:DataAnalysisMgr.AddWhiteListEvent",
+                                               "StartStep:AdsMgr.RequestSplashAD",
+                                               "StartStep:BuglyInitHandler.Init",
+                                               "StartStep:GameplayMgr.InitGameplay",
+                                               "StartStep:GuideModule.StartGuide",
+                                               "StartStep:DataAnalysisMgr.CustomEvent channel"};
+    EXPECT_EQ(steps, expected);
+}
+
+// The login panel's first answer starts the game; one more before the panel
+// closes (a second tap, the run's own guest choice) is dropped.
+TEST_F(GameStartTest, OnlyTheFirstLoginAnswerStartsTheGame) {
+    Start();
+    ASSERT_TRUE(pump_until([&] { return PanelOpen(Morvik::CreditUI::CreditLoginPanel); }, 20, 0));
+    Morvik::CreditLoginPanel::OnLoginCallBack(std::nullopt);
+    Morvik::CreditLoginPanel::OnLoginCallBack(std::nullopt);
+    ASSERT_TRUE(ReachMainScreen());
+    step(30);
+    EXPECT_EQ(m_log.count("wechatCode none"), 1);
+    EXPECT_EQ(FarmStarts(), 1);
+    EXPECT_FALSE(PanelOpen(Morvik::CreditUI::CreditLoginPanel));
 }
 
 // One pointer at a time: the farm's idle hint marks plot 0 and the chat

@@ -32,14 +32,14 @@ protected:
         Morvik::TressaHelperSlot::Install(m_Helper);
         Morvik::ThreadMgr::S()->Init();
         Morvik::DataAnalysisMgr::S()->RegisterAdapter(m_Analytics);
-        WeShareMgr::OnLoginSuccess += m_Success;
-        WeShareMgr::OnLoginCancle += m_Cancel;
-        WeShareMgr::OnLoginFailed += m_Failed;
+        WeShareMgr::S()->OnLoginSuccess += m_Success;
+        WeShareMgr::S()->OnLoginCancle += m_Cancel;
+        WeShareMgr::S()->OnLoginFailed += m_Failed;
     }
     ~WeChatTest() override {
-        WeShareMgr::OnLoginSuccess -= m_Success;
-        WeShareMgr::OnLoginCancle -= m_Cancel;
-        WeShareMgr::OnLoginFailed -= m_Failed;
+        WeShareMgr::S()->OnLoginSuccess -= m_Success;
+        WeShareMgr::S()->OnLoginCancle -= m_Cancel;
+        WeShareMgr::S()->OnLoginFailed -= m_Failed;
         // The proxies of this test must not outlive its runtime's queue.
         m_Helper->Flush();
         step();

@@ -1,7 +1,7 @@
 // The scroll bar (handle placement, dragging, paging beside the handle, steps,
 // following a scroll view) and the drop-down (its list from the template,
 // choosing, closing on a click outside, the hooks around the list).
-#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRegistration.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/ScrollRect.h"

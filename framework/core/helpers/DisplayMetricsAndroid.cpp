@@ -4,27 +4,23 @@
 
 namespace Morvik {
 
-DisplayMetricsAndroid::Reader DisplayMetricsAndroid::s_Reader;
-AndroidDisplayMetrics DisplayMetricsAndroid::s_Values;
-bool DisplayMetricsAndroid::s_Read = false;
-
-void DisplayMetricsAndroid::SetReader(Reader reader) {
-    s_Reader = std::move(reader);
-    s_Values = {};
-    s_Read = false;
-}
-
 bool DisplayMetricsAndroid::IsAndroid() {
     engine::Runtime* runtime = engine::Runtime::current();
     return runtime && runtime->application().platform() == "Android";
 }
 
 const AndroidDisplayMetrics& DisplayMetricsAndroid::Values() {
-    if (!s_Read && IsAndroid()) {
-        s_Read = true;
-        if (s_Reader) s_Values = s_Reader();
+    static const AndroidDisplayMetrics none;
+    if (!IsAndroid()) return none;
+    // The reader read from is held, so a later reader never passes for it.
+    static auto* readFrom = new std::shared_ptr<IDisplayMetricsReader>();
+    static auto* values = new AndroidDisplayMetrics();
+    std::shared_ptr<IDisplayMetricsReader> reader = DisplayMetricsReaderSlot::Get();
+    if (reader != *readFrom) {
+        *readFrom = reader;
+        *values = reader ? reader->Read() : AndroidDisplayMetrics{};
     }
-    return s_Values;
+    return *values;
 }
 
 }  // namespace Morvik

@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include "engine/text/Case.h"
 #include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 
@@ -70,17 +71,6 @@ std::vector<std::string_view> pieces_of(std::string_view text, char split, std::
     return out;
 }
 
-bool equals_ignore_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 std::string trim_copy(std::string_view text) { return std::string(trim_blanks(text)); }
 
 // "ns::Class::Method(args)" -> "Class::Method()"; empty when nothing useful.
@@ -129,7 +119,7 @@ double Helper::String2Double(std::string_view text) {
 bool Helper::String2Bool(std::string_view text) {
     int number = 0;
     if (parse_lenient(text, number)) return number > 0;
-    return equals_ignore_case(trim_blanks(text), "true");
+    return engine::equals_ignore_case(trim_blanks(text), "true");
 }
 
 bool Helper::IsConfigStringValid(std::string_view text) {

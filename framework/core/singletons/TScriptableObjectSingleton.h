@@ -5,9 +5,8 @@
 // S() tries again.
 //
 // T reads itself from the JSON (LoadFromJson); false means the file is not a
-// T, and null is kept. Where the text comes from is a replaceable reader, so
-// the resource layer can route it through its own file access.
-#include <functional>
+// T, and null is kept. The text comes through the resource system, so a
+// zipped package serves configuration as a folder does.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,13 +21,9 @@ namespace Morvik {
 
 class ConfigAssets {
 public:
-    // (path under the built-in resources, without extension) -> the file's text.
-    using Reader = std::function<std::optional<std::string>(std::string_view path)>;
-
+    // (path under the built-in resources, without extension) -> the text of
+    // Resources/<path>.json in the package (folder or archive).
     static std::optional<std::string> Read(std::string_view path);
-    // An empty reader restores the default: Resources/<path>.json read through
-    // the resource system (package folder or archive).
-    static void set_reader(Reader reader);
 };
 
 template <typename T>

@@ -61,14 +61,8 @@ void BindRows(std::map<std::string, std::shared_ptr<R>>& map, std::vector<std::s
     }
 }
 
-std::vector<CreditTaskRow> AchievementRows() {
-    auto tables = CreditTaskTablesSlot::Get();
-    return tables ? tables->AchievementRows() : std::vector<CreditTaskRow>{};
-}
-std::vector<CreditTaskRow> DailyTaskRows() {
-    auto tables = CreditTaskTablesSlot::Get();
-    return tables ? tables->DailyTaskRows() : std::vector<CreditTaskRow>{};
-}
+std::vector<CreditTaskRow> AchievementRows() { return CreditTableSetup::AchievementRows(); }
+std::vector<CreditTaskRow> DailyTaskRows() { return CreditTableSetup::DailyTaskRows(); }
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 
 #include "framework/core/persistence/DataClassHandler.h"
 #include "framework/core/persistence/FieldTable.h"
-#include "framework/credit/core/ports/CreditTaskTablePort.h"
+#include "framework/credit/core/tables/CreditTableSetup.h"
 
 namespace Morvik {
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/resources/ZipArchive.h"
+#include "engine/text/Case.h"
 #include "framework/core/log/Log.h"
 
 namespace fs = std::filesystem;

@@ -4,8 +4,8 @@
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/ServiceSlot.h"
-#include "framework/resources/tables/TableLanguage.h"
 #include "framework/resources/tables/TableMgr.h"
+#include "framework/resources/tables/ports/TableLanguage.h"
 
 namespace Morvik {
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/core/ports/ServiceSlot.h"
-#include "framework/resources/tables/TableLanguage.h"
+#include "framework/resources/tables/ports/TableLanguage.h"
 
 namespace Morvik {
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/net/UrlEncode.h"
+#include "engine/platform/RelativePath.h"
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Numbers.h"
@@ -32,9 +33,7 @@ constexpr std::string_view kFixedFiles[] = {"app_config.txt", "remote_config.txt
 std::string Trim(std::string_view text) { return std::string(engine::trim_blanks(text)); }
 
 bool IsPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+    return !name.empty() && engine::is_safe_relative_path(name, {.one_segment = true});
 }
 
 // https anywhere; plain http only to this machine.

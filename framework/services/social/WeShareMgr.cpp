@@ -77,9 +77,9 @@ void WeShareMgr::Init() {
     m_AndroidShare->OnShareSuccess += ShareEvent([this](const void*, ShareEventArgs e) { OnShareSuccess(this, e); });
     m_AndroidShare->OnShareCancle += ShareEvent([this](const void*, ShareEventArgs e) { OnShareCancle(this, e); });
     m_AndroidShare->OnShareFailed += ShareEvent([this](const void*, ShareEventArgs e) { OnShareFailed(this, e); });
-    m_AndroidLogin->OnLoginSuccess += LoginEvent([](std::string code) { OnLoginSuccess(code); });
-    m_AndroidLogin->OnLoginCancle += LoginEvent([](std::string result) { OnLoginCancle(result); });
-    m_AndroidLogin->OnLoginFailed += LoginEvent([](std::string result) { OnLoginFailed(result); });
+    m_AndroidLogin->OnLoginSuccess += LoginEvent([this](std::string code) { OnLoginSuccess(code); });
+    m_AndroidLogin->OnLoginCancle += LoginEvent([this](std::string result) { OnLoginCancle(result); });
+    m_AndroidLogin->OnLoginFailed += LoginEvent([this](std::string result) { OnLoginFailed(result); });
 }
 
 void WeShareMgr::Login(LoginType type) {

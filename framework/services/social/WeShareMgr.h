@@ -99,9 +99,11 @@ public:
     int GetResIdFromName(const std::string& name);
 
     // The login success text is the WeChat authorisation code: never log it.
-    static inline LoginEvent OnLoginSuccess;
-    static inline LoginEvent OnLoginCancle;
-    static inline LoginEvent OnLoginFailed;
+    // On the singleton, as the share events are: a lower floor keeps no
+    // static callable that a higher one fills.
+    LoginEvent OnLoginSuccess;
+    LoginEvent OnLoginCancle;
+    LoginEvent OnLoginFailed;
     ShareEvent OnShareSuccess;
     ShareEvent OnShareCancle;
     ShareEvent OnShareFailed;

@@ -4,7 +4,7 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRegistration.h"
 #include "framework/ui/animation/TweenBehaviour.h"
 #include "framework/ui/panels/SortingOrderObserver.h"
 #include "framework/ui/panels/UIRoot.h"

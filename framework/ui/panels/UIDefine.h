@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+#include "framework/ui/ports/PanelEventLogger.h"
+
 namespace Morvik {
 
 // A UI id of any module's enumeration, or a plain integer.
@@ -18,8 +20,6 @@ constexpr int ToUIID(T uiID) {
 
 // The layer a panel opens on.
 enum class PanelType : std::uint8_t { Bottom = 0, Auto = 1, Top = 2 };
-
-enum class PanelEventLogType : int { None = 0, Single = 1, LifeCircleSingle = 2, Repeat = 3, Mix = 4 };
 
 enum class ePanelState : std::uint8_t {
     UnInit = 0,
@@ -54,14 +54,5 @@ enum class ViewEvent : int {
 
 // Bit 2: the key was handled; bit 1: panels further down are not asked.
 enum class BackKeyCodeResult : int { NONE = 0, BLOCK = 1, PROCESS = 2, PROCESS_AND_BLOCK = 3 };
-
-// Filled through ServiceSlot<IPanelEventLogger> (the analytics layer);
-// until then UIMgr's own recorder keeps the entries.
-class IPanelEventLogger {
-public:
-    virtual ~IPanelEventLogger() = default;
-    virtual void LogPanelOpen(const std::string& name, PanelEventLogType eventType) = 0;
-    virtual void LogPanelClose(const std::string& name, PanelEventLogType eventType) = 0;
-};
 
 }  // namespace Morvik

@@ -5,10 +5,10 @@
 #include "framework/core/events/ERunner.h"
 #include "framework/core/events/EngineEventID.h"
 #include "framework/core/input/KeyCodeTracker.h"
-#include "framework/core/ports/ServiceSlot.h"
 #include "framework/ui/panels/PanelEventRecorder.h"
 #include "framework/ui/panels/PanelInfo.h"
 #include "framework/ui/panels/UIMgrOperationScope.h"
+#include "framework/ui/ports/PanelEventLogger.h"
 
 namespace Morvik {
 namespace {
@@ -123,7 +123,7 @@ void UIMgr::OnBackKeyDownEvent(int /*key*/, const EventParams& args) {
 }
 
 std::shared_ptr<IPanelEventLogger> UIMgr::panelEventLogger() const {
-    if (std::shared_ptr<IPanelEventLogger> logger = ServiceSlot<IPanelEventLogger>::Get()) return logger;
+    if (std::shared_ptr<IPanelEventLogger> logger = PanelEventLoggerSlot::Get()) return logger;
     return m_PanelEventRecorder;
 }
 

@@ -12,7 +12,7 @@
 #include "framework/guide/tables/TDGuide.h"
 #include "framework/resources/tables/TDAppConfig.h"
 #include "framework/resources/tables/TDConst.h"
-#include "framework/resources/tables/TableLanguage.h"
+#include "framework/resources/tables/ports/TableLanguage.h"
 #include "framework/ui/widgets/SmallControls.h"
 #include "game/core/base/GameSounds.h"
 #include "game/core/tables/GameTables.h"

@@ -1,7 +1,7 @@
 #include "game/core/util/MobrainHelper.h"
 
 #include "framework/core/log/Log.h"
-#include "framework/services/analytics/AdTrackerInfo.h"
+#include "framework/services/ports/AndroidMobrainHelper.h"
 
 namespace Tallowin::Game {
 namespace {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/text/Utf8.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/ToastService.h"
@@ -28,13 +29,6 @@ std::string InputText(const engine::Ref<engine::InputField>& input) {
 std::string Chosen(const engine::Ref<AdressAreaBase>& picker) {
     const AdressAreaBase* area = picker.get();
     return area ? area->SelectAreaName() : std::string();
-}
-// Characters, not bytes: a phone typed with full-width digits counts as typed.
-std::size_t Utf8Length(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
 }
 PlayerAddressData* SavedAddress() {
     PlayerInfoData* player = PlayerInfoMgr::data();
@@ -100,7 +94,8 @@ void AddressInfoPanel::OnClickSure() {
         Morvik::ToastService::ShowToast("请完善收货人信息");
         return;
     }
-    if (Utf8Length(phone) < MIN_PHONE_LENGTH) {
+    // Characters, not bytes: a phone typed with full-width digits counts as typed.
+    if (engine::code_point_count(phone) < MIN_PHONE_LENGTH) {
         Morvik::ToastService::ShowToast("请完善手机号码");
         return;
     }

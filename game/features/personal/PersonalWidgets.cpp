@@ -19,7 +19,7 @@
 #include "game/core/base/CreditPanelID.h"
 #include "game/features/personal/PersonalCenterPanel.h"
 #include "game/tutorial/GuideModule.h"
-#include "game/ui/widgets/MainScreenFocus.h"
+#include "game/ui/widgets/MainScreenOnTop.h"
 
 namespace Tallowin::Game {
 namespace {

@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/credit/CreditMgr.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
@@ -16,7 +17,6 @@
 #include "framework/ui/widgets/SmallControls.h"
 #include "game/core/base/CreditPanelID.h"
 #include "game/core/base/Define.h"
-#include "game/features/share/ShareMgr.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -95,7 +95,7 @@ void CreditInvitationPanel::OnClickCopyLink() {
 }
 
 void CreditInvitationPanel::OnClickShare() {
-    auto credit = InviteShareCreditSlot::Get();
+    Morvik::CreditMgr* credit = Morvik::CreditMgr::S();
     if (!credit) return;
     credit->SetShareSlogan(
         Define::PRODUCT_NAME(),

@@ -1,30 +1,16 @@
 #pragma once
 // The game's invitation share: the title and text with the player's invite
-// code, handed to the credit layer, which shares them with its share link
-// and books the share bonus.
-#include <memory>
+// code, handed to the credit manager, which shares them with the share link
+// of the credit settings and books the share bonus.
 #include <string>
 
-#include "framework/core/ports/ServiceSlot.h"
 #include "framework/core/singletons/TSingleton.h"
 
 namespace Tallowin::Game {
 
-// What the share needs of the credit layer (its manager fills the slot).
-class IInviteShareCredit {
-public:
-    virtual ~IInviteShareCredit() = default;
-    virtual std::string InviteCode() = 0;
-    // The share link of the credit settings.
-    virtual std::string ShareLink() = 0;
-    virtual void SetShareSlogan(const std::string& title, const std::string& desc, const std::string& url) = 0;
-    virtual void DoShare() = 0;
-};
-using InviteShareCreditSlot = Morvik::ServiceSlot<IInviteShareCredit>;
-
 class ShareMgr : public Morvik::TSingleton<ShareMgr> {
 public:
-    // False (logged) while the credit layer is not there.
+    // False (logged) while the credit manager is not there.
     bool DoShare();
 
     std::string m_ShareTitle = "星幕剧场";

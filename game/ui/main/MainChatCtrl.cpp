@@ -6,7 +6,7 @@
 #include "game/core/base/EventID.h"
 #include "game/orders/ChatData.h"
 #include "game/orders/OrdersData.h"
-#include "game/ui/widgets/MainScreenFocus.h"
+#include "game/ui/widgets/MainScreenOnTop.h"
 
 namespace Tallowin::Game {
 namespace {

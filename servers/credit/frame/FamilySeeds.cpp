@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/Numbers.h"
 #include "servers/credit/frame/EndpointHelpers.h"
 
 namespace servers {
@@ -114,8 +115,9 @@ bool ReadTong(const Json& json, SeedTong& tong, std::string& why) {
             else
                 a.Number("value", award.value, true);
             if (!a.ok()) return false;
-            if (award.award_type > 1 || count.empty() || !std::all_of(count.begin(), count.end(), ::isdigit) ||
-                std::stoi(count) < 1)
+            int friends = 0;
+            if (award.award_type > 1 || !std::all_of(count.begin(), count.end(), ::isdigit) ||
+                !engine::parse_number(count, friends) || friends < 1)
                 return a.Fail("not a friend count with award type 0 or 1"), false;
             tong.awards[count] = award;
         }

@@ -4,7 +4,7 @@
 
 #include "engine/render/ImmediateText.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRegistration.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 namespace {

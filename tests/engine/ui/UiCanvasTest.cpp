@@ -5,7 +5,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRegistration.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/Mask.h"

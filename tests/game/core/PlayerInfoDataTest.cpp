@@ -13,6 +13,7 @@
 #include "framework/core/persistence/SerializeHelper.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/services/events/SDKEventID.h"
+#include "framework/services/ports/AndroidMobrainHelper.h"
 #include "game/core/data/GameDataMgr.h"
 #include "game/core/ports/OrderLevel.h"
 #include "tests/game/GameTestFakes.h"

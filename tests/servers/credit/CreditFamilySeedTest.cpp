@@ -63,6 +63,11 @@ TEST_F(CreditFamilySeedFaults, ASectionThatWouldPayWronglyIsRefused) {
              j["tong"]["invite_awards"]["0"] = {{"award_type", 0}, {"value", 1}};
          },
          "tong award 0"},
+        {"a friend count no number holds",
+         [](auto& j) {
+             j["tong"]["invite_awards"]["99999999999"] = {{"award_type", 0}, {"value", 1}};
+         },
+         "tong award 99999999999"},
         {"a negative cash step", [](auto& j) { j["tong"]["transform_steps"][0]["cash"] = -1; }, "cash"},
         {"a packet twice",
          [](auto& j) {

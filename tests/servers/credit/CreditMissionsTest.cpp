@@ -21,7 +21,6 @@
 #include "framework/credit/core/CreditUI.h"
 #include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
-#include "framework/credit/core/ports/CreditTaskTablePort.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "framework/credit/core/tables/CreditTables.h"
 #include "framework/credit/ports/CreditRewardManagers.h"
@@ -86,7 +85,6 @@ protected:
             EXPECT_TRUE(meta.onParse()(&bytes).ok) << meta.tableName();
         }
         CreditTableSetup::OnTableLoaded();
-        CreditTaskTablesSlot::Install(rows);
         ToastService::Install(toasts);
         CreditCommonPopSlot::Install(pops);
         CreditJackpotPlayerSlot::Install(level);
@@ -105,7 +103,6 @@ protected:
         CreditJackpotPlayerSlot::Uninstall(level.get());
         CreditCommonPopSlot::Uninstall(pops.get());
         ToastService::Uninstall(toasts.get());
-        CreditTaskTablesSlot::Uninstall(rows.get());
         CreditTableSetup::Clear();
     }
 
@@ -154,7 +151,6 @@ protected:
     }
 
     testing_support::CreditLoopback loop{runtime(), data_dir()};
-    std::shared_ptr<ICreditTaskTables> rows = CreditTableSetup::TaskRows();
     std::shared_ptr<Toasts> toasts = std::make_shared<Toasts>();
     std::shared_ptr<Pops> pops = std::make_shared<Pops>();
     std::shared_ptr<Level> level = std::make_shared<Level>();

@@ -28,12 +28,6 @@ std::vector<CreditTaskRow> TaskRowsOf() {
     return rows;
 }
 
-class TaskRowsView final : public ICreditTaskTables {
-public:
-    std::vector<CreditTaskRow> AchievementRows() const override { return TaskRowsOf<TDCreditAchievementTable>(); }
-    std::vector<CreditTaskRow> DailyTaskRows() const override { return TaskRowsOf<TDCreditTaskTable>(); }
-};
-
 }  // namespace
 
 void CreditTableSetup::CombineMetaData(std::vector<TDTableMetaData>& preload) {
@@ -80,6 +74,7 @@ void CreditTableSetup::Clear() {
 }
 
 std::shared_ptr<ICreditLanguageRows> CreditTableSetup::LanguageRows() { return std::make_shared<LanguageRowsView>(); }
-std::shared_ptr<ICreditTaskTables> CreditTableSetup::TaskRows() { return std::make_shared<TaskRowsView>(); }
+std::vector<CreditTaskRow> CreditTableSetup::AchievementRows() { return TaskRowsOf<TDCreditAchievementTable>(); }
+std::vector<CreditTaskRow> CreditTableSetup::DailyTaskRows() { return TaskRowsOf<TDCreditTaskTable>(); }
 
 }  // namespace Morvik

@@ -1,9 +1,9 @@
 #include "framework/credit/rewards/coupon/CreditCouponData.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
+#include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/CreditDefine.h"
 #include "framework/credit/core/CreditEventID.h"
@@ -16,9 +16,7 @@ constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
 std::optional<std::int64_t> ParseMs(const std::string& text) {
     std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    if (!engine::parse_number(text, value)) return std::nullopt;
     return value;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Numbers.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/LayoutGroup.h"
 #include "framework/core/helpers/RandomHelper.h"
@@ -32,9 +33,7 @@ void Toast(const std::string& text) { ToastService::ShowToast(text); }
 // -1 when the text is not a whole number.
 int ParseCount(const std::string& text) {
     int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : -1;
+    return engine::parse_number(text, value) ? value : -1;
 }
 
 std::string Number(double value) {

@@ -1,5 +1,5 @@
 #include <fstream>
-#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -19,29 +19,28 @@ protected:
         runtime().application().set_persistent_data_path(data_dir() / "persist");
         runtime().application().set_package_path(data_dir() / "package");
         fs::create_directories(data_dir() / "package");
-        Morvik::ConfigAssets::set_reader([this](std::string_view path) -> std::optional<std::string> {
-            auto it = m_Assets.find(std::string(path));
-            if (it == m_Assets.end()) return std::nullopt;
-            return it->second;
-        });
         ProjectPathConfig::Reset();
         ProjectDefaultConfig::Unload();
     }
     void TearDown() override {
-        Morvik::ConfigAssets::set_reader(nullptr);
         ProjectPathConfig::Reset();
         ProjectDefaultConfig::Unload();
     }
-    std::map<std::string, std::string> m_Assets;
+    // The package's configuration asset Resources/<path>.json.
+    void Asset(const std::string& path, const std::string& text) {
+        const fs::path file = data_dir() / "package" / "Resources" / (path + ".json");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
 };
 
 TEST_F(ProjectPathConfigTest, TheProjectAssetWinsThenTheDefaultAsset) {
-    m_Assets["Config/DefaultProjectConfig"] = R"({"m_TableFolder":"default-tables/"})";
+    Asset("Config/DefaultProjectConfig", R"({"m_TableFolder":"default-tables/"})");
     testing_support::LogCapture log;
     EXPECT_EQ(ProjectPathConfig::tableFolder(), "default-tables/");
     EXPECT_EQ(log.count(engine::LogKind::Warning, "Not Find Project Config File, Try Load Default Config."), 1);
 
-    m_Assets["Config/ProjectConfig"] = R"({"m_TableFolder":"tables/","m_ABRelativePath":"Bundles/"})";
+    Asset("Config/ProjectConfig", R"({"m_TableFolder":"tables/","m_ABRelativePath":"Bundles/"})");
     ProjectPathConfig::Reset();
     EXPECT_EQ(ProjectPathConfig::tableFolder(), "tables/");
     EXPECT_EQ(ProjectPathConfig::abRelativePath(), "Bundles/");
@@ -50,18 +49,18 @@ TEST_F(ProjectPathConfigTest, TheProjectAssetWinsThenTheDefaultAsset) {
 }
 
 TEST_F(ProjectPathConfigTest, WithoutAnyAssetTheDefaultsAnswerAfterTheErrors) {
-    m_Assets["Config/ProjectConfig"] = R"({"m_TableFolder":7})";  // not this asset's kind
+    Asset("Config/ProjectConfig", R"({"m_TableFolder":7})");  // not this asset's kind
     testing_support::LogCapture log;
     EXPECT_EQ(ProjectPathConfig::S(), nullptr);
     EXPECT_EQ(log.count(engine::LogKind::Error, "Not Find Default Project Config File!"), 1);
     EXPECT_EQ(ProjectPathConfig::appConfigPath(), "Resources/Config/AppConfig");
     EXPECT_EQ(ProjectPathConfig::abConfigfileName(), "asset_bindle_config.bin");
-    m_Assets["Config/ProjectConfig"] = "{}";
+    Asset("Config/ProjectConfig", "{}");
     EXPECT_NE(ProjectPathConfig::S(), nullptr);  // tried again
 }
 
 TEST_F(ProjectPathConfigTest, BundlePaths) {
-    m_Assets["Config/ProjectConfig"] = "{}";
+    Asset("Config/ProjectConfig", "{}");
     std::string res = (data_dir() / "persist").string() + "/Res/";
     std::string packaged = (data_dir() / "package").string() + "/";
     EXPECT_EQ(ProjectPathConfig::ResourcesPath2Path("Resources/UI/UIRoot"), "UI/UIRoot");
@@ -84,8 +83,7 @@ TEST_F(ProjectPathConfigTest, DefaultTextSettings) {
     EXPECT_EQ(ProjectDefaultConfig::defaultNameSpace(), "Game.Logic");  // asset missing
     EXPECT_EQ(ProjectDefaultConfig::defaultTextFont(), "Arial.ttf");
 
-    m_Assets["Config/ProjectDefaultConfig"] =
-        R"({"m_DefaultNameSpace":"Tallowin.Game","m_DefaultTextColor":{"g":0.5}})";
+    Asset("Config/ProjectDefaultConfig", R"({"m_DefaultNameSpace":"Tallowin.Game","m_DefaultTextColor":{"g":0.5}})");
     EXPECT_EQ(ProjectDefaultConfig::defaultNameSpace(), "Tallowin.Game");
     EXPECT_EQ(ProjectDefaultConfig::defaultTextFont(), "Arial.ttf");  // none configured
     EXPECT_EQ(ProjectDefaultConfig::defaultTextColor(), engine::Color(1, 0.5f, 1, 1));
@@ -94,11 +92,11 @@ TEST_F(ProjectPathConfigTest, DefaultTextSettings) {
 }
 
 TEST_F(ProjectPathConfigTest, RichTextStyleIsNoneUntilTheAssetGivesOne) {
-    m_Assets["Config/ProjectDefaultConfig"] = R"({"m_DefaultNameSpace":"Tallowin.Game"})";
+    Asset("Config/ProjectDefaultConfig", R"({"m_DefaultNameSpace":"Tallowin.Game"})");
     EXPECT_FALSE(ProjectDefaultConfig::richTextConfig().has_value());
 
     ProjectDefaultConfig::Unload();
-    m_Assets["Config/ProjectDefaultConfig"] = R"({"m_RichTextConfig":{"font":"wqy-microhei.ttc","fontSize":28}})";
+    Asset("Config/ProjectDefaultConfig", R"({"m_RichTextConfig":{"font":"wqy-microhei.ttc","fontSize":28}})");
     const std::optional<Morvik::RichTextConfig> style = ProjectDefaultConfig::richTextConfig();
     ASSERT_TRUE(style.has_value());
     EXPECT_EQ(style->font, "wqy-microhei.ttc");
@@ -107,7 +105,7 @@ TEST_F(ProjectPathConfigTest, RichTextStyleIsNoneUntilTheAssetGivesOne) {
     EXPECT_EQ(style->color, engine::Color::white());
 
     ProjectDefaultConfig::Unload();
-    m_Assets["Config/ProjectDefaultConfig"] = R"({"m_RichTextConfig":{"textAlignment":12}})";
+    Asset("Config/ProjectDefaultConfig", R"({"m_RichTextConfig":{"textAlignment":12}})");
     EXPECT_FALSE(ProjectDefaultConfig::richTextConfig().has_value());  // not this asset's kind
 }
 

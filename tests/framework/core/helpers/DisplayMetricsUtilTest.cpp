@@ -1,7 +1,10 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "framework/core/helpers/DisplayMetricsAndroid.h"
 #include "framework/core/helpers/DisplayMetricsUtil.h"
+#include "framework/core/ports/SlotFills.h"
 #include "tests/support/TestSupport.h"
 
 using Morvik::AndroidDisplayMetrics;
@@ -10,22 +13,37 @@ using Morvik::DisplayMetricsUtil;
 using Size = Morvik::DisplayMetricsUtil::ScreenSize;
 using Resolution = Morvik::DisplayMetricsUtil::ResolutionType;
 
+// The Android side's answer: a density, every other value 0.
+class FixedDensity final : public Morvik::IDisplayMetricsReader {
+public:
+    explicit FixedDensity(int densityDpi) : m_DensityDpi(densityDpi) {}
+    AndroidDisplayMetrics Read() override {
+        ++reads;
+        AndroidDisplayMetrics metrics;
+        metrics.DensityDPI = m_DensityDpi;
+        return metrics;
+    }
+    int reads = 0;
+
+private:
+    int m_DensityDpi;
+};
+
 class DisplayMetricsUtilTest : public testing_support::RuntimeTest {
 protected:
-    DisplayMetricsUtilTest() {
-        DisplayMetricsUtil::ResetScreenSizeCache();
-        DisplayMetricsAndroid::SetReader(nullptr);
-    }
-    ~DisplayMetricsUtilTest() override { DisplayMetricsAndroid::SetReader(nullptr); }
+    DisplayMetricsUtilTest() { DisplayMetricsUtil::ResetScreenSizeCache(); }
 
+    std::shared_ptr<FixedDensity> Reader(int densityDpi) {
+        auto reader = std::make_shared<FixedDensity>(densityDpi);
+        m_Fills.Fill<Morvik::IDisplayMetricsReader>(reader);
+        return reader;
+    }
     void OnAndroid(int densityDpi) {
         runtime().application().set_platform("Android");
-        DisplayMetricsAndroid::SetReader([densityDpi] {
-            AndroidDisplayMetrics metrics;
-            metrics.DensityDPI = densityDpi;
-            return metrics;
-        });
+        Reader(densityDpi);
     }
+
+    Morvik::SlotFills m_Fills;
 };
 
 TEST_F(DisplayMetricsUtilTest, UnknownDpiOffAndroidMeansOnePointPerPixel) {
@@ -54,12 +72,23 @@ TEST_F(DisplayMetricsUtilTest, EngineDpiWhenTheAndroidValueIsMissingOrNotOnAndro
     EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetDPI(), 240);
 
     runtime().application().set_platform("LinuxPlayer");
-    DisplayMetricsAndroid::SetReader([] {
-        AndroidDisplayMetrics metrics;
-        metrics.DensityDPI = 480;
-        return metrics;
-    });
+    Reader(480);
     EXPECT_FLOAT_EQ(DisplayMetricsUtil::GetDPI(), 240);
+    EXPECT_EQ(DisplayMetricsAndroid::DensityDPI(), 0);
+}
+
+// Read once from a reader; another reader in the slot is read again, and an
+// empty slot reads as zeros.
+TEST_F(DisplayMetricsUtilTest, TheMetricsAreReadOncePerReader) {
+    runtime().application().set_platform("Android");
+    auto first = Reader(320);
+    EXPECT_EQ(DisplayMetricsAndroid::DensityDPI(), 320);
+    EXPECT_EQ(DisplayMetricsAndroid::DensityDPI(), 320);
+    EXPECT_EQ(first->reads, 1);
+    auto second = Reader(480);
+    EXPECT_EQ(DisplayMetricsAndroid::DensityDPI(), 480);
+    EXPECT_EQ(second->reads, 1);
+    m_Fills.Undo();
     EXPECT_EQ(DisplayMetricsAndroid::DensityDPI(), 0);
 }
 

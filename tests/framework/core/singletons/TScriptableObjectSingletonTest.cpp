@@ -1,4 +1,5 @@
-#include <map>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,23 +20,22 @@ public:
     int level = 0;
 };
 
-class TScriptableObjectSingletonTest : public ::testing::Test {
+// Configuration assets in a package folder of the test's own.
+class TScriptableObjectSingletonTest : public testing_support::RuntimeTest {
 protected:
     TScriptableObjectSingletonTest() {
-        Morvik::ConfigAssets::set_reader([this](std::string_view path) -> std::optional<std::string> {
-            ++reads;
-            auto it = files.find(std::string(path));
-            if (it == files.end()) return std::nullopt;
-            return it->second;
-        });
+        runtime().application().set_package_path(data_dir() / "package");
         DemoConfig::Unload();
     }
-    ~TScriptableObjectSingletonTest() override {
-        Morvik::ConfigAssets::set_reader(nullptr);
-        DemoConfig::Unload();
+    ~TScriptableObjectSingletonTest() override { DemoConfig::Unload(); }
+    // The asset at Resources/<path>.json; none: removed.
+    void Asset(const std::string& path, const std::optional<std::string>& text) {
+        const auto file = data_dir() / "package" / "Resources" / (path + ".json");
+        if (text)
+            resource_test::write_file(file, *text);
+        else
+            std::filesystem::remove(file);
     }
-    std::map<std::string, std::string> files;
-    int reads = 0;
     testing_support::LogCapture log;
 };
 
@@ -43,19 +43,24 @@ TEST_F(TScriptableObjectSingletonTest, MissingAssetIsLoggedAndTriedAgain) {
     EXPECT_EQ(DemoConfig::PROJECT_CONFIG_PATH(), "Resources/Config/DemoConfig");
     EXPECT_EQ(DemoConfig::S(), nullptr);
     EXPECT_EQ(log.count(engine::LogKind::Error, "#Not Find Config File"), 1);
-    files["Config/DemoConfig"] = R"({"level": 3})";
+    Asset("Config/DemoConfig", R"({"level": 3})");
     DemoConfig* config = DemoConfig::S();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->level, 3);
     EXPECT_EQ(log.count(engine::LogKind::Info, "Success LoadDemoConfig Config."), 1);
+    // Loaded once, then kept: a changed or removed file is not read again.
+    Asset("Config/DemoConfig", R"({"level": 4})");
     EXPECT_EQ(DemoConfig::S(), config);
-    EXPECT_EQ(reads, 2);  // loaded once, then kept
+    Asset("Config/DemoConfig", std::nullopt);
+    EXPECT_EQ(DemoConfig::S(), config);
+    EXPECT_EQ(config->level, 3);
+    EXPECT_EQ(log.count(engine::LogKind::Info, "Success LoadDemoConfig Config."), 1);
 }
 
 TEST_F(TScriptableObjectSingletonTest, AFileThatIsNotTheTypeGivesNull) {
-    files["Config/DemoConfig"] = R"(["not", "a", "config"])";
+    Asset("Config/DemoConfig", R"(["not", "a", "config"])");
     EXPECT_EQ(DemoConfig::S(), nullptr);
-    files["Config/DemoConfig"] = "{ broken";
+    Asset("Config/DemoConfig", "{ broken");
     EXPECT_EQ(DemoConfig::S(), nullptr);
     EXPECT_EQ(log.errors(), 0);
 }

@@ -10,6 +10,8 @@
 #include "framework/credit/core/CreditRewardRecords.h"
 #include "framework/credit/core/CreditUtils.h"
 #include "framework/credit/core/ports/CreditGameDataPort.h"
+#include "framework/credit/core/tables/CreditTableSetup.h"
+#include "framework/credit/core/tables/CreditTables.h"
 #include "framework/services/exit/AppExit.h"
 #include "tests/support/TestSupport.h"
 
@@ -142,27 +144,32 @@ TEST_F(CreditRewardRecordsTest, LadderPacketsAreKeptOncePerIdInSeqOrder) {
     EXPECT_EQ(ladder.GetRecordById("b"), nullptr);
 }
 
+// A credit task table's text (achievements or daily tasks): the three header
+// rows of the columns the task records read, then the rows.
+TableBytes TaskTable(const std::string& rows) {
+    const std::string text =
+        "编号\t服务器任务\t目标\t奖励\nint\tstring\tstring\tint\nId\tServerId\tQuestGoal\tPtNum\n" + rows;
+    return TableBytes(text.begin(), text.end());
+}
+
 TEST_F(CreditRewardRecordsTest, TaskRecordersAreBoundToTheirTableRowsAndCompletedByMission) {
-    struct Tables : ICreditTaskTables {
-        std::vector<CreditTaskRow> AchievementRows() const override {
-            return {{"ach_1", "order5", 1, 100}, {"ach_2", "shouhuo_red", 10, 50}};
-        }
-        std::vector<CreditTaskRow> DailyTaskRows() const override { return {{"task_1", "daily_videoreward", 3, 20}}; }
-    };
-    auto tables = std::make_shared<Tables>();
-    CreditTaskTablesSlot::Install(tables);
+    CreditTableSetup::Clear();
+    TableBytes achievements = TaskTable("1\torder5\t1\t100\n2\tshouhuo_red\t10\t50\n");
+    TableBytes daily = TaskTable("1\tdaily_videoreward\t3\t20\n");
+    ASSERT_TRUE(TDCreditAchievementTable::Parse(&achievements).ok);
+    ASSERT_TRUE(TDCreditTaskTable::Parse(&daily).ok);
     CreditAchieveData achieves;
     auto kept = std::make_shared<CreditAchieveRecorder>();
-    kept->id = "ach_2";
+    kept->id = "2";
     kept->current = 4;
     achieves.lstAchieves.push_back(kept);
     achieves.InitAll();
     ASSERT_EQ(achieves.lstAchieves.size(), 2u);
-    EXPECT_EQ(achieves.GetAchieveRecorder("ach_2")->current, 4);  // the saved progress stays
-    EXPECT_EQ(achieves.GetAchieveRecorder("ach_2")->goal, 10);
+    EXPECT_EQ(achieves.GetAchieveRecorder("2")->current, 4);  // the saved progress stays
+    EXPECT_EQ(achieves.GetAchieveRecorder("2")->goal, 10);
     achieves.UpdateNetData({{"order5"}, {"unknown"}});
-    EXPECT_TRUE(achieves.GetAchieveRecorder("ach_1")->completed);
-    EXPECT_FALSE(achieves.GetAchieveRecorder("ach_2")->completed);
+    EXPECT_TRUE(achieves.GetAchieveRecorder("1")->completed);
+    EXPECT_FALSE(achieves.GetAchieveRecorder("2")->completed);
 
     CreditDailyTaskData tasks;
     tasks.InitAll();
@@ -173,7 +180,7 @@ TEST_F(CreditRewardRecordsTest, TaskRecordersAreBoundToTheirTableRowsAndComplete
     ASSERT_EQ(tasks.lstCreditTasks.size(), 1u);
     EXPECT_FALSE(tasks.lstCreditTasks[0]->completed);
     EXPECT_FALSE(tasks.isJoined);
-    CreditTaskTablesSlot::Uninstall(tables.get());
+    CreditTableSetup::Clear();
 }
 
 TEST(CreditUtilsTest, OriginMissionIdsDropTheirStage) {

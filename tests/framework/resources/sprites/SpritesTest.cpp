@@ -5,7 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRegistration.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/resources/sprites/AsyncSpriteRenderer.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/core/ports/ServiceSlot.h"
-#include "framework/resources/tables/TableLanguage.h"
+#include "framework/resources/tables/ports/TableLanguage.h"
 
 namespace table_test {
 

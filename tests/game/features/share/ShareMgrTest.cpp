@@ -1,7 +1,17 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "framework/core/ports/SlotFills.h"
+#include "framework/core/singletons/MonoSingleton.h"
+#include "framework/credit/CreditMgr.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
+#include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/services/config/SDKConfig.h"
+#include "framework/services/ports/AndroidShare.h"
+#include "framework/services/social/SocialMgr.h"
 #include "game/features/share/ShareMgr.h"
 #include "tests/support/TestSupport.h"
 
@@ -9,34 +19,63 @@ namespace {
 
 using Tallowin::Game::ShareMgr;
 
-class FakeCredit final : public Tallowin::Game::IInviteShareCredit {
+// The system share sheet: what it was asked to show.
+class Sheet final : public Morvik::IAndroidShare {
 public:
-    std::string InviteCode() override { return "K7Q2"; }
-    std::string ShareLink() override { return "https://farm.example.com/invite"; }
-    void SetShareSlogan(const std::string& t, const std::string& d, const std::string& u) override {
-        title = t;
-        desc = d;
-        url = u;
+    void StartShareChooser(const std::string& title, const std::string& subject, const std::string& text) override {
+        shares.push_back({title, subject, text});
     }
-    void DoShare() override { ++shares; }
-    std::string title, desc, url;
-    int shares = 0;
+    void shareText(const std::string&, const std::string&, const std::string&) override {}
+    void sharePicture(const std::string&, const std::string&) override {}
+    void openMarket(const std::string&) override {}
+    void OpenURL(const std::string&) override {}
+    std::vector<std::vector<std::string>> shares;
 };
 
-TEST(ShareMgrTest, TheInviteCodeGoesIntoTheTextThatTheCreditLayerShares) {
-    auto credit = std::make_shared<FakeCredit>();
-    Tallowin::Game::InviteShareCreditSlot::Install(credit);
-    EXPECT_TRUE(ShareMgr::S()->DoShare());
-    EXPECT_EQ(credit->title, "星幕剧场");
-    EXPECT_NE(credit->desc.find("记得填写邀请码【K7Q2】获得额外奖励"), std::string::npos);
-    EXPECT_EQ(credit->desc.find("{0}"), std::string::npos);
-    EXPECT_EQ(credit->url, "https://farm.example.com/invite");
-    EXPECT_EQ(credit->shares, 1);
-    Tallowin::Game::InviteShareCreditSlot::Uninstall(credit.get());
+class ShareMgrTest : public testing_support::RuntimeTest {
+protected:
+    ShareMgrTest() {
+        runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);  // the credit settings' share link
+        Morvik::CreditHttpConfig::Reset();
+        Morvik::SDKConfig::Reset();
+        m_Fills.Fill<Morvik::IAndroidShare>(m_Sheet);
+        Morvik::SocialMgr::S()->Init();
+    }
+    ~ShareMgrTest() override {
+        Morvik::SDKConfig::Reset();
+        Morvik::CreditHttpConfig::Reset();
+    }
 
+    std::shared_ptr<Sheet> m_Sheet = std::make_shared<Sheet>();
+    Morvik::SlotFills m_Fills;
+};
+
+TEST_F(ShareMgrTest, TheInviteCodeGoesIntoTheTextThatTheCreditManagerShares) {
+    Morvik::CreditLocalInfoMgr::S()->localData().inviteCode = "K7Q2";
+    const std::string link = Morvik::CreditHttpConfig::S()->shareLink();
+    ASSERT_FALSE(link.empty());
+    EXPECT_TRUE(ShareMgr::S()->DoShare());
+    ASSERT_EQ(m_Sheet->shares.size(), 1u);
+    const std::vector<std::string>& share = m_Sheet->shares[0];
+    EXPECT_EQ(share[0], "星幕剧场");
+    const std::string& text = share[2];
+    EXPECT_NE(text.find("记得填写邀请码【K7Q2】获得额外奖励"), std::string::npos) << text;
+    EXPECT_EQ(text.find("{0}"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - link.size()), link);
+}
+
+TEST_F(ShareMgrTest, NothingIsSharedWithoutTheCreditManager) {
+    struct Quitting {
+        Quitting() { Morvik::MonoSingleton::set_isApplicationQuit(true); }
+        ~Quitting() { Morvik::MonoSingleton::set_isApplicationQuit(false); }
+    };
     testing_support::LogCapture log;
-    EXPECT_FALSE(ShareMgr::S()->DoShare());
-    EXPECT_EQ(log.count(engine::LogKind::Warning, "no credit layer"), 1);
+    {
+        Quitting quitting;  // the credit manager is not made any more
+        EXPECT_FALSE(ShareMgr::S()->DoShare());
+    }
+    EXPECT_EQ(log.count(engine::LogKind::Warning, "no credit manager"), 1);
+    EXPECT_TRUE(m_Sheet->shares.empty());
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(CreditTablesTest, TheShippedTablesLoadAndTheirServerIdsAreLookedUp) {
     EXPECT_EQ(m_log.count(engine::LogKind::Warning, "Can't find"), 0);  // the server-id lookups do not log
     EXPECT_EQ(TDCreditLanguageTable::Get("WarningTomorrow"), "今日次数已用完，明天再来吧");
     // The task rows the account's records bind to.
-    std::vector<CreditTaskRow> rows = CreditTableSetup::TaskRows()->DailyTaskRows();
+    std::vector<CreditTaskRow> rows = CreditTableSetup::DailyTaskRows();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0].missionId, "credit_task_login");
     EXPECT_EQ(rows[0].goal, 1);

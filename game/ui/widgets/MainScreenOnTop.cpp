@@ -1,4 +1,4 @@
-#include "game/ui/widgets/MainScreenFocus.h"
+#include "game/ui/widgets/MainScreenOnTop.h"
 
 #include <vector>
 
