@@ -115,7 +115,7 @@ protected:
 
     // A new player bound to me, holding stars for me; I stay the account's user.
     std::string AddFriend(int stars, bool verified = false) {
-        const std::string id = loop.NewGuest();
+        const std::string id = loop.OtherPlayer().id;
         {
             auto work = loop.server().store().Begin();
             work->Run(
@@ -231,6 +231,7 @@ TEST_F(CreditTongInfoPanelTest, ATransformPaysItsStepOnceAndWaitsForTheCashToBeW
     EXPECT_EQ(TextOf(panel->m_TxtContri), "100/100");
     EXPECT_EQ(TextOf(panel->m_TxtStepMoney), "0.3元");
 
+    advance(0.5);  // the player taps once the panel shows
     Click(panel->m_BtnTransformStar);
     ASSERT_TRUE(loop.Settle());
     ASSERT_EQ(toasts->shown, std::vector<std::string>{"兑换成功，获得现金<color=#FF0000>0.3</color>元"});

@@ -72,7 +72,7 @@ protected:
 
 // A new install through a link: bound once, whichever of the link and the user info comes first.
 void CreditTongMgrTest::BindsOnce(bool restoreFirst) {
-    const std::string master = loop.NewGuest();
+    const std::string master = loop.OtherPlayer().id;
     tong->Init();
     if (restoreFirst) Restore({{"uid", std::any(master)}});
     const std::string me = loop.RegisterGuest();
