@@ -107,6 +107,12 @@ protected:
     bool ReachMainScreen() {
         return pump_until([&] { return PanelOpen(UIID::MainPanel); }, 20, 1.0 / 30);
     }
+    // Steps frames until the start's credit requests were answered: the
+    // player's details come in real time, and in a debug run the cash-reward
+    // developer panel opens with them.
+    bool CreditAnswered() {
+        return pump_until([] { return engine::WebClient::get().pending() == 0; }, 30);
+    }
 
     bridges::DesktopBridges desktop;
     std::unique_ptr<Tallowin::App::EmbeddedCreditServer> creditServer;
@@ -195,6 +201,7 @@ TEST_F(GameStartTest, ButtonsClickAndTheMainScreensCountTaps) {
     Start();
     ASSERT_TRUE(ReachMainScreen());
     step(3);
+    ASSERT_TRUE(CreditAnswered());
     Morvik::UIMgr* ui = Morvik::UIMgr::Live();
     for (UIID id : {UIID::HighlightWorldMaskPanel, UIID::GuideWordWorldPanel})
         if (PanelOpen(id)) ui->ClosePanelAsUIID(id);
@@ -242,6 +249,7 @@ TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
     ASSERT_NE(chat, nullptr);
     ASSERT_NE(chat->m_ObjFinger.get(), nullptr);
     EXPECT_FALSE(chat->m_ObjFinger->active_self());
+    ASSERT_TRUE(CreditAnswered());
     Morvik::UIMgr* ui = Morvik::UIMgr::Live();
     for (UIID id : {UIID::HighlightWorldMaskPanel, UIID::GuideWordWorldPanel})
         if (PanelOpen(id)) ui->ClosePanelAsUIID(id);

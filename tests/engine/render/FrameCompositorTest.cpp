@@ -1,8 +1,12 @@
 // Drawing into a memory frame: blending, tint, clipping, scaling and the kept
 // scaled copies, and the pictures written from frames (PNG, on a thread).
+#include <atomic>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -320,8 +324,31 @@ TEST(PictureWriterTest, WritesEveryPictureAndNamesTheOnesItCouldNot) {
         EXPECT_EQ(read->w, 4);
         SDL_FreeSurface(read);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "shot0.png.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     EXPECT_TRUE(writer.finish().empty());  // reported once
+}
+
+// Two writers of one file (two runs taking a screenshot of one name): each
+// write succeeds, and the file holds one of them whole.
+TEST(WriteFileWholeTest, TwoWritersOfOneFileEachWriteItWhole) {
+    testing_support::TempDir dir;
+    const std::filesystem::path file = dir.path() / "shot.png";
+    const std::vector<std::uint8_t> a(64 * 1024, 'a'), b(48 * 1024, 'b');
+    std::atomic<int> failures{0};
+    auto write = [&](const std::vector<std::uint8_t>& bytes) {
+        for (int i = 0; i < 200; ++i)
+            if (!engine::write_file_whole(file, bytes)) ++failures;
+    };
+    std::thread first(write, std::cref(a)), second(write, std::cref(b));
+    first.join();
+    second.join();
+    EXPECT_EQ(failures.load(), 0);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> kept{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(kept == a || kept == b);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename(), "shot.png");
 }
 
 }  // namespace
