@@ -11,6 +11,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from farm_templates import write_text  # noqa: E402  (the templates' one text writer)
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 PANELS = "Resources/UI/Panels/CreditPanels_Blue/"
 ART = PANELS + "CreditTaskPanel/Art/"
@@ -302,22 +305,16 @@ def work_panel():
               [window, pop])
 
 
-def write(path, content):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(content)
-
-
 def main():
     for name, svg in SVG.items():
-        write(os.path.join(ROOT, ART, name), svg + "\n")
+        write_text(os.path.join(ROOT, ART, name), svg + "\n")
     svg, index = atlas()
-    write(os.path.join(ROOT, "Resources/Atlas/CreditWorkAtlas.svg"), svg + "\n")
-    write(os.path.join(ROOT, "Resources/Atlas/CreditWorkAtlas.json"), json.dumps(index, indent=1) + "\n")
+    write_text(os.path.join(ROOT, "Resources/Atlas/CreditWorkAtlas.svg"), svg + "\n")
+    write_text(os.path.join(ROOT, "Resources/Atlas/CreditWorkAtlas.json"), json.dumps(index, indent=1) + "\n")
     for path, tree in (("CreditTaskPanel/CreditTaskPanel_Blue.json", task_panel()),
                        ("CreditAchievementPanel/CreditAchievementPanel.json", achievement_panel()),
                        ("CreditWorkPanel/CreditWorkPanel.json", work_panel())):
-        write(os.path.join(ROOT, PANELS, path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
+        write_text(os.path.join(ROOT, PANELS, path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
 
 
 if __name__ == "__main__":

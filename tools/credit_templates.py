@@ -10,6 +10,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from farm_templates import write_text  # noqa: E402  (the templates' one text writer)
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 ART_FOLDER = "Resources/UI/Panels/CreditPanels_Common/Art/"
 
@@ -207,17 +210,11 @@ PANELS["CreditPanels_Common/CreditServerConnectPanel/CreditServerConnectPanel.js
     ], dim="#00000000")
 
 
-def write(path, content):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(content)
-
-
 def main():
     for name, svg in ART.items():
-        write(os.path.join(ROOT, ART_FOLDER, name), svg + "\n")
+        write_text(os.path.join(ROOT, ART_FOLDER, name), svg + "\n")
     for path, tree in PANELS.items():
-        write(os.path.join(ROOT, "Resources/UI/Panels", path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
+        write_text(os.path.join(ROOT, "Resources/UI/Panels", path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
 
 
 if __name__ == "__main__":

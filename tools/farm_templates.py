@@ -24,6 +24,12 @@ def write(path, data):
         f.write("\n")
 
 
+def write_text(path, content):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(content)
+
+
 def node(name, position=None, components=None, children=None, active=True, tag=None, scale=None):
     n = {"name": name}
     if position is not None:

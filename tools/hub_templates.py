@@ -11,6 +11,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from farm_templates import write_text  # noqa: E402  (the templates' one text writer)
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 PANELS = "Resources/UI/Panels/"
 COMMON = PANELS + "CreditPanels_Blue/Common/"
@@ -393,17 +396,11 @@ OUT["Ads/ADVideoPanel.json"] = panel("ADVideoPanel", {
 ])
 
 
-def write(path, content):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(content)
-
-
 def main():
     for path, svg in ART.items():
-        write(os.path.join(ROOT, path), svg + "\n")
+        write_text(os.path.join(ROOT, path), svg + "\n")
     for path, tree in OUT.items():
-        write(os.path.join(ROOT, PANELS, path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
+        write_text(os.path.join(ROOT, PANELS, path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
 
 
 if __name__ == "__main__":
