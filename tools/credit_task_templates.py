@@ -12,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from farm_templates import write_text  # noqa: E402  (the templates' one text writer)
+from farm_templates import at, rect, write_text  # noqa: E402  (the templates' rectangles and text writer)
+from main_templates import stretch, ui  # noqa: E402  (the UI nodes' helpers)
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 PANELS = "Resources/UI/Panels/CreditPanels_Blue/"
@@ -102,29 +103,6 @@ def atlas():
     index = {"asset": "SpriteAtlas", "name": "CreditWorkAtlas", "image": "CreditWorkAtlas.svg",
              "pixelsPerUnit": 100, "sprites": sprites}
     return svg, index
-
-
-def rect(anchor_min, anchor_max, pos, size, pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def at(pos, size, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return rect(anchor, anchor, pos, size, pivot)
-
-
-def stretch(pad=(0, 0), pos=(0, 0)):
-    return rect((0, 0), (1, 1), pos, (-pad[0], -pad[1]))
-
-
-def ui(name, r, components=None, children=None, active=True):
-    n = {"name": name, "ui": True, "layer": 5, "rect": r}
-    if not active:
-        n["active"] = False
-    n["components"] = components or []
-    if children:
-        n["children"] = children
-    return n
 
 
 def image(sprite, raycast=False, color="#FFFFFF", **extra):

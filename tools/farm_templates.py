@@ -141,6 +141,26 @@ def rect(anchor_min, anchor_max, pos, size, pivot=(0.5, 0.5)):
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
+# A rectangle that fills its parent, and one pinned to a single anchor point.
+FULL = rect((0, 0), (1, 1), (0, 0), (0, 0))
+
+
+def at(pos, size, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return rect(anchor, anchor, pos, size, pivot)
+
+
+# A UI node that names its components only when it has some.
+def ui_node(name, r, components=None, children=None, active=True):
+    n = {"name": name, "ui": True, "layer": 5, "rect": r}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
 def ui(name, r, components=None, children=None, active=True):
     n = node(name, None, components, children, active)
     n.update({"ui": True, "layer": 5, "rect": r})
