@@ -109,6 +109,8 @@ Game::OrderGroupPanel* ChatPanel(Tour& t) {
     return root ? root->get_component<Game::OrderGroupPanel>() : nullptr;
 }
 
+}  // namespace
+
 // A tap on a part of the chat's guide slot (the last order or red packet laid out).
 bool TapChatSlot(Tour& t, std::string_view part) {
     Game::OrderGroupPanel* chat = ChatPanel(t);
@@ -118,8 +120,6 @@ bool TapChatSlot(Tour& t, std::string_view part) {
     engine::GameObject* node = part.empty() ? &slot->game_object() : slot->game_object().find_child(part);
     return t.TapNode(node, "the chat's " + std::string(part.empty() ? "slot" : part));
 }
-
-}  // namespace
 
 // A tap on the farm as a player makes it: when the floating reward or the
 // drifting object floats over the spot, once it has passed.

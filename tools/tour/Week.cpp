@@ -26,12 +26,11 @@ namespace {
 
 constexpr int kPlots = 9;
 
-// Panels that stay open under everything a player opens (the hub's button among them, over the main screen).
+}  // namespace
+
 bool IsHost(std::string_view name) {
     return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel" || name == "CreditTopEntryPanel";
 }
-
-}  // namespace
 
 bool CloseTips(Tour& t) {
     for (int closed = 0; closed < 8; ++closed) {

@@ -121,6 +121,12 @@ int EventSystem::CountInt(int key) const {
     return count;
 }
 
+int EventSystem::ListenerCountAll() const {
+    int count = 0;
+    for (const auto& [key, wrap] : m_AllListenerMap) count += CountInt(key);
+    return count;
+}
+
 void EventSystem::OnCacheReset() {
     for (auto& [key, wrap] : m_AllListenerMap) {
         for (ListenerNode* node = wrap.head; node;) {

@@ -105,6 +105,9 @@ public:
         return CountInt(ToInt(key));
     }
 
+    // Number of listeners on every key whose objects live.
+    int ListenerCountAll() const;
+
     void OnCacheReset() override;
     bool cacheFlag() const override { return m_CacheFlag; }
     void set_cacheFlag(bool flag) override { m_CacheFlag = flag; }
