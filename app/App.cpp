@@ -13,6 +13,7 @@
 #include "app/AppOptions.h"
 #include "app/AssetsFolder.h"
 #include "app/CreditServerStart.h"
+#include "app/DesktopDevice.h"
 #include "app/Script.h"
 #include "app/StartupApplication.h"
 #include "app/demo/ListDemoPanel.h"
@@ -42,6 +43,7 @@
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/input/KeyCodeTracker.h"
+#include "framework/core/log/Log.h"
 #include "framework/core/persistence/SaveGuard.h"
 #include "framework/core/ports/SlotFills.h"
 #include "framework/credit/ports/CreditLoginPorts.h"
@@ -151,6 +153,10 @@ int run_game(const AppOptions& options, std::vector<ScriptCommand> commands, std
     runtime.set_renderer(std::move(made));
 
     bridges::DesktopBridges desktop = bridges::MakeDesktopBridges(options.data_dir / "policy_consent.txt");
+    // Each install its own device, so two installs on one credit server are two accounts.
+    std::string device_problem;
+    desktop.device->SetIdentifier(desktop_device_identifier(options.data_dir, device_problem));
+    if (!device_problem.empty()) Morvik::Log::e(device_problem + "; this run plays as a new device");
     const std::string policy = options.policy.empty() ? (options.headless ? "agree" : "ask") : options.policy;
     desktop.policy->SetAnswer(policy == "agree"    ? bridges::PolicyAnswer::Agree
                               : policy == "refuse" ? bridges::PolicyAnswer::Refuse
@@ -288,6 +294,9 @@ void build_first_scene(engine::Runtime& runtime) {
 }
 
 int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // A write to a pipe or socket whose reader has gone (a closed terminal, a client gone mid-answer) fails
+    // with an error to handle, never ending the game or its credit server.
+    std::signal(SIGPIPE, SIG_IGN);
     // A file-size limit (ulimit -f) is met like a full disk: the write fails
     // with EFBIG and the run says what it could not keep, instead of the
     // process dying of the signal without a line of its own.

@@ -60,6 +60,8 @@ std::string usage() {
            "                      the data folder) until stopped\n"
            "  --port N            the credit server's port with --credit-server-only\n"
            "                      (default: a free one, printed at start)\n"
+           "  --new-ledger        with --credit-server-only: set the credit ledger of the\n"
+           "                      data folder aside and start an empty one\n"
            "  --help              show this help and exit\n"
            "\n"
            "Exit status: 0 when all went well; 1 when the game could not run; 2 for a\n"
@@ -152,6 +154,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         {"--debug", &options.debug},
         {"--list-demo", &options.list_demo},
         {"--credit-server-only", &options.credit_server_only},
+        {"--new-ledger", &options.new_ledger},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -186,6 +189,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     if (options.fixed_clock && !(options.headless && options.frames > 0))
         return fail("option '--fixed-clock' needs --headless and --frames");
     if (options.port != 0 && !options.credit_server_only) return fail("option '--port' needs --credit-server-only");
+    if (options.new_ledger && !options.credit_server_only)
+        return fail("option '--new-ledger' needs --credit-server-only");
     if (options.data_dir.empty()) options.data_dir = default_data_dir();
     result.options = std::move(options);
     return result;

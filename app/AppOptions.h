@@ -35,6 +35,9 @@ struct AppOptions {
     // that port (0: a free one).
     bool credit_server_only = false;
     int port = 0;
+    // --new-ledger with --credit-server-only: the ledger in the data folder is
+    // set aside and an empty one starts (the game's credit account with it).
+    bool new_ledger = false;
     // A demo runs the framework's start-up and its panel instead of the game.
     bool demo() const { return panel_demo || list_demo || !ui_demo.empty(); }
 };

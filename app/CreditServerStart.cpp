@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <system_error>
 #include <thread>
 
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 #include "app/AppOptions.h"
+#include "app/DesktopDevice.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Numbers.h"
 #include "framework/core/app/Settings.h"
@@ -84,13 +87,32 @@ std::int64_t InitialCoinMax() {
 }
 
 servers::CreditServerOptions OptionsIn(const std::filesystem::path& folder, const std::filesystem::path& assetsDir,
-                                       std::string key) {
+                                       std::string key, bool keyWasThere) {
     servers::CreditServerOptions options;
     options.database = folder / kDatabase;
+    // A key made at an earlier start means a ledger was kept here: its file missing or empty is refused.
+    options.ledger.heldBefore = keyWasThere;
     options.signKey = std::move(key);
     options.seedFile = assetsDir / "credit_server" / "seed.json";
     options.kvFile = assetsDir / "credit_server" / "kv.json";
     return options;
+}
+
+// The game's credit account in this folder lived in the ledger that was set
+// aside; without it the game registers anew on the empty one.
+bool SetGamesAccountAside(const std::filesystem::path& dataDir, std::string& error) {
+    const std::filesystem::path record = credit_account_file(dataDir);
+    if (!std::filesystem::exists(record)) return true;
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    std::string why;
+    if (engine::AtomicFile::set_aside(record, "old-ledger", now, std::numeric_limits<std::size_t>::max(), why)
+            .empty()) {
+        error = "the game's credit account " + record.string() + " cannot be set aside: " + why;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -146,9 +168,10 @@ std::unique_ptr<EmbeddedCreditServer> EmbeddedCreditServer::StartUnlessConfigure
     std::string key;
     std::unique_ptr<servers::CreditServer> server;
     servers::CreditServerOptions options;
+    const bool keyWasThere = std::filesystem::exists(folder / kKeyFile);
     if (PrivateFolder(folder, error)) key = ServerKey(folder, error);
     if (!key.empty()) {
-        options = OptionsIn(folder, assetsDir, key);
+        options = OptionsIn(folder, assetsDir, key, keyWasThere);
         server = servers::CreditServer::Start(options, error);
     }
     if (!server) {
@@ -219,16 +242,22 @@ int run_credit_server_only(const AppOptions& options, const std::filesystem::pat
     const std::filesystem::path folder = options.data_dir / kFolder;
     std::string error;
     std::string key;
+    const bool keyWasThere = std::filesystem::exists(folder / kKeyFile);
     if (PrivateFolder(folder, error)) key = ServerKey(folder, error);
     std::unique_ptr<servers::CreditServer> server;
     if (!key.empty()) {
-        servers::CreditServerOptions serverOptions = OptionsIn(folder, assetsDir, key);
+        servers::CreditServerOptions serverOptions = OptionsIn(folder, assetsDir, key, keyWasThere);
         serverOptions.port = options.port;
+        serverOptions.ledger.startNew = options.new_ledger;
         // Serving other machines, it takes no client's word for a starting balance beyond its setting.
         serverOptions.initialCoinMax = InitialCoinMax();
         server = servers::CreditServer::Start(serverOptions, error);
     }
     if (!server) {
+        err << "tallowin: " << error << "\n";
+        return 1;
+    }
+    if (options.new_ledger && !SetGamesAccountAside(options.data_dir, error)) {
         err << "tallowin: " << error << "\n";
         return 1;
     }

@@ -1,18 +1,26 @@
 // The credit protocol's hot paths: building and signing a request, one
-// loopback round trip of user_info through the game's web client, and the
-// credit server under 50 clients at once. Figures to compare between runs.
+// loopback round trip of user_info through the game's web client (against
+// the same trip to a bare HTTP handler), the credit server under 50 clients
+// at once, the ledger's files after 10,000 paid missions, and a request
+// served beside 200 slow or silent connections. Figures to compare between
+// runs.
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+
+#include <netinet/in.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
 #include <vector>
 
-#include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "bench/BenchSupport.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
@@ -62,6 +70,7 @@ public:
         std::filesystem::remove_all(m_Folder, ec);
     }
     bool ok() const { return m_Server != nullptr; }
+    const std::filesystem::path& folder() const { return m_Folder; }
     engine::Runtime& runtime() { return *m_Runtime; }
     servers::CreditServer& server() { return *m_Server; }
 
@@ -98,6 +107,19 @@ bool StepUntil(engine::Runtime& runtime, F done) {
     return true;
 }
 
+std::string Signed(CreditQuery query) {
+    query.emplace_back("sign", CreditHttpHandler::GetSign(query, kKey));
+    return CreditHttpHandler::WireQuery(query);
+}
+
+CreditQuery Common(const std::string& device, std::int64_t stamp) {
+    return {{"device_id", Morvik::EncryptUtil::Base64(device)},
+            {"platform", "a"},
+            {"package_name", "com.tallowin.farm"},
+            {"version_code", "1"},
+            {"timestamp", std::to_string(stamp)}};
+}
+
 void UserInfoRoundTrip(benchmark::State& state) {
     CreditFixture fixture;
     if (!fixture.ok()) {
@@ -125,6 +147,46 @@ void UserInfoRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(UserInfoRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(500);
 
+// The same round trip through the same web client to a bare HTTP handler
+// that answers an answer of the same size at once.
+void UserInfoRoundTrip_Baseline(benchmark::State& state) {
+    CreditFixture fixture;  // the same runtime and settings
+    if (!fixture.ok()) {
+        state.SkipWithError("no credit server");
+        return;
+    }
+    const std::int64_t base = fixture.server().clock().now_ms();
+    CreditQuery registration = Common("baseline-device", base);
+    registration.insert(registration.end(),
+                        {{"installed_ts", "1767225600000"}, {"initial_coin", "0"}, {"is_risky", "0"}});
+    const std::string body = fixture.server().Serve(CreditHttpApiPath::REGISTER_GUEST, Signed(registration)).body;
+    httplib::Server bare;
+    bare.Get(".*", [&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "application/json"); });
+    const int port = bare.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { bare.listen_after_bind(); });
+    while (!bare.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bool answered = false;
+        engine::WebRequest request;
+        request.url = "http://127.0.0.1:" + std::to_string(port) + CreditHttpApiPath::GET_USER_INFO;
+        engine::WebClient::get().send(std::move(request), [&](const engine::WebResponse&) { answered = true; });
+        if (!StepUntil(fixture.runtime(), [&] { return answered; })) {
+            state.SkipWithError("no answer");
+            break;
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    bare.stop();
+    serving.join();
+    if (times.empty()) return;
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+BENCHMARK(UserInfoRoundTrip_Baseline)->Unit(benchmark::kMillisecond)->Iterations(500);
+
 // One client of the load: its own connection, device and account.
 struct LoadClient {
     int errors = 0;
@@ -132,19 +194,6 @@ struct LoadClient {
     int lostWrites = 0;
     int writes = 0;
 };
-
-std::string Signed(CreditQuery query) {
-    query.emplace_back("sign", CreditHttpHandler::GetSign(query, kKey));
-    return CreditHttpHandler::WireQuery(query);
-}
-
-CreditQuery Common(const std::string& device, std::int64_t stamp) {
-    return {{"device_id", Morvik::EncryptUtil::Base64(device)},
-            {"platform", "a"},
-            {"package_name", "com.tallowin.farm"},
-            {"version_code", "1"},
-            {"timestamp", std::to_string(stamp)}};
-}
 
 // One signed request served in-process: the frame and the store's unit of work (a read,
 // or a write with its kept answer).
@@ -258,6 +307,141 @@ void FiftyClientsMixedRequests(benchmark::State& state) {
 }
 BENCHMARK(FiftyClientsMixedRequests)->Unit(benchmark::kSecond)->Iterations(1);
 
+
+// 10,000 paid missions (50 players, a day's 200 harvests each), each a synced
+// commit: the time each takes, the largest the log grew, and how much of the
+// ledger a copy of credit.db alone holds while the server runs.
+void TenThousandPaidMissions(benchmark::State& state) {
+    constexpr int kPlayers = 50;
+    constexpr int kEach = 200;
+    for (auto _ : state) {
+        CreditFixture fixture;
+        if (!fixture.ok()) {
+            state.SkipWithError("no credit server");
+            return;
+        }
+        const std::filesystem::path db = fixture.folder() / "credit.db";
+        const std::filesystem::path wal = db.string() + "-wal";
+        std::int64_t stamp = fixture.server().clock().now_ms();
+        std::uintmax_t largestLog = 0;
+        int refused = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int p = 0; p < kPlayers; ++p) {
+            const std::string device = "paid-" + std::to_string(p);
+            CreditQuery registration = Common(device, ++stamp);
+            registration.insert(registration.end(),
+                                {{"installed_ts", "1767225600000"}, {"initial_coin", "0"}, {"is_risky", "0"}});
+            const std::string body =
+                fixture.server().Serve(CreditHttpApiPath::REGISTER_GUEST, Signed(registration)).body;
+            const std::string userId = nlohmann::json::parse(body)["data"].value("id", "");
+            for (int i = 0; i < kEach; ++i) {
+                CreditQuery query = Common(device, ++stamp);
+                query.insert(query.end(), {{"user_id", userId},
+                                           {"mission_id", "shouhuo_red"},
+                                           {"multiple", "1"},
+                                           {"cost", "0"},
+                                           {"bonus", "5"},
+                                           {"channel", ""}});
+                const std::string answer =
+                    fixture.server().Serve(CreditHttpApiPath::MISSION_SUBMIT, Signed(std::move(query))).body;
+                if (nlohmann::json::parse(answer, nullptr, false).value("code", -99) != 0) ++refused;
+                std::error_code ec;
+                largestLog = std::max(largestLog, std::filesystem::file_size(wal, ec));
+            }
+            fixture.server().clock().set_now_ms(stamp);
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // What a copy of the file alone holds, the log left out.
+        const std::filesystem::path copy = fixture.folder() / "copy.db";
+        std::filesystem::copy_file(db, copy, std::filesystem::copy_options::overwrite_existing);
+        sqlite3* alone = nullptr;
+        std::int64_t held = -1;
+        if (sqlite3_open_v2(copy.c_str(), &alone, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* count = nullptr;
+            if (sqlite3_prepare_v2(alone, "SELECT COUNT(*) FROM mission_records", -1, &count, nullptr) == SQLITE_OK &&
+                sqlite3_step(count) == SQLITE_ROW)
+                held = sqlite3_column_int64(count, 0);
+            sqlite3_finalize(count);
+        }
+        sqlite3_close(alone);
+        std::error_code ec;
+        state.counters["us_per_mission"] = seconds * 1e6 / (kPlayers * kEach);
+        state.counters["largest_log_MB"] = static_cast<double>(largestLog) / (1024.0 * 1024.0);
+        state.counters["log_MB_at_end"] = static_cast<double>(std::filesystem::file_size(wal, ec)) / (1024.0 * 1024.0);
+        state.counters["db_MB"] = static_cast<double>(std::filesystem::file_size(db, ec)) / (1024.0 * 1024.0);
+        state.counters["missions_in_db_alone"] = static_cast<double>(held);
+        state.counters["refused"] = refused;
+        if (refused) state.SkipWithError("a paid mission was refused");
+    }
+}
+BENCHMARK(TenThousandPaidMissions)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A signed user_info over a fresh connection, 100 times, while 200 other
+// connections are open: half sent a part of a request head (a byte more now
+// and then), half sent nothing. Arg: 1 with the crowd, 0 without.
+void RequestBesideSlowConnections(benchmark::State& state) {
+    CreditFixture fixture;
+    if (!fixture.ok()) {
+        state.SkipWithError("no credit server");
+        return;
+    }
+    const int port = fixture.server().port();
+    std::vector<int> crowd;
+    std::atomic<bool> done{false};
+    if (state.range(0) == 1) {
+        for (int i = 0; i < 200; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) crowd.push_back(fd);
+        }
+    }
+    // The slow half: a byte of a request head every 100 ms (the 100 requests take less than their 5 s deadline).
+    std::thread trickle([&] {
+        const char head[] = "GET /app_login/api/v1/user_info?user_id=1 HTTP/1.1\r\nHost: x\r\n";
+        std::size_t at = 0;
+        while (!done.load()) {
+            for (std::size_t i = 0; i < crowd.size(); i += 2)
+                (void)::send(crowd[i], head + at % (sizeof head - 1), 1, MSG_NOSIGNAL);
+            ++at;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::int64_t stamp = fixture.server().clock().now_ms();
+    CreditQuery registration = Common("beside-crowd", ++stamp);
+    registration.insert(registration.end(), {{"installed_ts", "1767225600000"}, {"initial_coin", "0"}, {"is_risky", "0"}});
+    httplib::Client setup("127.0.0.1", port);
+    auto made = setup.Get((std::string(CreditHttpApiPath::REGISTER_GUEST) + "?" + Signed(registration)).c_str());
+    const std::string userId = made ? nlohmann::json::parse(made->body, nullptr, false)["data"].value("id", "") : "";
+    std::vector<double> times;
+    int failed = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            CreditQuery query = Common("beside-crowd", ++stamp);
+            query.emplace_back("user_id", userId);
+            const auto start = std::chrono::steady_clock::now();
+            httplib::Client client("127.0.0.1", port);
+            client.set_read_timeout(30, 0);
+            auto reply = client.Get((std::string(CreditHttpApiPath::GET_USER_INFO) + "?" + Signed(query)).c_str());
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (!reply || reply->body.find("\"code\":0") == std::string::npos) ++failed;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    done.store(true);
+    trickle.join();
+    for (int fd : crowd) ::close(fd);
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["max_ms"] = times.back();
+    state.counters["failed"] = failed;
+    state.counters["crowd"] = static_cast<double>(crowd.size());
+    if (failed) state.SkipWithError("a request beside the crowd failed");
+}
+BENCHMARK(RequestBesideSlowConnections)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench_support::RunWithRatios(argc, argv); }

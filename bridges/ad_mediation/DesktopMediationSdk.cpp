@@ -33,22 +33,6 @@ bool IsFullScreen(MediationAdKind kind) {
            kind == MediationAdKind::MixFullScreen;
 }
 
-// "always" (or nothing), "never", or a rate from 0 to 1: whether this load fills.
-bool Fills() {
-    const std::string setting = Morvik::Settings::Get("ads_fill", "always");
-    if (setting.empty() || setting == "always") return true;
-    if (setting == "never") return false;
-    double rate = 1;
-    if (!Morvik::Helper::TryParseDouble(setting, rate) || rate < 0 || rate > 1) {
-        Morvik::Log::w("ads_fill is neither always, never nor a rate from 0 to 1: " + setting);
-        return true;
-    }
-    static std::mutex lock;
-    static std::mt19937 random{std::random_device{}()};
-    std::lock_guard guard(lock);
-    return std::uniform_real_distribution<double>(0, 1)(random) < rate;
-}
-
 // Sets this run's transaction ids apart from those of every other run.
 std::string RunToken() {
     std::random_device random;
@@ -74,28 +58,7 @@ public:
         auto sdk = m_Sdk.lock();
         if (!sdk) return;
         sdk->Record("load:" + m_UnitId);
-        MediationUnitScript script = sdk->UnitScript(m_UnitId);
-        {
-            std::lock_guard lock(m_Lock);
-            if (m_Loading) return;
-            m_Loading = true;
-        }
-        if (script.neverReady) return;  // the answer never comes
-        if (script.loadError.empty() && !Fills()) script.loadError = "no fill";
-        std::weak_ptr<DesktopMediationAd> weak = weak_from_this();
-        auto answer = [weak, script] {
-            if (auto ad = weak.lock()) ad->Answer(script);
-        };
-        auto post = [weak, answer] {
-            if (auto ad = weak.lock())
-                if (auto owner = ad->m_Sdk.lock()) owner->thread().Post(answer);
-        };
-        if (script.loadDelay > 0 && engine::Runtime::current())
-            if (Morvik::Timer* timer = Morvik::Timer::S()) {
-                timer->Post2Really(Morvik::Run<int>([post](int) { post(); }), script.loadDelay);
-                return;
-            }
-        post();
+        StartLoad(*sdk);
     }
 
     bool IsReady() const override {
@@ -155,6 +118,7 @@ public:
         HideView(*sdk);
         std::lock_guard lock(m_Lock);
         m_Loaded = false;
+        m_Destroyed = true;
     }
     void SetPosition(const Morvik::MediationAdPosition& position) override {
         auto sdk = m_Sdk.lock();
@@ -180,6 +144,62 @@ public:
     }
 
 private:
+    // A load answered after the unit's delay (at once without a clock).
+    void StartLoad(DesktopMediationSdk& sdk) {
+        MediationUnitScript script = sdk.UnitScript(m_UnitId);
+        {
+            std::lock_guard lock(m_Lock);
+            if (m_Loading || m_Destroyed) return;
+            m_Loading = true;
+        }
+        if (script.neverReady) return;  // the answer never comes
+        if (std::optional<std::string> scripted = sdk.NextLoadAnswer(m_UnitId))
+            script.loadError = *scripted;
+        else if (script.loadError.empty() && !sdk.DrawFill())
+            script.loadError = "no fill";
+        std::weak_ptr<DesktopMediationAd> weak = weak_from_this();
+        auto answer = [weak, script] {
+            if (auto ad = weak.lock()) ad->Answer(script);
+        };
+        auto post = [weak, answer] {
+            if (auto ad = weak.lock())
+                if (auto owner = ad->m_Sdk.lock()) owner->thread().Post(answer);
+        };
+        if (script.loadDelay > 0 && engine::Runtime::current())
+            if (Morvik::Timer* timer = Morvik::Timer::S()) {
+                timer->Post2Really(Morvik::Run<int>([post](int) { post(); }), script.loadDelay);
+                return;
+            }
+        post();
+    }
+
+    // Main thread: the ad object's own load after a failure, unless it was
+    // loaded, asked to load or destroyed meanwhile.
+    void Reload() {
+        auto sdk = m_Sdk.lock();
+        if (!sdk) return;
+        {
+            std::lock_guard lock(m_Lock);
+            if (m_Loaded || m_Loading || m_Destroyed) return;
+        }
+        sdk->Record("reload:" + m_UnitId);
+        StartLoad(*sdk);
+    }
+
+    // SDK thread: the reload after a failure waits on the main thread's
+    // clock; without one (no runtime) it is left out.
+    void ReloadLater() {
+        std::weak_ptr<DesktopMediationAd> weak = weak_from_this();
+        Morvik::MainThreadHandler::Queue().PostAction([weak] {
+            if (!weak.lock() || !engine::Runtime::current()) return;
+            if (Morvik::Timer* timer = Morvik::Timer::S())
+                timer->Post2Really(Morvik::Run<int>([weak](int) {
+                                       if (auto self = weak.lock()) self->Reload();
+                                   }),
+                                   DesktopMediationSdk::RETRY_AFTER_FAILED_LOAD_SECONDS);
+        });
+    }
+
     void HideView(DesktopMediationSdk& sdk) {
         if (!m_ViewShown) return;
         m_ViewShown = false;
@@ -215,12 +235,14 @@ private:
             event = EventLocked();
         }
         auto listener = Listener();
+        if (sdk) sdk->CountAnswer(m_UnitId, script.loadError.empty());
         if (script.loadError.empty()) {
             if (sdk) sdk->Track(Morvik::MediationTrackEvent::AdLoaded, event);
             if (listener) listener->OnAdLoaded();
         } else {
             if (sdk) sdk->Track(Morvik::MediationTrackEvent::AdFailedToLoad, event);
             if (listener) listener->OnAdFailedToLoad(script.loadError);
+            ReloadLater();
         }
     }
 
@@ -270,6 +292,7 @@ private:
     MediationUnitScript m_Script;
     bool m_Loading = false;
     bool m_Loaded = false;
+    bool m_Destroyed = false;
     // Main thread: a banner or mix view on show, and where.
     bool m_ViewShown = false;
     Morvik::MediationAdPosition m_Position;
@@ -357,6 +380,8 @@ std::vector<std::shared_ptr<Morvik::IMediationAd>> DesktopMediationSdk::Ads(cons
 
 void DesktopMediationSdk::Record(std::string call) {
     std::lock_guard lock(m_Lock);
+    if (m_Calls.size() >= MAX_CALLS)
+        m_Calls.erase(m_Calls.begin(), m_Calls.begin() + static_cast<std::ptrdiff_t>(MAX_CALLS / 2));
     m_Calls.push_back(std::move(call));
 }
 
@@ -373,6 +398,62 @@ std::optional<MediationShowScript> DesktopMediationSdk::NextShow(const std::stri
     MediationShowScript next = it->second.front();
     it->second.pop_front();
     return next;
+}
+
+void DesktopMediationSdk::ScriptLoads(const std::string& unitId, std::vector<std::string> answers) {
+    std::lock_guard lock(m_Lock);
+    auto& queue = m_LoadAnswers[unitId];
+    queue.insert(queue.end(), std::make_move_iterator(answers.begin()), std::make_move_iterator(answers.end()));
+}
+
+std::optional<std::string> DesktopMediationSdk::NextLoadAnswer(const std::string& unitId) {
+    std::lock_guard lock(m_Lock);
+    auto it = m_LoadAnswers.find(unitId);
+    if (it == m_LoadAnswers.end() || it->second.empty()) return std::nullopt;
+    std::string next = std::move(it->second.front());
+    it->second.pop_front();
+    return next;
+}
+
+void DesktopMediationSdk::SetFill(std::string fill) {
+    std::lock_guard lock(m_Lock);
+    m_Fill = std::move(fill);
+}
+
+void DesktopMediationSdk::SetFillSeed(std::uint32_t seed) {
+    std::lock_guard lock(m_Lock);
+    m_FillRandom.seed(seed);
+}
+
+// "always" (or nothing), "never", or a rate from 0 to 1.
+bool DesktopMediationSdk::DrawFill() {
+    std::string setting;
+    {
+        std::lock_guard lock(m_Lock);
+        setting = m_Fill;
+    }
+    if (setting.empty()) setting = Morvik::Settings::Get("ads_fill", "always");
+    if (setting.empty() || setting == "always") return true;
+    if (setting == "never") return false;
+    double rate = 1;
+    if (!Morvik::Helper::TryParseDouble(setting, rate) || rate < 0 || rate > 1) {
+        Morvik::Log::w("ads_fill is neither always, never nor a rate from 0 to 1: " + setting);
+        return true;
+    }
+    std::lock_guard lock(m_Lock);
+    return std::uniform_real_distribution<double>(0, 1)(m_FillRandom) < rate;
+}
+
+void DesktopMediationSdk::CountAnswer(const std::string& unitId, bool filled) {
+    std::lock_guard lock(m_Lock);
+    MediationLoadCounts& counts = m_LoadCounts[unitId];
+    ++(filled ? counts.filled : counts.refused);
+}
+
+MediationLoadCounts DesktopMediationSdk::LoadCounts(const std::string& unitId) const {
+    std::lock_guard lock(m_Lock);
+    auto it = m_LoadCounts.find(unitId);
+    return it == m_LoadCounts.end() ? MediationLoadCounts{} : it->second;
 }
 
 std::string DesktopMediationSdk::FreshTransactionId() {

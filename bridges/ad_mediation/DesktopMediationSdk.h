@@ -6,9 +6,12 @@
 //
 // Unscripted, a unit loads 1 s (real time) after it was asked to and every
 // advert plays to its reward; a full-screen ad object loads its next advert
-// by itself once one has closed; the setting "ads_fill" ("always", "never", or
-// a fill rate such as 0.7) lets loads answer "no fill" instead. Tests script
-// a unit (delay, error text, never ready, eCPM, network) and its shows
+// by itself once one has closed, and any ad object whose load failed tries
+// again by itself (recorded "reload:<unit>") until one succeeds, as the SDK
+// does: the ad handlers ask an ad object that exists for no new load. The
+// setting "ads_fill" ("always", "never", or a fill rate such as 0.7) lets
+// loads answer "no fill" instead. Tests script a unit (delay, error text,
+// never ready, eCPM, network), the answers of its next loads, and its shows
 // (watched, closed early, clicked, refused, both reward events, the
 // transaction id), one show script per show in order.
 //
@@ -16,12 +19,14 @@
 // none (headless), or by the overlay in the window, which closes when the
 // player taps "关闭". Banners and mix views show through the view presenter
 // (in the window, labelled rectangles at their place).
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,6 +57,12 @@ struct MediationShowScript {
     std::string transactionId{};
 };
 
+// How a unit's loads have been answered so far.
+struct MediationLoadCounts {
+    int filled = 0;
+    int refused = 0;  // failed, by the fill or the unit's script
+};
+
 class DesktopMediationSdk final : public Morvik::IMediationSdk,
                                   public std::enable_shared_from_this<DesktopMediationSdk> {
 public:
@@ -60,6 +71,11 @@ public:
     // Shows (or hides) a banner or mix view of that unit at its place (main thread).
     using ViewPresenter =
         std::function<void(const std::string& unitId, bool shown, const Morvik::MediationAdPosition& at)>;
+
+    // Real seconds after a failed load until the ad object loads again by
+    // itself. Shorter than the ad handlers' back-off after a failure (50 s),
+    // so a handler back from its wait finds the load it counts on running.
+    static constexpr float RETRY_AFTER_FAILED_LOAD_SECONDS = 20.0f;
 
     DesktopMediationSdk();
     ~DesktopMediationSdk() override;
@@ -79,11 +95,22 @@ public:
     void SetChannel(std::string channel) { m_Channel = std::move(channel); }
     void ScriptUnit(const std::string& unitId, MediationUnitScript script);
     void ScriptShow(const std::string& unitId, MediationShowScript script);
+    // The answers of the unit's next loads, in order: empty text fills, any
+    // other is the failure's text. Once used up, the unit's script and the
+    // fill answer again.
+    void ScriptLoads(const std::string& unitId, std::vector<std::string> answers);
+    // In place of the setting "ads_fill" for this stand-in ("always", "never"
+    // or a rate); empty follows the setting again.
+    void SetFill(std::string fill);
+    // Fill rates draw from this seed from now on (by default a random one).
+    void SetFillSeed(std::uint32_t seed);
     // Null: every full-screen advert closes at once.
     void SetPresenter(Presenter presenter) { m_Presenter = std::move(presenter); }
     // Null: banners and mix views show nowhere.
     void SetViewPresenter(ViewPresenter presenter) { m_ViewPresenter = std::move(presenter); }
 
+    // Past this many calls the older half is dropped: a session of hours keeps the recent ones.
+    static constexpr std::size_t MAX_CALLS = 10000;
     std::vector<std::string> Calls() const;
     int Count(const std::string& call) const;
     void ClearCalls();
@@ -91,11 +118,16 @@ public:
     void Flush() { m_Thread.Flush(); }
     // The ad objects made for a unit.
     std::vector<std::shared_ptr<Morvik::IMediationAd>> Ads(const std::string& unitId) const;
+    MediationLoadCounts LoadCounts(const std::string& unitId) const;
 
     // For the ad objects.
     void Record(std::string call);
     MediationUnitScript UnitScript(const std::string& unitId) const;
     std::optional<MediationShowScript> NextShow(const std::string& unitId);
+    std::optional<std::string> NextLoadAnswer(const std::string& unitId);
+    // Whether this load fills, by the fill setting.
+    bool DrawFill();
+    void CountAnswer(const std::string& unitId, bool filled);
     // Never one of an earlier run: the ids reported are kept across launches.
     std::string FreshTransactionId();
     void Track(Morvik::MediationTrackEvent event, const Morvik::MediationAdEvent& ad);
@@ -111,6 +143,10 @@ private:
     std::vector<std::string> m_Calls;
     std::map<std::string, MediationUnitScript> m_Units;
     std::map<std::string, std::deque<MediationShowScript>> m_Shows;
+    std::map<std::string, std::deque<std::string>> m_LoadAnswers;
+    std::map<std::string, MediationLoadCounts> m_LoadCounts;
+    std::string m_Fill;
+    std::mt19937 m_FillRandom{std::random_device{}()};
     std::vector<std::shared_ptr<Morvik::IMediationTrackListener>> m_Trackers;
     std::vector<std::weak_ptr<Morvik::IMediationAd>> m_Ads;
     int m_NextTransaction = 1;

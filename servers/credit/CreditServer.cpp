@@ -2,14 +2,14 @@
 
 #include <chrono>
 
-#include <httplib.h>
-
 #include "engine/net/Gzip.h"
+#include "engine/platform/AtomicFile.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/account/AccountEndpoints.h"
 #include "servers/credit/coupon/CouponEndpoints.h"
+#include "servers/credit/frame/EndpointHelpers.h"
 #include "servers/credit/invitation/InvitationEndpoints.h"
 #include "servers/credit/ladder/LadderEndpoints.h"
 #include "servers/credit/mission/MissionEndpoints.h"
@@ -44,7 +44,7 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     if (!seed) return nullptr;
     std::optional<KvService> kv = KvService::Load(options.kvFile, error);
     if (!kv) return nullptr;
-    std::unique_ptr<SqliteCreditStore> store = SqliteCreditStore::Open(options.database, error);
+    std::unique_ptr<SqliteCreditStore> store = SqliteCreditStore::Open(options.database, error, options.ledger);
     if (!store) return nullptr;
     std::unique_ptr<CreditServer> server(new CreditServer());
     server->m_Seed = std::move(*seed);
@@ -61,12 +61,22 @@ std::unique_ptr<CreditServer> CreditServer::Open(const CreditServerOptions& opti
     RegisterPrizeEndpoints(server->m_Table);
     RegisterRankingEndpoints(server->m_Table);
     RegisterWithdrawEndpoints(server->m_Table);
+    server->m_Table.MarkReplayTargets();
+    // The queries the last run took, when it stopped in order; read once.
+    server->m_SeenFile = options.database.string() + ".seen";
+    if (std::optional<std::string> saved = engine::AtomicFile::read(server->m_SeenFile)) {
+        if (!server->m_Seen.Restore(*saved)) Morvik::Log::w("credit server: " + server->m_SeenFile.string() + " is not a list of queries");
+        std::error_code ec;
+        std::filesystem::remove(server->m_SeenFile, ec);
+    }
     return server;
 }
 
 std::unique_ptr<CreditServer> CreditServer::Start(const CreditServerOptions& options, std::string& error) {
     std::unique_ptr<CreditServer> server = Open(options, error);
-    if (!server || !server->Listen(options.port, options.threads, error)) return nullptr;
+    HttpLimits limits = options.http;
+    limits.workers = options.threads;
+    if (!server || !server->Listen(options.port, limits, error)) return nullptr;
     return server;
 }
 
@@ -74,43 +84,29 @@ CreditServer::~CreditServer() { Stop(); }
 
 std::string CreditServer::url() const { return std::string("http://") + kHost + ":" + std::to_string(m_Port); }
 
-bool CreditServer::Listen(int port, int threads, std::string& error) {
-    m_Http = std::make_unique<httplib::Server>();
-    const std::size_t count = static_cast<std::size_t>(threads > 0 ? threads : 1);
-    m_Http->new_task_queue = [count] { return new httplib::ThreadPool(count); };
-    m_Http->set_keep_alive_max_count(1000);
-    // Headers and body go out in separate writes; without this each answer on a kept connection waits for the peer's
-    // delayed ack.
-    m_Http->set_tcp_nodelay(true);
-    m_Http->set_payload_max_length(64 * 1024);
-    m_Http->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::size_t mark = req.target.find('?');
-        const std::string path = req.target.substr(0, mark);
-        const std::string_view query =
-            mark == std::string::npos ? std::string_view() : std::string_view(req.target).substr(mark + 1);
-        ServedAnswer answer = Serve(path, query);
-        res.status = answer.status;
-        if (answer.closeConnection) {
-            // The status and headers go out, then the connection ends before the body.
-            res.set_content_provider(64, answer.contentType.c_str(),
-                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-            return;
-        }
-        if (!answer.contentEncoding.empty()) res.set_header("Content-Encoding", answer.contentEncoding);
-        res.set_content(answer.body, answer.contentType.c_str());
-    });
-    const int bound = port > 0 ? (m_Http->bind_to_port(kHost, port) ? port : -1) : m_Http->bind_to_any_port(kHost);
-    if (bound <= 0) {
-        error = "the credit server cannot listen on " + std::string(kHost) + ":" + std::to_string(port);
+bool CreditServer::Listen(int port, const HttpLimits& limits, std::string& error) {
+    m_Http = std::make_unique<HttpFront>([this](const HttpRequest& request) { return Reply(request); }, limits);
+    if (!m_Http->Listen(kHost, port, error)) {
+        m_Http.reset();
         return false;
     }
-    m_Port = bound;
-    m_Thread = std::thread([this] { m_Http->listen_after_bind(); });
-    // A stop before the loop runs would be missed, so wait until it serves.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!m_Http->is_running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_Port = m_Http->port();
     return true;
+}
+
+HttpReply CreditServer::Reply(const HttpRequest& request) {
+    const std::size_t mark = request.target.find('?');
+    const std::string path = request.target.substr(0, mark);
+    const std::string_view query =
+        mark == std::string::npos ? std::string_view() : std::string_view(request.target).substr(mark + 1);
+    ServedAnswer answer = Serve(path, query);
+    HttpReply reply;
+    reply.status = answer.status;
+    reply.contentType = answer.contentType;
+    reply.cutBeforeBody = answer.closeConnection;
+    if (!answer.closeConnection) reply.body = std::move(answer.body);
+    if (!answer.contentEncoding.empty()) reply.headers.emplace_back("Content-Encoding", answer.contentEncoding);
+    return reply;
 }
 
 void CreditServer::Stop() {
@@ -120,8 +116,12 @@ void CreditServer::Stop() {
     }
     m_StopWake.notify_all();
     m_Faults.ReleaseAll();
-    if (m_Http) m_Http->stop();
-    if (m_Thread.joinable()) m_Thread.join();
+    if (m_Http) m_Http->Stop();
+    if (!m_SeenFile.empty()) {
+        if (engine::FileWriteResult written = engine::AtomicFile::write(m_SeenFile, m_Seen.Saved()); !written)
+            Morvik::Log::w("credit server: the queries taken cannot be kept for the next start: " + written.error);
+        m_SeenFile.clear();
+    }
 }
 
 void CreditServer::Delay(double seconds) {
@@ -242,15 +242,29 @@ ServedAnswer CreditServer::ServeKv(const std::string& path) {
 ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received) {
     const std::int64_t now = m_Clock.now_ms();
     int code = CheckFrame(request, m_SignKey, now);
+    if (code == 0) {
+        // The signature does not cover the path: a query overheard on one path could be sent to another.
+        const SeenSignatures::Seen seen =
+            m_Seen.Note(request.Get(Morvik::CreditHttpPortData::Common_Params::sign), request.path,
+                        request.timestampMs, now);
+        if (endpoint.refusesOtherPathsQueries &&
+            (seen == SeenSignatures::Seen::OtherPath || seen == SeenSignatures::Seen::TooOld))
+            code = ToInt(CreditResponseDataCode::CODE_ERR_SIGN);
+    }
     if (code == 0) code = CheckKeys(request, endpoint.keys);
     if (code != 0) {
         received.code = code;
         return Json(CreditAnswer::Error(code).Body(m_Seed));
     }
-    // The signature does not cover the path, so the kept answer is found by both.
+    // So the kept answer is found by the path and the signature together.
     const std::string sign = request.path + "?" + request.Get(Morvik::CreditHttpPortData::Common_Params::sign);
     try {
         std::unique_ptr<CreditStoreWork> work = m_Store->Begin();
+        if (std::optional<CreditAnswer> refusal = RefuseOthersAccount(endpoint, request, *work, m_Seed)) {
+            work->Commit();
+            received.code = refusal->code;
+            return Json(refusal->Body(m_Seed));
+        }
         if (!endpoint.writes) {
             EndpointContext context{request, work.get(), m_Seed, now};
             const CreditAnswer answer = endpoint.handler(context);

@@ -3,8 +3,11 @@
 // endpoint table, the store in SQLite.
 //
 // A request passes the frame (decode, common keys, signature, time stamp),
-// then its endpoint's keys; then, in one unit of work, a write whose
-// signature was seen before is answered with the answer kept for it (a
+// then its endpoint's keys; a write that another endpoint's query could be
+// replayed on refuses a signature already taken on another path (-3). Then,
+// in one unit of work, a request naming an account that its device does not
+// hold is refused (-611, kCodeNotTheDevicesAccount), a write whose signature
+// was seen before on its path is answered with the answer kept for it (a
 // client retrying a lost answer must not be paid twice), and any other is
 // served by its handler, a write's answer kept with its changes. Answers are
 // HTTP 200 with the result code in the body; an unknown path is 404.
@@ -24,14 +27,13 @@
 #include "servers/credit/frame/EndpointTable.h"
 #include "servers/credit/frame/FaultModes.h"
 #include "servers/credit/frame/RequestLog.h"
+#include "servers/credit/frame/SeenSignatures.h"
 #include "servers/credit/frame/ServerClock.h"
 #include "servers/credit/frame/ServerSeed.h"
+#include "servers/credit/http/HttpFront.h"
 #include "servers/credit/kv/KvService.h"
 #include "servers/credit/store/CreditStore.h"
-
-namespace httplib {
-class Server;
-}
+#include "servers/credit/store/SqliteCreditStore.h"
 
 namespace servers {
 
@@ -42,6 +44,8 @@ struct CreditServerOptions {
     std::filesystem::path kvFile = KvService::DefaultFile();  // the key/value service's fixture
     int port = 0;                                             // 0: a free one
     int threads = 16;                                         // serving threads
+    HttpLimits http;  // deadlines and bounds of the connections (its workers are threads)
+    LedgerOpening ledger;  // a new ledger on purpose; what the caller knows of an earlier one
     // The most starting balance a new account may carry in (hundredths of a
     // yuan); none: what the registration names, as for the game's own server.
     std::optional<std::int64_t> initialCoinMax;
@@ -85,7 +89,8 @@ public:
 
 private:
     CreditServer() = default;
-    bool Listen(int port, int threads, std::string& error);
+    bool Listen(int port, const HttpLimits& limits, std::string& error);
+    HttpReply Reply(const HttpRequest& request);
     ServedAnswer Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received);
     ServedAnswer ServeKv(const std::string& path);
     // Sleeps for the delay, or until Stop.
@@ -99,9 +104,10 @@ private:
     ServerClock m_Clock;
     FaultModes m_Faults;
     RequestLog m_Requests;
+    SeenSignatures m_Seen{kTimestampWindowMs};
+    std::filesystem::path m_SeenFile;  // where Stop keeps m_Seen for the next start
 
-    std::unique_ptr<httplib::Server> m_Http;
-    std::thread m_Thread;
+    std::unique_ptr<HttpFront> m_Http;
     int m_Port = 0;
     std::mutex m_StopMutex;
     std::condition_variable m_StopWake;

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -16,7 +18,9 @@
 #include "app/AppOptions.h"
 #include "app/CreditServerStart.h"
 #include "framework/core/app/Settings.h"
+#include "framework/core/persistence/DataClassFiles.h"
 #include "framework/core/persistence/EncryptUtil.h"
+#include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
@@ -135,6 +139,18 @@ TEST_F(CreditServerStartTest, AnUnusableDatabaseIsOneErrorLineAndNoServer) {
     EXPECT_EQ(m_log.errors(), 1);
 }
 
+TEST_F(CreditServerStartTest, AnEmptiedLedgerBesideItsKeyIsRefusedAndLeftAsItIs) {
+    ASSERT_TRUE(Start());
+    // Emptied, and its marker gone too: the key made at the first start still says a ledger was kept here.
+    std::ofstream(Folder() / "credit.db", std::ios::trunc).close();
+    fs::remove(Folder() / "credit.db.marker");
+    m_log.clear();
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(m_log.count(engine::LogKind::Error, "credit server not started, the game plays offline"), 1);
+    EXPECT_EQ(m_log.count(engine::LogKind::Error, "it is empty"), 1);
+    EXPECT_EQ(fs::file_size(Folder() / "credit.db"), 0u);
+}
+
 // Runs the game headless in a process of its own, as a player's run is (the
 // records of earlier runs in this process do not count); true when it ended
 // well and said "credit server not started" that many times.
@@ -176,8 +192,8 @@ TEST(CreditServerRunTest, TheGamePlaysOnWithoutItsServerAndKeepsItsRecords) {
 // does; a test that stops early kills it.
 class AloneServer {
 public:
-    // countedLine: a warning the run must log once, checked at its end.
-    explicit AloneServer(const fs::path& data, std::string countedLine = {}) {
+    // countedLine: a warning the run must log once, checked at its end; more: further options.
+    explicit AloneServer(const fs::path& data, std::string countedLine = {}, std::vector<std::string> more = {}) {
         int pipe_fds[2];
         if (::pipe(pipe_fds) != 0) return;
         m_Child = ::fork();
@@ -185,9 +201,10 @@ public:
             ::dup2(pipe_fds[1], STDOUT_FILENO);
             ::close(pipe_fds[0]);
             testing_support::LogCapture log;
-            std::ostringstream err;
-            const int code =
-                Tallowin::App::run_app({"--credit-server-only", "--data-dir", data.string()}, std::cout, err);
+            std::vector<std::string> args{"--credit-server-only", "--data-dir", data.string()};
+            args.insert(args.end(), more.begin(), more.end());
+            // Its error line, when it cannot serve, is its first line too.
+            const int code = Tallowin::App::run_app(args, std::cout, std::cout);
             std::cout.flush();
             const bool said = countedLine.empty() || log.count(engine::LogKind::Warning, countedLine) == 1;
             ::_exit(code != 0 ? 1 : said ? 0 : 2);
@@ -199,6 +216,7 @@ public:
         ::close(pipe_fds[0]);
         if (const std::size_t at = line.find("http://127.0.0.1:"); at != std::string::npos)
             m_Port = std::stoi(line.substr(at + 17));
+        m_Line = line;
     }
     ~AloneServer() {
         if (m_Child <= 0) return;
@@ -206,10 +224,17 @@ public:
         ::waitpid(m_Child, nullptr, 0);
     }
     int port() const { return m_Port; }
+    // The first line it wrote: where it serves, or why it cannot.
+    const std::string& line() const { return m_Line; }
     // SIGTERM, then its exit code: 0 ended well, 1 the run failed, 2 the line was not said once; -1 no exit.
     int Stop() {
         if (m_Child <= 0) return -1;
         ::kill(m_Child, SIGTERM);
+        return Ended();
+    }
+    // Its exit code once it ended by itself (a run that could not serve), as Stop's.
+    int Ended() {
+        if (m_Child <= 0) return -1;
         int status = 0;
         ::waitpid(m_Child, &status, 0);
         m_Child = -1;
@@ -219,6 +244,7 @@ public:
 private:
     pid_t m_Child = -1;
     int m_Port = 0;
+    std::string m_Line;
 };
 
 TEST(CreditServerRunTest, ServesAloneUntilStopped) {
@@ -270,7 +296,50 @@ TEST(CreditServerRunTest, AloneItBoundsANewAccountsStartingBalance) {
     EXPECT_EQ(alone.Stop(), 0) << "1: the run failed; 2: not one line about the bound";
 }
 
+TEST(CreditServerRunTest, ADamagedLedgerIsRefusedUntilANewOneIsAskedFor) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    {
+        AloneServer first(data);
+        ASSERT_GT(first.port(), 0) << first.line();
+        ASSERT_EQ(first.Stop(), 0);
+    }
+    const fs::path ledger = data / "credit_server" / "credit.db";
+    std::fstream(ledger, std::ios::binary | std::ios::in | std::ios::out).write("not a ledger", 12);
+    // The game's own credit account, of the ledger about to go.
+    const fs::path account = data / "cache" / std::to_string(Morvik::DataClassFiles::GetStringHash(
+                                                   Morvik::CreditLocalData::TYPE_NAME));
+    fs::create_directories(account.parent_path());
+    std::ofstream(account) << "the account";
+    {
+        AloneServer refused(data);
+        EXPECT_EQ(refused.port(), 0);
+        EXPECT_NE(refused.line().find(ledger.string() + " cannot be used: it is damaged"), std::string::npos)
+            << refused.line();
+        EXPECT_NE(refused.line().find("--new-ledger"), std::string::npos) << refused.line();
+        EXPECT_EQ(refused.Ended(), 1);
+    }
+    {
+        AloneServer fresh(data, "an empty ledger starts", {"--new-ledger"});
+        EXPECT_GT(fresh.port(), 0) << fresh.line();
+        EXPECT_EQ(fresh.Stop(), 0);
+    }
+    int asideLedgers = 0, asideAccounts = 0;
+    for (const auto& entry : fs::directory_iterator(ledger.parent_path()))
+        asideLedgers += entry.path().filename().string().rfind("credit.db.set-aside-", 0) == 0;
+    for (const auto& entry : fs::directory_iterator(account.parent_path()))
+        asideAccounts += entry.path().filename().string().rfind(account.filename().string() + ".old-ledger", 0) == 0;
+    EXPECT_EQ(asideLedgers, 1);
+    EXPECT_EQ(asideAccounts, 1);
+    EXPECT_FALSE(fs::exists(account)) << "the game registers anew on the empty ledger";
+    AloneServer again(data);
+    EXPECT_GT(again.port(), 0) << again.line();
+    EXPECT_EQ(again.Stop(), 0);
+}
+
 TEST(CreditServerRunTest, PortGoesOnlyWithTheServerAlone) {
+    EXPECT_FALSE(Tallowin::App::parse_options({"--new-ledger"}).options);
+    EXPECT_TRUE(Tallowin::App::parse_options({"--credit-server-only", "--new-ledger"}).options);
     EXPECT_FALSE(Tallowin::App::parse_options({"--port", "8080"}).options);
     const auto parsed = Tallowin::App::parse_options({"--credit-server-only", "--port", "8080"});
     ASSERT_TRUE(parsed.options) << parsed.error;

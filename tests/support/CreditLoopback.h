@@ -23,6 +23,8 @@
 #include "engine/net/WebClient.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/app/Settings.h"
+#include "framework/core/persistence/EncryptUtil.h"
+#include "framework/services/startup/HostActivityMgr.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
@@ -126,15 +128,41 @@ public:
         return Morvik::CreditLocalInfoMgr::S()->localData().userId;
     }
 
-    // A guest of a device of its own (a new account every time), made the
-    // credit account's user as a login makes it.
+    // Another player: a guest of a device of their own; the credit account is left as it is.
+    Morvik::CreditHttpPortData::UserData OtherPlayer() {
+        Morvik::CreditHttpHandler handler("loopback-device-" + std::to_string(++m_Devices));
+        std::optional<Morvik::CreditHttpPortData::UserDataReceive> answer;
+        handler.RegisterGuest([&](const Morvik::CreditHttpPortData::UserDataReceive& data) { answer = data; });
+        EXPECT_TRUE(Settle());
+        EXPECT_TRUE(answer && answer->data);
+        return answer && answer->data ? *answer->data : Morvik::CreditHttpPortData::UserData{};
+    }
+
+    // A new account every time, made the credit account's user as a login
+    // makes it: registered by a device of its own, then handed to the
+    // facade's device (whose earlier account gives the device up), since an
+    // account answers only to the device that holds it.
     std::string NewGuest() {
         Morvik::CreditLocalInfoMgr::S()->localData().userId.clear();
-        Morvik::CreditHttpHandler handler("loopback-device-" + std::to_string(++m_Devices));
-        handler.RegisterGuest([](const Morvik::CreditHttpPortData::UserDataReceive& data) {
-            Morvik::CreditServerMgr::S()->HandleUserData(data);
-        });
-        EXPECT_TRUE(Settle());
+        Morvik::CreditHttpPortData::UserDataReceive answer;
+        answer.data = OtherPlayer();
+        if (answer.data->id.empty()) return {};
+        {
+            // The facade's device, or the one it will read when it starts.
+            const std::string& started = Morvik::CreditServerMgr::S()->uuId();
+            const std::string device = Morvik::EncryptUtil::Base64(started.empty() ? Morvik::DeviceID::Get() : started);
+            auto work = m_Server->store().Begin();
+            if (auto held = work->UserByDevice(device)) {
+                held->device_id = "retired:" + std::to_string(held->id);
+                work->UpdateUser(*held);
+            }
+            auto user = work->UserById(std::stoll(answer.data->id));
+            user->device_id = device;
+            work->UpdateUser(*user);
+            work->Commit();
+            answer.data->device_id = device;
+        }
+        Morvik::CreditServerMgr::S()->HandleUserData(answer);
         return Morvik::CreditLocalInfoMgr::S()->localData().userId;
     }
 

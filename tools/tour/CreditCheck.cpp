@@ -90,15 +90,21 @@ std::optional<Ledger> ReadLedger(Tour& t, const std::string& userId) {
     return ledger;
 }
 
-bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const DayEnd&)>& record) {
+std::optional<CreditTally> ReadCreditTally(Tour& t) {
     CreditTally tally;
     tally.userId = Morvik::CreditServerMgr::S()->userId();
-    if (tally.userId.empty()) return t.Fail(CreditTallyProblem(tally));
+    if (tally.userId.empty()) {
+        t.Fail(CreditTallyProblem(tally));
+        return std::nullopt;
+    }
     if (!t.WaitReal("the credit requests to be answered", [] { return engine::WebClient::get().pending() == 0; }))
-        return false;
+        return std::nullopt;
     Morvik::UIMgr* ui = Morvik::UIMgr::Live();
     auto* main = ui ? dynamic_cast<Game::MainPanel*>(ui->FindPanel(Game::UIID::MainPanel)) : nullptr;
-    if (!main || !main->m_TmpServerCoin) return t.Fail("the main panel is not open");
+    if (!main || !main->m_TmpServerCoin) {
+        t.Fail("the main panel is not open");
+        return std::nullopt;
+    }
     tally.shown = main->m_TmpServerCoin->text();
 
     Morvik::CreditHttpHandler client(Morvik::CreditServerMgr::S()->uuId());
@@ -107,7 +113,14 @@ bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const D
         answered = true;
         if (answer.code == 0 && answer.data) tally.balance = answer.data->coin;
     });
-    if (!t.WaitReal("the server's balance", [&] { return answered; })) return false;
+    if (!t.WaitReal("the server's balance", [&] { return answered; })) return std::nullopt;
+    return tally;
+}
+
+bool CheckCreditBalance(Tour& t, const std::function<void(const Ledger&, const DayEnd&)>& record) {
+    const std::optional<CreditTally> read = ReadCreditTally(t);
+    if (!read) return false;
+    const CreditTally& tally = *read;
     const std::optional<Ledger> ledger = ReadLedger(t, tally.userId);
     if (!ledger) return false;
 

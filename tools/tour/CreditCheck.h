@@ -25,6 +25,10 @@ struct CreditTally {
 // The failures of a tally, each naming the difference ("" when it holds).
 std::string CreditTallyProblem(const CreditTally& tally);
 
+// What the main panel shows and the server's balance, once the credit
+// requests under way are answered; none (the step failed) when they are not.
+std::optional<CreditTally> ReadCreditTally(Tour& t);
+
 // The account's payments, withdrawals and mission limits as the server
 // gives them; none (the step failed) when it does not answer.
 std::optional<Ledger> ReadLedger(Tour& t, const std::string& userId);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CreditServerStart.h"
+#include "engine/net/WebClient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/app/Settings.h"
@@ -26,6 +27,13 @@
 
 namespace Tallowin::Tour {
 namespace {
+
+// The credit server's answers to what the last tap sent have come (a paid
+// mission brings its tip with the answer), and their tips have opened.
+bool CreditAnswered(Tour& t) {
+    return t.WaitUntil("the credit server's answers", [] { return engine::WebClient::get().pending() == 0; }) &&
+           t.Frames(2);
+}
 
 using Game::ChatOrderDate;
 
@@ -109,6 +117,8 @@ Game::OrderGroupPanel* ChatPanel(Tour& t) {
     return root ? root->get_component<Game::OrderGroupPanel>() : nullptr;
 }
 
+}  // namespace
+
 // A tap on a part of the chat's guide slot (the last order or red packet laid out).
 bool TapChatSlot(Tour& t, std::string_view part) {
     Game::OrderGroupPanel* chat = ChatPanel(t);
@@ -119,11 +129,11 @@ bool TapChatSlot(Tour& t, std::string_view part) {
     return t.TapNode(node, "the chat's " + std::string(part.empty() ? "slot" : part));
 }
 
-}  // namespace
-
 // A tap on the farm as a player makes it: when the floating reward or the
 // drifting object floats over the spot, once it has passed.
 bool TapFarm(Tour& t, const std::string& id) {
+    // What the credit server answered meanwhile (a paid mission's tip) lies over the farm until answered.
+    if (!CreditAnswered(t) || (!t.OpenTips().empty() && !AnswerTips(t))) return false;
     if (!t.WaitUntil("the floating rewards to pass " + id,
                      [&] { return t.Over(id).find("GameScene/Rewards/") == std::string::npos; }))
         return false;
@@ -255,11 +265,14 @@ bool CoinRequestsInFlight() {
 }  // namespace
 
 bool AnswerTips(Tour& t) {
+    if (!CreditAnswered(t)) return false;
     for (int answered = 0;; ++answered) {
+        // The newest tip lies on top: the player answers that one first.
         std::string tip;
-        for (const std::string& name : t.OpenTips())
-            if (!SelfClosing(name)) {
-                tip = name;
+        const std::vector<std::string> open = t.OpenTips();
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if (!SelfClosing(*it)) {
+                tip = *it;
                 break;
             }
         if (tip.empty()) {
@@ -297,7 +310,7 @@ bool AnswerTips(Tour& t) {
 bool Boost(Tour& t, int index) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!TapPlot(t, index)) return false;
-        if (!t.Frames(10)) return false;
+        if (!t.Frames(10) || !CreditAnswered(t)) return false;
         if (PlotIs(index, eLandState::Ripe)) return true;
         if (t.OpenTips().empty()) break;
         if (!AnswerTips(t)) return false;
@@ -307,7 +320,9 @@ bool Boost(Tour& t, int index) {
 
 // A ripe plot harvested, and the tips the harvest brings answered.
 bool Harvest(Tour& t, int index) {
-    if (!TapPlot(t, index) || !WaitPlot(t, index, eLandState::Idle, 5) || !t.Frames(10) || !AnswerTips(t)) return false;
+    if (!TapPlot(t, index) || !WaitPlot(t, index, eLandState::Idle, 5) || !t.Frames(10) || !CreditAnswered(t) ||
+        !AnswerTips(t))
+        return false;
     // The day's fourth harvest opens the seven-day tasks; the player closes them.
     if (!t.IsOpen("DailySignPanel")) return true;
     return t.WaitOpen("DailySignPanel") && t.Tap("DailySignPanel/Window/BtnClose") && t.WaitClosed("DailySignPanel");

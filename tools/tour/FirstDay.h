@@ -40,6 +40,9 @@ bool SelfClosing(std::string_view tip);
 bool AnswerTips(Tour& t);
 // A tap on a growing plot boosts it with diamonds (a video for more when out).
 bool Boost(Tour& t, int index);
+// A tap on a part of the open chat's guide slot (the last order or red packet
+// laid out): "Pack", "Order/Btn", or the slot itself for an empty part.
+bool TapChatSlot(Tour& t, std::string_view part);
 // The chat a finished order opens, followed to its red packet, which is claimed.
 bool ClaimOrderRedPacket(Tour& t);
 // The same, where paid says whether the bonus came: a packet not paid stays

@@ -169,18 +169,16 @@ Tour::~Tour() {
 bool Tour::Start() {
     m_RealStart = RealNow();
     m_Started = true;
-    // Every line of the run is kept: errors are judged at the end, all go to tour.log.
+    // Every line of the run goes to the log file as it comes; the errors are kept and judged at the end.
     m_PreviousEcho = engine::LogSink::echo();
     engine::LogSink::set_echo(false);
-    m_LogListener = engine::LogSink::add_listener([this](engine::LogKind kind, std::string_view text) {
-        std::lock_guard lock(m_LogMutex);
-        m_Log.push_back(
-            {kind == engine::LogKind::Error || kind == engine::LogKind::Exception, std::string(text), m_Step.load()});
-    });
-
     std::error_code ec;
     std::filesystem::create_directories(m_Options.out, ec);
     if (ec) return Fail("cannot make the folder '" + m_Options.out.string() + "': " + ec.message());
+    m_LogFile.open(m_Options.out / m_Options.log_name);
+    m_LogListener = engine::LogSink::add_listener([this](engine::LogKind kind, std::string_view text) {
+        Keep(kind == engine::LogKind::Error || kind == engine::LogKind::Exception, text, m_Step.load());
+    });
     // A new player: a data folder of our own, removed at the end; a later
     // day: the player's folder, kept.
     std::random_device random;
@@ -257,7 +255,7 @@ bool Tour::Play(const std::vector<TourStep>& steps) {
         std::fflush(stdout);
         // What the screen showed before the step: the panels it opens are compared with it.
         m_Before.reset();
-        if (m_Frames > 0)
+        if (m_Frames > 0 && m_Options.pictures)
             if (std::optional<engine::FrameImage> frame = m_Renderer->last_frame())
                 m_Before = std::make_shared<const engine::FrameImage>(std::move(*frame));
         const std::size_t failuresBefore = m_Failures.size();
@@ -277,7 +275,7 @@ int Tour::Finish(std::ostream& out) {
     m_Started = false;
     m_Step = -1;  // the quit work
     for (const PanelSeen& seen : m_Seen)
-        if (!seen.photographed)
+        if (!seen.photographed && m_Options.pictures)
             m_Notes.push_back(seen.name + " (opened " + std::to_string(seen.order) + ") closed or was hidden before " +
                               "it settled: no picture");
     // The game's own toasts back in their slot, for the composition to take out.
@@ -302,11 +300,9 @@ int Tour::Finish(std::ostream& out) {
     std::error_code ec;
     if (!m_DataDir.empty() && !m_KeepData) std::filesystem::remove_all(m_DataDir, ec);
 
-    std::ofstream log(m_Options.out / "tour.log");
     std::lock_guard lock(m_LogMutex);
-    for (const Logged& line : m_Log) {
-        log << (line.error ? "E " : "  ") << line.text << "\n";
-        if (!line.error) continue;
+    m_LogFile.close();
+    for (const Logged& line : m_Errors) {
         const std::string when = line.step > 0   ? " (in step " + std::to_string(line.step) + ")"
                                  : line.step < 0 ? " (at the quit)"
                                                  : " (before the first step)";
@@ -326,13 +322,20 @@ int Tour::Finish(std::ostream& out) {
     for (const std::string& note : m_Notes) out << "tour: note: " << note << "\n";
     // The credit server's refusals, apart from the game's own error lines: against another
     // server they are its content and manners, not the game's faults.
-    std::vector<std::string> lines;
-    for (const Logged& line : m_Log) lines.push_back(line.text);
-    for (const std::string& refusal : RefusalSummary(lines)) out << "tour: refusal: " << refusal << "\n";
+    for (const std::string& refusal : RefusalSummary(m_Refusals)) out << "tour: refusal: " << refusal << "\n";
     for (const std::string& skipped : m_Skipped) out << "tour: skipped: " << skipped << "\n";
     for (const std::string& failure : m_Failures) out << "tour: FAILED: " << failure << "\n";
-    out << (m_Failures.empty() ? "tour: passed\n" : "tour: failed; the whole log is in tour.log\n");
+    out << (m_Failures.empty() ? "tour: passed\n" : "tour: failed; the whole log is in " + m_Options.log_name + "\n");
     return m_Failures.empty() ? 0 : 1;
+}
+
+void Tour::Keep(bool error, std::string_view text, int step) {
+    std::lock_guard lock(m_LogMutex);
+    m_LogBytes += text.size() + 1;
+    if (m_LogFile.is_open()) m_LogFile << (error ? "E " : "  ") << text << "\n";
+    if (error) m_Errors.push_back({std::string(text), step});
+    // The credit server's refusals are summed up at the end.
+    if (text.find(": refused, code ") != std::string_view::npos) m_Refusals.emplace_back(text);
 }
 
 std::vector<std::string> Tour::Toasts() const { return m_Toasts ? m_Toasts->Texts() : std::vector<std::string>(); }
@@ -364,6 +367,7 @@ void Tour::Frame(double seconds) {
     // The worker threads (table loading, the bridges) get the time a real frame would leave them.
     std::this_thread::sleep_for(std::chrono::microseconds(500));
     WatchPanels();
+    if (m_FrameHook) m_FrameHook();
 }
 
 void Tour::WatchPanels() {
@@ -411,11 +415,16 @@ void Tour::WatchPanels() {
             continue;
         }
         if (!seen.visibleSince) seen.visibleSince = Now();
-        if (!seen.photographed && Now() - *seen.visibleSince >= m_Options.settle_seconds - 1e-9)
-            Photograph(seen, target.object);
+        if (!seen.photographed && Now() - *seen.visibleSince >= m_Options.settle_seconds - 1e-9) {
+            if (m_Options.pictures)
+                Photograph(seen, target.object);
+            else
+                seen.photographed = true;  // settled
+        }
     }
     for (std::size_t i = 0; i < m_Seen.size(); ++i)
         if (!live[i]) m_Seen[i].closed = true;
+    if (!m_Options.pictures) std::erase_if(m_Seen, [](const PanelSeen& seen) { return seen.closed; });
 }
 
 std::filesystem::path Tour::PicturePath(int order, std::string_view name) const {
@@ -677,6 +686,7 @@ bool Tour::TapWorld(std::string_view id, std::string_view through) {
 }
 
 bool Tour::Screenshot(std::string_view name) {
+    if (!m_Options.pictures) return true;
     const std::filesystem::path path = PicturePath(++m_NextOrder, name);
     if (!WritePicture(path)) return Fail("cannot write " + path.filename().string());
     return true;
@@ -690,8 +700,7 @@ bool Tour::WritePicture(const std::filesystem::path& path) {
         const std::string note = path.filename().string() + ": draws nothing new since " +
                                  m_Pictures.back().filename().string() + ": no picture";
         m_Notes.push_back(note);
-        std::lock_guard lock(m_LogMutex);
-        m_Log.push_back({false, "tour: " + note, m_Step.load()});
+        Keep(false, "tour: " + note, m_Step.load());
         return true;
     }
     if (!frame) return false;

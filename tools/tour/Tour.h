@@ -7,7 +7,9 @@
 // checked for drawing blank; every error line of the log is kept and, unless
 // the allow-list accepts it, fails the run.
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -65,6 +67,11 @@ struct TourOptions {
     // The day of the week played (1: the first); on the manual clock day N
     // starts N - 1 days after the first.
     int day = 1;
+    // False: no pictures (nor their blank checks), and nothing kept of a
+    // panel once it has closed, for runs of hours whose memory is measured.
+    bool pictures = true;
+    // The whole log's file in out, written as the lines come.
+    std::string log_name = "tour.log";
 };
 
 class Tour;
@@ -136,6 +143,12 @@ public:
     bool Fail(std::string message);
     // A line for the summary ("tour: note: ...").
     void Note(std::string message) { m_Notes.push_back(std::move(message)); }
+    // Called after every frame the tour steps (null: nothing).
+    void SetFrameHook(std::function<void()> hook) { m_FrameHook = std::move(hook); }
+    // Bytes logged so far.
+    std::uint64_t logBytes() const { return m_LogBytes.load(); }
+    // The desktop stand-ins the game was composed with; null before Start.
+    bridges::DesktopBridges* desktop() { return m_Desktop.get(); }
     bool IsOpen(std::string_view panel) const;
     // The names of the panels open now (tips aside), oldest first.
     std::vector<std::string> OpenPanels() const;
@@ -192,12 +205,16 @@ private:
     int m_LogListener = 0;
     bool m_PreviousEcho = true;
     struct Logged {
-        bool error;
         std::string text;
         int step;  // the step running when it was logged; 0 before the first
     };
-    std::mutex m_LogMutex;                               // lines come from worker threads too
-    std::vector<Logged> m_Log;                           // every line, in order; kept for the log file
+    // A line for the log file (an error marked), and kept when it is an error.
+    void Keep(bool error, std::string_view text, int step);
+    std::mutex m_LogMutex;    // lines come from worker threads too
+    std::ofstream m_LogFile;  // every line, in order
+    std::vector<Logged> m_Errors;
+    std::vector<std::string> m_Refusals;  // the lines of the credit server's refusals
+    std::atomic<std::uint64_t> m_LogBytes{0};
     std::vector<PanelSeen> m_Seen;                       // in the order they opened
     std::shared_ptr<const engine::FrameImage> m_Before;  // the frame when the current step began
     std::vector<std::filesystem::path> m_Pictures;
@@ -211,6 +228,7 @@ private:
     double m_RealStart = 0;
     bool m_Started = false;
     std::atomic<int> m_Step{0};  // read by the log listener on any thread
+    std::function<void()> m_FrameHook;
 
     engine::PictureWriter m_Writer;  // the pictures, written off the frame loop
 };

@@ -26,12 +26,11 @@ namespace {
 
 constexpr int kPlots = 9;
 
-// Panels that stay open under everything a player opens (the hub's button among them, over the main screen).
+}  // namespace
+
 bool IsHost(std::string_view name) {
     return name == "MainPanel" || name == "WorldUIPanel" || name == "TipsPanel" || name == "CreditTopEntryPanel";
 }
-
-}  // namespace
 
 bool CloseTips(Tour& t) {
     for (int closed = 0; closed < 8; ++closed) {
@@ -96,7 +95,10 @@ bool HarvestRipe(Tour& t, int max, bool* packetLeft) {
                    " did not take the first tap; tapped again");
             if (!TapPlot(t, i)) return false;
         }
-        if (!WaitPlot(t, i, eLandState::Idle, 5) || !t.Frames(10) || !AnswerTips(t) || !t.Advance(1, 0.1)) return false;
+        // A paid mission's tip comes with the server's answer, which may come after the first tips were answered.
+        if (!WaitPlot(t, i, eLandState::Idle, 5) || !t.Frames(10) || !AnswerTips(t) || !t.Advance(1, 0.1) ||
+            !AnswerTips(t))
+            return false;
         // The harvest that finishes an order brings the chat with its red packet.
         if (!t.IsOpen("OrderGroupPanel")) continue;
         bool paid = false;

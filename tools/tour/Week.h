@@ -39,6 +39,8 @@ struct PanelPicture {
 };
 std::vector<PanelPicture> FeaturePanels();
 
+// Panels that stay open under everything a player opens (the hub's button among them, over the main screen).
+bool IsHost(std::string_view name);
 // The farm's plots in that state, in order.
 std::vector<int> PlotsIn(eLandState state);
 // The ripe plots harvested (a worm chased off first), at most max of them;

@@ -124,6 +124,28 @@ void Bind(UserRow& user, const std::string& appId, const std::string& openId, st
     user.wechat_bound_at = TimeText(nowMs);
 }
 
+// Replaces the device id of an account that gave its device up: no request
+// carries it, for a device id is Base64 and ":" is not.
+std::string RetiredDevice(std::int64_t id) { return "retired:" + std::to_string(id); }
+
+// A WeChat login on this device found that WeChat's account: the account
+// moves here, and a device that held it before is refused from now on. The
+// device's own account, when it has another, gives the device up (a device
+// holds one account): it stays in the ledger with its records and its
+// balance, reachable by its own WeChat if it has one, and is closed if it has
+// none, since nothing can reach it any more.
+void MoveHere(EndpointContext& c, UserRow& found) {
+    const std::string device = DeviceOf(c);
+    if (found.device_id == device) return;
+    if (std::optional<UserRow> own = c.store().UserByDevice(device); own && own->id != found.id) {
+        own->device_id = RetiredDevice(own->id);
+        if (own->wechat_openid.empty()) own->enabled = false;
+        c.store().UpdateUser(*own);
+    }
+    found.device_id = device;
+    c.store().UpdateUser(found);
+}
+
 CreditAnswer RegisterGuest(EndpointContext& c) {
     if (std::optional<UserRow> user = c.store().UserByDevice(DeviceOf(c))) return AccountAnswer(*user);
     UserRow user = NewUser(c);
@@ -131,12 +153,15 @@ CreditAnswer RegisterGuest(EndpointContext& c) {
     return AccountAnswer(user, true);
 }
 
-// WeChat registration: the account of the open id, else the device's
-// (bound now), else a new one.
+// WeChat registration: the account of the open id (moved to this device),
+// else the device's (bound now), else a new one.
 CreditAnswer RegisterSocial(EndpointContext& c) {
     const std::string& appId = c.request.Get("app_id");
     const std::string openId = OpenIdFor(appId, c.request.Get("bind_code"));
-    if (std::optional<UserRow> user = c.store().UserByOpenId(openId)) return AccountAnswer(*user);
+    if (std::optional<UserRow> user = c.store().UserByOpenId(openId)) {
+        if (user->enabled) MoveHere(c, *user);
+        return AccountAnswer(*user);
+    }
     if (std::optional<UserRow> user = c.store().UserByDevice(DeviceOf(c))) {
         if (!user->enabled) return AccountAnswer(*user);
         if (!user->wechat_openid.empty()) return Error(CreditResponseDataCode::CODE_USER_BOUND_OTHER_WECHAT);
@@ -161,11 +186,13 @@ CreditAnswer UserInfo(EndpointContext& c) {
     return AccountAnswer(*user);
 }
 
-// Whether the request may bind its code to the account it names; the account
-// and the open id when it may.
+// What binding the request's code to the account it names would do: refuse,
+// bind that account, or (the WeChat has an account of its own) move that one
+// to this device.
 struct BindCheck {
     std::optional<CreditAnswer> refusal;
-    UserRow user;
+    UserRow user;                  // the account named
+    std::optional<UserRow> found;  // the WeChat's own account, another one
     std::string openId;
 };
 
@@ -182,16 +209,25 @@ BindCheck CheckBind(EndpointContext& c) {
     }
     check.user = std::get<UserRow>(named);
     check.openId = OpenIdFor(c.request.Get("app_id"), c.request.Get("bind_code"));
-    if (std::optional<UserRow> other = c.store().UserByOpenId(check.openId); other && other->id != check.user.id)
-        check.refusal = Error(CreditResponseDataCode::CODE_WECHAT_ALREADY_BOUND);
-    else if (!check.user.wechat_openid.empty() && check.user.wechat_openid != check.openId)
+    if (!check.user.wechat_openid.empty() && check.user.wechat_openid != check.openId) {
         check.refusal = Error(CreditResponseDataCode::CODE_USER_BOUND_OTHER_WECHAT);
+    } else if (std::optional<UserRow> other = c.store().UserByOpenId(check.openId);
+               other && other->id != check.user.id) {
+        if (!other->enabled)
+            check.refusal = Error(CreditResponseDataCode::CODE_WECHAT_ALREADY_BOUND);
+        else
+            check.found = std::move(other);
+    }
     return check;
 }
 
 CreditAnswer BindSocial(EndpointContext& c) {
     BindCheck check = CheckBind(c);
     if (check.refusal) return *check.refusal;
+    if (check.found) {
+        MoveHere(c, *check.found);
+        return AccountAnswer(*check.found);
+    }
     if (check.user.wechat_openid.empty()) {
         Bind(check.user, c.request.Get("app_id"), check.openId, c.nowMs);
         c.store().UpdateUser(check.user);
@@ -202,8 +238,8 @@ CreditAnswer BindSocial(EndpointContext& c) {
 CreditAnswer BindSocialCheck(EndpointContext& c) {
     BindCheck check = CheckBind(c);
     if (check.refusal) return *check.refusal;
-    // The account without is_enabled.
-    nlohmann::ordered_json data = WriteValue(UserData(check.user, false));
+    // The account the binding would leave on this device, without is_enabled.
+    nlohmann::ordered_json data = WriteValue(UserData(check.found ? *check.found : check.user, false));
     data.erase("is_enabled");
     return CreditAnswer::Ok(std::move(data));
 }

@@ -48,6 +48,14 @@ std::variant<UserRow, CreditAnswer> NamedUser(EndpointContext& c, const char* ke
     return *user;
 }
 
+std::optional<CreditAnswer> RefuseOthersAccount(const Endpoint& endpoint, const CreditRequest& request,
+                                                CreditStoreWork& work, const ServerSeed& seed) {
+    if (!endpoint.account) return std::nullopt;
+    const std::optional<UserRow> user = work.UserById(IntegerOf(request, endpoint.account));
+    if (!user || user->device_id == request.Get("device_id")) return std::nullopt;
+    return CreditAnswer::Error(ToInt(kCodeNotTheDevicesAccount), seed.Text("account_elsewhere"));
+}
+
 std::optional<UserRow> DeviceUser(EndpointContext& c) {
     std::optional<UserRow> user = c.store().UserByDevice(c.request.Get("device_id"));
     if (!user || !user->enabled) return std::nullopt;

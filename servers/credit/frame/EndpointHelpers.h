@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/frame/EndpointTable.h"
 
 namespace servers {
@@ -28,6 +29,18 @@ std::optional<std::int64_t> ParseTimeText(const std::string& text);
 std::variant<UserRow, CreditAnswer> NamedUser(EndpointContext& c, const char* key = "user_id");
 // The account of the request's device, if there is one that is not cancelled.
 std::optional<UserRow> DeviceUser(EndpointContext& c);
+
+// The answer to a request naming an account that its device does not hold
+// (another device's, or one moved to another device by a WeChat login):
+// -611, on which the client marks its account closed and tells the player
+// so with the message and the id. Nothing is changed.
+constexpr Morvik::CreditResponseDataCode kCodeNotTheDevicesAccount =
+    Morvik::CreditResponseDataCode::CODE_DEVICE_ID_IS_CANCELED;
+// That refusal when the endpoint's account key names an account of another
+// device; none when it names the device's own or none that exists (the
+// handler answers that).
+std::optional<CreditAnswer> RefuseOthersAccount(const Endpoint& endpoint, const CreditRequest& request,
+                                                CreditStoreWork& work, const ServerSeed& seed);
 
 // Hundredths of a yuan as yuan.
 inline double Yuan(std::int64_t hundredths) { return static_cast<double>(hundredths) / 100.0; }

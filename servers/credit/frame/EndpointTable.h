@@ -36,6 +36,12 @@ struct Endpoint {
     // A read changes nothing, so its retry is simply served again; a write's
     // answer is kept for its retry.
     bool writes = true;
+    // The key that names the requesting account, which must be its device's;
+    // null: "user_id" when the endpoint takes one, else none.
+    const char* account = nullptr;
+    // Set by the table: a signed query answered on another path is refused
+    // here (a write whose keys another endpoint's query also carries).
+    bool refusesOtherPathsQueries = false;
 };
 
 class EndpointTable {
@@ -43,6 +49,10 @@ public:
     void Add(Endpoint endpoint);
     const Endpoint* Find(const std::string& path) const;
     std::vector<std::string> Paths() const;
+    // Marks the writes that another endpoint's query could be replayed on:
+    // the account's deletion, and every write whose keys all stand in
+    // another signed endpoint's keys (its query passes this one's key check).
+    void MarkReplayTargets();
 
 private:
     std::unordered_map<std::string, Endpoint> m_Endpoints;

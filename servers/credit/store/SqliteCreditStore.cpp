@@ -1,5 +1,8 @@
 #include "servers/credit/store/SqliteCreditStore.h"
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -9,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform/AtomicFile.h"
+#include "framework/core/log/Log.h"
 #include "servers/credit/store/schema/CouponSchema.h"
 #include "servers/credit/store/schema/InvitationSchema.h"
 #include "servers/credit/store/schema/LadderSchema.h"
@@ -38,6 +43,9 @@ public:
         m_Next = 1;
         return *this;
     }
+    // Lets go of the row it stands on: a statement left on a row keeps a
+    // read snapshot open, and no checkpoint can pass it.
+    void Release() { sqlite3_reset(m_Stmt); }
     SqliteStatement& Bind(const std::string& text) {
         Check(sqlite3_bind_text(m_Stmt, m_Next++, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
         return *this;
@@ -168,6 +176,46 @@ const std::vector<const char*>& SchemaSteps() {
 constexpr std::int64_t kAnswerKeepMs = 20 * 60 * 1000;
 constexpr int kSavesPerPrune = 200;
 
+// The log is moved into the file once it holds this many pages (about 4 MB),
+// and is cut back to kWalSizeLimitBytes after a checkpoint.
+constexpr int kCheckpointPages = 1000;
+constexpr std::int64_t kWalSizeLimitBytes = 4 * 1024 * 1024;
+constexpr const char* kFreeSpace = "free space on its disk and check that this user may write it";
+
+// "YYYYMMDD-HHMMSS" of the system's UTC time, for the names of set-aside files.
+std::string AsideStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// Renames the ledger and its log files to "<file>.set-aside-<time>" (with
+// their "-wal" and "-shm"), never deleting one.
+bool SetLedgerAside(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    const std::string base = file.string();
+    const char* parts[] = {"", "-wal", "-shm"};
+    if (!std::filesystem::exists(file, ec) && !std::filesystem::exists(base + "-wal", ec)) return true;
+    std::string aside = base + ".set-aside-" + AsideStamp();
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n)
+        aside = base + ".set-aside-" + AsideStamp() + "-" + std::to_string(n);
+    for (const char* part : parts) {
+        const std::filesystem::path from = base + part;
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, aside + part, ec);
+        if (ec) {
+            error = "the credit ledger " + base + " cannot be set aside: " + ec.message() +
+                    "; move it away by hand and start again";
+            return false;
+        }
+    }
+    Morvik::Log::w("the credit ledger " + base + " was set aside as " + aside + "; an empty ledger starts");
+    return true;
+}
+
 // Six letters and digits, one code per id below 36^6.
 std::string InvitationCode(std::int64_t id) {
     static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -223,6 +271,7 @@ public:
     }
     ~Work() override {
         if (m_Open) {
+            ReleaseStatements();
             std::string ignored;
             Exec(m_Store.m_Db, "ROLLBACK", ignored);
         }
@@ -443,6 +492,7 @@ public:
     }
 
     void Commit() override {
+        ReleaseStatements();
         std::string error;
         if (!Exec(m_Store.m_Db, "COMMIT", error)) throw StoreError(error);
         m_Open = false;
@@ -503,11 +553,20 @@ private:
         auto it = cache.find(sql);
         if (it == cache.end())
             it = cache.emplace(sql, std::make_unique<SqliteStatement>(m_Store.m_Db, sql.c_str())).first;
-        return it->second->Reset();
+        SqliteStatement* statement = it->second.get();
+        if (std::find(m_Used.begin(), m_Used.end(), statement) == m_Used.end()) m_Used.push_back(statement);
+        return statement->Reset();
+    }
+
+    // Before the transaction ends, so that the cached statements hold no snapshot after it.
+    void ReleaseStatements() {
+        for (SqliteStatement* statement : m_Used) statement->Release();
+        m_Used.clear();
     }
 
     SqliteCreditStore& m_Store;
     std::unique_lock<std::mutex> m_Lock;
+    std::vector<SqliteStatement*> m_Used;
     bool m_Open = true;
 };
 
@@ -518,35 +577,85 @@ SqliteCreditStore::~SqliteCreditStore() {
     sqlite3_close(m_Db);
 }
 
+int SqliteCreditStore::AfterCommit(void* self, sqlite3* db, const char* name, int pages) {
+    if (pages < kCheckpointPages) return SQLITE_OK;
+    auto* store = static_cast<SqliteCreditStore*>(self);
+    int logged = 0;
+    int moved = 0;
+    // Passive: it never waits on an outside reader; a later commit tries again.
+    const int rc = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, &logged, &moved);
+    if (rc == SQLITE_OK && moved == logged) {
+        store->m_CheckpointsFailing = 0;
+        return SQLITE_OK;
+    }
+    // Said once when the log starts to grow, and again every thousand tries.
+    if (store->m_CheckpointsFailing++ % 1000 == 0)
+        Morvik::Log::w("the credit ledger's log holds " + std::to_string(logged) + " pages, " +
+                       std::to_string(moved) + " moved into the file: something keeps reading an old state of it");
+    return SQLITE_OK;
+}
+
 int SqliteCreditStore::LatestSchemaVersion() { return static_cast<int>(SchemaSteps().size()); }
 
 std::unique_ptr<CreditStoreWork> SqliteCreditStore::Begin() { return std::make_unique<Work>(*this); }
 
-std::unique_ptr<SqliteCreditStore> SqliteCreditStore::Open(const std::filesystem::path& file, std::string& error) {
+std::filesystem::path SqliteCreditStore::MarkerFile(const std::filesystem::path& file) {
+    return file.string() + ".marker";
+}
+
+std::unique_ptr<SqliteCreditStore> SqliteCreditStore::Open(const std::filesystem::path& file, std::string& error,
+                                                           const LedgerOpening& opening) {
     const std::string name = file.string();
-    auto fail = [&](const std::string& why) {
-        error = "the credit database " + name + " cannot be used: " + why;
+    // One line: the file, what is wrong with it, and what the operator can do. A refused file is left as it is.
+    auto fail = [&](const std::string& why, const char* todo) {
+        error = "the credit ledger " + name + " cannot be used: " + why + "; it is left as it is: " + todo;
         return nullptr;
     };
+    constexpr const char* kRestore =
+        "restore it from a copy, or run tallowin --credit-server-only --new-ledger once to set it aside and start an "
+        "empty ledger";
+    constexpr const char* kMakeWritable = "give this user write access to it and its folder";
+
+    std::error_code ec;
+    if (opening.startNew) {
+        if (!SetLedgerAside(file, error)) return nullptr;
+    }
+    const bool exists = std::filesystem::exists(file, ec);
+    if (exists && !std::filesystem::is_regular_file(file, ec)) return fail("it is not a file", kRestore);
+    const bool empty = !exists || std::filesystem::file_size(file, ec) == 0;
+    const bool held = std::filesystem::exists(MarkerFile(file), ec) || opening.heldBefore;
+    if (empty && held && !opening.startNew)
+        return fail(exists ? "it is empty, though this folder has kept a ledger"
+                           : "it is missing, though this folder has kept a ledger",
+                    kRestore);
+
     // A new file is the user's only; SQLite gives its log files the same permissions.
-    if (const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); fd >= 0) ::close(fd);
+    if (!exists) {
+        if (const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); fd >= 0) ::close(fd);
+    }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // The store owns the connection from here, also when opening failed.
     std::unique_ptr<SqliteCreditStore> store(new SqliteCreditStore(db));
-    if (rc != SQLITE_OK) return fail(db ? ErrorOf(db) : "out of memory");
+    if (rc != SQLITE_OK) return fail(db ? ErrorOf(db) : "out of memory", kRestore);
+    // Closing moves the log into the file; a refused file keeps both as they are.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const int latest = LatestSchemaVersion();
     try {
-        if (sqlite3_db_readonly(db, "main") == 1) return fail("it is read-only");
         sqlite3_busy_timeout(db, 5000);
         sqlite3_extended_result_codes(db, 1);
-
-        std::string why;
-        {
-            SqliteStatement wal(db, "PRAGMA journal_mode = WAL");
-            if (!wal.Step() || wal.Text(0) != "wal") return fail("it does not take a write-ahead log");
+        if (!empty) {
+            // The whole file, before anything writes to it.
+            std::string verdict;
+            try {
+                SqliteStatement check(db, "PRAGMA integrity_check(1)");
+                if (check.Step()) verdict = check.Text(0);
+            } catch (const StoreError& e) {
+                verdict = e.what();
+            }
+            if (verdict != "ok") return fail("it is damaged (" + verdict + ")", kRestore);
         }
-        if (!Exec(db, "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON", why)) return fail(why);
+        if (sqlite3_db_readonly(db, "main") == 1) return fail("it is read-only", kMakeWritable);
         int version = 0;
         {
             SqliteStatement read(db, "PRAGMA user_version");
@@ -554,7 +663,19 @@ std::unique_ptr<SqliteCreditStore> SqliteCreditStore::Open(const std::filesystem
         }
         if (version > latest)
             return fail("its schema version " + std::to_string(version) + " is newer than this server's " +
-                        std::to_string(latest));
+                            std::to_string(latest),
+                        "run it with the newer server that wrote it");
+
+        std::string why;
+        {
+            SqliteStatement wal(db, "PRAGMA journal_mode = WAL");
+            if (!wal.Step() || wal.Text(0) != "wal")
+                return fail("it does not take a write-ahead log", kMakeWritable);
+        }
+        // Each commit reaches the disk before it is answered, so an acknowledged write survives a power loss.
+        if (!Exec(db, "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON", why)) return fail(why, kRestore);
+        if (!Exec(db, ("PRAGMA journal_size_limit = " + std::to_string(kWalSizeLimitBytes)).c_str(), why))
+            return fail(why, kRestore);
         // Each step in its own transaction, with the version that says it is there.
         for (int step = version; step < latest; ++step) {
             const std::string sql = std::string("BEGIN IMMEDIATE;") + SchemaSteps()[step] +
@@ -562,18 +683,28 @@ std::unique_ptr<SqliteCreditStore> SqliteCreditStore::Open(const std::filesystem
             if (!Exec(db, sql.c_str(), why)) {
                 std::string ignored;
                 Exec(db, "ROLLBACK", ignored);
-                return fail(why);
+                return fail("it cannot take a write (" + why + ")", kFreeSpace);
             }
         }
         // A file that opens but cannot take a write fails here, not at the first request.
         if (!Exec(db, "BEGIN IMMEDIATE; UPDATE sqlite_sequence SET seq = seq WHERE name = 'users'; COMMIT;", why)) {
             std::string ignored;
             Exec(db, "ROLLBACK", ignored);
-            return fail(why);
+            return fail("it cannot take a write (" + why + ")", kFreeSpace);
         }
     } catch (const StoreError& e) {
-        return fail(e.what());
+        return fail(e.what(), kRestore);
     }
+    // From now on the folder says that it keeps a ledger, so the file's loss is seen.
+    if (!std::filesystem::exists(MarkerFile(file), ec)) {
+        const std::string text = "This folder keeps a credit ledger in " + file.filename().string() +
+                                 ". If that file goes missing or empty the server refuses to start: restore it, or run "
+                                 "tallowin --credit-server-only --new-ledger once to start an empty ledger.\n";
+        if (engine::FileWriteResult written = engine::AtomicFile::write(MarkerFile(file), text); !written)
+            return fail("its marker cannot be written (" + written.error + ")", kFreeSpace);
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_wal_hook(db, &SqliteCreditStore::AfterCommit, store.get());
     store->m_Version = latest;
     return store;
 }

@@ -403,7 +403,7 @@ void RegisterTongEndpoints(EndpointTable& table) {
                true,
                false});
     table.Add({CreditHttpApiPath::GEN_TONG_STAR, {user, {"action", KeyRule::Integer, 9}}, GenStar});
-    table.Add({CreditHttpApiPath::GET_TONG_STAR, {{"master_uid", KeyRule::Id, 20}}, GetStar});
+    table.Add({CreditHttpApiPath::GET_TONG_STAR, {{"master_uid", KeyRule::Id, 20}}, GetStar, true, true, "master_uid"});
     table.Add({CreditHttpApiPath::GET_TONG_INVITE_REWARD, {user, {"count", KeyRule::Integer, 9}}, InviteAward});
     table.Add({CreditHttpApiPath::GET_TONG_STAR_DAY_RECORD,
                {user, {"year", KeyRule::Integer, 4}, {"month", KeyRule::Integer, 2}},

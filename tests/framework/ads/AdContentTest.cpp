@@ -47,8 +47,9 @@ TEST_F(AdContentTest, TheTablesReadCleanAndEveryPlacementNamesKnownInterfaces) {
         EXPECT_FALSE(row->unitID().empty()) << row->id();
         interfaces.insert(row->adInterface());
     }
-    for (const char* id :
-         {"MainReward", "MainInter", "Inter", "MixView", "MixViewPerson", "InfoMixView", "FullscreenMixView"}) {
+    // MainInter1 is the interstitial that the taps pace.
+    for (const char* id : {"MainReward", "MainInter", "Inter", "MainInter1", "MixView", "MixViewPerson", "InfoMixView",
+                           "FullscreenMixView"}) {
         auto placement = Morvik::TDAdPlacementTable::GetData(id);
         ASSERT_NE(placement, nullptr) << id;
         EXPECT_TRUE(placement->isEnable()) << id;

@@ -115,7 +115,7 @@ TEST_F(CreditAccountEndpointsTest, KeyValueDataRoundTripsThroughTheWire) {
     EXPECT_EQ(got->data->value, "second");
 }
 
-TEST_F(CreditAccountEndpointsTest, WechatBindsOnceAndRefusesASecondAccount) {
+TEST_F(CreditAccountEndpointsTest, WechatBindsOnceAndRefusesASecondWechatOrAnotherNetwork) {
     const P::UserData first = Register(m_Handler);
     std::vector<int> codes;
     std::string openId;
@@ -125,17 +125,18 @@ TEST_F(CreditAccountEndpointsTest, WechatBindsOnceAndRefusesASecondAccount) {
     };
     m_Handler.BindSocial("wxapp", first.id, "code-1", "wechat", record);
     ASSERT_TRUE(Settle());
-    CreditHttpHandler other("device-b");
-    const P::UserData second = Register(other);
-    other.BindSocial("wxapp", second.id, "code-1", "wechat", record);  // the same WeChat
+    Advance(0.01);
+    m_Handler.BindSocial("wxapp", first.id, "code-2", "wechat", record);  // another WeChat
     ASSERT_TRUE(Settle());
-    other.BindSocial("wxapp", second.id, "code-2", "qq", record);
+    m_Handler.BindSocial("wxapp", first.id, "code-2", "qq", record);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(codes, (std::vector<int>{0, -18, -20}));
+    EXPECT_EQ(codes, (std::vector<int>{0, -19, -20}));
     EXPECT_FALSE(openId.empty());
     EXPECT_EQ(openId.find("code-1"), std::string::npos);
+    CreditHttpHandler other("device-b");
+    const P::UserData second = Register(other);
 
-    // Registering by that WeChat on a new device finds the bound account.
+    // Registering by that WeChat on a new device finds the bound account (and moves it there).
     std::optional<P::UserDataReceive> found;
     CreditHttpHandler third("device-c");
     third.RegisterGuest("wxapp", "code-1", [&](const P::UserDataReceive& a) { found = a; });

@@ -805,4 +805,12 @@ inline constexpr const char* kRawPlusRead = "a b";
 // time with the answer kept for the first, and applied once.
 inline constexpr const char* kRepeatedWrite = "/app_login/api/v1/store_data";
 
+// An account answers only to the device that holds it: a signed request of
+// another device ("dev-2") naming it is answered -611 and changes nothing.
+inline constexpr const char* kOtherDevice = "ZGV2LTI=";
+inline constexpr int kNotTheDevicesAccount = -611;
+// The signature does not cover the path: a query taken on user information
+// is refused on the account's deletion with -3.
+inline constexpr int kTakenOnAnotherPath = -3;
+
 }  // namespace credit_protocol

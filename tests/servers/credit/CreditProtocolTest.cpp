@@ -509,12 +509,13 @@ TEST_F(CreditProtocolTest, OurServerAnswersEachRowWithTheFieldsTheClientReads) {
 }
 
 // Where the protocol leaves the server to its implementer: the time stamp's
-// window, a raw "+", and a signed write received twice.
+// window, a raw "+", a signed write received twice, another device's request
+// and a query sent again on another path.
 TEST_F(CreditProtocolTest, OurServersOwnChoicesHold) {
     const std::int64_t now = 1767225600000;
     m_Server->clock().set_now_ms(now);
-    auto signedQuery = [](Pairs own, std::int64_t stamp) {
-        Pairs pairs = {{"device_id", "ZGV2LTE="},
+    auto signedQuery = [](Pairs own, std::int64_t stamp, const char* device = "ZGV2LTE=") {
+        Pairs pairs = {{"device_id", device},
                        {"platform", "a"},
                        {"package_name", "com.tallowin.farm"},
                        {"version_code", "7"},
@@ -551,6 +552,23 @@ TEST_F(CreditProtocolTest, OurServersOwnChoicesHold) {
     EXPECT_EQ(first.json().value("overwritten", true), false);
     EXPECT_EQ(second.body, first.body);
     EXPECT_TRUE(m_Server->requests().Requests(credit_protocol::kRepeatedWrite).back().replayed);
+
+    // Another device's signed write naming my account: refused, and my value stays.
+    EXPECT_EQ(Get(CreditHttpApiPath::STORE_DATA,
+                  signedQuery({{"user_id", me}, {"key", "plus"}, {"value", "other"}}, now + 2,
+                              credit_protocol::kOtherDevice))
+                  .code(),
+              credit_protocol::kNotTheDevicesAccount);
+    EXPECT_EQ(Get(CreditHttpApiPath::RETRIEVE_DATA, signedQuery({{"user_id", me}, {"key", "plus"}}, now + 3))
+                  .json()["data"]
+                  .value("value", ""),
+              credit_protocol::kRawPlusRead);
+
+    // My user information's query sent again on the account's deletion: refused, the account kept.
+    const std::string info = signedQuery({{"user_id", me}}, now + 4);
+    EXPECT_EQ(Get(CreditHttpApiPath::GET_USER_INFO, info).code(), 0);
+    EXPECT_EQ(Get(CreditHttpApiPath::USER_CANCEL, info).code(), credit_protocol::kTakenOnAnotherPath);
+    EXPECT_EQ(Get(CreditHttpApiPath::GET_USER_INFO, signedQuery({{"user_id", me}}, now + 5)).code(), 0);
 }
 
 }  // namespace

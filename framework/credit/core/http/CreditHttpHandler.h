@@ -242,7 +242,13 @@ public:
     // The same for a callback that hears only answers.
     template <typename R>
     void SendRecord(const std::string& path, CreditQuery queries, const char* tag, Run<const R&> callback,
-                    RecordRoad road = {});
+                    RecordRoad road);
+    // An overload, not a default argument: the road's own defaults are not
+    // usable for one inside this class's definition.
+    template <typename R>
+    void SendRecord(const std::string& path, CreditQuery queries, const char* tag, Run<const R&> callback) {
+        SendRecord<R>(path, std::move(queries), tag, std::move(callback), RecordRoad());
+    }
 
     // ---- Apprentice network (CreditHttpHandler_Tong.cpp) ----
     // A failed request raises the server-error event (the status, or -1) and calls nothing.

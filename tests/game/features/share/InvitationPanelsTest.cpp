@@ -88,8 +88,7 @@ TEST_F(InvitationPanelsTest, TheInvitedCountAndItsRewardAreShown) {
 }
 
 TEST_F(InvitationPanelsTest, AFriendsCodeIsBoundOnceAndClosesTheCodePanel) {
-    loop.NewGuest();
-    const std::string friendCode = Morvik::CreditLocalInfoMgr::S()->localData().inviteCode;
+    const std::string friendCode = loop.OtherPlayer().invitation_code;
     ASSERT_FALSE(friendCode.empty());
     loop.RegisterGuest();
     ASSERT_NE(Open<CreditInvitationPanel>(CreditPanelID::CreditInvitationPanel), nullptr);
