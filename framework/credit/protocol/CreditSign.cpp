@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/net/UrlEncode.h"
 #include "engine/text/Case.h"
 #include "framework/core/persistence/EncryptUtil.h"
 
@@ -32,6 +33,17 @@ std::string CreditSignedText(const CreditQuery& args, std::string_view signKey) 
 std::string CreditSign(const CreditQuery& args, std::string_view signKey) {
     // The digest helper writes upper-case hex; the wire wants lower case.
     return engine::ascii_lower(EncryptUtil::Md532(CreditSignedText(args, signKey)));
+}
+
+std::string CreditWireQuery(const CreditQuery& args) {
+    std::string text;
+    for (const auto& [key, value] : args) {
+        if (!text.empty()) text.push_back('&');
+        text.append(key);
+        text.push_back('=');
+        text.append(engine::percent_encode(value));
+    }
+    return text;
 }
 
 }  // namespace Morvik

@@ -18,5 +18,8 @@ using CreditQuery = std::vector<std::pair<std::string, std::string>>;
 std::string CreditSignedText(const CreditQuery& args, std::string_view signKey);
 // Its lower-case hex MD5.
 std::string CreditSign(const CreditQuery& args, std::string_view signKey);
+// The query as it goes on the wire (without "?"): key=value pairs in their
+// order joined by "&", keys as they are, values percent-escaped.
+std::string CreditWireQuery(const CreditQuery& args);
 
 }  // namespace Morvik

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <mutex>
 
-#include "engine/net/UrlEncode.h"
 #include "engine/net/WebClient.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/helpers/CustomExtensions.h"
@@ -117,16 +116,7 @@ std::string CreditHttpHandler::GetSign(const CreditQuery& args) {
     return CreditSign(args, config ? config->signKey() : std::string());
 }
 
-std::string CreditHttpHandler::WireQuery(const CreditQuery& args) {
-    std::string text;
-    for (const auto& [key, value] : args) {
-        if (!text.empty()) text.push_back('&');
-        text.append(key);
-        text.push_back('=');
-        text.append(engine::percent_encode(value));
-    }
-    return text;
-}
+std::string CreditHttpHandler::WireQuery(const CreditQuery& args) { return CreditWireQuery(args); }
 
 std::optional<CreditQuery> CreditHttpHandler::Sign(CreditQuery queries) {
     const CreditHttpConfig* config = CreditHttpConfig::S();
@@ -159,7 +149,7 @@ std::optional<engine::WebRequest> CreditHttpHandler::RequestFor(const std::strin
     engine::WebRequest request;
     request.method = "GET";
     request.url = baseUrl + path;
-    if (signedQuery) request.url += "?" + WireQuery(*signedQuery);
+    if (signedQuery) request.url += "?" + CreditWireQuery(*signedQuery);
     request.content_type = "application/json";
     request.timeout_seconds = config->m_TimeoutSeconds;
     request.retries = 1;
@@ -178,7 +168,7 @@ std::optional<engine::WebRequest> CreditHttpHandler::GetRequestHelper_Get(const 
     if (!request || !queries) return request;
     std::optional<CreditQuery> signedQuery = Sign(std::move(*queries));
     if (!signedQuery) return std::nullopt;
-    request->url += "?" + WireQuery(*signedQuery);
+    request->url += "?" + CreditWireQuery(*signedQuery);
     return request;
 }
 

@@ -72,12 +72,11 @@ public:
     // be sent. Without queries the request carries no query at all.
     std::optional<engine::WebRequest> GetRequestHelper_Get(const std::string& path,
                                                            std::optional<CreditQuery> queries) const;
-    // The signature with the configured key; the other two are CreditSign and
-    // CreditSignedText under the names the callers know.
+    // The signature with the configured key; the others are CreditSign,
+    // CreditSignedText and CreditWireQuery under the names the callers know.
     static std::string GetSign(const CreditQuery& args);
     static std::string GetSign(const CreditQuery& args, std::string_view signKey);
     static std::string SignedText(const CreditQuery& args, std::string_view signKey);
-    // The query text as it goes on the wire (without "?").
     static std::string WireQuery(const CreditQuery& args);
 
     static std::string GetPlatform();

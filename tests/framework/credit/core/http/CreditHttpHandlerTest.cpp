@@ -248,6 +248,14 @@ TEST_F(CreditHttpHandlerTest, AccountReadsIsEnabledAsTrueWhenAbsent) {
     EXPECT_EQ(m_log.count(engine::LogKind::Warning, "data.coin"), 1);
 }
 
+TEST_F(CreditHttpHandlerTest, ACodeBeyond32BitsIsNoAnswerRatherThanASuccess) {
+    for (const char* body : {R"({"code":4294967296,"msg":""})", R"({"code":-4294967297,"msg":""})"}) {
+        std::string why;
+        EXPECT_FALSE(Morvik::credit_json::ParseRecord<P::UserDataReceive>(body, why)) << body;
+        EXPECT_EQ(why, "the answer has no integer code") << body;
+    }
+}
+
 TEST_F(CreditHttpHandlerTest, HealthCheckGoesBareAndAnswersThroughOneCallback) {
     m_Server.set_handler([](const LoopbackRequest&) { return testing_support::loopback_reply(200, "1767225600"); });
     std::string time;
