@@ -8,7 +8,7 @@
 #include "bridges/thread/BridgeThread.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Clock.h"
-#include "engine/render/ImageEncode.h"
+#include "engine/render/image/ImageEncode.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineComponents.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "framework/core/ports/AnalyticsHub.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/WebClient.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
