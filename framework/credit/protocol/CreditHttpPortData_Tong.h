@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/credit/core/http/CreditEnvelope.h"
+#include "framework/credit/protocol/CreditEnvelope.h"
 
 namespace Morvik {
 
