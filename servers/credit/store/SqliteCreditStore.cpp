@@ -167,6 +167,36 @@ const std::vector<const char*>& SchemaSteps() {
         kCouponSchema,
         kPrizeSchema,
         kRankingSchema,
+        // 10: the ledger page newest first without a sort, and its total from a count per user, mission and hour.
+        R"sql(
+        CREATE INDEX mission_records_by_time ON mission_records (user_id, executed_ms);
+        CREATE TABLE mission_record_hours (
+            user_id INTEGER NOT NULL,
+            mission_id TEXT NOT NULL,
+            hour INTEGER NOT NULL,
+            n INTEGER NOT NULL,
+            PRIMARY KEY (user_id, mission_id, hour)
+        ) WITHOUT ROWID;
+        INSERT INTO mission_record_hours (user_id, mission_id, hour, n)
+            SELECT user_id, mission_id, (executed_ms - (executed_ms % 3600000 + 3600000) % 3600000) / 3600000, COUNT(*)
+            FROM mission_records GROUP BY 1, 2, 3;
+        CREATE TRIGGER mission_record_added AFTER INSERT ON mission_records BEGIN
+            INSERT INTO mission_record_hours (user_id, mission_id, hour, n) VALUES (NEW.user_id, NEW.mission_id,
+                (NEW.executed_ms - (NEW.executed_ms % 3600000 + 3600000) % 3600000) / 3600000, 1)
+                ON CONFLICT (user_id, mission_id, hour) DO UPDATE SET n = n + 1;
+        END;
+        CREATE TRIGGER mission_record_removed AFTER DELETE ON mission_records BEGIN
+            UPDATE mission_record_hours SET n = n - 1 WHERE user_id = OLD.user_id AND mission_id = OLD.mission_id
+                AND hour = (OLD.executed_ms - (OLD.executed_ms % 3600000 + 3600000) % 3600000) / 3600000;
+        END;
+        CREATE TRIGGER mission_record_moved AFTER UPDATE OF user_id, mission_id, executed_ms ON mission_records BEGIN
+            UPDATE mission_record_hours SET n = n - 1 WHERE user_id = OLD.user_id AND mission_id = OLD.mission_id
+                AND hour = (OLD.executed_ms - (OLD.executed_ms % 3600000 + 3600000) % 3600000) / 3600000;
+            INSERT INTO mission_record_hours (user_id, mission_id, hour, n) VALUES (NEW.user_id, NEW.mission_id,
+                (NEW.executed_ms - (NEW.executed_ms % 3600000 + 3600000) % 3600000) / 3600000, 1)
+                ON CONFLICT (user_id, mission_id, hour) DO UPDATE SET n = n + 1;
+        END;
+        )sql",
     };
     return steps;
 }
@@ -453,8 +483,19 @@ public:
     }
 
     int CountMissionRecords(std::int64_t userId, const std::string& missionId, std::int64_t sinceMs) override {
-        SqliteStatement& s = Records("SELECT COUNT(*)", userId, missionId, sinceMs, "");
-        return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+        // The whole hours from sinceMs on are counted in mission_record_hours; the rows before the first are read.
+        const std::int64_t firstHour = sinceMs / kHourMs + (sinceMs % kHourMs > 0 ? 1 : 0);
+        std::string sql = "SELECT COALESCE(SUM(n), 0) FROM mission_record_hours WHERE user_id = ? AND hour >= ?";
+        if (!missionId.empty()) sql += " AND mission_id = ?";
+        SqliteStatement& hours = Prepare(sql).Bind(userId).Bind(firstHour);
+        if (!missionId.empty()) hours.Bind(missionId);
+        std::int64_t count = hours.Step() ? hours.Int(0) : 0;
+        if (firstHour * kHourMs > sinceMs) {
+            SqliteStatement& s = Records("SELECT COUNT(*)", userId, missionId, sinceMs, " AND executed_ms < ?");
+            s.Bind(firstHour * kHourMs);
+            if (s.Step()) count += s.Int(0);
+        }
+        return static_cast<int>(count);
     }
 
     std::int64_t SumMissionBonus(std::int64_t userId, const std::string& missionId, std::int64_t sinceMs) override {
@@ -577,6 +618,7 @@ public:
     }
 
 private:
+    static constexpr std::int64_t kHourMs = 3600000;
     static constexpr const char* kRecordColumns =
         "id, user_id, mission_id, bonus_type, bonus, multiply, cost_type, cost, executed_ms, multiply_ms";
 

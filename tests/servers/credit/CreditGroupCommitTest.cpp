@@ -1,7 +1,8 @@
 // The ledger under writes that meet: they share one commit and each returns
 // only once that commit is made; a failed shared commit keeps nothing and
 // each of its writes is served again for its own answer; reads run while a
-// write holds the connection.
+// write holds the connection; the ledger page's total counts what a plain
+// count counts, from any time.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -196,6 +197,68 @@ TEST_F(CreditGroupCommitTest, AReadRunsWhileAWriteHoldsTheConnectionAndSeesOnlyW
     const nlohmann::json after =
         Body(m_Server->Serve(CreditHttpApiPath::RETRIEVE_DATA, Query({{"user_id", id}, {"key", "pending"}})));
     EXPECT_EQ(after["data"].value("value", "?"), "x");
+}
+
+TEST_F(CreditGroupCommitTest, TheLedgerTotalCountsWhatAPlainCountCounts) {
+    constexpr std::int64_t kHour = 3600000;
+    const std::int64_t user = NewUser("ledger-device");
+    const std::int64_t other = NewUser("other-device");
+    const std::int64_t base = 1767225600000;  // a whole hour
+    const std::int64_t times[] = {base - 1, base, base + 1, base + kHour - 1, base + kHour, base + 5 * kHour + 7};
+    std::int64_t removed = 0;
+    {
+        auto work = Store().Begin();
+        for (std::int64_t at : times) {
+            for (const char* mission : {"a", "b"}) {
+                servers::MissionRecordRow r;
+                r.user_id = user;
+                r.mission_id = mission;
+                r.bonus_type = "coin";
+                r.bonus = 5;
+                r.cost_type = "coin";
+                r.executed_ms = at;
+                removed = work->AddMissionRecord(r).id;
+                r.user_id = other;
+                work->AddMissionRecord(r);
+            }
+        }
+        work->Run("DELETE FROM mission_records WHERE id = ?", {removed});  // the user's last of "b"
+        work->Commit();
+    }
+    auto check = [&](const char* when) {
+        auto work = Store().Begin(servers::WorkMode::Read);
+        for (std::int64_t since : {std::int64_t{0}, base - kHour, base - 1, base, base + 1, base + kHour - 1,
+                                   base + kHour, base + 2 * kHour, base + 5 * kHour + 7, base + 6 * kHour}) {
+            for (const std::string mission : {"", "a", "b"}) {
+                std::string sql = "SELECT COUNT(*) FROM mission_records WHERE user_id = ? AND executed_ms >= ?";
+                std::vector<servers::StoreValue> values = {user, since};
+                if (!mission.empty()) {
+                    sql += " AND mission_id = ?";
+                    values.emplace_back(mission);
+                }
+                EXPECT_EQ(work->CountMissionRecords(user, mission, since), servers::IntAt(work->Rows(sql, values)[0], 0))
+                    << when << ": since " << since << ", mission '" << mission << "'";
+            }
+        }
+    };
+    check("as written");
+
+    // A ledger from before the hourly counts gets them from its records when it is opened.
+    m_Server->Stop();
+    m_Server.reset();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data_dir() / "credit.db").c_str(), &db), SQLITE_OK);
+        const std::string earlier =
+            "DROP TRIGGER mission_record_added; DROP TRIGGER mission_record_removed; DROP TRIGGER "
+            "mission_record_moved; DROP TABLE mission_record_hours; DROP INDEX mission_records_by_time; "
+            "PRAGMA user_version = " +
+            std::to_string(servers::SqliteCreditStore::LatestSchemaVersion() - 1);
+        ASSERT_EQ(sqlite3_exec(db, earlier.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    StartServer();
+    check("after the upgrade");
 }
 
 }  // namespace
