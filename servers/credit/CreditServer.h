@@ -45,7 +45,9 @@ struct CreditServerOptions {
     std::filesystem::path seedFile = ServerSeed::DefaultFile();
     std::filesystem::path kvFile = KvService::DefaultFile();  // the key/value service's fixture
     int port = 0;                                             // 0: a free one
-    int threads = 16;                                         // serving threads
+    // Serving threads. A write waits on its thread for the sync it shares, so
+    // these bound how many writes one sync can take.
+    int threads = 64;
     HttpLimits http;  // deadlines and bounds of the connections (its workers are threads)
     LedgerOpening ledger;  // a new ledger on purpose; what the caller knows of an earlier one
     // The most starting balance a new account may carry in (hundredths of a
