@@ -5,6 +5,7 @@
 //
 // Include this header from exactly one source file of a program: it replaces
 // the global operator new.
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,9 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 namespace bench_support {
 inline std::atomic<long long> g_allocations{0};
@@ -45,11 +49,54 @@ private:
     long long m_start;
 };
 
+// With --benchmark_repetitions, each figure is the median of the repetitions
+// (--benchmark_enable_random_interleaving=true interleaves them with their
+// baseline's, so both see the same load).
+// Instruction counts, steadier than times on a busy machine: run the program
+// under valgrind --tool=callgrind --instr-atstart=no with a filter naming one
+// benchmark, and only what runs while a CountedLoop lives is counted. Each
+// prints the iterations counted so far, so the count per iteration is the
+// program's total over the last figure. Outside callgrind it does nothing.
+class CountedLoop {
+public:
+    explicit CountedLoop(benchmark::State& state) : m_state(state) {
+#ifdef CALLGRIND_START_INSTRUMENTATION
+        CALLGRIND_START_INSTRUMENTATION;
+#endif
+    }
+    ~CountedLoop() {
+#ifdef CALLGRIND_STOP_INSTRUMENTATION
+        CALLGRIND_STOP_INSTRUMENTATION;
+        if (RUNNING_ON_VALGRIND) {
+            static long long counted = 0;
+            counted += static_cast<long long>(m_state.iterations());
+            std::fprintf(stderr, "counted: %lld iterations\n", counted);
+        }
+#endif
+    }
+    CountedLoop(const CountedLoop&) = delete;
+    CountedLoop& operator=(const CountedLoop&) = delete;
+
+private:
+    benchmark::State& m_state;
+};
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) m_times[Key(run)] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                std::vector<double>& samples = m_samples[Key(run)];
+                // In nanoseconds whatever the benchmark's unit; a manual time
+                // (a child's CPU, say) stands in for this process's CPU.
+                const double time =
+                    run.run_name.time_type == "manual_time" ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+                samples.push_back(time * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit));
+                std::vector<double> sorted = samples;
+                std::sort(sorted.begin(), sorted.end());
+                const std::size_t n = sorted.size();
+                m_times[Key(run)] = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -58,7 +105,8 @@ public:
             auto baseline = m_times.find(BaselineOf(name));
             if (baseline == m_times.end() || baseline->second <= 0) continue;
             double ratio = time / baseline->second;
-            std::printf("ratio %-28s %6.2f x baseline (goal <= %.0f)%s\n", name.c_str(), ratio, goal,
+            std::printf("ratio %-28s %6.2f x baseline (goal <= %.1f, medians of %zu and %zu)%s\n", name.c_str(), ratio,
+                        goal, m_samples.at(name).size(), m_samples.at(baseline->first).size(),
                         ratio <= goal ? "" : "  OVER GOAL");
         }
     }
@@ -69,7 +117,7 @@ public:
         for (const auto& [name, time] : m_times) {
             auto goal = goals_ms.find(name);
             if (goal == goals_ms.end()) continue;
-            const double ms = time * 1e-6;  // the programs report in nanoseconds
+            const double ms = time * 1e-6;
             auto baseline = m_times.find(BaselineOf(name));
             char ratio[48] = "";
             if (baseline != m_times.end() && baseline->second > 0)
@@ -91,7 +139,8 @@ private:
         return name.substr(0, slash) + "_Baseline" + name.substr(slash);
     }
 
-    std::map<std::string, double> m_times;
+    std::map<std::string, std::vector<double>> m_samples;
+    std::map<std::string, double> m_times;  // the median of each one's samples
 };
 
 // Runs the benchmarks, then prints what print takes from the reporter.

@@ -1,10 +1,10 @@
 // The credit protocol's hot paths: building and signing a request, one
-// loopback round trip of user_info through the game's web client, the
-// credit server under 50 clients at once, the ledger's files after 10,000
-// paid missions, a request served beside 200 slow or silent connections,
-// durable writes from 1 to 64 clients beside a bare HTTP handler and bare
-// synced commits in the same process, and the ledger page at a million
-// records. Figures to compare between runs.
+// loopback round trip of user_info through the game's web client (against
+// the same trip to a bare HTTP handler), the credit server under 50 clients
+// at once, the ledger's files after 10,000 paid missions, a request served
+// beside 200 slow or silent connections, durable writes from 1 to 64 clients
+// beside a bare HTTP handler and bare synced commits in the same process,
+// and the ledger page at a million records. Figures to compare between runs.
 #include <algorithm>
 #include <chrono>
 #include <atomic>
@@ -18,11 +18,11 @@
 #include <sys/socket.h>
 #include <vector>
 
-#include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "bench/BenchSupport.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
@@ -109,6 +109,19 @@ bool StepUntil(engine::Runtime& runtime, F done) {
     return true;
 }
 
+std::string Signed(CreditQuery query) {
+    query.emplace_back("sign", CreditHttpHandler::GetSign(query, kKey));
+    return CreditHttpHandler::WireQuery(query);
+}
+
+CreditQuery Common(const std::string& device, std::int64_t stamp) {
+    return {{"device_id", Morvik::EncryptUtil::Base64(device)},
+            {"platform", "a"},
+            {"package_name", "com.tallowin.farm"},
+            {"version_code", "1"},
+            {"timestamp", std::to_string(stamp)}};
+}
+
 void UserInfoRoundTrip(benchmark::State& state) {
     CreditFixture fixture;
     if (!fixture.ok()) {
@@ -136,6 +149,46 @@ void UserInfoRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(UserInfoRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(500);
 
+// The same round trip through the same web client to a bare HTTP handler
+// that answers an answer of the same size at once.
+void UserInfoRoundTrip_Baseline(benchmark::State& state) {
+    CreditFixture fixture;  // the same runtime and settings
+    if (!fixture.ok()) {
+        state.SkipWithError("no credit server");
+        return;
+    }
+    const std::int64_t base = fixture.server().clock().now_ms();
+    CreditQuery registration = Common("baseline-device", base);
+    registration.insert(registration.end(),
+                        {{"installed_ts", "1767225600000"}, {"initial_coin", "0"}, {"is_risky", "0"}});
+    const std::string body = fixture.server().Serve(CreditHttpApiPath::REGISTER_GUEST, Signed(registration)).body;
+    httplib::Server bare;
+    bare.Get(".*", [&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "application/json"); });
+    const int port = bare.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { bare.listen_after_bind(); });
+    while (!bare.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bool answered = false;
+        engine::WebRequest request;
+        request.url = "http://127.0.0.1:" + std::to_string(port) + CreditHttpApiPath::GET_USER_INFO;
+        engine::WebClient::get().send(std::move(request), [&](const engine::WebResponse&) { answered = true; });
+        if (!StepUntil(fixture.runtime(), [&] { return answered; })) {
+            state.SkipWithError("no answer");
+            break;
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    bare.stop();
+    serving.join();
+    if (times.empty()) return;
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+BENCHMARK(UserInfoRoundTrip_Baseline)->Unit(benchmark::kMillisecond)->Iterations(500);
+
 // One client of the load: its own connection, device and account.
 struct LoadClient {
     int errors = 0;
@@ -143,19 +196,6 @@ struct LoadClient {
     int lostWrites = 0;
     int writes = 0;
 };
-
-std::string Signed(CreditQuery query) {
-    query.emplace_back("sign", CreditHttpHandler::GetSign(query, kKey));
-    return CreditHttpHandler::WireQuery(query);
-}
-
-CreditQuery Common(const std::string& device, std::int64_t stamp) {
-    return {{"device_id", Morvik::EncryptUtil::Base64(device)},
-            {"platform", "a"},
-            {"package_name", "com.tallowin.farm"},
-            {"version_code", "1"},
-            {"timestamp", std::to_string(stamp)}};
-}
 
 // One signed request served in-process: the frame and the store's unit of work (a read,
 // or a write with its kept answer).
@@ -643,4 +683,4 @@ BENCHMARK(LedgerPageAtAMillionRecords)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench_support::RunWithRatios(argc, argv); }

@@ -49,10 +49,9 @@ void EventSend_Baseline(benchmark::State& state) {
 }
 BENCHMARK(EventSend_Baseline);
 
-constexpr int kManyListeners = 10000;
-
 void RegisterRemoveMany(benchmark::State& state) {
-    std::vector<Listener> listeners(kManyListeners);
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    bench_support::CountedLoop counted(state);
     for (auto _ : state) {
         Morvik::EventSystem bus;
         for (Listener& l : listeners) bus.Register(42, Morvik::OnEvent(&l, &Listener::Handle));
@@ -60,10 +59,11 @@ void RegisterRemoveMany(benchmark::State& state) {
         benchmark::DoNotOptimize(bus.ListenerCount(42));
     }
 }
-BENCHMARK(RegisterRemoveMany);
+BENCHMARK(RegisterRemoveMany)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void RegisterRemoveMany_Baseline(benchmark::State& state) {
-    std::vector<Listener> listeners(kManyListeners);
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    bench_support::CountedLoop counted(state);
     for (auto _ : state) {
         std::list<Listener*> order;
         std::unordered_map<const void*, std::list<Listener*>::iterator> index;
@@ -77,7 +77,7 @@ void RegisterRemoveMany_Baseline(benchmark::State& state) {
         benchmark::DoNotOptimize(order.size());
     }
 }
-BENCHMARK(RegisterRemoveMany_Baseline);
+BENCHMARK(RegisterRemoveMany_Baseline)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace
 

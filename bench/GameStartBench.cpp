@@ -3,11 +3,12 @@
 // main panel, drawn into memory. The clock steps 1/60 s a frame without
 // waiting, so the figure is the start-up's own cost; a real start adds the
 // logo's second and the login's 0.8 s on top. The resident memory is read
-// at the main screen. Run the program again for another sample. The CPU
+// at the main screen. --benchmark_repetitions gives more samples. The CPU
 // figure is the main thread's; process_cpu_ms adds the worker threads' (the
 // table load, the art decoded ahead). The user's cache of rasterised art is
 // kept between runs as between a player's starts (art_cached counts its
-// files at the start: 0 on the first run; TALLOWIN_ART_CACHE= runs without).
+// files at the start: 0 on the first run; TALLOWIN_ART_CACHE= runs without);
+// art_decoded_unshown counts the art decoded ahead and not shown yet.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -53,7 +54,7 @@ bool MainPanelOpen() {
 
 void BM_StartToMainPanel(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "tallowin_bench_start";
-    double frames = 0, rss = 0, process_cpu = 0, cached = 0;
+    double frames = 0, rss = 0, process_cpu = 0, cached = 0, unshown = 0;
     for (auto _ : state) {
         const double cpu_start = ProcessCpuMs();
         std::filesystem::remove_all(data);
@@ -88,6 +89,7 @@ void BM_StartToMainPanel(benchmark::State& state) {
         frames = frame;
         process_cpu = ProcessCpuMs() - cpu_start;
         rss = ResidentMegabytes();
+        unshown = engine::image_prefetch::decoded();
         state.PauseTiming();
         runtime.send_application_quit();
         composition.Undo();
@@ -98,9 +100,10 @@ void BM_StartToMainPanel(benchmark::State& state) {
     state.counters["rss_MB_at_main"] = rss;
     state.counters["process_cpu_ms"] = process_cpu;
     state.counters["art_cached"] = cached;
+    state.counters["art_decoded_unshown"] = unshown;
     std::filesystem::remove_all(data);
 }
-// One start per process: the game's process-wide managers start once, as in a real run.
+// One start per repetition: each composition starts the game anew, as a new process would.
 BENCHMARK(BM_StartToMainPanel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

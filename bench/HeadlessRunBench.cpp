@@ -46,7 +46,7 @@ void BM_HeadlessRun(benchmark::State& state) {
     state.counters["wall_per_cpu"] = cpu > 0 ? wall / cpu : 0;
     std::filesystem::remove_all(data);
 }
-// One run per process: the game's process-wide managers start once.
+// One run per repetition: each run composes the game anew, as a new process would.
 BENCHMARK(BM_HeadlessRun)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)

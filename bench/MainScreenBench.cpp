@@ -48,7 +48,10 @@ void MainScreenFrame_Baseline(benchmark::State& state) {
     engine::GameObject* root = bench_support::AddWidgetGrid(
         [&](engine::GameObject& o, int) { o.add_component<engine::Image>()->set_sprite(sprite); });
     runtime.step_frame();
-    for (auto _ : state) runtime.step_frame();
+    {
+        bench_support::CountedLoop counted(state);
+        for (auto _ : state) runtime.step_frame();
+    }
     engine::GameObject::destroy_immediate(root);
 }
 BENCHMARK(MainScreenFrame_Baseline)->Unit(benchmark::kMillisecond);
@@ -86,16 +89,19 @@ void MainScreenFrame(benchmark::State& state) {
     // Three seconds for the panel's opening, the farm's first growth and the guide to settle.
     renderer->set_draw_every_frame(true);
     for (int i = 0; i < 180; ++i) runtime.step_frame();
-    for (auto _ : state) runtime.step_frame();
+    {
+        bench_support::CountedLoop counted(state);
+        for (auto _ : state) runtime.step_frame();
+    }
     state.counters["drawn"] = static_cast<double>(renderer->drawn_frames());
     runtime.send_application_quit();
     composition.Undo();
     Tallowin::Game::TableModule::ClearReaders();
     std::filesystem::remove_all(data);
 }
-// One start per process, as in a real run: the game's process-wide managers start once.
+// One start per repetition: each composition starts the game anew, as a new process would.
 BENCHMARK(MainScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench_support::RunWithRatios(argc, argv, 3.0); }
+int main(int argc, char** argv) { return bench_support::RunWithRatios(argc, argv, 2.5); }

@@ -11,6 +11,10 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from farm_templates import at, rect, write_text  # noqa: E402  (the templates' rectangles and text writer)
+from main_templates import stretch, ui  # noqa: E402  (the UI nodes' helpers)
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 PANELS = "Resources/UI/Panels/CreditPanels_Blue/"
 ART = PANELS + "CreditTaskPanel/Art/"
@@ -99,29 +103,6 @@ def atlas():
     index = {"asset": "SpriteAtlas", "name": "CreditWorkAtlas", "image": "CreditWorkAtlas.svg",
              "pixelsPerUnit": 100, "sprites": sprites}
     return svg, index
-
-
-def rect(anchor_min, anchor_max, pos, size, pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def at(pos, size, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return rect(anchor, anchor, pos, size, pivot)
-
-
-def stretch(pad=(0, 0), pos=(0, 0)):
-    return rect((0, 0), (1, 1), pos, (-pad[0], -pad[1]))
-
-
-def ui(name, r, components=None, children=None, active=True):
-    n = {"name": name, "ui": True, "layer": 5, "rect": r}
-    if not active:
-        n["active"] = False
-    n["components"] = components or []
-    if children:
-        n["children"] = children
-    return n
 
 
 def image(sprite, raycast=False, color="#FFFFFF", **extra):
@@ -302,22 +283,16 @@ def work_panel():
               [window, pop])
 
 
-def write(path, content):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(content)
-
-
 def main():
     for name, svg in SVG.items():
-        write(os.path.join(ROOT, ART, name), svg + "\n")
+        write_text(os.path.join(ROOT, ART, name), svg + "\n")
     svg, index = atlas()
-    write(os.path.join(ROOT, "Resources/Atlas/CreditWorkAtlas.svg"), svg + "\n")
-    write(os.path.join(ROOT, "Resources/Atlas/CreditWorkAtlas.json"), json.dumps(index, indent=1) + "\n")
+    write_text(os.path.join(ROOT, "Resources/Atlas/CreditWorkAtlas.svg"), svg + "\n")
+    write_text(os.path.join(ROOT, "Resources/Atlas/CreditWorkAtlas.json"), json.dumps(index, indent=1) + "\n")
     for path, tree in (("CreditTaskPanel/CreditTaskPanel_Blue.json", task_panel()),
                        ("CreditAchievementPanel/CreditAchievementPanel.json", achievement_panel()),
                        ("CreditWorkPanel/CreditWorkPanel.json", work_panel())):
-        write(os.path.join(ROOT, PANELS, path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
+        write_text(os.path.join(ROOT, PANELS, path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
 
 
 if __name__ == "__main__":

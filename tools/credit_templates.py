@@ -10,6 +10,10 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from farm_templates import FULL, write_text  # noqa: E402  (the templates' one text writer)
+from farm_templates import at as rect, ui_node as ui  # noqa: E402  (their anchored rectangle and UI node)
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 ART_FOLDER = "Resources/UI/Panels/CreditPanels_Common/Art/"
 
@@ -78,23 +82,6 @@ ART = {
 </svg>""",
 }
 
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
-
-
-def rect(pos, size, anchor=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def ui(name, r, components=None, children=None, active=True):
-    n = {"name": name, "ui": True, "layer": 5, "rect": r}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def image(file, raycast=False, **extra):
@@ -207,17 +194,11 @@ PANELS["CreditPanels_Common/CreditServerConnectPanel/CreditServerConnectPanel.js
     ], dim="#00000000")
 
 
-def write(path, content):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(content)
-
-
 def main():
     for name, svg in ART.items():
-        write(os.path.join(ROOT, ART_FOLDER, name), svg + "\n")
+        write_text(os.path.join(ROOT, ART_FOLDER, name), svg + "\n")
     for path, tree in PANELS.items():
-        write(os.path.join(ROOT, "Resources/UI/Panels", path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
+        write_text(os.path.join(ROOT, "Resources/UI/Panels", path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,12 @@ def write(path, data):
         f.write("\n")
 
 
+def write_text(path, content):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(content)
+
+
 def node(name, position=None, components=None, children=None, active=True, tag=None, scale=None):
     n = {"name": name}
     if position is not None:
@@ -133,6 +139,26 @@ def farm_scene():
 def rect(anchor_min, anchor_max, pos, size, pivot=(0.5, 0.5)):
     return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+# A rectangle that fills its parent, and one pinned to a single anchor point.
+FULL = rect((0, 0), (1, 1), (0, 0), (0, 0))
+
+
+def at(pos, size, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return rect(anchor, anchor, pos, size, pivot)
+
+
+# A UI node that names its components only when it has some.
+def ui_node(name, r, components=None, children=None, active=True):
+    n = {"name": name, "ui": True, "layer": 5, "rect": r}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
 
 
 def ui(name, r, components=None, children=None, active=True):

@@ -11,6 +11,10 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from farm_templates import FULL, write_text  # noqa: E402  (the templates' one text writer)
+from farm_templates import at as rect, ui_node as ui  # noqa: E402  (their anchored rectangle and UI node)
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 PANELS = "Resources/UI/Panels/"
 COMMON = PANELS + "CreditPanels_Blue/Common/"
@@ -102,25 +106,8 @@ ART = {
 </svg>""",
 }
 
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
 BLUE = "#2563C9"
 BROWN = "#5A4632"
-
-
-def rect(pos, size, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def ui(name, r, components=None, children=None, active=True):
-    n = {"name": name, "ui": True, "layer": 5, "rect": r}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def image(path, raycast=False, **extra):
@@ -393,17 +380,11 @@ OUT["Ads/ADVideoPanel.json"] = panel("ADVideoPanel", {
 ])
 
 
-def write(path, content):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(content)
-
-
 def main():
     for path, svg in ART.items():
-        write(os.path.join(ROOT, path), svg + "\n")
+        write_text(os.path.join(ROOT, path), svg + "\n")
     for path, tree in OUT.items():
-        write(os.path.join(ROOT, PANELS, path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
+        write_text(os.path.join(ROOT, PANELS, path), json.dumps(tree, ensure_ascii=False, indent=1) + "\n")
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_art import atlas, svg  # noqa: E402  (the art's packer and SVG frame)
-from farm_templates import rect, write  # noqa: E402
+from farm_templates import rect, write, write_text  # noqa: E402
 from main_templates import image, outline, panel_image, put_on_main_root, stretch, text, ui  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
@@ -26,12 +26,6 @@ RED = "#E8312A"
 BOXES = 4
 # Where each box sits along the bar: the fill a box has reached when the next one counts.
 BOX_AT = [0.2, 0.45, 0.74, 1.0]
-
-
-def write_text(path, body):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(body)
 
 
 # ---------------------------------------------------------------- pictures

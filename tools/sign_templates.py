@@ -15,10 +15,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farm_art import atlas, svg  # noqa: E402  (the art's packer and SVG frame)
-from farm_templates import rect, write  # noqa: E402
+from farm_templates import rect, write, write_text  # noqa: E402
 from main_templates import (button_label, image, outline, panel_image, put_on_main_root, round_button, side,  # noqa: E402
                             stretch, text, ui)
-from online_templates import check, coin, write_text  # noqa: E402
+from online_templates import check, coin  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 RES = os.path.join(ROOT, "Resources")

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from farm_templates import rect, write  # noqa: E402  (the templates' one writer and rectangle)
+from farm_templates import rect, write, write_text  # noqa: E402  (the templates' writers and rectangle)
 from main_templates import image, outline, put_on_main_root, stretch, text, ui  # noqa: E402  (the UI nodes' helpers)
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
@@ -65,12 +65,6 @@ def pop_animator(path="Window"):
 
 def svg(w, h, body):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n'
-
-
-def write_text(path, content):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(content)
 
 
 def write_atlas(name, cell, sprites, extra=None):

@@ -11,6 +11,10 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from farm_templates import FULL  # noqa: E402
+from farm_templates import at as rect, ui_node as ui  # noqa: E402  (the templates' anchored rectangle and UI node)
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
 FOLDER = "Resources/UI/Panels/TipsPanel/"
 OUT = os.path.join(ROOT, FOLDER)
@@ -115,23 +119,6 @@ ART = {
 </svg>""",
 }
 
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
-
-
-def rect(pos, size, anchor=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def ui(name, r, components=None, children=None, active=True):
-    n = {"name": name, "ui": True, "layer": 5, "rect": r}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def image(file, raycast=False, **extra):

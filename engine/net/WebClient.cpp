@@ -220,6 +220,10 @@ bool perform(JobT& job, const std::atomic<bool>& abort_all, WebResponse& respons
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
     if (request.lenient_gzip)
         curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);  // unpacked below, when packed
+    else if (is_loopback_url(request.url))
+        // Packing costs more than it saves on this machine (brotli at its default quality took 80 ms for a
+        // 26 KB answer); a packed answer all the same is still unpacked.
+        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "identity");
     else
         curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // whatever the library can decode
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
@@ -305,8 +309,19 @@ bool perform(JobT& job, const std::atomic<bool>& abort_all, WebResponse& respons
 bool is_secure_or_loopback_url(std::string_view url) {
     std::string scheme = lower(url.substr(0, 8));
     if (scheme.rfind("https://", 0) == 0) return true;
-    if (scheme.rfind("http://", 0) != 0) return false;
-    std::string_view authority = url.substr(7);
+    return is_loopback_url(url);
+}
+
+bool is_loopback_url(std::string_view url) {
+    std::string scheme = lower(url.substr(0, 8));
+    std::size_t start = 0;
+    if (scheme.rfind("https://", 0) == 0)
+        start = 8;
+    else if (scheme.rfind("http://", 0) == 0)
+        start = 7;
+    else
+        return false;
+    std::string_view authority = url.substr(start);
     authority = authority.substr(0, authority.find_first_of("/?#"));
     if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
     std::string host;

@@ -60,6 +60,8 @@ struct WebRequest {
 
 // Whether a request with secure_only may go to this address.
 bool is_secure_or_loopback_url(std::string_view url);
+// Whether an http or https URL names this machine (127.0.0.1, localhost, [::1]).
+bool is_loopback_url(std::string_view url);
 
 struct WebResponse {
     long status = 0;  // HTTP status; 0 when no reply arrived

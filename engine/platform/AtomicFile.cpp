@@ -26,16 +26,6 @@ FileWriteResult failure(std::string text, int code = 0) { return {false, std::mo
 
 constexpr std::string_view kTempMark = ".tmp-";
 
-// Unique within the process and across processes sharing the folder:
-// ".<name>.tmp-<pid>-<n>".
-std::filesystem::path temp_path_for(const std::filesystem::path& target) {
-    static std::atomic<std::uint64_t> counter{0};
-    std::string name(1, '.');
-    name.append(target.filename().string()).append(kTempMark).append(std::to_string(::getpid())).append("-");
-    name.append(std::to_string(counter.fetch_add(1, std::memory_order_relaxed)));
-    return target.parent_path() / name;
-}
-
 bool write_all(int fd, const char* data, std::size_t size, int& error) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -99,6 +89,15 @@ std::vector<unsigned long long> stamp_key(std::string_view text) {
 
 }  // namespace
 
+// ".<name>.tmp-<pid>-<n>".
+std::filesystem::path AtomicFile::temporary_beside(const std::filesystem::path& target) {
+    static std::atomic<std::uint64_t> counter{0};
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(kTempMark).append(std::to_string(::getpid())).append("-");
+    name.append(std::to_string(counter.fetch_add(1, std::memory_order_relaxed)));
+    return target.parent_path() / name;
+}
+
 FileWriteResult AtomicFile::write(const std::filesystem::path& path, std::string_view bytes) {
     if (path.empty() || !path.has_filename()) return failure("cannot write to '" + path.string() + "': no file name");
 
@@ -111,7 +110,7 @@ FileWriteResult AtomicFile::write(const std::filesystem::path& path, std::string
         mode = existing.st_mode & 07777;
     }
 
-    const std::filesystem::path temp = temp_path_for(path);
+    const std::filesystem::path temp = temporary_beside(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
         const int code = errno;

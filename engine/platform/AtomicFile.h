@@ -42,6 +42,10 @@ public:
     static std::filesystem::path set_aside(const std::filesystem::path& path, std::string_view tag, std::int64_t utc_ms,
                                            std::size_t keep, std::string& error);
 
+    // A temporary name beside target, unique within the process and across
+    // processes sharing the folder, which remove_stale_temporaries knows.
+    static std::filesystem::path temporary_beside(const std::filesystem::path& target);
+
     // Removes temporary files that writes of this program killed mid-way left
     // in folder: ours, of processes that no longer run. Answers how many went.
     static int remove_stale_temporaries(const std::filesystem::path& folder);

@@ -96,6 +96,19 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// The smallest rectangle around the x and y of some points (one at least).
+template <typename Points>
+constexpr Rect bounds_of(const Points& points) {
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (const auto& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 // A 2D affine transform (rotation about z, scale, translation); z is carried additively.
 struct Affine2D {
     // | a c tx |

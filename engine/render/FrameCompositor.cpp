@@ -59,6 +59,43 @@ FrameCompositor::~FrameCompositor() {
     if (m_target) pixman_image_unref(m_target);
 }
 
+FrameCompositor::Layer::Layer(const PixelRect& rect) : m_rect(rect) {
+    // Pixman clears the pixels it allocates.
+    if (!rect.empty()) m_image = pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.w, rect.h, nullptr, 0);
+}
+
+FrameCompositor::Layer::~Layer() {
+    if (m_image) pixman_image_unref(m_image);
+}
+
+void FrameCompositor::begin_layer(std::shared_ptr<Layer> layer) {
+    m_layer = layer && layer->valid() ? std::move(layer) : nullptr;
+    m_layer_spilled = false;
+}
+
+bool FrameCompositor::end_layer() {
+    const bool whole = m_layer && !m_layer_spilled;
+    m_layer.reset();
+    m_layer_spilled = false;
+    return whole;
+}
+
+void FrameCompositor::draw_layer(const Layer& layer, const PixelRect& clip) {
+    if (!layer.valid()) return;
+    const PixelRect cut = drawn_part(layer.rect(), clip);
+    if (cut.empty()) return;
+    pixman_image_composite32(PIXMAN_OP_OVER, layer.m_image, nullptr, target(), cut.x - layer.rect().x,
+                             cut.y - layer.rect().y, 0, 0, target_x(cut.x), target_y(cut.y), cut.w, cut.h);
+}
+
+PixelRect FrameCompositor::drawn_part(const PixelRect& dest, const PixelRect& clip) {
+    const PixelRect cut = intersect(intersect(dest, clip), m_bounds);
+    if (!m_layer || cut.empty()) return cut;
+    const PixelRect inside = intersect(cut, m_layer->m_rect);
+    if (!(inside == cut)) m_layer_spilled = true;
+    return inside;
+}
+
 void FrameCompositor::release_source(Source& source) {
     if (source.image) pixman_image_unref(source.image);
     delete[] source.pixels;
@@ -126,7 +163,7 @@ void FrameCompositor::draw(const Texture& texture, PixelRect src, const PixelRec
     if (alpha == 0 || dest.empty()) return;
     src = intersect(src, PixelRect{0, 0, texture.width(), texture.height()});
     if (src.empty()) return;
-    const PixelRect cut = intersect(intersect(dest, clip), m_bounds);
+    const PixelRect cut = drawn_part(dest, clip);
     if (cut.empty()) return;
     const std::uint32_t rgb = (std::uint32_t{tint[0]} << 16) | (std::uint32_t{tint[1]} << 8) | tint[2];
     Source* s = source(texture, rgb);
@@ -134,8 +171,8 @@ void FrameCompositor::draw(const Texture& texture, PixelRect src, const PixelRec
     pixman_image* mask = alpha_mask(alpha);
     const pixman_op_t op = s->opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
     if (src.w == dest.w && src.h == dest.h && !flip_x && !flip_y) {
-        pixman_image_composite32(op, s->image, mask, m_target, src.x + cut.x - dest.x, src.y + cut.y - dest.y, 0, 0,
-                                 cut.x, cut.y, cut.w, cut.h);
+        pixman_image_composite32(op, s->image, mask, target(), src.x + cut.x - dest.x, src.y + cut.y - dest.y, 0, 0,
+                                 target_x(cut.x), target_y(cut.y), cut.w, cut.h);
         return;
     }
     const ScaledKey key{texture.id(), rgb, s->revision, src, dest.w, dest.h, (flip_x ? 1 : 0) | (flip_y ? 2 : 0)};
@@ -155,14 +192,14 @@ void FrameCompositor::draw(const Texture& texture, PixelRect src, const PixelRec
         }
     }
     if (scaled.image) {
-        pixman_image_composite32(op, scaled.image, mask, m_target, cut.x - dest.x, cut.y - dest.y, 0, 0, cut.x, cut.y,
-                                 cut.w, cut.h);
+        pixman_image_composite32(op, scaled.image, mask, target(), cut.x - dest.x, cut.y - dest.y, 0, 0,
+                                 target_x(cut.x), target_y(cut.y), cut.w, cut.h);
         return;
     }
     pixman_image* view = scaled_view(*s, src, dest.w, dest.h, flip_x, flip_y);
     if (!view) return;
-    pixman_image_composite32(op, view, mask, m_target, cut.x - dest.x, cut.y - dest.y, 0, 0, cut.x, cut.y, cut.w,
-                             cut.h);
+    pixman_image_composite32(op, view, mask, target(), cut.x - dest.x, cut.y - dest.y, 0, 0, target_x(cut.x),
+                             target_y(cut.y), cut.w, cut.h);
     pixman_image_unref(view);
 }
 
@@ -184,7 +221,7 @@ void FrameCompositor::draw_mask(const std::uint8_t* coverage, int width, int hei
                                 const std::uint8_t (&rgba)[4], const PixelRect& clip) {
     if (!coverage || rgba[3] == 0) return;
     const PixelRect dest{x, y, width, height};
-    const PixelRect cut = intersect(intersect(dest, clip), m_bounds);
+    const PixelRect cut = drawn_part(dest, clip);
     if (cut.empty()) return;
     pixman_image* colour = solid(rgba);
     pixman_image* mask = pixman_image_create_bits(
@@ -193,21 +230,23 @@ void FrameCompositor::draw_mask(const std::uint8_t* coverage, int width, int hei
         if (mask) pixman_image_unref(mask);
         return;
     }
-    pixman_image_composite32(PIXMAN_OP_OVER, colour, mask, m_target, 0, 0, cut.x - x, cut.y - y, cut.x, cut.y, cut.w,
-                             cut.h);
+    pixman_image_composite32(PIXMAN_OP_OVER, colour, mask, target(), 0, 0, cut.x - x, cut.y - y, target_x(cut.x),
+                             target_y(cut.y), cut.w, cut.h);
     pixman_image_unref(mask);
 }
 
 void FrameCompositor::fill(const PixelRect& rect, const std::uint8_t (&rgba)[4], const PixelRect& clip) {
-    const PixelRect cut = intersect(intersect(rect, clip), m_bounds);
-    if (cut.empty() || rgba[3] == 0) return;
+    if (rgba[3] == 0) return;
+    const PixelRect cut = drawn_part(rect, clip);
+    if (cut.empty()) return;
     const unsigned a = rgba[3];
     auto premultiplied = [a](std::uint8_t c) { return static_cast<std::uint16_t>(c * a / 255 * 257); };
     const pixman_color_t color{premultiplied(rgba[0]), premultiplied(rgba[1]), premultiplied(rgba[2]),
                                static_cast<std::uint16_t>(a * 257)};
-    const pixman_rectangle16_t box{static_cast<std::int16_t>(cut.x), static_cast<std::int16_t>(cut.y),
-                                   static_cast<std::uint16_t>(cut.w), static_cast<std::uint16_t>(cut.h)};
-    pixman_image_fill_rectangles(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, m_target, &color, 1, &box);
+    const pixman_rectangle16_t box{static_cast<std::int16_t>(target_x(cut.x)),
+                                   static_cast<std::int16_t>(target_y(cut.y)), static_cast<std::uint16_t>(cut.w),
+                                   static_cast<std::uint16_t>(cut.h)};
+    pixman_image_fill_rectangles(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target(), &color, 1, &box);
 }
 
 void FrameCompositor::end_frame() {

@@ -5,7 +5,8 @@
 // before any pixel is touched. An image drawn at another size than its own
 // is scaled (bilinear) as it is drawn the first time; from its second draw
 // at that size on, a copy scaled once is kept and drawn unscaled, until it
-// has not been drawn for a second of frames.
+// has not been drawn for a second of frames. A layer keeps pixels drawn
+// once (a graphic with its outline) to be drawn again in one go.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -44,6 +45,30 @@ public:
                    const std::uint8_t (&rgba)[4], const PixelRect& clip);
     // A colour (not premultiplied, 0-255) blended over rect, inside clip.
     void fill(const PixelRect& rect, const std::uint8_t (&rgba)[4], const PixelRect& clip);
+
+    // Pixels drawn once into a transparent picture of a rectangle of the
+    // frame, to be drawn again in one composite.
+    class Layer {
+    public:
+        explicit Layer(const PixelRect& rect);
+        ~Layer();
+        Layer(const Layer&) = delete;
+        Layer& operator=(const Layer&) = delete;
+        const PixelRect& rect() const { return m_rect; }
+        bool valid() const { return m_image != nullptr; }
+
+    private:
+        friend class FrameCompositor;
+        PixelRect m_rect;
+        pixman_image* m_image = nullptr;  // premultiplied a8r8g8b8, transparent at first
+    };
+    // Until end_layer, drawing goes into the layer instead of the frame (in
+    // the frame's coordinates). False from end_layer when some of it fell
+    // outside the layer's rectangle and was lost.
+    void begin_layer(std::shared_ptr<Layer> layer);
+    bool end_layer();
+    // The layer's pixels blended over the frame at its rectangle, inside clip.
+    void draw_layer(const Layer& layer, const PixelRect& clip);
     // Once a frame: drops the scaled copies not drawn lately and the images of textures gone.
     void end_frame();
 
@@ -93,9 +118,16 @@ private:
     pixman_image* scaled_view(const Source& source, const PixelRect& src, int width, int height, bool flip_x,
                               bool flip_y);
     void release_source(Source& source);
+    // The part of dest that is drawn: inside clip and the frame, and inside the layer drawn into.
+    PixelRect drawn_part(const PixelRect& dest, const PixelRect& clip);
+    pixman_image* target() const { return m_layer ? m_layer->m_image : m_target; }
+    int target_x(int x) const { return m_layer ? x - m_layer->m_rect.x : x; }
+    int target_y(int y) const { return m_layer ? y - m_layer->m_rect.y : y; }
 
     pixman_image* m_target = nullptr;
     PixelRect m_bounds;
+    std::shared_ptr<Layer> m_layer;  // drawn into instead of the frame
+    bool m_layer_spilled = false;
     std::unordered_map<SourceKey, Source, SourceKeyHash> m_sources;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> m_scaled;
     std::size_t m_scaled_bytes = 0;

@@ -12,6 +12,7 @@
 #include <SDL2/SDL_image.h>
 #include <zlib.h>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogSink.h"
 #include "engine/render/Texture.h"
 
@@ -141,8 +142,9 @@ std::vector<std::uint8_t> encode_png(std::span<const std::uint8_t> rgba, int wid
 }
 
 bool write_file_whole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    // Of this writer only: two writers of one file (two screenshots of one
+    // name) each rename a whole file over it, and the later one stands.
+    const std::filesystem::path temporary = AtomicFile::temporary_beside(path);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

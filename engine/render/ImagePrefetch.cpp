@@ -10,7 +10,6 @@
 #include <deque>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -25,20 +24,24 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/text/Case.h"
 
 namespace engine::image_prefetch {
 namespace {
 
-constexpr char kMagic[8] = {'T', 'W', 'A', 'R', 'T', '1', 0, 0};
+// The pixels follow as a raw deflate stream: its own structure and its exact
+// length are the check that a file reads back whole, with no checksum to
+// compute over every byte at each start.
+constexpr char kMagic[8] = {'T', 'W', 'A', 'R', 'T', '2', 0, 0};
+// In the cache folder: the art the last start showed first, in that order.
+constexpr const char* kShownFirst = "shown_first.txt";
 constexpr std::uint32_t kMaxSide = 16384;
 
 std::optional<std::vector<std::uint8_t>> read_all(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    std::optional<std::string> bytes = AtomicFile::read(path);
+    if (!bytes || bytes->size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -58,11 +61,17 @@ SDL_Surface* read_cached(const std::filesystem::path& file) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
-    uLongf size = static_cast<uLongf>(w) * h * 4;
-    const bool whole = surface->pitch == static_cast<int>(w * 4) &&
-                       uncompress(static_cast<Bytef*>(surface->pixels), &size, bytes->data() + 16,
-                                  static_cast<uLong>(bytes->size() - 16)) == Z_OK &&
-                       size == static_cast<uLongf>(w) * h * 4;
+    const std::size_t size = static_cast<std::size_t>(w) * h * 4;
+    bool whole = false;
+    z_stream z{};
+    if (surface->pitch == static_cast<int>(w * 4) && inflateInit2(&z, -MAX_WBITS) == Z_OK) {
+        z.next_in = const_cast<Bytef*>(bytes->data() + 16);
+        z.avail_in = static_cast<uInt>(bytes->size() - 16);
+        z.next_out = static_cast<Bytef*>(surface->pixels);
+        z.avail_out = static_cast<uInt>(size);
+        whole = inflate(&z, Z_FINISH) == Z_STREAM_END && z.total_out == size && z.avail_in == 0;
+        inflateEnd(&z);
+    }
     if (!whole) {
         SDL_FreeSurface(surface);
         return nullptr;
@@ -71,16 +80,7 @@ SDL_Surface* read_cached(const std::filesystem::path& file) {
 }
 
 // Written beside its name and renamed, so a reader never sees half a file.
-void write_cached(const std::filesystem::path& file, SDL_Surface* rgba) {
-    if (rgba->pitch != rgba->w * 4) return;
-    std::vector<std::uint8_t> out(kMagic, kMagic + 8);
-    put_u32(out, static_cast<std::uint32_t>(rgba->w));
-    put_u32(out, static_cast<std::uint32_t>(rgba->h));
-    const uLong raw = static_cast<uLong>(rgba->w) * rgba->h * 4;
-    uLongf packed = compressBound(raw);
-    out.resize(16 + packed);
-    if (compress2(out.data() + 16, &packed, static_cast<const Bytef*>(rgba->pixels), raw, 1) != Z_OK) return;
-    out.resize(16 + packed);
+void write_whole(const std::filesystem::path& file, const void* data, std::size_t size) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::filesystem::path temporary = file;
@@ -89,7 +89,7 @@ void write_cached(const std::filesystem::path& file, SDL_Surface* rgba) {
                  std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));
     {
         std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+        stream.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
         if (!stream) {
             stream.close();
             std::filesystem::remove(temporary, ec);
@@ -98,6 +98,26 @@ void write_cached(const std::filesystem::path& file, SDL_Surface* rgba) {
     }
     std::filesystem::rename(temporary, file, ec);
     if (ec) std::filesystem::remove(temporary, ec);
+}
+
+void write_cached(const std::filesystem::path& file, SDL_Surface* rgba) {
+    if (rgba->pitch != rgba->w * 4) return;
+    std::vector<std::uint8_t> out(kMagic, kMagic + 8);
+    put_u32(out, static_cast<std::uint32_t>(rgba->w));
+    put_u32(out, static_cast<std::uint32_t>(rgba->h));
+    const uLong raw = static_cast<uLong>(rgba->w) * rgba->h * 4;
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    out.resize(16 + deflateBound(&z, raw));
+    z.next_in = static_cast<Bytef*>(rgba->pixels);
+    z.avail_in = static_cast<uInt>(raw);
+    z.next_out = out.data() + 16;
+    z.avail_out = static_cast<uInt>(out.size() - 16);
+    const bool packed = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    out.resize(16 + z.total_out);
+    deflateEnd(&z);
+    if (!packed) return;
+    write_whole(file, out.data(), out.size());
 }
 
 // The file's content as the cache names it: the hash and size of its bytes.
@@ -118,7 +138,8 @@ SDL_Surface* decode(const std::vector<std::uint8_t>& bytes, bool svg, const std:
                     const std::filesystem::path& cache) {
     if (bytes.empty()) return nullptr;
     const bool cached = svg && !cache.empty();
-    const std::filesystem::path file = cached ? cache / (content + ".art") : std::filesystem::path();
+    // ".art" files of the format before this one are left to programs that still read them.
+    const std::filesystem::path file = cached ? cache / (content + ".art2") : std::filesystem::path();
     if (cached)
         if (SDL_Surface* surface = read_cached(file)) return surface;
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
@@ -131,11 +152,19 @@ SDL_Surface* decode(const std::vector<std::uint8_t>& bytes, bool svg, const std:
     return rgba;
 }
 
+std::vector<std::string> read_lines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 class Prefetch {
 public:
     ~Prefetch() { stop(); }
 
-    void start(const std::filesystem::path& folder, const std::filesystem::path& cache) {
+    void start(const std::filesystem::path& folder, const std::filesystem::path& cache, std::size_t ahead_bytes) {
         std::error_code ec;
         std::vector<std::pair<std::uintmax_t, std::string>> found;
         for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -144,22 +173,39 @@ public:
             if (ext == ".svg" || ext == ".png")
                 found.emplace_back(it->file_size(ec), it->path().lexically_normal().string());
         }
-        // Large files first: they take longest, and full-screen art is wanted early.
+        // Without a list of what the last start showed: large files first, they take longest.
         std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        const std::vector<std::string> shown =
+            cache.empty() ? std::vector<std::string>() : read_lines(cache / kShownFirst);
         std::lock_guard lock(m_mutex);
         if (!m_folders.insert(folder.lexically_normal().string()).second) return;
         m_stopping = false;
         m_cache = cache;
+        m_budget = ahead_bytes;
+        std::vector<std::string> added;
         for (auto& [size, key] : found) {
             if (m_entries.contains(key)) continue;
             std::optional<std::vector<std::uint8_t>> bytes = read_all(key);
-            if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT32_MAX)) continue;
+            if (!bytes || bytes->empty()) continue;
             Entry entry;
             entry.content = content_key(*bytes);
             entry.bytes = std::move(*bytes);
             m_by_content.try_emplace(entry.content, key);
             m_entries.emplace(key, std::move(entry));
-            m_queue.push_back(key);
+            added.push_back(key);
+        }
+        // Decoded ahead: what the last start showed first, in its order; the rest waits until asked for.
+        if (shown.empty()) {
+            m_queue.insert(m_queue.end(), added.begin(), added.end());
+        } else {
+            for (const std::string& content : shown)
+                if (auto it = m_by_content.find(content); it != m_by_content.end()) {
+                    Entry& entry = m_entries.at(it->second);
+                    if (entry.state == State::Queued && !entry.listed) {
+                        entry.listed = true;
+                        m_queue.push_back(it->second);
+                    }
+                }
         }
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         const std::size_t threads = std::min<std::size_t>(3, cores - 1);
@@ -182,11 +228,18 @@ public:
         for (std::thread& t : m_threads) t.join();
         m_threads.clear();
         std::lock_guard lock(m_mutex);
+        if (m_shown_dirty) write_shown(nullptr);  // the threads are gone
         for (auto& [key, entry] : m_entries)
             if (entry.surface) SDL_FreeSurface(entry.surface);
         m_entries.clear();
         m_by_content.clear();
         m_folders.clear();
+        m_shown.clear();
+        m_shown_set.clear();
+        m_shown_bytes = 0;
+        m_shown_dirty = false;
+        m_ahead_used = 0;
+        m_ahead_busy = false;
         m_done.notify_all();  // a taker still waiting decodes for itself
     }
 
@@ -196,14 +249,15 @@ public:
         if (queued) *queued = it != m_entries.end();
         if (it == m_entries.end()) return nullptr;
         if (it->second.state == State::Queued) {
-            auto at = std::find(m_queue.begin(), m_queue.end(), key);
-            if (at == m_queue.end()) {  // stopped: nothing will decode it
+            if (m_stopping) {  // nothing will decode it
                 forget(it);
                 return nullptr;
             }
-            m_queue.erase(at);
+            // Asked for: decoded next, whatever the budget.
+            if (auto at = std::find(m_queue.begin(), m_queue.end(), key); at != m_queue.end()) m_queue.erase(at);
             m_queue.push_front(key);
-            m_wake.notify_one();
+            it->second.wanted = true;
+            m_wake.notify_all();
         }
         m_done.wait(lock, [&] {
             auto found = m_entries.find(key);
@@ -212,6 +266,7 @@ public:
         it = m_entries.find(key);
         if (it == m_entries.end()) return nullptr;
         SDL_Surface* surface = it->second.surface;
+        if (surface) note_shown(it->second.content, static_cast<std::size_t>(surface->w) * surface->h * 4);
         forget(it);
         return surface;
     }
@@ -233,6 +288,18 @@ public:
         return static_cast<int>(m_entries.size());
     }
 
+    int decoded() {
+        std::lock_guard lock(m_mutex);
+        return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
+                                              [](const auto& e) { return e.second.state != State::Queued; }));
+    }
+
+    bool decoded(const std::string& key) {
+        std::lock_guard lock(m_mutex);
+        auto it = m_entries.find(key);
+        return it != m_entries.end() && it->second.state != State::Queued;
+    }
+
     std::filesystem::path cache() {
         std::lock_guard lock(m_mutex);
         return m_cache;
@@ -245,6 +312,8 @@ private:
         std::string content;
         std::vector<std::uint8_t> bytes;  // until decoded
         SDL_Surface* surface = nullptr;
+        bool wanted = false;  // asked for: decoded before anything ahead
+        bool listed = false;  // in the queue from the list of what was shown
     };
 
     void forget(std::unordered_map<std::string, Entry>::iterator it) {
@@ -253,22 +322,71 @@ private:
         m_entries.erase(it);
     }
 
+    // Art shown, in its order, until it fills the budget: the next start decodes it ahead.
+    void note_shown(const std::string& content, std::size_t bytes) {
+        if (m_cache.empty() || m_shown_bytes + bytes > m_budget || !m_shown_set.insert(content).second) return;
+        m_shown.push_back(content);
+        m_shown_bytes += bytes;
+        m_shown_dirty = true;
+        m_wake.notify_one();
+    }
+
+    // Writes the list of what was shown, with m_mutex held (released while writing when given).
+    void write_shown(std::unique_lock<std::mutex>* release) {
+        m_shown_dirty = false;
+        std::string text;
+        for (const std::string& content : m_shown) text += content + "\n";
+        const std::filesystem::path file = m_cache / kShownFirst;
+        if (release) release->unlock();
+        write_whole(file, text.data(), text.size());
+        if (release) release->lock();
+    }
+
+    // Whether the front of the queue is to be decoded now: asked for, or ahead while the budget lasts.
+    bool front_due() {
+        while (!m_queue.empty()) {
+            auto it = m_entries.find(m_queue.front());
+            if (it != m_entries.end() && it->second.state == State::Queued)
+                return it->second.wanted || (!m_ahead_busy && m_ahead_used < m_budget);
+            m_queue.pop_front();  // taken or started meanwhile
+        }
+        return false;
+    }
+
+    bool has_work() { return m_shown_dirty || front_due(); }
+
     void work() {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            m_wake.wait(lock, [this] { return m_stopping || has_work(); });
             if (m_stopping) return;
+            if (!front_due()) {
+                // Idle: the list of what was shown goes to the cache folder, off the main thread.
+                lock.unlock();
+                std::lock_guard writing(m_list_mutex);
+                lock.lock();
+                if (m_shown_dirty) write_shown(&lock);
+                continue;
+            }
             const std::string key = std::move(m_queue.front());
             m_queue.pop_front();
-            Entry& started = m_entries[key];
+            Entry& started = m_entries.at(key);
             started.state = State::Decoding;
+            const bool ahead = !started.wanted;
+            if (ahead) m_ahead_busy = true;
             const std::vector<std::uint8_t> bytes = std::move(started.bytes);
             const std::string content = started.content;
             const std::filesystem::path cache = m_cache;
             lock.unlock();
             SDL_Surface* surface = decode(bytes, is_svg(key), content, cache);
             lock.lock();
-            Entry& entry = m_entries[key];
+            if (ahead) {
+                if (surface) m_ahead_used += static_cast<std::size_t>(surface->w) * surface->h * 4;
+                m_ahead_busy = false;
+                m_wake.notify_all();
+            }
+            // Only a stop takes entries that are being decoded, and it waits for this thread first.
+            Entry& entry = m_entries.at(key);
             entry.state = State::Done;
             entry.surface = surface;
             m_done.notify_all();
@@ -276,6 +394,7 @@ private:
     }
 
     std::mutex m_mutex;
+    std::mutex m_list_mutex;  // one writer of the list at a time, taken before m_mutex
     std::condition_variable m_wake;
     std::condition_variable m_done;
     std::deque<std::string> m_queue;
@@ -284,6 +403,13 @@ private:
     std::set<std::string> m_folders;
     std::filesystem::path m_cache;
     std::vector<std::thread> m_threads;
+    std::size_t m_budget = kAheadBytes;
+    std::size_t m_ahead_used = 0;  // bytes decoded ahead of being asked for
+    bool m_ahead_busy = false;     // one thread decodes ahead at a time, so the budget is known before the next
+    std::vector<std::string> m_shown;
+    std::set<std::string> m_shown_set;
+    std::size_t m_shown_bytes = 0;
+    bool m_shown_dirty = false;
     bool m_stopping = false;
 };
 
@@ -294,7 +420,9 @@ Prefetch& prefetch() {
 
 }  // namespace
 
-void start(const std::filesystem::path& folder, const std::filesystem::path& cache) { prefetch().start(folder, cache); }
+void start(const std::filesystem::path& folder, const std::filesystem::path& cache, std::size_t ahead_bytes) {
+    prefetch().start(folder, cache, ahead_bytes);
+}
 void stop() { prefetch().stop(); }
 
 std::filesystem::path default_cache_folder() {
@@ -308,6 +436,8 @@ std::filesystem::path default_cache_folder() {
 SDL_Surface* take(const std::string& key, bool* queued) { return prefetch().take(key, queued); }
 SDL_Surface* take_content(std::span<const std::uint8_t> bytes) { return prefetch().take_content(bytes); }
 int waiting() { return prefetch().waiting(); }
+int decoded() { return prefetch().decoded(); }
+bool decoded(const std::string& key) { return prefetch().decoded(key); }
 
 SDL_Surface* decode_file(const std::string& key) {
     const std::filesystem::path cache = prefetch().cache();

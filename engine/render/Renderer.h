@@ -20,6 +20,12 @@ class Runtime;
 class Sprite;
 class Texture;
 
+// Pixels a backend drew once and keeps, to draw them again in one go (see Renderer::begin_picture).
+class RenderPicture {
+public:
+    virtual ~RenderPicture() = default;
+};
+
 enum class Flip { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
 inline Flip operator^(Flip a, Flip b) { return static_cast<Flip>(static_cast<int>(a) ^ static_cast<int>(b)); }
@@ -84,6 +90,16 @@ public:
     // Limits drawing to a rectangle of pixels (none: the whole target). True
     // when the backend clips; false tells the caller to cut shapes itself.
     virtual bool set_clip(std::optional<Rect> /*pixels*/) { return false; }
+
+    // Drawing that goes, until end_picture, into a new transparent picture of
+    // a rectangle of pixels (whole ones) instead of the frame. Null where the
+    // backend keeps no pictures: drawing then goes on into the frame.
+    virtual std::shared_ptr<RenderPicture> begin_picture(const Rect& /*pixels*/) { return nullptr; }
+    // True when all that was drawn since begin_picture is in the picture;
+    // false when some of it could not go there (the picture is then no use).
+    virtual bool end_picture() { return false; }
+    // A picture drawn again at the place it was made for, inside the clip.
+    virtual void draw_picture(const RenderPicture& /*picture*/) {}
 
     // Text, UTF-8, size in pixels. A multi-line text ("\n") aligns each line
     // about position.x: its left end, centre or right end; position.y is the top.

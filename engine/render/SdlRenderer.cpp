@@ -98,6 +98,7 @@ SdlRenderer::~SdlRenderer() {
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     m_compositor.reset();
     if (m_surface && !m_target_texture) SDL_FreeSurface(m_surface);
+    std::free(m_pixels);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -162,7 +163,12 @@ bool SdlRenderer::video_available(std::string* reason) {
 
 bool SdlRenderer::init_headless(const RendererOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, kTargetFormat);
+    // Zeroed pages from the system stay unused until a frame is drawn: a run that never draws
+    // (nobody asks for a picture) keeps its frame out of memory.
+    m_pixels = static_cast<std::uint32_t*>(std::calloc(static_cast<std::size_t>(m_width) * m_height, 4));
+    m_surface = m_pixels ? SDL_CreateRGBSurfaceWithFormatFrom(m_pixels, m_width, m_height, 32, m_width * 4,
+                                                              kTargetFormat)
+                         : nullptr;
     if (!m_surface) {
         log_error("Cannot create the frame surface");
         return false;
@@ -234,11 +240,22 @@ void SdlRenderer::skip_frame() {
 void SdlRenderer::begin_frame(Color clear) {
     m_frame_skipped = false;
     if (m_target) SDL_SetRenderTarget(m_renderer, m_target);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    set_draw_color(m_renderer, clear);
-    SDL_RenderClear(m_renderer);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_in_frame = true;
+    m_clear = clear;
+    m_clear_pending = true;
+    // In memory the clear waits for the first drawing: an opaque image over the whole frame makes it unneeded.
+    if (!m_compositor) settle_clear(false);
+}
+
+void SdlRenderer::settle_clear(bool covered) {
+    if (!m_clear_pending) return;
+    m_clear_pending = false;
+    if (covered) return;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    set_draw_color(m_renderer, m_clear);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 bool SdlRenderer::set_clip(std::optional<Rect> pixels) {
@@ -256,9 +273,59 @@ bool SdlRenderer::set_clip(std::optional<Rect> pixels) {
     return true;
 }
 
+namespace {
+
+class MemoryPicture final : public RenderPicture {
+public:
+    explicit MemoryPicture(const PixelRect& rect, const void* renderer)
+        : layer(std::make_shared<FrameCompositor::Layer>(rect)), owner(renderer) {}
+    std::shared_ptr<FrameCompositor::Layer> layer;
+    const void* owner;  // the renderer that drew it
+};
+
+}  // namespace
+
+std::shared_ptr<RenderPicture> SdlRenderer::begin_picture(const Rect& pixels) {
+    if (!m_compositor || !m_in_frame || m_in_picture) return nullptr;
+    const int x0 = static_cast<int>(std::floor(pixels.x)), y0 = static_cast<int>(std::floor(pixels.y));
+    const int x1 = static_cast<int>(std::ceil(pixels.x + pixels.width)),
+              y1 = static_cast<int>(std::ceil(pixels.y + pixels.height));
+    if (x1 <= x0 || y1 <= y0 || x1 - x0 > kMaxSide || y1 - y0 > kMaxSide) return nullptr;
+    auto picture = std::make_shared<MemoryPicture>(PixelRect{x0, y0, x1 - x0, y1 - y0}, this);
+    if (!picture->layer->valid()) return nullptr;
+    SDL_RenderFlush(m_renderer);
+    m_compositor->begin_layer(picture->layer);
+    m_in_picture = true;
+    m_picture_spoilt = false;
+    return picture;
+}
+
+bool SdlRenderer::end_picture() {
+    if (!m_in_picture) return false;
+    m_in_picture = false;
+    const bool whole = m_compositor->end_layer();
+    return whole && !m_picture_spoilt;
+}
+
+void SdlRenderer::draw_picture(const RenderPicture& picture) {
+    const auto* memory = dynamic_cast<const MemoryPicture*>(&picture);
+    if (!memory || memory->owner != this || !m_compositor || m_in_picture) return;
+    settle_clear(false);
+    SDL_RenderFlush(m_renderer);
+    m_compositor->draw_layer(*memory->layer, current_clip());
+}
+
+bool SdlRenderer::spoils_picture() {
+    if (!m_in_picture) return false;
+    m_picture_spoilt = true;
+    return true;
+}
+
 void SdlRenderer::end_frame() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (m_in_picture) end_picture();
     if (!m_in_frame) return;
+    settle_clear(false);
     m_in_frame = false;
     m_has_frame = true;
     ++m_frames;
@@ -323,6 +390,7 @@ bool SdlRenderer::save_png(const std::filesystem::path& path) {
 
 void SdlRenderer::fill_rect(const Rect& rect, Color color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
+    settle_clear(false);
     if (m_compositor) {
         // Queued drawing goes first, so the order of operations holds.
         SDL_RenderFlush(m_renderer);
@@ -351,7 +419,8 @@ PixelRect SdlRenderer::current_clip() const {
 }
 
 void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
-    if (color.a <= 0) return;
+    if (color.a <= 0 || spoils_picture()) return;
+    settle_clear(false);
     const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, c, SDL_FPoint{0, 0}};
@@ -361,7 +430,8 @@ void SdlRenderer::fill_quad(const std::array<Vec2, 4>& corners, Color color) {
 
 void SdlRenderer::draw_geometry(const Texture* texture, const std::vector<GeometryVertex>& vertices,
                                 const std::vector<int>& indices) {
-    if (vertices.empty() || indices.size() < 3) return;
+    if (vertices.empty() || indices.size() < 3 || spoils_picture()) return;
+    settle_clear(false);
     SDL_Texture* sdl_texture = texture ? upload(*texture) : nullptr;
     if (sdl_texture) {
         set_tint(sdl_texture, Color::white());
@@ -393,6 +463,8 @@ void SdlRenderer::draw_glyph_quad(char32_t code, int size, GlyphStyle style,
         Renderer::draw_glyph_quad(code, size, style, cell);
         return;
     }
+    if (spoils_picture()) return;
+    settle_clear(false);
     const FontCache::Glyph* glyph = m_fonts->glyph(code, size, style);
     if (!glyph || !glyph->texture || glyph->advance <= 0) return;
     // The glyph's box inside the cell, as fractions of the cell, mapped bilinearly onto its corners.
@@ -458,6 +530,8 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
                                Flip flip, std::string_view name) {
     if (dest.width <= 0 || dest.height <= 0) return;
     if (!texture) {
+        if (spoils_picture()) return;
+        settle_clear(false);
         draw_placeholder(dest, name);
         return;
     }
@@ -466,14 +540,22 @@ void SdlRenderer::draw_texture(const Texture* texture, const Rect& src, const Re
     // Upright: drawn into the memory frame directly, at whole pixels as the
     // software renderer places a copy.
     if (m_compositor && angle == 0) {
-        SDL_RenderFlush(m_renderer);
         const PixelRect to{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.width),
                            static_cast<int>(dest.height)};
         const std::uint8_t rgba[4] = {byte(tint.r), byte(tint.g), byte(tint.b), byte(tint.a)};
+        const PixelRect screen{0, 0, m_width, m_height};
+        const PixelRect part{source.x, source.y, source.w, source.h};
+        // Opaque art over every pixel of the frame leaves nothing of the clear to see.
+        settle_clear(!m_in_picture && texture->opaque() && rgba[3] == 255 && !part.empty() &&
+                     intersect(part, PixelRect{0, 0, texture->width(), texture->height()}) == part &&
+                     intersect(to, screen) == screen && current_clip() == screen);
+        SDL_RenderFlush(m_renderer);
         m_compositor->draw(*texture, PixelRect{source.x, source.y, source.w, source.h}, to, rgba,
                            has_flip(flip, Flip::Horizontal), has_flip(flip, Flip::Vertical), current_clip());
         return;
     }
+    if (spoils_picture()) return;
+    settle_clear(false);
     SDL_Texture* sdl_texture = upload(*texture);
     if (!sdl_texture) {
         draw_placeholder(dest, texture->name());
@@ -582,6 +664,7 @@ void SdlRenderer::draw_glyph(char32_t code, Vec2 top_left, int size, Color color
 }
 
 void SdlRenderer::blit_glyph(const GlyphImage& glyph, float x, float y, Color color) {
+    settle_clear(false);
     if (m_compositor && glyph.coverage) {
         SDL_RenderFlush(m_renderer);
         const std::uint8_t rgba[4] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -589,6 +672,7 @@ void SdlRenderer::blit_glyph(const GlyphImage& glyph, float x, float y, Color co
                                 static_cast<int>(y), rgba, current_clip());
         return;
     }
+    if (spoils_picture()) return;
     set_tint(glyph.texture, color);
     const SDL_FRect target{x, y, static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
     SDL_RenderCopyF(m_renderer, glyph.texture, nullptr, &target);
@@ -598,6 +682,8 @@ void SdlRenderer::blit_glyph(const GlyphImage& glyph, float x, float y, Color co
 // room the layout gave it.
 void SdlRenderer::draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align) {
     note_missing_font();
+    if (spoils_picture()) return;
+    settle_clear(false);
     const std::vector<char32_t> chars = decode_utf8(text);
     const std::vector<float> advances = Renderer::char_advances(text, size);
     const float skip = Renderer::line_height(size);

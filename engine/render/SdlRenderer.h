@@ -108,6 +108,10 @@ public:
     std::vector<float> char_advances(std::string_view text, int size, GlyphStyle style = GlyphStyle::Normal) override;
     float line_height(int size) override;
     bool set_clip(std::optional<Rect> pixels) override;
+    // Headless only: pictures in memory, of what the frame compositor draws.
+    std::shared_ptr<RenderPicture> begin_picture(const Rect& pixels) override;
+    bool end_picture() override;
+    void draw_picture(const RenderPicture& picture) override;
     void draw_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align = TextAlign::Left,
                    GlyphStyle style = GlyphStyle::Normal) override;
     void draw_glyph(char32_t code, Vec2 top_left, int size, Color color,
@@ -134,12 +138,18 @@ private:
     void draw_missing_font_text(std::string_view text, Vec2 position, int size, Color color, TextAlign align);
     void note_missing_font();
     bool read_target(std::vector<std::uint8_t>& rgba);
+    // Clears the frame begun unless covered (the drawing about to happen hides every pixel of it).
+    void settle_clear(bool covered);
+    // True (and the picture spoilt) while a picture is drawn: drawing that
+    // only the SDL renderer does cannot go into one, and is left out.
+    bool spoils_picture();
 
     int m_width;
     int m_height;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;               // headless target
+    std::uint32_t* m_pixels = nullptr;              // its pixels, ours to free
     std::shared_ptr<Texture> m_target_texture;      // an off-screen target: m_surface is its pixels
     std::unique_ptr<FrameCompositor> m_compositor;  // headless: draws images and blends into m_surface itself
     SDL_Texture* m_target = nullptr;                // window target
@@ -148,6 +158,10 @@ private:
     bool m_font_missing_logged = false;
 
     bool m_in_frame = false;
+    bool m_clear_pending = false;  // the frame's clear, not drawn yet
+    bool m_in_picture = false;
+    bool m_picture_spoilt = false;
+    Color m_clear;
     bool m_has_frame = false;
     bool m_capture = false;
     bool m_draw_every_frame = false;

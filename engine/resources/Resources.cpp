@@ -1,9 +1,9 @@
 #include "engine/resources/Resources.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <system_error>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogSink.h"
 #include "engine/resources/ZipArchive.h"
 #include "engine/scene/Runtime.h"
@@ -15,13 +15,9 @@ constexpr const char* kFolder = "Resources/";
 constexpr const char* kArchivePrefix = "assets/";
 
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    std::optional<std::string> bytes = AtomicFile::read(path);
+    if (!bytes) return std::nullopt;
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 std::string folder_of(const std::string& file) {

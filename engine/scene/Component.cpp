@@ -29,6 +29,15 @@ Component::Component(const Component& other) : Object(other), m_enabled(other.m_
 
 Component::~Component() = default;
 
+// Reached only by a type that does not override the hook (no override can call these).
+void Component::Update() {
+    if (Runtime* rt = Runtime::current()) rt->m_base_hook = this;
+}
+
+void Component::LateUpdate() {
+    if (Runtime* rt = Runtime::current()) rt->m_base_hook = this;
+}
+
 Transform& Component::transform() const { return m_game_object->transform(); }
 
 void Component::set_enabled(bool enabled) {

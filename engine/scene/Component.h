@@ -53,8 +53,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -67,6 +65,13 @@ private:
     friend class LifeCycle;
     friend class Template;
 
+    // Each frame. A type that does not override one is taken off the
+    // runtime's list for it after its first call, so frames pay only for the
+    // components that update. Private, so that no override calls them: a
+    // call of the base would tell the runtime the type does not override it.
+    virtual void Update();
+    virtual void LateUpdate();
+
     GameObject* m_game_object = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
@@ -74,7 +79,9 @@ private:
     bool m_enable_called = false;  // OnEnable delivered without a matching OnDisable
     bool m_destroyed = false;
     bool m_in_start_queue = false;
-    int m_live_index = -1;  // slot in the runtime's list of live components
+    int m_live_index = -1;    // slot in the runtime's list of live components
+    int m_update_index = -1;  // slots in its lists of those to update and late-update
+    int m_late_index = -1;
 };
 
 // Simple class name of a type, without namespaces ("Timer" for Morvik::Timer).

@@ -17,6 +17,10 @@ void LifeCycle::awake(Component& c, Runtime& rt) {
     c.m_awoken = true;
     c.m_live_index = static_cast<int>(rt.m_live.size());
     rt.m_live.push_back(&c);
+    c.m_update_index = static_cast<int>(rt.m_updates.size());
+    rt.m_updates.push_back(&c);
+    c.m_late_index = static_cast<int>(rt.m_late_updates.size());
+    rt.m_late_updates.push_back(&c);
     c.m_in_start_queue = true;
     rt.m_start_queue.push_back(&c);
     LifeCycle::guarded(c, "Awake", [&] { c.Awake(); });
@@ -73,14 +77,20 @@ void LifeCycle::tear_down(Component& c) {
     c.m_destroyed = true;
     if (rt) {
         rt->routines().stop_for_component(c);
-        if (c.m_live_index >= 0 && c.m_live_index < static_cast<int>(rt->m_live.size()) &&
-            rt->m_live[c.m_live_index] == &c) {
-            rt->m_live[c.m_live_index] = nullptr;
-            rt->m_live_has_holes = true;
-        }
+        auto leave = [&](std::vector<Component*>& list, int index) {
+            if (index >= 0 && index < static_cast<int>(list.size()) && list[index] == &c) {
+                list[index] = nullptr;
+                rt->m_live_has_holes = true;
+            }
+        };
+        leave(rt->m_live, c.m_live_index);
+        leave(rt->m_updates, c.m_update_index);
+        leave(rt->m_late_updates, c.m_late_index);
         if (c.m_in_start_queue) std::erase(rt->m_start_queue, &c);
     }
     c.m_live_index = -1;
+    c.m_update_index = -1;
+    c.m_late_index = -1;
     c.m_in_start_queue = false;
 }
 

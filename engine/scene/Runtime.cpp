@@ -11,10 +11,6 @@
 #include "engine/scene/RoutineScheduler.h"
 
 namespace engine {
-namespace {
-Runtime* s_current = nullptr;
-
-}  // namespace
 
 Runtime::Runtime(RuntimeOptions options) {
     if (s_current) {
@@ -39,14 +35,9 @@ Runtime::~Runtime() {
     s_current = nullptr;
 }
 
-Runtime* Runtime::current() { return s_current; }
-
-Runtime& Runtime::get() {
-    if (!s_current) {
-        std::fprintf(stderr, "engine: no runtime is alive\n");
-        std::abort();
-    }
-    return *s_current;
+void Runtime::no_runtime() {
+    std::fprintf(stderr, "engine: no runtime is alive\n");
+    std::abort();
 }
 
 int Runtime::add_hook(Phase phase, std::function<void()> hook) {
@@ -94,16 +85,24 @@ void Runtime::run_starts() {
 }
 
 void Runtime::run_updates(bool late) {
+    std::vector<Component*>& list = late ? m_late_updates : m_updates;
     // Components awoken during this pass start next frame and are not updated now.
-    std::size_t n = m_live.size();
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_live[i];
-        if (!c || !c->m_started || !c->m_enabled || c->m_destroyed || c->destroy_requested()) continue;
-        if (!c->m_game_object->m_active_in_hierarchy) continue;
+        Component* c = list[i];
+        // Enabled and active in the hierarchy is what m_enable_called says, without a look at the object.
+        if (!c || !c->m_started || !c->m_enable_called || c->m_destroyed || c->destroy_requested()) continue;
+        m_base_hook = nullptr;
         if (late)
             LifeCycle::guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
         else
             LifeCycle::guarded(*c, "Update", [&] { c->Update(); });
+        // Its type has no such hook (the call did nothing, so c is still there): off the list.
+        if (m_base_hook == c) {
+            list[i] = nullptr;
+            (late ? c->m_late_index : c->m_update_index) = -1;
+            m_live_has_holes = true;
+        }
     }
 }
 
@@ -122,8 +121,13 @@ void Runtime::flush_destroy_queue() {
         }
     }
     if (m_live_has_holes) {
-        std::erase(m_live, nullptr);
-        for (std::size_t i = 0; i < m_live.size(); ++i) m_live[i]->m_live_index = static_cast<int>(i);
+        auto compact = [](std::vector<Component*>& list, int Component::*index) {
+            std::erase(list, nullptr);
+            for (std::size_t i = 0; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
+        };
+        compact(m_live, &Component::m_live_index);
+        compact(m_updates, &Component::m_update_index);
+        compact(m_late_updates, &Component::m_late_index);
         m_live_has_holes = false;
     }
 }

@@ -59,9 +59,13 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     // The live runtime, or null outside of one.
-    static Runtime* current();
-    // The live runtime; aborts with a message when there is none.
-    static Runtime& get();
+    static Runtime* current() { return s_current; }
+    // The live runtime; aborts with a message when there is none. Inline:
+    // components ask for it in every update.
+    static Runtime& get() {
+        if (!s_current) no_runtime();
+        return *s_current;
+    }
 
     Clock& clock() { return *m_clock; }
     ManualClock* manual_clock() { return dynamic_cast<ManualClock*>(m_clock.get()); }
@@ -125,6 +129,9 @@ private:
     friend class GameObject;
     friend class Component;
 
+    static inline Runtime* s_current = nullptr;
+    [[noreturn]] static void no_runtime();
+
     void run_updates(bool late);
     void run_starts();
     void flush_destroy_queue();
@@ -145,8 +152,12 @@ private:
     Color m_clear_color{0.2f, 0.45f, 0.25f, 1};
     std::unique_ptr<RoutineScheduler> m_routines;
 
-    std::vector<Component*> m_live;         // awoken, not destroyed; null slots are compacted at frame end
-    std::vector<Component*> m_start_queue;  // awoken, not started
+    std::vector<Component*> m_live;  // awoken, not destroyed; null slots are compacted at frame end
+    // Of those, the ones whose type overrides Update, and LateUpdate (all at first; see Component).
+    std::vector<Component*> m_updates;
+    std::vector<Component*> m_late_updates;
+    const Component* m_base_hook = nullptr;  // the component whose call reached the base hook last
+    std::vector<Component*> m_start_queue;   // awoken, not started
     struct PendingDestroy {
         Object* object;
         std::shared_ptr<detail::LivenessToken> token;  // taken when queued: the object may die first

@@ -277,7 +277,6 @@ std::string AdDisplayer::adPlacementID() const {
 std::string AdDisplayer::currentAdName() const { return m_Builder ? m_Builder->GetAdInterfaceName(m_AdIndex) : ""; }
 
 void AdDisplayer::Update() {
-    AbstractPanel::Update();
     if (!m_IsFinish) return;
     m_IsFinish = false;
     CloseSelfPanel();

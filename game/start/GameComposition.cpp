@@ -17,6 +17,7 @@
 #include "framework/core/ports/AssetLoader.h"
 #include "framework/core/ports/LanguageTexts.h"
 #include "framework/core/ports/RelativeFileReader.h"
+#include "framework/core/singletons/MonoSingleton.h"
 #include "framework/credit/CreditMgr.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "framework/credit/panels/CreditCommonPanels.h"
@@ -140,6 +141,8 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
                     std::function<void(engine::Runtime&)> firstScene) {
     Composition made;
     Morvik::SlotFills& fills = made.m_Fills;
+    // A new run: a quit of an earlier game in this process is not this one's.
+    Morvik::MonoSingleton::set_isApplicationQuit(false);
     engine::image_prefetch::start(runtime.application().package_path() / "Resources",
                                   engine::image_prefetch::default_cache_folder());
 
@@ -209,6 +212,7 @@ Composition compose(engine::Runtime& runtime, const PlatformServices& platform,
     fills.OnUndo([] {
         TableModule::ClearReaders();
         GameDataMgr::ResetInstance();
+        GameDataModule::ResetInstance();  // the next game's modules fill its record slots again
     });
 
     // 2. The slots lower layers offer, filled by higher ones.

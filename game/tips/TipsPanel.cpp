@@ -90,7 +90,6 @@ void TipsPanel::OnClose() {
 }
 
 void TipsPanel::Update() {
-    AbstractPanel::Update();
     if (!m_IsOpen || m_TipsBase.empty()) return;
     const std::vector<TipsBase*> tips = m_TipsBase;
     for (TipsBase* tip : tips) tip->Trick();

@@ -204,7 +204,6 @@ void HighlightWorldMaskPanel::PlaceHand(float x, float y, float hx, float hy) {
 }
 
 void HighlightWorldMaskPanel::Update() {
-    AbstractPanel::Update();
     const engine::Input& input = engine::Runtime::get().input();
     if (!input.pointer_up_this_frame()) return;
     const engine::Vec3 p = tutorial_geometry::PointerWorldPoint();

@@ -111,15 +111,17 @@ TEST_F(CreditRepliesGameTest, TheDeveloperRedPacketPaysThroughItsVideoOutsideRel
     auto* packet = dynamic_cast<RedPacketPanel*>(Morvik::UIMgr::Live()->FindPanel(UIID::RedPacketPanel));
     ASSERT_TRUE(packet);
     advance(1, 1.0 / 30);
-    // The stand-in loads the video on its own thread a second of real time after it was asked.
+    // The video loads first: the stand-in answers on its own thread a second of
+    // real time after it was asked, and a tap before its answer reached the game
+    // only shows the loading toast.
     ASSERT_TRUE(pump_until(
         [&] {
             desktop.mediation->Flush();
             return Morvik::CustomExtensions::IsAdReady("Reward0");
         },
-        10, 1.0 / 30));
+        30, 1.0 / 30));
     packet->OnClickGet();
-    // The video loads (the stand-in answers on its own thread), plays and closes; then the task is paid.
+    // The video plays and closes; then the task is paid.
     EXPECT_TRUE(pump_until(
         [&] {
             desktop.mediation->Flush();

@@ -211,11 +211,14 @@ TEST_F(CreditRewardsGameTest, DeletingTheAccountResetsTheGamesRecordsAndTheNextS
     }
 
     // The process ends there, without its quit work; the next start, a new
-    // process, is a new player's.
+    // process a minute later, is a new player's. Its clock goes on from this
+    // one's: on the same instant its first request would be this start's
+    // own, signed alike, and the server would answer it with the kept answer.
+    const std::int64_t endedMs = clock().utc_now_ms();
     Stop();
     m_runtime.reset();
     engine::RuntimeOptions options;
-    options.clock = std::make_unique<engine::ManualClock>();
+    options.clock = std::make_unique<engine::ManualClock>(endedMs + 60'000);
     options.data_dir = data_dir();
     m_runtime = std::make_unique<engine::Runtime>(std::move(options));
     runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/LogSink.h"
 #include "engine/scene/Preferences.h"
 #include "engine/ui/controls/Toggle.h"
 #include "framework/ads/AdsMgr.h"
@@ -104,6 +106,12 @@ protected:
     // Steps frames (and clock time) until the main panel is open.
     bool ReachMainScreen() {
         return pump_until([&] { return PanelOpen(UIID::MainPanel); }, 20, 1.0 / 30);
+    }
+    // Steps frames until the start's credit requests were answered: the
+    // player's details come in real time, and in a debug run the cash-reward
+    // developer panel opens with them.
+    bool CreditAnswered() {
+        return pump_until([] { return engine::WebClient::get().pending() == 0; }, 30);
     }
 
     bridges::DesktopBridges desktop;
@@ -193,6 +201,7 @@ TEST_F(GameStartTest, ButtonsClickAndTheMainScreensCountTaps) {
     Start();
     ASSERT_TRUE(ReachMainScreen());
     step(3);
+    ASSERT_TRUE(CreditAnswered());
     Morvik::UIMgr* ui = Morvik::UIMgr::Live();
     for (UIID id : {UIID::HighlightWorldMaskPanel, UIID::GuideWordWorldPanel})
         if (PanelOpen(id)) ui->ClosePanelAsUIID(id);
@@ -240,6 +249,7 @@ TEST_F(GameStartTest, TheFarmsIdleHintWaitsWhileTheTutorialPointsAtThePlot) {
     ASSERT_NE(chat, nullptr);
     ASSERT_NE(chat->m_ObjFinger.get(), nullptr);
     EXPECT_FALSE(chat->m_ObjFinger->active_self());
+    ASSERT_TRUE(CreditAnswered());
     Morvik::UIMgr* ui = Morvik::UIMgr::Live();
     for (UIID id : {UIID::HighlightWorldMaskPanel, UIID::GuideWordWorldPanel})
         if (PanelOpen(id)) ui->ClosePanelAsUIID(id);
@@ -365,6 +375,39 @@ TEST_F(GameStartTest, QuitRecordsThePlayTimeSavesAndSchedulesThreeReminders) {
     runtime().send_application_quit();
     EXPECT_NE(PlayerInfoMgr::data()->lastPlayTime, "0");
     EXPECT_EQ(desktop.notifications->Pending().size(), 6u);
+}
+
+// A quit marks the whole process as quitting; a game composed after it in the same process
+// (a benchmark's next repetition) is a new run and gets its managers again.
+TEST_F(GameStartTest, AGameComposedAfterAnEarlierOnesQuitReachesItsMainScreen) {
+    Start();
+    ASSERT_TRUE(ReachMainScreen());
+    runtime().send_application_quit();
+    ASSERT_TRUE(Morvik::MonoSingleton::isApplicationQuit());
+    composition.Undo();
+    creditServer.reset();
+    TableModule::ClearReaders();
+
+    m_runtime.reset();
+    engine::RuntimeOptions options;
+    options.clock = std::make_unique<engine::ManualClock>();
+    options.data_dir = data_dir();
+    m_runtime = std::make_unique<engine::Runtime>(std::move(options));
+    runtime().application().set_package_path(TALLOWIN_ASSETS_DIR);
+    desktop = bridges::MakeDesktopBridges(data_dir() / "policy_consent.txt");
+    desktop.policy->SetAnswer(bridges::PolicyAnswer::Agree);
+    // The record slots the first game's modules filled went with it.
+    std::vector<std::string> slotErrors;
+    const int listener = engine::LogSink::add_listener([&slotErrors](engine::LogKind, std::string_view text) {
+        if (text.find("is already filled") != std::string_view::npos) slotErrors.emplace_back(text);
+    });
+    Start();
+    EXPECT_FALSE(Morvik::MonoSingleton::isApplicationQuit());
+    const bool reached = ReachMainScreen();
+    engine::LogSink::remove_listener(listener);
+    ASSERT_TRUE(reached);
+    EXPECT_NE(Morvik::UIMgr::S(), nullptr);
+    EXPECT_TRUE(slotErrors.empty()) << slotErrors.front();
 }
 
 TEST_F(GameStartTest, RefusingThePrivacyPolicyEndsWithoutTheQuitWork) {

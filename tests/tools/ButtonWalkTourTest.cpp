@@ -170,9 +170,10 @@ bool Walk(Tour& t, const Row& row, const std::string& path) {
             if (count >= Morvik::CreditMainPanel::BonusDailyLimit())
                 return TapButton(t, path) &&
                        Toasted(t, toasts, Morvik::TDCreditLanguageTable::GetFormat("WarningTomorrow", nullptr));
+            // The server's payment comes in real time and brings its cash tip, which the player answers.
             return Tallowin::Tour::WaitVideo(t) && TapButton(t, path) &&
-                   t.WaitUntil("the bonus video to pay", [&] { return Account().bonusCount == count + 1; }) &&
-                   Tallowin::Tour::CloseBack(t, before);
+                   t.WaitReal("the bonus video to pay", [&] { return Account().bonusCount == count + 1; }) &&
+                   t.WaitOpenReal("TipsCash") && Tallowin::Tour::AnswerTips(t) && Tallowin::Tour::CloseBack(t, before);
         }
         case Answer::Share: {
             const std::string code = "邀请码【" + Account().inviteCode + "】";
@@ -199,8 +200,9 @@ bool Walk(Tour& t, const Row& row, const std::string& path) {
                 return std::find(all.begin() + static_cast<std::ptrdiff_t>(std::min(toasts, all.size())), all.end(),
                                  kNone) != all.end();
             };
-            if (!TapButton(t, path) || !t.WaitUntil("the coupons or the toast that none runs",
-                                                    [&] { return t.IsOpen(row.name) || toasted(); }))
+            // Either answer comes with the server's list of coupon periods, in real time.
+            if (!TapButton(t, path) ||
+                !t.WaitReal("the coupons or the toast that none runs", [&] { return t.IsOpen(row.name) || toasted(); }))
                 return false;
             if (toasted()) {
                 t.Note("the cash coupons have no period today: \"" + std::string(kNone) + "\"");

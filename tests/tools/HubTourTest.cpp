@@ -31,9 +31,8 @@ bool PopCoinSubmitted(Tour& t) {
 std::vector<TourStep> TutorialStep() {
     return {
         {"in the tutorial's first step the hub's button is hidden: a tap at its place reaches the mask", [](Tour& t) {
-             if (!t.WaitUntil(
-                     "the hub's button panel to open", [&] { return t.Find(kEntry) != nullptr; }, 20))
-                 return false;
+             // It opens once the credit server has answered who the player is.
+             if (!t.WaitReal("the hub's button panel to open", [&] { return t.Find(kEntry) != nullptr; })) return false;
              engine::GameObject* button = Node(t, std::string(kEntry) + "/BtnEnter");
              if (!button) return t.Fail("the hub's button is missing");
              if (!t.Frames(2)) return false;
@@ -71,7 +70,7 @@ std::vector<TourStep> HubSteps() {
              Morvik::CreditPopPrizeItemBase* coin = *within;
              if (!t.TapNode(coin->game_object(), "a coin") ||
                  !t.WaitUntil("the coin to be collected", [&] { return coin->clicked() && !coin->isShowing(); }) ||
-                 !t.WaitUntil("the coin's mission to reach the server", [&] { return PopCoinSubmitted(t); }) ||
+                 !t.WaitReal("the coin's mission to reach the server", [&] { return PopCoinSubmitted(t); }) ||
                  !t.Advance(1, 0.1) || !Tallowin::Tour::AnswerTips(t) || !t.Screenshot("HubAfterACoin"))
                  return false;
              const engine::Vec2 at = Centre(*coin->game_object());

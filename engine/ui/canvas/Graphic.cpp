@@ -1,7 +1,11 @@
 #include "engine/ui/canvas/Graphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -107,37 +111,155 @@ const std::vector<UiDrawCommand>& Graphic::geometry(UiPainter& painter, const Af
         g.screen = painter.screen_size();
         g.renderer = &painter.renderer();
         g.valid = true;
+        ++g.generation;
     }
     return g.commands;
+}
+
+std::vector<Graphic::EffectPass> Graphic::effect_passes(const UiPainter& painter, const Affine2D& m) const {
+    std::vector<EffectPass> passes;
+    for (const Shadow* effect : game_object()->get_components<Shadow>()) {
+        if (!effect->is_active_and_enabled()) continue;
+        for (Vec2 distance : effect->offsets()) {
+            const Vec2 world = m.apply_vector(distance);
+            passes.push_back(EffectPass{effect->effect_color(),
+                                        Vec2(world.x * painter.pixel_scale().x, -world.y * painter.pixel_scale().y),
+                                        effect->use_graphic_alpha()});
+        }
+    }
+    return passes;
+}
+
+void Graphic::draw_passes(UiPainter& painter, const std::vector<UiDrawCommand>& commands,
+                          const std::vector<EffectPass>& passes, const std::optional<Rect>& covered) const {
+    painter.set_cutout(covered);
+    for (const EffectPass& pass : passes) {
+        painter.set_effect(pass.color, pass.offset, pass.use_graphic_alpha);
+        painter.replay(commands);
+    }
+    painter.set_cutout(std::nullopt);
+    painter.set_effect(std::nullopt, {}, true);
+    painter.replay(commands);
+}
+
+namespace {
+
+Rect united(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    const float x0 = std::min(a->x, b.x), y0 = std::min(a->y, b.y);
+    const float x1 = std::max(a->x + a->width, b.x + b.width), y1 = std::max(a->y + a->height, b.y + b.height);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Where the commands and their copies draw, in whole renderer pixels with a
+// pixel to spare; none when one of them cannot go into a picture (a mesh).
+// A glyph may reach past its advance and its size: a size more on each side.
+std::optional<Rect> drawn_bounds(const std::vector<UiDrawCommand>& commands, const std::vector<Vec2>& offsets) {
+    std::optional<Rect> own;
+    for (const UiDrawCommand& d : commands) {
+        switch (d.kind) {
+            case UiDrawCommand::Kind::Fill:
+            case UiDrawCommand::Kind::Image: {
+                float x0 = d.quad[0].x, x1 = x0, y0 = d.quad[0].y, y1 = y0;
+                for (const Vec2& p : d.quad) {
+                    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                }
+                own = united(own, Rect(x0, y0, x1 - x0, y1 - y0));
+                break;
+            }
+            case UiDrawCommand::Kind::Glyph: {
+                const float size = static_cast<float>(d.size);
+                own = united(own, Rect(d.quad[0].x - size, d.quad[0].y - size, d.advance + 2 * size, 3 * size));
+                break;
+            }
+            case UiDrawCommand::Kind::Mesh: return std::nullopt;
+        }
+    }
+    if (!own) return std::nullopt;
+    Rect all = *own;
+    for (Vec2 o : offsets) all = united(all, Rect(own->x + o.x, own->y + o.y, own->width, own->height));
+    const float x0 = std::floor(all.x) - 1, y0 = std::floor(all.y) - 1;
+    const float x1 = std::ceil(all.x + all.width) + 1, y1 = std::ceil(all.y + all.height) + 1;
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The images' pixels as they are now: a texture written again shows anew.
+std::uint64_t texture_revisions(const std::vector<UiDrawCommand>& commands) {
+    std::uint64_t h = 0;
+    for (const UiDrawCommand& d : commands)
+        if (d.kind == UiDrawCommand::Kind::Image && d.texture)
+            h = (h ^ d.texture->id()) * 1099511628211ull ^ d.texture->revision() * 0x9e3779b97f4a7c15ull;
+    return h;
+}
+
+}  // namespace
+
+bool Graphic::draw_kept(UiPainter& painter, const std::vector<UiDrawCommand>& commands,
+                        const std::vector<EffectPass>& passes, const std::optional<Rect>& covered) const {
+    Kept& k = m_kept;
+    Renderer& renderer = painter.renderer();
+    const std::uint64_t textures = texture_revisions(commands);
+    if (k.renderer != &renderer || k.generation != m_geometry.generation || k.textures != textures ||
+        k.alpha != painter.alpha() || k.covered != covered || k.passes != passes) {
+        // Drawn directly the first time; the same drawing next time goes into a picture.
+        k = Kept();
+        k.renderer = &renderer;
+        k.generation = m_geometry.generation;
+        k.textures = textures;
+        k.alpha = painter.alpha();
+        k.covered = covered;
+        k.passes = passes;
+        return false;
+    }
+    if (k.refused) return false;
+    const std::optional<Rect> clip = painter.clip();
+    if (!k.picture) {
+        std::vector<Vec2> offsets;
+        for (const EffectPass& pass : passes) offsets.push_back(pass.offset);
+        const std::optional<Rect> bounds = drawn_bounds(commands, offsets);
+        // A clip that cuts the graphic is left to direct drawing, which cuts each image exactly.
+        if (!bounds || (clip && !inside(*bounds, *clip))) return false;
+        k.picture = renderer.begin_picture(*bounds);
+        if (!k.picture) {
+            k.refused = true;
+            return false;
+        }
+        draw_passes(painter, commands, passes, covered);
+        if (!renderer.end_picture()) {
+            k.picture.reset();
+            k.refused = true;
+            return false;
+        }
+        k.bounds = *bounds;
+    }
+    if (clip && !inside(k.bounds, *clip)) return false;
+    renderer.draw_picture(*k.picture);
+    return true;
 }
 
 void Graphic::draw_with_effects(UiPainter& painter) const {
     const Affine2D m = transform().world_matrix();
     const std::vector<UiDrawCommand>& commands = geometry(painter, m);
-    const std::vector<Shadow*> effects = game_object()->get_components<Shadow>();
-    if (!effects.empty()) {
-        // Under an opaque upright graphic only the part of an effect outside it shows.
-        std::optional<Rect> covered;
-        if (painter.alpha() >= 1 && covers_rect_opaquely()) {
-            const auto q = pixel_quad(painter, rect());
-            if (q[0].x == q[3].x && q[1].x == q[2].x && q[0].y == q[1].y && q[2].y == q[3].y && q[1].x > q[0].x &&
-                q[0].y > q[3].y)
-                covered = Rect(q[0].x, q[3].y, q[1].x - q[0].x, q[0].y - q[3].y);
-        }
-        painter.set_cutout(covered);
-        for (const Shadow* effect : effects) {
-            if (!effect->is_active_and_enabled()) continue;
-            for (Vec2 distance : effect->offsets()) {
-                const Vec2 world = m.apply_vector(distance);
-                const Vec2 pixels(world.x * painter.pixel_scale().x, -world.y * painter.pixel_scale().y);
-                painter.set_effect(effect->effect_color(), pixels, effect->use_graphic_alpha());
-                painter.replay(commands);
-            }
-        }
-        painter.set_cutout(std::nullopt);
-        painter.set_effect(std::nullopt, {}, true);
+    const std::vector<EffectPass> passes = effect_passes(painter, m);
+    if (passes.empty()) {
+        painter.replay(commands);
+        return;
     }
-    painter.replay(commands);
+    // Under an opaque upright graphic only the part of an effect outside it shows.
+    std::optional<Rect> covered;
+    if (painter.alpha() >= 1 && covers_rect_opaquely()) {
+        const auto q = pixel_quad(painter, rect());
+        if (q[0].x == q[3].x && q[1].x == q[2].x && q[0].y == q[1].y && q[2].y == q[3].y && q[1].x > q[0].x &&
+            q[0].y > q[3].y)
+            covered = Rect(q[0].x, q[3].y, q[1].x - q[0].x, q[0].y - q[3].y);
+    }
+    if (!draw_kept(painter, commands, passes, covered)) draw_passes(painter, commands, passes, covered);
 }
 
 }  // namespace engine

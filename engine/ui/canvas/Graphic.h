@@ -6,10 +6,14 @@
 //
 // What a graphic draws is kept between frames and made again only when it
 // changes: a setter marks it dirty, and a new world matrix, rectangle,
-// screen scale or renderer is noticed when drawing.
+// screen scale or renderer is noticed when drawing. A graphic with a shadow
+// or an outline drawn the same way two frames running is drawn, with its
+// effects, into one picture where the renderer keeps pictures, and drawn
+// from that until something changes.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/Math.h"
@@ -21,6 +25,7 @@ namespace engine {
 class Canvas;
 class Material;
 class Renderer;
+class RenderPicture;
 class Texture;
 class VertexHelper;
 
@@ -100,6 +105,7 @@ private:
         Vec2 scale, screen;
         const Renderer* renderer = nullptr;
         std::uint64_t material_version = 0;
+        std::uint64_t generation = 0;  // counts the times it was made
         bool valid = false;
         Geometry() = default;
         Geometry(const Geometry&) {}
@@ -110,11 +116,47 @@ private:
     };
     const std::vector<UiDrawCommand>& geometry(UiPainter& painter, const Affine2D& matrix) const;
 
+    // One copy of the drawing under an effect: its colour and offset in pixels.
+    struct EffectPass {
+        Color color;
+        Vec2 offset;
+        bool use_graphic_alpha = true;
+        friend bool operator==(const EffectPass&, const EffectPass&) = default;
+    };
+    std::vector<EffectPass> effect_passes(const UiPainter& painter, const Affine2D& matrix) const;
+    void draw_passes(UiPainter& painter, const std::vector<UiDrawCommand>& commands,
+                     const std::vector<EffectPass>& passes, const std::optional<Rect>& covered) const;
+    // Draws from the kept picture; false when the caller is to draw directly.
+    bool draw_kept(UiPainter& painter, const std::vector<UiDrawCommand>& commands,
+                   const std::vector<EffectPass>& passes, const std::optional<Rect>& covered) const;
+
+    // The picture of the graphic with its effects, and what it was drawn from.
+    struct Kept {
+        std::shared_ptr<RenderPicture> picture;
+        Rect bounds;  // renderer pixels
+        const Renderer* renderer = nullptr;
+        std::uint64_t generation = 0;
+        std::uint64_t textures = 0;
+        float alpha = 0;
+        std::optional<Rect> covered;
+        std::vector<EffectPass> passes;
+        bool refused = false;  // would not go into a picture: drawn directly until it changes
+        Kept() = default;
+        Kept(const Kept&) {}
+        Kept& operator=(const Kept&) {
+            *this = Kept();
+            return *this;
+        }
+        Kept(Kept&&) = default;
+        Kept& operator=(Kept&&) = default;
+    };
+
     Color m_color = Color::white();
     Color m_tint = Color::white();
     bool m_raycast_target = true;
     std::shared_ptr<Material> m_material;
     mutable Geometry m_geometry;
+    mutable Kept m_kept;
 };
 
 }  // namespace engine

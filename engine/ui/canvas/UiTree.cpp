@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Math.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -22,18 +23,6 @@ struct WalkState {
     CanvasGroup::State group;
     std::optional<Rect> clip;
 };
-
-Rect screen_bounds(const Transform& t) {
-    const auto corners = t.world_corners();
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec3& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return Rect(x0, y0, x1 - x0, y1 - y0);
-}
 
 std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -108,7 +97,7 @@ void walk(GameObject& object, WalkState state, std::vector<UiCanvasUnit>& units)
         const Mask* mask = parts.mask;
         const RectMask2D* rect_mask = parts.rect_mask;
         if ((mask && mask->enabled()) || (rect_mask && rect_mask->enabled())) {
-            state.clip = intersect(state.clip, screen_bounds(object.transform()));
+            state.clip = intersect(state.clip, bounds_of(object.transform().world_corners()));
             hide_own_graphic = mask && mask->enabled() && !mask->show_mask_graphic();
         }
         const bool layer_drawn = is_drawn_ui_layer(object.layer());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldView.h"
 
@@ -16,17 +17,6 @@ std::optional<Rect> intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
     if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    return Rect(x0, y0, x1 - x0, y1 - y0);
-}
-
-Rect bounds(const UiPainter::Quad& q) {
-    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
-    for (const Vec2& p : q) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
@@ -122,7 +112,9 @@ UiPainter::Quad UiPainter::shifted(const Quad& quad) const {
     return q;
 }
 
-bool UiPainter::outside_clip(const Quad& quad) const { return m_clip && !intersect(bounds(quad), *m_clip).has_value(); }
+bool UiPainter::outside_clip(const Quad& quad) const {
+    return m_clip && !intersect(bounds_of(quad), *m_clip).has_value();
+}
 
 void UiPainter::replay(const std::vector<UiDrawCommand>& commands) {
     for (const UiDrawCommand& d : commands) switch (d.kind) {
@@ -143,7 +135,7 @@ void UiPainter::fill(const Quad& quad_in, Color color) {
     if (c.a <= 0) return;
     const Quad quad = shifted(quad_in);
     if (is_upright(quad)) {
-        Rect r = bounds(quad);
+        Rect r = bounds_of(quad);
         if (m_clip) {
             auto cut = intersect(r, *m_clip);
             if (!cut) return;
@@ -190,7 +182,7 @@ void UiPainter::draw_image(const Texture* texture, const Rect& src, const Quad& 
     if (c.a <= 0) return;
     const Quad quad = shifted(quad_in);
     if (is_upright(quad)) {
-        const Rect dest = bounds(quad);
+        const Rect dest = bounds_of(quad);
         if (dest.width <= 0 || dest.height <= 0) return;
         if (!m_clip) {
             m_renderer.draw_texture(texture, src, dest, c, 0, Flip::None, name);

@@ -60,6 +60,8 @@ public:
     // next covers them: a shadow or outline then draws only what shows.
     void set_cutout(std::optional<Rect> pixels) { m_cutout = pixels; }
     float alpha() const { return m_alpha; }
+    // The clip rectangle in renderer pixels; none draws everywhere.
+    const std::optional<Rect>& clip() const { return m_clip; }
 
     // The colour actually drawn for a graphic's colour.
     Color resolve(Color color) const;

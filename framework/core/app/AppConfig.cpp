@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/resources/Asset.h"
+#include "framework/core/app/ConfigMembers.h"
 #include "framework/core/app/ProjectPathConfig.h"
 #include "framework/core/ports/AssetLoader.h"
 
@@ -13,24 +14,13 @@ constexpr EnumMember<LogLevel> kLogLevelMembers[] = {{LogLevel::None, "None"},  
                                                      {LogLevel::Error, "Error"},   {LogLevel::Warning, "Warning"},
                                                      {LogLevel::Normal, "Normal"}, {LogLevel::Max, "Max"}};
 
-void Warn(const std::string& member) { Log::w("AppConfig: ignored a bad value of " + member); }
+constexpr ConfigMembers kMembers("AppConfig");
 
-void ReadText(const nlohmann::json& json, const char* member, std::string& out) {
-    auto it = json.find(member);
-    if (it == json.end() || it->is_null()) return;
-    if (it->is_string())
-        out = it->get<std::string>();
-    else
-        Warn(member);
-}
+void Warn(const std::string& member) { kMembers.Warn(member); }
 
-void ReadBool(const nlohmann::json& json, const char* member, bool& out) {
-    auto it = json.find(member);
-    if (it == json.end()) return;
-    if (it->is_boolean())
-        out = it->get<bool>();
-    else
-        Warn(member);
+template <typename T>
+void Read(const nlohmann::json& json, const char* member, T& out) {
+    kMembers.Read(json, member, out);
 }
 
 // A member given as its number or its name; values outside the list are refused.
@@ -90,7 +80,7 @@ AppConfig* AppConfig::LoadInstance() {
 
 bool AppConfig::LoadFromJson(const nlohmann::json& json) {
     if (!json.is_object()) return false;
-    ReadText(json, "m_ServerIp", m_ServerIp);
+    Read(json, "m_ServerIp", m_ServerIp);
     if (auto it = json.find("m_ServerPort"); it != json.end()) {
         if (it->is_number_unsigned() && it->get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max())
             m_ServerPort = it->get<std::uint32_t>();
@@ -101,20 +91,20 @@ bool AppConfig::LoadFromJson(const nlohmann::json& json) {
     ReadEnum(json, "m_AppMode", kAppModeMembers, m_AppMode);
     if (auto it = json.find("m_DebugSetting"); it != json.end()) {
         if (it->is_object()) {
-            ReadText(*it, "m_DumpPath", m_DebugSetting.m_DumpPath);
-            ReadBool(*it, "m_DumpToScreen", m_DebugSetting.m_DumpToScreen);
-            ReadBool(*it, "m_DumpToFile", m_DebugSetting.m_DumpToFile);
+            Read(*it, "m_DumpPath", m_DebugSetting.m_DumpPath);
+            Read(*it, "m_DumpToScreen", m_DebugSetting.m_DumpToScreen);
+            Read(*it, "m_DumpToFile", m_DebugSetting.m_DumpToFile);
         } else {
             Warn("m_DebugSetting");
         }
     }
     ReadEnum(json, "m_LogLevel", kLogLevelMembers, m_LogLevel);
-    ReadBool(json, "m_IsGuideActive", m_IsGuideActive);
-    ReadBool(json, "m_IsResUpdateActive", m_IsResUpdateActive);
-    ReadText(json, "m_ResUpdateVersion", m_ResUpdateVersion);
-    ReadText(json, "m_WeMobAppKey", m_WeMobAppKey);
-    ReadText(json, "m_WeMobChannelID", m_WeMobChannelID);
-    ReadText(json, "m_SupportMail", m_SupportMail);
+    Read(json, "m_IsGuideActive", m_IsGuideActive);
+    Read(json, "m_IsResUpdateActive", m_IsResUpdateActive);
+    Read(json, "m_ResUpdateVersion", m_ResUpdateVersion);
+    Read(json, "m_WeMobAppKey", m_WeMobAppKey);
+    Read(json, "m_WeMobChannelID", m_WeMobChannelID);
+    Read(json, "m_SupportMail", m_SupportMail);
     return true;
 }
 

@@ -111,17 +111,21 @@ public:
         return std::memcmp(a.m_Method, b.m_Method, sizeof(a.m_Method)) == 0;
     }
 
-    // Equal targets hash equal.
+    // Equal targets hash equal. The function's part is mixed well and laid
+    // over the object's address as it is, so the listeners of objects that
+    // sit side by side in memory land side by side in a hash table: a table
+    // of many stays fast to walk once it no longer fits the processor's caches.
     std::size_t Hash() const {
-        std::size_t h = std::hash<const void*>()(m_Target);
-        auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        std::size_t f = 0;
+        auto mix = [&f](std::size_t v) { f ^= v + 0x9e3779b97f4a7c15ull + (f << 6) + (f >> 2); };
         mix(std::hash<const void*>()(reinterpret_cast<const void*>(m_Invoke)));
         if (!m_ByToken && !m_Functor) {
             std::size_t words[kMethodSize / sizeof(std::size_t)];
             std::memcpy(words, m_Method, sizeof(words));
             for (std::size_t w : words) mix(w);
         }
-        return h;
+        f *= 0x9e3779b97f4a7c15ull;
+        return std::hash<const void*>()(m_Target) ^ (f ^ (f >> 29));
     }
 
 private:

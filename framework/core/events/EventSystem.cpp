@@ -1,22 +1,15 @@
 #include "framework/core/events/EventSystem.h"
 
+#include <algorithm>
+
 namespace Morvik {
 
 const EventParams EventSystem::s_EmptyParam;
 
 EventSystem::EventSystem() { m_AllListenerMap.reserve(50); }
 
-EventSystem::~EventSystem() {
-    for (auto& [key, wrap] : m_AllListenerMap) {
-        for (ListenerNode* node = wrap.head; node;) {
-            ListenerNode* next = node->next;
-            delete node;
-            node = next;
-        }
-    }
-    for (ListenerNode* node : m_Unlinked) delete node;
-    for (ListenerNode* node : m_FreeNodes) delete node;
-}
+// Every node lives in m_Blocks, which frees them all.
+EventSystem::~EventSystem() = default;
 
 EventSystem::ListenerNode* EventSystem::NewNode(const OnEvent& fun) {
     ListenerNode* node;
@@ -24,7 +17,13 @@ EventSystem::ListenerNode* EventSystem::NewNode(const OnEvent& fun) {
         node = m_FreeNodes.back();
         m_FreeNodes.pop_back();
     } else {
-        node = new ListenerNode();
+        // Nodes come in blocks, so the listeners registered one after another lie side by side in memory.
+        if (m_BlockUsed == m_BlockSize) {
+            m_BlockSize = m_Blocks.empty() ? 16 : std::min<std::size_t>(m_BlockSize * 2, 1024);
+            m_Blocks.push_back(std::make_unique<ListenerNode[]>(m_BlockSize));
+            m_BlockUsed = 0;
+        }
+        node = &m_Blocks.back()[m_BlockUsed++];
     }
     node->listener = fun;
     node->prev = nullptr;
@@ -40,13 +39,19 @@ void EventSystem::Release(ListenerNode* node) {
 
 bool EventSystem::AddListener(int key, const OnEvent& fun) {
     ListenerWrap& wrap = m_AllListenerMap[key];
-    if (auto found = m_Index.find(IndexKey{key, &fun}); found != m_Index.end()) {
-        if (found->second->listener.alive()) return false;
-        // Its object died without unregistering, and a new one took its address.
-        Unlink(key, wrap, found->second);
-    }
     ListenerNode* node = NewNode(fun);
-    m_Index.emplace(IndexKey{key, &node->listener}, node);
+    // One look-up in the index: the new node goes in unless the listener is there already.
+    auto [at, added] = m_Index.emplace(IndexKey{key, &node->listener}, node);
+    if (!added) {
+        if (at->second->listener.alive()) {
+            node->linked = false;
+            Release(node);
+            return false;
+        }
+        // Its object died without unregistering, and a new one took its address.
+        Unlink(wrap, at);
+        m_Index.emplace(IndexKey{key, &node->listener}, node);
+    }
     node->prev = wrap.tail;
     if (wrap.tail)
         wrap.tail->next = node;
@@ -58,7 +63,21 @@ bool EventSystem::AddListener(int key, const OnEvent& fun) {
 }
 
 void EventSystem::Unlink(int key, ListenerWrap& wrap, ListenerNode* node) {
-    m_Index.erase(IndexKey{key, &node->listener});
+    auto at = m_Index.find(IndexKey{key, &node->listener});
+    if (at != m_Index.end() && at->second == node) {
+        Unlink(wrap, at);
+        return;
+    }
+    Detach(wrap, node);
+}
+
+void EventSystem::Unlink(ListenerWrap& wrap, Index::iterator at) {
+    ListenerNode* node = at->second;
+    m_Index.erase(at);
+    Detach(wrap, node);
+}
+
+void EventSystem::Detach(ListenerWrap& wrap, ListenerNode* node) {
     if (node->prev)
         node->prev->next = node->next;
     else
@@ -79,7 +98,7 @@ void EventSystem::Unlink(int key, ListenerWrap& wrap, ListenerNode* node) {
 void EventSystem::RemoveListener(int key, const OnEvent& fun) {
     auto it = m_AllListenerMap.find(key);
     if (it == m_AllListenerMap.end()) return;
-    if (auto found = m_Index.find(IndexKey{key, &fun}); found != m_Index.end()) Unlink(key, it->second, found->second);
+    if (auto found = m_Index.find(IndexKey{key, &fun}); found != m_Index.end()) Unlink(it->second, found);
 }
 
 void EventSystem::EndSend() {

@@ -151,15 +151,21 @@ private:
     void RemoveListener(int key, const OnEvent& fun);
     bool SendInt(int key, const EventParams& param);
     int CountInt(int key) const;
+    using Index = std::unordered_map<IndexKey, ListenerNode*, IndexHash>;
     void Unlink(int key, ListenerWrap& wrap, ListenerNode* node);
+    void Unlink(ListenerWrap& wrap, Index::iterator at);
+    void Detach(ListenerWrap& wrap, ListenerNode* node);
     void Release(ListenerNode* node);
     ListenerNode* NewNode(const OnEvent& fun);
     void EndSend();
 
     std::unordered_map<int, ListenerWrap> m_AllListenerMap;
-    std::unordered_map<IndexKey, ListenerNode*, IndexHash> m_Index;
+    Index m_Index;
     std::vector<ListenerNode*> m_Unlinked;  // unlinked during a send, freed after it
     std::vector<ListenerNode*> m_FreeNodes;
+    std::vector<std::unique_ptr<ListenerNode[]>> m_Blocks;  // every node, in blocks
+    std::size_t m_BlockSize = 0;
+    std::size_t m_BlockUsed = 0;
     int m_SendDepth = 0;
     bool m_CacheFlag = false;
 };

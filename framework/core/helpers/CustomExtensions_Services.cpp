@@ -44,6 +44,27 @@ void RunIfSet(const Run<>& callback) {
     if (callback) callback();
 }
 
+// Shows a ready rewarded video; a full watch pays onReward (clicked, transaction id)
+// and books the reward, anything less runs failCallback.
+void ShowRewarded(const std::string& tag, const std::string& inter, const std::string& pId,
+                  Run<bool, std::string> onReward, Run<> failCallback) {
+    AdDisplayRequest request;
+    request.placementId = pId;
+    request.forceShow = true;
+    request.onAdShowResult = [tag, inter, onReward, failCallback](bool shown, bool rewarded, bool clicked, std::string,
+                                                                  std::string transactionId) {
+        if (!(shown && rewarded)) {
+            RunIfSet(failCallback);
+            return;
+        }
+        if (onReward) onReward(clicked, transactionId);
+        if (auto listener = AdRewardListenerSlot::Get()) listener->OnAdRewarded();
+        AnalyticsHub::CorvaneEvt_ADReward(tag);
+        AdRewardRecorder::RecordAdReward(inter);
+    };
+    AdDisplayService::Get()->Show(std::move(request), tag);
+}
+
 }  // namespace
 
 bool CustomExtensions::IsAdReady(const std::string& adInterface) {
@@ -66,21 +87,12 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool> callBack, Run<> 
         RunIfSet(failCallback);
         return;
     }
-    AdDisplayRequest request;
-    request.placementId = pId;
-    request.forceShow = true;
-    request.onAdShowResult = [tag, inter, callBack, failCallback](bool shown, bool rewarded, bool clicked, std::string,
-                                                                  std::string) {
-        if (!(shown && rewarded)) {
-            RunIfSet(failCallback);
-            return;
-        }
-        if (callBack) callBack(clicked);
-        if (auto listener = AdRewardListenerSlot::Get()) listener->OnAdRewarded();
-        AnalyticsHub::CorvaneEvt_ADReward(tag);
-        AdRewardRecorder::RecordAdReward(inter);
-    };
-    AdDisplayService::Get()->Show(std::move(request), tag);
+    ShowRewarded(
+        tag, inter, pId,
+        [callBack](bool clicked, std::string) {
+            if (callBack) callBack(clicked);
+        },
+        failCallback);
 }
 
 void CustomExtensions::PlayInter(const std::string& tag, const std::string& inter, const std::string& pId) {
@@ -97,21 +109,7 @@ void CustomExtensions::PlayAd(const std::string& tag, Run<bool, std::string> cal
         RunIfSet(failCallback);
         return;
     }
-    AdDisplayRequest request;
-    request.placementId = pId;
-    request.forceShow = true;
-    request.onAdShowResult = [tag, inter, callBack, failCallback](bool shown, bool rewarded, bool clicked, std::string,
-                                                                  std::string transactionId) {
-        if (!(shown && rewarded)) {
-            RunIfSet(failCallback);
-            return;
-        }
-        if (callBack) callBack(clicked, transactionId);
-        if (auto listener = AdRewardListenerSlot::Get()) listener->OnAdRewarded();
-        AnalyticsHub::CorvaneEvt_ADReward(tag);
-        AdRewardRecorder::RecordAdReward(inter);
-    };
-    AdDisplayService::Get()->Show(std::move(request), tag);
+    ShowRewarded(tag, inter, pId, callBack, failCallback);
 }
 
 bool CustomExtensions::IsPermissionGranted(const std::string& permission) {

@@ -77,20 +77,22 @@ float RandomHelper::Range(float min, float max) {
     return min + scaled;
 }
 
-int RandomHelper::Range(int min, int max, int newSeed) {
-    const int kept = seed();
-    s_Seed = newSeed;
-    const int result = Range(min, max);
-    s_Seed = kept;
+namespace {
+
+// One draw from newSeed alone; the shared sequence is put back after it.
+template <typename T>
+T DrawFromSeed(T min, T max, int newSeed) {
+    const int kept = RandomHelper::seed();
+    RandomHelper::set_seed(newSeed);
+    const T result = RandomHelper::Range(min, max);
+    RandomHelper::set_seed(kept);
     return result;
 }
 
-float RandomHelper::Range(float min, float max, int newSeed) {
-    const int kept = seed();
-    s_Seed = newSeed;
-    const float result = Range(min, max);
-    s_Seed = kept;
-    return result;
-}
+}  // namespace
+
+int RandomHelper::Range(int min, int max, int newSeed) { return DrawFromSeed(min, max, newSeed); }
+
+float RandomHelper::Range(float min, float max, int newSeed) { return DrawFromSeed(min, max, newSeed); }
 
 }  // namespace Morvik

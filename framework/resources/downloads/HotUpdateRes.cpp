@@ -40,14 +40,7 @@ void HotUpdateRes::DoLoadWork() {
 }
 
 void HotUpdateRes::OnDownLoadResult(bool result) {
-    if (!result) {
-        OnResLoadFaild();
-        return;
-    }
-    if (refCount() < 1) {
-        m_ResState = eResState::kWaiting;
-        return;
-    }
+    if (!AcceptDownloadResult(result)) return;
     OnResLoadSuccess();
 }
 

@@ -37,14 +37,7 @@ void NetResBase::LoadAsync() {
 }
 
 void NetResBase::OnDownLoadResult(bool result) {
-    if (!result) {
-        OnResLoadFaild();
-        return;
-    }
-    if (refCount() < 1) {
-        m_ResState = eResState::kWaiting;
-        return;
-    }
+    if (!AcceptDownloadResult(result)) return;
     if (ResMgr* mgr = ResMgr::S()) {
         mgr->PostIEnumeratorTask(this);
     } else {

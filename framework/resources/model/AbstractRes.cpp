@@ -64,6 +64,18 @@ void AbstractRes::OnResLoadFaild() {
     Notify(false);
 }
 
+bool AbstractRes::AcceptDownloadResult(bool result) {
+    if (!result) {
+        OnResLoadFaild();
+        return false;
+    }
+    if (refCount() < 1) {
+        m_ResState = eResState::kWaiting;
+        return false;
+    }
+    return true;
+}
+
 bool AbstractRes::IsDependResLoadFinish() const {
     const std::vector<std::string>* depends = GetDependResList();
     if (!depends || depends->empty()) return true;

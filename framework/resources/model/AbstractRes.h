@@ -66,6 +66,9 @@ protected:
     bool CheckLoadAble() const { return m_ResState == eResState::kWaiting; }
     void OnResLoadSuccess();
     void OnResLoadFaild();
+    // A finished download: a failure fails the load, and a resource no one
+    // holds any more goes back to kWaiting. True when the load should go on.
+    bool AcceptDownloadResult(bool result);
     void HoldDependRes();
     void UnHoldDependRes();
     void set_name(std::string name) { m_Name = std::move(name); }

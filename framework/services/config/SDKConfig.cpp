@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/resources/Asset.h"
+#include "framework/core/app/ConfigMembers.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AssetLoader.h"
@@ -12,7 +13,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-void Warn(const char* member) { Log::w(std::string("SDKConfig: ignored a bad value of ") + member); }
+constexpr ConfigMembers kMembers("SDKConfig");
+
+void Warn(const char* member) { kMembers.Warn(member); }
 
 // The member as an object, or null (a present non-object is warned about).
 const Json* Object(const Json& json, const char* member) {
@@ -23,40 +26,9 @@ const Json* Object(const Json& json, const char* member) {
     return nullptr;
 }
 
-void Read(const Json& json, const char* member, std::string& out) {
-    auto it = json.find(member);
-    if (it == json.end() || it->is_null()) return;
-    if (it->is_string())
-        out = it->get<std::string>();
-    else
-        Warn(member);
-}
-
-void Read(const Json& json, const char* member, bool& out) {
-    auto it = json.find(member);
-    if (it == json.end()) return;
-    if (it->is_boolean())
-        out = it->get<bool>();
-    else
-        Warn(member);
-}
-
-void Read(const Json& json, const char* member, std::int64_t& out) {
-    auto it = json.find(member);
-    if (it == json.end()) return;
-    if (it->is_number_integer())
-        out = it->get<std::int64_t>();
-    else
-        Warn(member);
-}
-
-void Read(const Json& json, const char* member, int& out) {
-    std::int64_t value = out;
-    Read(json, member, value);
-    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
-        out = static_cast<int>(value);
-    else
-        Warn(member);
+template <typename T>
+void Read(const Json& json, const char* member, T& out) {
+    kMembers.Read(json, member, out);
 }
 
 // A key is never read from the asset: the asset ships with the game.

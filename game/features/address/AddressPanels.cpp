@@ -9,6 +9,7 @@
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/ui/widgets/GamePanelRegistry.h"
@@ -16,12 +17,8 @@
 namespace Tallowin::Game {
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
-void OnClick(const engine::Ref<engine::Button>& button, const void* owner, std::function<void()> action) {
-    if (engine::Button* b = button.get()) b->on_click().add_listener(std::move(action), owner);
-}
+using Morvik::Bind;
+using Morvik::SetText;
 std::string InputText(const engine::Ref<engine::InputField>& input) {
     const engine::InputField* field = input.get();
     return field ? field->text() : std::string();
@@ -53,8 +50,8 @@ engine::FieldTable AddressInfoPanel::Fields() {
 
 void AddressInfoPanel::OnUIInit() {
     AbstractAnimPopSmallPanel::OnUIInit();
-    OnClick(m_BtnClose, this, [this] { OnCloseWithAnim(); });
-    OnClick(m_BtnSure, this, [this] { OnClickSure(); });
+    Bind(m_BtnClose, this, [this] { OnCloseWithAnim(); });
+    Bind(m_BtnSure, this, [this] { OnClickSure(); });
 }
 
 void AddressInfoPanel::OnPanelOpen(const Morvik::EventParams& args) { AbstractAnimPopSmallPanel::OnPanelOpen(args); }
@@ -129,8 +126,8 @@ engine::FieldTable AddressSurePanel::Fields() {
 
 void AddressSurePanel::OnUIInit() {
     Morvik::AbstractPanel::OnUIInit();
-    OnClick(m_BtnClose, this, [this] { CloseSelfPanel(); });
-    OnClick(m_BtnSure, this, [this] {
+    Bind(m_BtnClose, this, [this] { CloseSelfPanel(); });
+    Bind(m_BtnSure, this, [this] {
         CloseSelfPanel();
         if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->ClosePanelAsUIID(UIID::AddressInfoPanel);
     });

@@ -8,6 +8,7 @@
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/base/TipsType.h"
 #include "game/core/base/UIID.h"
 #include "game/core/ports/TipsService.h"
@@ -19,12 +20,8 @@
 namespace Tallowin::Game {
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
-void OnClick(const engine::Ref<engine::Button>& button, const void* owner, std::function<void()> action) {
-    if (engine::Button* b = button.get()) b->on_click().add_listener(std::move(action), owner);
-}
+using Morvik::Bind;
+using Morvik::SetText;
 }  // namespace
 
 // ---- GiftRedeemItem ----
@@ -82,8 +79,8 @@ engine::FieldTable GiftRedeemPanel::Fields() {
 
 void GiftRedeemPanel::OnUIInit() {
     AbstractAnimPopBigPanel::OnUIInit();
-    OnClick(m_BtnClose, this, [this] { OnCloseWithAnim(); });
-    OnClick(m_BtnAddress, this, [] {
+    Bind(m_BtnClose, this, [this] { OnCloseWithAnim(); });
+    Bind(m_BtnAddress, this, [] {
         if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(UIID::AddressInfoPanel);
     });
     SetText(m_TMPsum, Morvik::Format("{0}元", Morvik::CreditLocalInfoMgr::S()->GetFormatServerCoin()));
@@ -133,8 +130,8 @@ engine::FieldTable GiftRedeemTipsPanel::Fields() {
 
 void GiftRedeemTipsPanel::OnUIInit() {
     AbstractAnimPopSmallPanel::OnUIInit();
-    OnClick(m_BtnClose, this, [this] { OnCloseWithAnim(); });
-    OnClick(m_BtnTip, this, [this] { OnCloseWithAnim(); });
+    Bind(m_BtnClose, this, [this] { OnCloseWithAnim(); });
+    Bind(m_BtnTip, this, [this] { OnCloseWithAnim(); });
 }
 
 void RegisterGiftModule() {

@@ -10,6 +10,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/base/UIID.h"
 #include "game/features/online/OnlineData.h"
 #include "game/features/servercoin/ServerCoinStep.h"
@@ -36,9 +37,7 @@ int CoinOfDay(int day) {
     return day >= 0 && day < static_cast<int>(reward.size()) ? reward[static_cast<std::size_t>(day)] * 10 : 0;
 }
 
-void Bind(const engine::Ref<engine::Button>& button, const void* owner, std::function<void()> press) {
-    if (engine::Button* b = button.get()) b->on_click().add_listener(std::move(press), owner);
-}
+using Morvik::Bind;
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) o->set_active(shown);

@@ -9,18 +9,15 @@
 #include "framework/services/social/ExternalUrl.h"
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/base/CreditPanelID.h"
 
 namespace Tallowin::Game {
 namespace {
 
-void Bind(const engine::Ref<engine::Button>& button, const void* owner, std::function<void()> press) {
-    if (engine::Button* b = button.get()) b->on_click().add_listener(std::move(press), owner);
-}
+using Morvik::Bind;
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
+using Morvik::SetText;
 
 Morvik::CreditLocalData* Account() {
     Morvik::CreditLocalInfoMgr* mgr = Morvik::CreditLocalInfoMgr::S();

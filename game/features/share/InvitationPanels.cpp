@@ -15,19 +15,16 @@
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "framework/ui/widgets/SmallControls.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/base/CreditPanelID.h"
 #include "game/core/base/Define.h"
 
 namespace Tallowin::Game {
 namespace {
 
-void Bind(const engine::Ref<engine::Button>& button, const void* owner, std::function<void()> press) {
-    if (engine::Button* b = button.get()) b->on_click().add_listener(std::move(press), owner);
-}
+using Morvik::Bind;
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
+using Morvik::SetText;
 
 std::string InviteCode() {
     Morvik::CreditLocalInfoMgr* mgr = Morvik::CreditLocalInfoMgr::S();

@@ -8,16 +8,12 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/core/ports/ToastService.h"
+#include "framework/ui/widgets/UIBinds.h"
 
 namespace Tallowin::Game::sign_ui {
 
-inline void Bind(const engine::Ref<engine::Button>& button, const void* owner, std::function<void()> press) {
-    if (engine::Button* b = button.get()) b->on_click().add_listener(std::move(press), owner);
-}
-
-inline void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
+using Morvik::Bind;
+using Morvik::SetText;
 
 inline void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->set_active(shown);

@@ -14,6 +14,7 @@
 #include "framework/credit/rewards/ladder/CreditLadderUI.h"
 #include "framework/credit/rewards/ladder/WelfareWithdrawMgr.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/base/Define.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
@@ -26,9 +27,7 @@ namespace {
 void Show(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->game_object()->set_active(shown);
 }
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
+using Morvik::SetText;
 std::string Percent2(double percent) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f%%", percent);

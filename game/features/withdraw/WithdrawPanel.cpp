@@ -12,6 +12,7 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/ui/panels/UIDataTable.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/base/UIID.h"
 #include "game/core/data/PlayerInfoData.h"
 #include "game/features/withdraw/clock/ClockData.h"
@@ -26,9 +27,7 @@ namespace {
 using Morvik::eWithdrawDescType;
 using Morvik::eWithdrawMsType;
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
+using Morvik::SetText;
 void Toast(const std::string& text) { Morvik::ToastService::ShowToast(text); }
 
 Morvik::CreditLocalData& Account() { return Morvik::CreditLocalInfoMgr::S()->localData(); }

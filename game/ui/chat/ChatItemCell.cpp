@@ -17,6 +17,7 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/resources/model/ResLoader.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/base/ChatUIID.h"
 #include "game/core/base/EventID.h"
 #include "game/orders/OrdersData.h"
@@ -35,9 +36,7 @@ template <typename C>
 void Show(const engine::Ref<C>& component, bool on) {
     if (C* c = component.get()) c->game_object()->set_active(on);
 }
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
+using Morvik::SetText;
 void Bind(const engine::Ref<engine::Button>& button, ChatItemCell* cell, std::function<void()> action) {
     engine::Button* b = button.get();
     if (!b) return;

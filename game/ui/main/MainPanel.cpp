@@ -8,6 +8,7 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/resources/audio/AudioMgr.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/base/ChatUIID.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/UIID.h"
@@ -30,9 +31,7 @@ void OpenTop(K id) {
     if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(id);
 }
 
-void Bind(const engine::Ref<engine::Button>& button, const void* owner, std::function<void()> press) {
-    if (engine::Button* b = button.get()) b->on_click().add_listener(std::move(press), owner);
-}
+using Morvik::Bind;
 
 void Unbind(const engine::Ref<engine::Button>& button, const void* owner) {
     if (engine::Button* b = button.get()) b->on_click().remove_listeners(owner);

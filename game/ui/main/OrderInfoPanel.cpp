@@ -8,6 +8,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"
 #include "framework/core/ports/AnalyticsHub.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/util/NumberFormatters.h"
 
 namespace Tallowin::Game {
@@ -22,9 +23,7 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->game_object()->set_active(shown);
 }
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
+using Morvik::SetText;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/Gzip.h"
 #include "engine/net/WebClient.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSupport.h"
@@ -65,6 +66,29 @@ TEST_F(NetWebClientTest, SendsMethodHeadersAndBodyAndReadsTheReply) {
     EXPECT_EQ(seen[0].target, "/v1/items?x=1");
     EXPECT_EQ(seen[0].headers["x-token"], "abc");
     EXPECT_EQ(seen[0].headers["content-type"], "application/json");
+}
+
+// Packing an answer costs more than it saves on this machine: a loopback
+// server is asked for plain answers, and one packed all the same is unpacked.
+TEST_F(NetWebClientTest, ALoopbackServerIsAskedForPlainAnswers) {
+    const std::string text(4000, 'x');
+    m_server.set_handler([&](const LoopbackRequest& request) {
+        if (request.target != "/packed") return Reply(200, text);
+        const std::vector<std::uint8_t> packed = engine::gzip_compress(text);
+        LoopbackReply reply = Reply(200, std::string(packed.begin(), packed.end()));
+        reply.headers = {{"Content-Encoding", "gzip"}};
+        return reply;
+    });
+    for (const char* path : {"/plain", "/packed"}) {
+        WebRequest request;
+        request.url = m_server.url() + path;
+        auto response = fetch(request);
+        ASSERT_TRUE(response && response->ok()) << path;
+        EXPECT_EQ(response->text(), text) << path;
+    }
+    for (const LoopbackRequest& seen : m_server.requests()) {
+        EXPECT_EQ(seen.headers.at("accept-encoding"), "identity") << seen.target;
+    }
 }
 
 TEST_F(NetWebClientTest, AnswersInALaterFrameNeverInsideSend) {
@@ -328,18 +352,22 @@ TEST_F(NetWebClientTest, ASinkOrASizeLimitCanStopTheTransfer) {
 TEST_F(NetWebClientTest, SecureOnlyAllowsHttpsAndLoopbackHttp) {
     const struct {
         const char* url;
-        bool allowed;
+        bool allowed, loopback;
     } cases[] = {
-        {"https://example.org/a", true},
-        {"http://127.0.0.1:8080/a", true},
-        {"http://localhost/a", true},
-        {"http://[::1]:99/", true},
-        {"http://example.org/a", false},
-        {"http://127.0.0.1@example.org/a", false},
-        {"http://127.0.0.1.example.org/", false},
-        {"ftp://127.0.0.1/", false},
+        {"https://example.org/a", true, false},
+        {"http://127.0.0.1:8080/a", true, true},
+        {"http://localhost/a", true, true},
+        {"https://LOCALHOST:443/a", true, true},
+        {"http://[::1]:99/", true, true},
+        {"http://example.org/a", false, false},
+        {"http://127.0.0.1@example.org/a", false, false},
+        {"http://127.0.0.1.example.org/", false, false},
+        {"ftp://127.0.0.1/", false, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine::is_secure_or_loopback_url(c.url), c.allowed) << c.url;
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::is_secure_or_loopback_url(c.url), c.allowed) << c.url;
+        EXPECT_EQ(engine::is_loopback_url(c.url), c.loopback) << c.url;
+    }
 
     WebRequest request;
     request.url = "http://example.org/a";

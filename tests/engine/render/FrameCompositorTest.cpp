@@ -1,6 +1,12 @@
 // Drawing into a memory frame: blending, tint, clipping, scaling and the kept
 // scaled copies, and the pictures written from frames (PNG, on a thread).
+#include <atomic>
 #include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -9,6 +15,7 @@
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/ImageEncode.h"
 #include "engine/render/PictureWriter.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderTestHelpers.h"
 
@@ -175,6 +182,89 @@ TEST(FrameCompositorTest, FillsAndMasksBlendTheirColour) {
     expect_near(frame.at(12, 10), {0, 0, 255, 255});
 }
 
+// Drawing into a layer leaves the frame as it is until the layer is drawn,
+// which blends it at its own place; drawing that falls outside the layer's
+// rectangle is lost and said so.
+TEST(FrameCompositorTest, ALayerKeepsWhatWasDrawnIntoItForLater) {
+    Frame frame;
+    const std::uint8_t half_red[4] = {255, 0, 0, 128};
+    auto layer = std::make_shared<FrameCompositor::Layer>(PixelRect{4, 4, 8, 8});
+    frame.compositor.begin_layer(layer);
+    frame.compositor.fill({6, 6, 4, 4}, half_red, frame.all);
+    frame.compositor.draw(*solid(2, 2, {0, 255, 0, 255}), {0, 0, 2, 2}, {4, 4, 2, 2}, kWhite, false, false, frame.all);
+    EXPECT_TRUE(frame.compositor.end_layer());
+    expect_near(frame.at(7, 7), {0, 0, 255, 255});
+    frame.compositor.draw_layer(*layer, frame.all);
+    expect_near(frame.at(7, 7), {128, 0, 127, 255});
+    expect_near(frame.at(4, 4), {0, 255, 0, 255});
+    expect_near(frame.at(3, 3), {0, 0, 255, 255});
+    // Drawn again inside a clip: only the clip's part.
+    frame.compositor.draw_layer(*layer, {0, 0, 8, 16});
+    expect_near(frame.at(7, 7), {191, 0, 63, 255}, 3);
+    expect_near(frame.at(8, 8), {128, 0, 127, 255});
+
+    auto small = std::make_shared<FrameCompositor::Layer>(PixelRect{0, 0, 4, 4});
+    frame.compositor.begin_layer(small);
+    frame.compositor.fill({2, 2, 4, 4}, half_red, frame.all);
+    EXPECT_FALSE(frame.compositor.end_layer());
+}
+
+// A frame in memory is cleared only where its first drawing leaves something
+// of the clear to see: after a red frame, each case's frame shows the blue
+// clear or the red of the last frame at two points.
+TEST(FrameCompositorTest, AFrameShowsItsClearWhereverItsFirstDrawingLeavesIt) {
+    constexpr int kSide = 16;
+    const engine::Color blue(0, 0, 1, 1);
+    const Rgba kBlue{0, 0, 255, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+    const auto red = solid(kSide, kSide, kRed);
+    const auto green = solid(kSide, kSide, kGreen);
+    const auto see_through = solid(kSide, kSide, {0, 255, 0, 0});
+    struct Case {
+        const char* what;
+        std::function<void(engine::SdlRenderer&)> draw;
+        Rgba corner, centre;
+    };
+    const engine::Rect all(0, 0, kSide, kSide);
+    const Case cases[] = {
+        {"nothing drawn", [](engine::SdlRenderer&) {}, kBlue, kBlue},
+        {"opaque art over the whole frame", [&](engine::SdlRenderer& r) { r.draw_texture(green.get(), all, all); },
+         kGreen, kGreen},
+        {"opaque art over part of it",
+         [&](engine::SdlRenderer& r) { r.draw_texture(green.get(), all, engine::Rect(4, 4, 8, 8)); }, kBlue, kGreen},
+        {"transparent art over the whole frame",
+         [&](engine::SdlRenderer& r) { r.draw_texture(see_through.get(), all, all); }, kBlue, kBlue},
+        {"opaque art faded",
+         [&](engine::SdlRenderer& r) { r.draw_texture(green.get(), all, all, engine::Color(1, 1, 1, 0)); }, kBlue,
+         kBlue},
+        {"opaque art inside a clip",
+         [&](engine::SdlRenderer& r) {
+             r.set_clip(engine::Rect(4, 4, 8, 8));
+             r.draw_texture(green.get(), all, all);
+             r.set_clip(std::nullopt);
+         },
+         kBlue, kGreen},
+        {"a fill first",
+         [&](engine::SdlRenderer& r) { r.fill_rect(engine::Rect(4, 4, 8, 8), engine::Color(0, 1, 0, 1)); }, kBlue,
+         kGreen},
+    };
+    for (const Case& c : cases) {
+        auto renderer = engine::SdlRenderer::create_headless(kSide, kSide);
+        ASSERT_NE(renderer, nullptr);
+        renderer->begin_frame(blue);
+        renderer->draw_texture(red.get(), all, all);
+        renderer->end_frame();
+        renderer->begin_frame(blue);
+        c.draw(*renderer);
+        renderer->end_frame();
+        const std::optional<engine::FrameImage> frame = renderer->last_frame();
+        ASSERT_TRUE(frame) << c.what;
+        EXPECT_TRUE(render_test::near(frame->pixel(0, 0), c.corner, 1))
+            << c.what << ": " << render_test::show(frame->pixel(0, 0));
+        EXPECT_TRUE(render_test::near(frame->pixel(8, 8), c.centre, 1))
+            << c.what << ": " << render_test::show(frame->pixel(8, 8));
+    }
+}
+
 std::vector<std::uint8_t> decode(const std::vector<std::uint8_t>& png, int& width, int& height, bool& alpha) {
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
     if (!loaded) return {};
@@ -234,8 +324,31 @@ TEST(PictureWriterTest, WritesEveryPictureAndNamesTheOnesItCouldNot) {
         EXPECT_EQ(read->w, 4);
         SDL_FreeSurface(read);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "shot0.png.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     EXPECT_TRUE(writer.finish().empty());  // reported once
+}
+
+// Two writers of one file (two runs taking a screenshot of one name): each
+// write succeeds, and the file holds one of them whole.
+TEST(WriteFileWholeTest, TwoWritersOfOneFileEachWriteItWhole) {
+    testing_support::TempDir dir;
+    const std::filesystem::path file = dir.path() / "shot.png";
+    const std::vector<std::uint8_t> a(64 * 1024, 'a'), b(48 * 1024, 'b');
+    std::atomic<int> failures{0};
+    auto write = [&](const std::vector<std::uint8_t>& bytes) {
+        for (int i = 0; i < 200; ++i)
+            if (!engine::write_file_whole(file, bytes)) ++failures;
+    };
+    std::thread first(write, std::cref(a)), second(write, std::cref(b));
+    first.join();
+    second.join();
+    EXPECT_EQ(failures.load(), 0);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> kept{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(kept == a || kept == b);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename(), "shot.png");
 }
 
 }  // namespace

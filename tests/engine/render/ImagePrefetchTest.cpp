@@ -1,8 +1,11 @@
-// Art decoded ahead: taken by path or by content, rasterised SVGs kept in the
-// cache by their content and read back from it, damaged cache files redone.
+// Art decoded ahead: taken by path or by content, under a budget in the order
+// the last start showed it, rasterised SVGs kept in the cache by their
+// content and read back from it, damaged cache files redone.
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -32,6 +35,21 @@ std::vector<std::uint8_t> Read(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A raw deflate stream (no zlib header, no checksum), as the cache files hold their pixels.
+std::vector<std::uint8_t> RawDeflate(const std::vector<std::uint8_t>& raw) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::vector<std::uint8_t> out(deflateBound(&z, static_cast<uLong>(raw.size())));
+    z.next_in = const_cast<Bytef*>(raw.data());
+    z.avail_in = static_cast<uInt>(raw.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
 Rgba Pixel(SDL_Surface* surface, int x, int y) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
@@ -44,7 +62,7 @@ std::vector<std::filesystem::path> CacheFiles(const std::filesystem::path& cache
     std::vector<std::filesystem::path> out;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(cache, ec))
-        if (entry.path().extension() == ".art") out.push_back(entry.path());
+        if (entry.path().extension() == ".art2") out.push_back(entry.path());
     return out;
 }
 
@@ -110,12 +128,10 @@ TEST_F(ImagePrefetchTest, RasterisedArtIsReadBackFromTheCacheByItsContent) {
     // The cache file holds what the next start shows: make it yellow.
     std::vector<std::uint8_t> pixels;
     for (int i = 0; i < 8 * 6; ++i) pixels.insert(pixels.end(), {255, 255, 0, 255});
-    uLongf size = compressBound(static_cast<uLong>(pixels.size()));
-    std::vector<std::uint8_t> packed(size);
-    ASSERT_EQ(compress(packed.data(), &size, pixels.data(), static_cast<uLong>(pixels.size())), Z_OK);
+    const std::vector<std::uint8_t> packed = RawDeflate(pixels);
     const std::vector<std::uint8_t> original = Read(files[0]);
     std::string yellow(reinterpret_cast<const char*>(original.data()), 16);  // the same header
-    yellow.append(reinterpret_cast<const char*>(packed.data()), size);
+    yellow.append(reinterpret_cast<const char*>(packed.data()), packed.size());
     Write(files[0], yellow);
 
     // The same file under another name and folder: found by its content.
@@ -132,7 +148,7 @@ TEST_F(ImagePrefetchTest, RasterisedArtIsReadBackFromTheCacheByItsContent) {
     prefetch::stop();
 
     // A damaged cache file is rasterised anew and written over.
-    Write(files[0], "TWART1 broken");
+    Write(files[0], "TWART2 broken");
     Write(m_dir.path() / "third/again.svg", Svg("#ff0000"));
     prefetch::start(m_dir.path() / "third", m_cache);
     SDL_Surface* again = prefetch::take(Key(m_dir.path() / "third/again.svg"));
@@ -141,6 +157,54 @@ TEST_F(ImagePrefetchTest, RasterisedArtIsReadBackFromTheCacheByItsContent) {
     SDL_FreeSurface(again);
     EXPECT_EQ(Read(files[0]), original);
     EXPECT_EQ(CacheFiles(m_cache).size(), 1u);  // no temporaries left
+}
+
+// Waits until count files are decoded, then a little longer: true when no more were.
+bool DecodedSettlesAt(int count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (prefetch::decoded() < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return prefetch::decoded() == count;
+}
+
+// Ahead of being asked for, only as many pixels as the budget holds are
+// decoded: before there is a list, the largest files; then what the last
+// start showed first, in that order. The rest decodes when asked for.
+TEST_F(ImagePrefetchTest, WhatTheLastStartShowedFirstIsDecodedAheadUnderABudget) {
+    constexpr std::size_t kOneImage = 8 * 6 * 4;
+    const auto art = m_dir.path() / "art";
+    const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00"};
+    for (int i = 0; i < 4; ++i) Write(art / ("art" + std::to_string(i) + ".svg"), Svg(colours[i]));
+    // A larger file (the same image with a comment) is the one decoded first.
+    Write(art / "art3.svg", Svg("#ffff00") + "<!-- larger -->");
+    prefetch::start(art, m_cache, 2 * kOneImage);
+    EXPECT_TRUE(DecodedSettlesAt(2));
+    EXPECT_TRUE(prefetch::decoded(Key(art / "art3.svg")));
+    // Shown in this order: 2, then 0 (what the list keeps is as much as the budget holds).
+    for (int i : {2, 0}) {
+        SDL_Surface* shown = prefetch::take(Key(art / ("art" + std::to_string(i) + ".svg")));
+        ASSERT_NE(shown, nullptr) << i;
+        EXPECT_TRUE(render_test::near(Pixel(shown, 1, 1), i == 2 ? Rgba{0, 0, 255, 255} : Rgba{255, 0, 0, 255}));
+        SDL_FreeSurface(shown);
+    }
+    SDL_FreeSurface(prefetch::take(Key(art / "art1.svg")));
+    EXPECT_EQ(prefetch::waiting(), 1);
+    prefetch::stop();
+
+    // The next start, room for one: the first shown; room for three: both shown, and nothing else.
+    prefetch::start(art, m_cache, kOneImage);
+    EXPECT_TRUE(DecodedSettlesAt(1));
+    EXPECT_TRUE(prefetch::decoded(Key(art / "art2.svg")));
+    prefetch::stop();
+    prefetch::start(art, m_cache, 3 * kOneImage);
+    EXPECT_TRUE(DecodedSettlesAt(2));
+    EXPECT_TRUE(prefetch::decoded(Key(art / "art2.svg")));
+    EXPECT_TRUE(prefetch::decoded(Key(art / "art0.svg")));
+    SDL_Surface* asked = prefetch::take(Key(art / "art1.svg"));
+    ASSERT_NE(asked, nullptr);
+    EXPECT_TRUE(render_test::near(Pixel(asked, 1, 1), {0, 255, 0, 255}));
+    SDL_FreeSurface(asked);
 }
 
 TEST_F(ImagePrefetchTest, AFileThatDoesNotDecodeIsLeftToTheLoader) {

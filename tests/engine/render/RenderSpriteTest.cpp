@@ -104,7 +104,8 @@ TEST_F(RenderSpriteTest, SavePngWritesTheLastFrameAtScreenSize) {
     renderer->fill_rect(Rect(0, 0, 10, 10), engine::Color(0, 0, 1));
     renderer->end_frame();
     ASSERT_TRUE(renderer->save_png(shot));
-    EXPECT_FALSE(std::filesystem::exists(shot.string() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,67 @@ TEST_F(LifeCycleTest, CallbacksRunInOrderAcrossFrames) {
     EXPECT_TRUE(take().empty());  // deferred to the end of the frame
     step();
     EXPECT_EQ(take(), (Calls{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+}
+
+// Types with only one of the two frame hooks, and one with neither.
+class OnlyLate : public engine::Component {
+    void LateUpdate() override {
+        if (g_calls) g_calls->push_back("late:LateUpdate");
+    }
+};
+class OnlyUpdate : public engine::Component {
+    void Update() override {
+        if (g_calls) g_calls->push_back("update:Update");
+    }
+};
+class Still : public engine::Component {};
+class Killer : public engine::Component {
+public:
+    GameObject* victim = nullptr;
+
+private:
+    void Update() override {
+        if (victim) GameObject::destroy_immediate(std::exchange(victim, nullptr));
+    }
+};
+
+// The frame calls only the hooks a type has, in the order the components
+// awoke, however many components without them come and go in between.
+TEST_F(LifeCycleTest, FramesCallTheHooksEachTypeHasInWakingOrder) {
+    auto* killer = GameObject::create("K")->add_component<Killer>();
+    GameObject* go = GameObject::create("A");
+    go->add_component<Still>();
+    go->add_component<OnlyLate>();
+    auto* b = go->add_component<Recorder>("b");
+    go->add_component<Still>();
+    go->add_component<OnlyUpdate>();
+    take();
+    step();
+    EXPECT_EQ(take(), (Calls{"b:Start", "b:Update", "update:Update", "late:LateUpdate", "b:LateUpdate"}));
+    // Later components, some gone again, some disabled and enabled again: the same order.
+    GameObject* other = GameObject::create("B");
+    other->add_component<Still>();
+    other->add_component<Recorder>("c");
+    take();
+    step();
+    GameObject::destroy(go->add_component<Still>());
+    b->set_enabled(false);
+    step();
+    b->set_enabled(true);
+    take();
+    for (int frame = 0; frame < 2; ++frame) {
+        step();
+        EXPECT_EQ(take(),
+                  (Calls{"b:Update", "update:Update", "c:Update", "late:LateUpdate", "b:LateUpdate", "c:LateUpdate"}))
+            << frame;
+    }
+    // One destroyed by an earlier component's Update is not called in that frame, nor after.
+    killer->victim = other;
+    step();
+    EXPECT_EQ(take(),
+              (Calls{"c:OnDisable", "c:OnDestroy", "b:Update", "update:Update", "late:LateUpdate", "b:LateUpdate"}));
+    step();
+    EXPECT_EQ(take(), (Calls{"b:Update", "update:Update", "late:LateUpdate", "b:LateUpdate"}));
 }
 
 TEST_F(LifeCycleTest, NothingWakesUnderAnInactiveParentUntilActivated) {

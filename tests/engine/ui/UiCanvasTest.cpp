@@ -520,6 +520,118 @@ TEST_F(UiCanvasTest, ShadowAndOutlineDrawOffsetCopiesUnderTheGraphic) {
     EXPECT_TRUE(near(pixel(frame, 70, 70), kRed));
 }
 
+// A frame drawn from the outlined graphics' pictures against the same frame
+// drawn directly: at most two steps of rounding apart in any channel.
+TEST_F(UiCanvasTest, OutlinedGraphicsDrawnFromTheirPicturesShowTheSamePixels) {
+    GameObject* canvas = make_canvas("Canvas");
+    make_image("Ground", canvas, Rect(0, 0, 240, 320), Color(0.2f, 0.6f, 0.3f, 1));
+    engine::Image* bar = make_image("Bar", canvas, Rect(20, 40, 200, 60), Color(0.9f, 0.8f, 0.6f, 0.9f));
+    bar->game_object()->add_component<engine::Outline>()->set_effect_color(Color(0.8f, 0.5f, 0.2f, 1));
+    engine::Image* box = make_image("Box", canvas, Rect(60, 150, 50, 50), Color::red());
+    auto* shadow = box->game_object()->add_component<engine::Shadow>();
+    shadow->set_effect_distance({4, -4});
+    auto* label = make_node("Label", canvas, Rect(20, 230, 200, 40))->add_component<engine::Text>();
+    label->set_font_size(24);
+    label->set_text("收获 Harvest 12");
+    label->set_color(Color::white());
+    auto* outline = label->game_object()->add_component<engine::Outline>();
+    outline->set_effect_color(Color(0.3f, 0.1f, 0, 1));
+    outline->set_effect_distance({2, 2});
+
+    auto largest_difference = [](const engine::FrameImage& a, const engine::FrameImage& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); ++i) largest = std::max(largest, std::abs(a.rgba[i] - b.rgba[i]));
+        return largest;
+    };
+    const engine::FrameImage direct = draw();
+    draw();  // the same again: drawn into pictures
+    EXPECT_LE(largest_difference(direct, draw()), 2);
+
+    // A change shows at once, and again once it has its new picture.
+    bar->set_color(Color(0.2f, 0.3f, 0.9f, 1));
+    label->transform().set_anchored_position({20, 260});
+    const engine::FrameImage changed = draw();
+    EXPECT_TRUE(near(pixel(changed, 120, 70), {51, 77, 230, 255})) << show(pixel(changed, 120, 70));
+    draw();
+    EXPECT_LE(largest_difference(changed, draw()), 2);
+    EXPECT_GT(largest_difference(direct, changed), 100);
+}
+
+// Records what a graphic with effects asks of the renderer, frame by frame.
+class PictureRecorder : public engine::Renderer {
+public:
+    int width() const override { return 240; }
+    int height() const override { return 320; }
+    void begin_frame(Color) override { fills = made = drawn = 0; }
+    void end_frame() override {}
+    bool save_png(const std::filesystem::path&) override { return false; }
+    void fill_rect(const Rect&, Color) override { fills += recording ? 0 : 1; }
+    bool set_clip(std::optional<Rect>) override { return true; }
+    std::shared_ptr<engine::RenderPicture> begin_picture(const Rect&) override {
+        ++made;
+        recording = true;
+        return std::make_shared<engine::RenderPicture>();
+    }
+    bool end_picture() override {
+        recording = false;
+        return keeps;
+    }
+    void draw_picture(const engine::RenderPicture&) override { ++drawn; }
+
+    int fills = 0, made = 0, drawn = 0;
+    bool keeps = true;  // what end_picture answers
+    bool recording = false;
+};
+
+TEST_F(UiCanvasTest, AGraphicWithEffectsIsDrawnFromItsPictureWhileNothingChanges) {
+    GameObject* canvas = make_canvas("Canvas");
+    engine::Image* image = make_image("Box", canvas, Rect(50, 50, 40, 40), Color(1, 0, 0, 0.5f));
+    image->game_object()->add_component<engine::Outline>();
+    PictureRecorder r;
+    struct Frame {
+        int fills, made, drawn;
+    };
+    auto frame = [&] {
+        r.begin_frame(Color::black());
+        engine::draw_canvases(runtime(), r);
+        return Frame{r.fills, r.made, r.drawn};
+    };
+    auto expect = [](Frame f, int fills, int made, int drawn, const char* what) {
+        EXPECT_EQ(f.fills, fills) << what;
+        EXPECT_EQ(f.made, made) << what;
+        EXPECT_EQ(f.drawn, drawn) << what;
+    };
+    // Four copies and the graphic: drawn directly, then into a picture, then from it.
+    expect(frame(), 5, 0, 0, "first frame");
+    expect(frame(), 0, 1, 1, "second frame");
+    expect(frame(), 0, 0, 1, "third frame");
+
+    image->set_color(Color(0, 0, 1, 0.5f));
+    expect(frame(), 5, 0, 0, "after a new colour");
+    expect(frame(), 0, 1, 1, "the new colour's picture");
+
+    image->game_object()->get_component<engine::Outline>()->set_effect_distance({3, 3});
+    expect(frame(), 5, 0, 0, "after a new distance");
+
+    // A mask that cuts the graphic leaves it to direct drawing, which cuts each part exactly.
+    GameObject* window = make_node("Window", canvas, Rect(0, 0, 70, 200));
+    window->add_component<engine::RectMask2D>();
+    image->game_object()->set_parent(window, false);
+    for (int i = 0; i < 3; ++i) expect(frame(), 5, 0, 0, "cut by a mask");
+    image->game_object()->set_parent(canvas, false);
+
+    // A backend that could not keep all of it: drawn directly until something changes.
+    r.keeps = false;
+    image->set_color(Color(1, 1, 0, 0.5f));
+    frame();
+    expect(frame(), 5, 1, 0, "a picture that did not take");
+    expect(frame(), 5, 0, 0, "not tried again");
+    r.keeps = true;
+    image->set_color(Color(0, 1, 0, 0.5f));
+    frame();
+    expect(frame(), 0, 1, 1, "tried again after a change");
+}
+
 // The shipped UI root scales so the whole 720 x 1280 reference stays on any
 // screen: a landscape window must not cut off the panels' buttons.
 TEST(UiCanvasScalerTest, TheShippedRootKeepsTheWholeReferenceVisible) {

@@ -514,6 +514,9 @@ void StartJackpot() {
     RegisterJackpotComponents();
     RegisterJackpotPanels();
     CreditJPInfoMgr::S();
+    // The manager outlives a record unloaded for a new runtime: this start reads it again.
+    CreditJPInfoMgr::Load();
+    CreditJPInfoMgr::EnableAutoSave();
     static bool listening = false;
     if (!listening)
         listening = EventSystem::S()->Register(CreditEventID::OnCreditInviteInfoFetched, OnEvent(&OnInvitationRecords));

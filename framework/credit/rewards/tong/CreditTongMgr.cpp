@@ -91,6 +91,8 @@ void CreditTongMgr::FetchTongSettings() {
     CreditServerMgr::S()->GetTongSettings(Run<const CreditHttpPortData::Get_Tong_Settings::SubData&>(
                                               [this](const CreditHttpPortData::Get_Tong_Settings::SubData& data) {
                                                   m_StarStepList = data.transform_star_steps;
+                                                  // The tong info may have come first: its count waited for the steps.
+                                                  RefreshStarStep();
                                                   for (const auto& [id, award] : data.invite_awards) {
                                                       CreditTongAward item;
                                                       item.id = id;

@@ -22,6 +22,7 @@
 #include "framework/ui/panels/EngineUI.h"
 #include "framework/ui/panels/UIDataTable.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/data/PlayerInfoData.h"
 
 namespace Tallowin::Game {
@@ -33,9 +34,7 @@ void Toast(const std::string& text) { Morvik::ToastService::ShowToast(text); }
 void SetActive(engine::Component* part, bool shown) {
     if (part) part->game_object()->set_active(shown);
 }
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
+using Morvik::SetText;
 std::string Number(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", value);

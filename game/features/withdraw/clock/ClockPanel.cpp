@@ -12,6 +12,7 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/ui/panels/UIMgr.h"
+#include "framework/ui/widgets/UIBinds.h"
 #include "game/core/base/Define.h"
 #include "game/core/base/EventID.h"
 #include "game/core/base/TipsType.h"
@@ -25,9 +26,7 @@ namespace {
 
 using Morvik::eWithdrawDescType;
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->set_text(value);
-}
+using Morvik::SetText;
 void Show(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->game_object()->set_active(shown);
 }

@@ -4,6 +4,7 @@
 // with one word to the player; and the player hears once that the server
 // cannot be reached.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -50,8 +51,19 @@ protected:
     }
     int Shown() { return Morvik::CreditLocalInfoMgr::S()->ServerCoin(); }
     const CreditKeptSubmits& Kept() { return *credit->keptSubmits(); }
-    // Frames with the clock moving a tenth of a second each, until done.
-    bool Play(const std::function<bool()>& done, double realSeconds = 20) { return pump_until(done, realSeconds, 0.1); }
+    // Frames with the clock moving a tenth of a second each, until done. The
+    // clock stands still while a request is in flight: its answer, or its
+    // failure, comes in real time, and a clock running on meanwhile would set
+    // apart in game time what happens together.
+    bool Play(const std::function<bool()>& done, double realSeconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!done()) {
+            const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+            if (left <= 0 || !loop.Settle(left)) return false;
+            if (!done()) advance(0.1, 0.1);
+        }
+        return true;
+    }
     // Until nothing is kept or in flight.
     bool Delivered() {
         return Play([&] { return Kept().waiting() == 0 && engine::WebClient::get().pending() == 0; });

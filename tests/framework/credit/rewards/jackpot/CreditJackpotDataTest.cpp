@@ -6,6 +6,7 @@
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/rewards/jackpot/CreditDrawGroup.h"
 #include "framework/credit/rewards/jackpot/CreditJackpotHandler.h"
+#include "framework/credit/rewards/jackpot/CreditJackpotPanels.h"
 #include "tests/framework/credit/rewards/jackpot/JackpotFixture.h"
 #include "tests/support/EventRecorder.h"
 
@@ -34,6 +35,19 @@ TEST_F(CreditJackpotDataTest, ANewRecordStartsEmptyWithItsRoundEndSetAtTheFirstL
     Restart();
     EXPECT_EQ(jackpot().m_CreditJPTaskDataList.size(), 4u);
     EXPECT_EQ(jackpot().m_CreditDrawItemDataList.size(), 3u);
+}
+
+// The manager is made once a process; a record unloaded since (a new
+// runtime) is read again by the next credit start, and saved on its own.
+TEST_F(CreditJackpotDataTest, ACreditStartAfterTheRecordWasUnloadedReadsItAgain) {
+    jackpot().m_DrawCount = 4;
+    ASSERT_TRUE(CreditJPInfoMgr::Save(true));
+    CreditJPInfoMgr::Unload();
+    ASSERT_EQ(CreditJPInfoMgr::Jackpot(), nullptr);
+    StartJackpot();
+    ASSERT_NE(CreditJPInfoMgr::Jackpot(), nullptr);
+    EXPECT_EQ(jackpot().m_DrawCount, 4);
+    EXPECT_TRUE(CreditJPInfoMgr::autoSave());
 }
 
 TEST_F(CreditJackpotDataTest, TheRoundEndsOnThe25thAndANewRoundClearsOnlyThePieces) {

@@ -184,6 +184,44 @@ TEST_F(CreditTongInfoPanelTest, BeforeTheNeedIsKnownTheCounterReadsMinusOneAndAT
     EXPECT_EQ(loop.requests().Count(CreditHttpApiPath::TONG_STAR_TRANSFORM), 0);
 }
 
+// The settings' answer sets the star need whichever answer comes first:
+// held at the server until the panel's tong info was answered, or refused
+// at the start and fetched again by the transform button.
+TEST_F(CreditTongInfoPanelTest, TheSettingsAnsweredAfterTheTongInfoStillSetTheNeed) {
+    FetchTongParams();
+    MakeStars(10);
+    loop.faults().Set(CreditHttpApiPath::GET_TONG_SETTINGS, servers::Fault::Of(servers::FaultKind::Hold, 1));
+    tong->Init();
+    Morvik::UIMgr::S()->OpenTopPanel(CreditTongUI::CreditTongInfoPanel);
+    step();
+    ASSERT_TRUE(loop.Pump([&] { return Panel() && TextOf(Panel()->m_TxtContri) == "100/-1"; }));
+    ASSERT_EQ(loop.faults().Held(CreditHttpApiPath::GET_TONG_SETTINGS), 1) << "the tong info came first";
+    ASSERT_TRUE(loop.faults().Release(CreditHttpApiPath::GET_TONG_SETTINGS));
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(TextOf(Panel()->m_TxtContri), "100/100");
+    Click(Panel()->m_BtnTransformStar);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(toasts->shown, std::vector<std::string>{"兑换成功，获得现金<color=#FF0000>0.3</color>元"});
+}
+
+TEST_F(CreditTongInfoPanelTest, AfterARefusedSettingsFetchTheTransformButtonsOwnFetchLetsTheNextTapPay) {
+    FetchTongParams();
+    MakeStars(10);
+    loop.faults().Set(CreditHttpApiPath::GET_TONG_SETTINGS, servers::Fault::Code(-1, 1));
+    tong->Init();
+    CreditTongInfoPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf(panel->m_TxtContri), "100/-1");
+    Click(panel->m_BtnTransformStar);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(loop.requests().Count(CreditHttpApiPath::TONG_STAR_TRANSFORM), 0);
+    EXPECT_EQ(TextOf(panel->m_TxtContri), "100/100");
+    Click(panel->m_BtnTransformStar);
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(toasts->shown, (std::vector<std::string>{"服务器校验失败，请检查网络后重试",
+                                                       "兑换成功，获得现金<color=#FF0000>0.3</color>元"}));
+}
+
 TEST_F(CreditTongInfoPanelTest, ATransformPaysItsStepOnceAndWaitsForTheCashToBeWithdrawn) {
     FetchTongParams();
     tong->Init();

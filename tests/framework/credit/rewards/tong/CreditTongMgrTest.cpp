@@ -174,7 +174,8 @@ TEST_F(CreditTongMgrTest, TheStarNeedFollowsTheServersStepsAndTheTransformCount)
     ASSERT_EQ(heard.heard().size(), 1u);
     ASSERT_TRUE(tong->m_StarStepList);
     ASSERT_FALSE(tong->m_StarStepList->empty());
-    EXPECT_EQ(tong->transformStarNeed(), -1);  // the settings alone do not set it
+    // The need of the next step for the count known so far (none transformed yet).
+    EXPECT_EQ(tong->transformStarNeed(), tong->m_StarStepList->front().transform_star);
     EXPECT_FALSE(tong->lstAwards().empty());
 
     const auto& steps = *tong->m_StarStepList;
