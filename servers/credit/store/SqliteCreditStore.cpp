@@ -212,6 +212,8 @@ constexpr int kCheckpointPages = 1000;
 constexpr std::int64_t kWalSizeLimitBytes = 4 * 1024 * 1024;
 // A group is committed once this many units wait in it, so none waits long behind a crowd.
 constexpr int kMostInGroup = 64;
+// The longest the last unit of a group waits for more units to join.
+constexpr std::chrono::steady_clock::duration kMostLinger = std::chrono::milliseconds(2);
 // Reading connections kept open between reads.
 constexpr std::size_t kIdleReaders = 32;
 constexpr const char* kFreeSpace = "free space on its disk and check that this user may write it";
@@ -310,6 +312,9 @@ struct SqliteCreditStore::Group {
     int members = 0;  // units committed into it, waiting for it to reach the disk
     bool done = false;
     bool kept = false;
+    // Begun, and the latest its last unit waits for more to join.
+    std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lingerUntil = opened;
 };
 
 class SqliteCreditStore::Work final : public CreditStoreWork {
@@ -338,6 +343,8 @@ public:
             if (!store.m_Group) {
                 if (!Exec(m_Db, "BEGIN IMMEDIATE", error)) throw StoreError(error);
                 store.m_Group = std::make_shared<Group>();
+                // Only after writes that met, and never longer than a sync takes.
+                if (store.m_LastMembers > 1) store.m_Group->lingerUntil += std::min(store.m_LastSync, kMostLinger);
             }
             if (!Exec(m_Db, "SAVEPOINT unit", error)) throw StoreError(error);
         } catch (...) {
@@ -612,6 +619,25 @@ public:
             if (!group->kept) throw StoreGroupFailed("the commit of its group failed");
             return;
         }
+        if (m_Mode == WorkMode::Write && std::chrono::steady_clock::now() < group->lingerUntil) {
+            // Writes came together before: the ones answered by the last sync are
+            // about to come back, and can share this one instead of the next.
+            m_Lock.unlock();
+            {
+                std::unique_lock wait(m_Store.m_GroupMutex);
+                m_Store.m_GroupDone.wait_until(wait, group->lingerUntil, [&] { return group->done; });
+                if (group->done) {
+                    if (!group->kept) throw StoreGroupFailed("the commit of its group failed");
+                    return;
+                }
+            }
+            m_Lock.lock();
+            // Whoever finds it still open first commits it; the others find it done.
+            if (!group->done && m_Store.m_Group == group) m_Store.EndGroup();
+            m_Lock.unlock();
+            if (!group->kept) throw StoreGroupFailed("the commit of its group failed");
+            return;
+        }
         const bool kept = m_Store.EndGroup();
         m_Lock.unlock();
         if (!kept) throw StoreGroupFailed("its commit failed");
@@ -713,14 +739,16 @@ bool SqliteCreditStore::EndGroup() {
         Morvik::Log::e("the credit ledger lost a transaction of " + std::to_string(group->members) + " requests");
     } else if (group->members == 0) {
         kept = Exec(m_Db, "ROLLBACK", error);
-    } else if (Exec(m_Db, "COMMIT", error)) {
+    } else if (const auto start = std::chrono::steady_clock::now(); Exec(m_Db, "COMMIT", error)) {
         kept = true;
         ++m_Commits;
+        m_LastSync = std::chrono::steady_clock::now() - start;
     } else {
         Morvik::Log::e("the credit ledger cannot commit " + std::to_string(group->members) + " requests: " + error);
         std::string ignored;
         Exec(m_Db, "ROLLBACK", ignored);
     }
+    m_LastMembers = group->members;
     {
         std::lock_guard lock(m_GroupMutex);
         group->done = true;

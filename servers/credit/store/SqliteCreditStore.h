@@ -4,10 +4,12 @@
 // in the file (user_version). One connection writes, one unit of work at a
 // time: each unit is a savepoint in a transaction that the last unit of a
 // run of waiting ones commits, so one sync makes them all durable (group
-// commit). Reading units take connections of their own. Each credit family adds its tables as a further schema step;
-// opening a file moves it up through the steps it lacks, and refuses a file
-// from a newer server.
+// commit); after writes that met, the last waits up to a sync's time for
+// more to join. Reading units take connections of their own. Each credit
+// family adds its tables as a further schema step; opening a file moves it
+// up through the steps it lacks, and refuses a file from a newer server.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -78,6 +80,8 @@ private:
     std::mutex m_GroupMutex;
     std::condition_variable m_GroupDone;
     std::atomic<std::uint64_t> m_Commits{0};
+    std::chrono::steady_clock::duration m_LastSync{};  // the last commit's time (with m_Mutex)
+    int m_LastMembers = 0;                             // and its units
     std::mutex m_ReadersMutex;
     std::vector<std::unique_ptr<Reader>> m_Readers;  // idle reading connections
     int m_SavesSincePrune = 0;
