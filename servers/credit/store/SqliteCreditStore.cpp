@@ -619,7 +619,8 @@ public:
             if (!group->kept) throw StoreGroupFailed("the commit of its group failed");
             return;
         }
-        if (m_Mode == WorkMode::Write && std::chrono::steady_clock::now() < group->lingerUntil) {
+        if (m_Mode == WorkMode::Write && group->members < m_Store.m_Expected &&
+            std::chrono::steady_clock::now() < group->lingerUntil) {
             // Writes came together before: the ones answered by the last sync are
             // about to come back, and can share this one instead of the next.
             m_Lock.unlock();
@@ -749,6 +750,7 @@ bool SqliteCreditStore::EndGroup() {
         Exec(m_Db, "ROLLBACK", ignored);
     }
     m_LastMembers = group->members;
+    m_Expected = std::max(group->members, m_Expected - 1);
     {
         std::lock_guard lock(m_GroupMutex);
         group->done = true;

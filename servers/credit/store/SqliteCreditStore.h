@@ -5,9 +5,10 @@
 // time: each unit is a savepoint in a transaction that the last unit of a
 // run of waiting ones commits, so one sync makes them all durable (group
 // commit); after writes that met, the last waits up to a sync's time for
-// more to join. Reading units take connections of their own. Each credit
-// family adds its tables as a further schema step; opening a file moves it
-// up through the steps it lacks, and refuses a file from a newer server.
+// more to join, until the group is as large as the largest lately. Reading
+// units take connections of their own. Each credit family adds its tables as
+// a further schema step; opening a file moves it up through the steps it
+// lacks, and refuses a file from a newer server.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -82,6 +83,7 @@ private:
     std::atomic<std::uint64_t> m_Commits{0};
     std::chrono::steady_clock::duration m_LastSync{};  // the last commit's time (with m_Mutex)
     int m_LastMembers = 0;                             // and its units
+    int m_Expected = 0;  // units a group may wait for: the largest lately, less one a group
     std::mutex m_ReadersMutex;
     std::vector<std::unique_ptr<Reader>> m_Readers;  // idle reading connections
     int m_SavesSincePrune = 0;
