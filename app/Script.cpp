@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/platform/LogSink.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/backend/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Printable.h"

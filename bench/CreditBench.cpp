@@ -27,9 +27,9 @@
 #include "engine/platform/LogSink.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/persistence/EncryptUtil.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "servers/credit/CreditServer.h"
 
 namespace {

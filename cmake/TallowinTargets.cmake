@@ -1,12 +1,15 @@
 # The layers of layers.txt as CMake targets.
 #
 # tallowin_read_layers(): sets TALLOWIN_LAYERS (names, bottom to top) and, for
-# each name, TALLOWIN_LAYER_<name>_TARGET and TALLOWIN_LAYER_<name>_FOLDERS.
+# each name, TALLOWIN_LAYER_<name>_TARGET, TALLOWIN_LAYER_<name>_FOLDERS and
+# TALLOWIN_LAYER_<name>_USES (the layers of its uses line; empty without one).
 #
 # tallowin_add_layers(): one library per layer (static, or shared with
 # TALLOWIN_SHARED_LAYERS) whose folders exist,
 # from every .cpp under them (main.cpp files excepted: they make programs),
-# linked to the layer below. A folder's own CMakeLists.txt adds the packages
+# linked to the layers it stands on: those of its uses line, or without one
+# every layer before it. TALLOWIN_LAYER_<name>_BEFORE holds the libraries of
+# the layers listed before it (a test links them). A folder's own CMakeLists.txt adds the packages
 # it needs and any programs. Sources are globbed, so a new file pair or a new
 # sub-folder needs no CMake edit.
 
@@ -24,6 +27,12 @@ macro(tallowin_read_layers)
       list(APPEND TALLOWIN_LAYERS ${name})
       set(TALLOWIN_LAYER_${name}_TARGET ${target})
       set(TALLOWIN_LAYER_${name}_FOLDERS ${folders})
+      set(TALLOWIN_LAYER_${name}_USES)
+    elseif(line MATCHES "^uses[ \t]")
+      string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+      list(GET words 1 name)
+      list(SUBLIST words 2 -1 uses)
+      set(TALLOWIN_LAYER_${name}_USES ${uses})
     endif()
   endforeach()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/layers.txt")
@@ -55,7 +64,7 @@ function(tallowin_layer_files folder pattern out)
 endfunction()
 
 macro(tallowin_add_layers)
-  set(tallowin_below)
+  set(tallowin_before)
   foreach(name ${TALLOWIN_LAYERS})
     set(target ${TALLOWIN_LAYER_${name}_TARGET})
     set(sources)
@@ -78,10 +87,21 @@ macro(tallowin_add_layers)
       endif()
       target_include_directories(${target} ${scope} "${CMAKE_SOURCE_DIR}")
       target_compile_definitions(${target} ${scope} TALLOWIN_ASSETS_DIR="${TALLOWIN_ASSETS_DIR}")
-      if(tallowin_below)
-        target_link_libraries(${target} ${scope} ${tallowin_below})
+      if(TALLOWIN_LAYER_${name}_USES)
+        set(tallowin_stands)
+        foreach(used ${TALLOWIN_LAYER_${name}_USES})
+          if(TARGET ${TALLOWIN_LAYER_${used}_TARGET})
+            list(APPEND tallowin_stands ${TALLOWIN_LAYER_${used}_TARGET})
+          endif()
+        endforeach()
+      else()
+        set(tallowin_stands ${tallowin_before})
       endif()
-      set(tallowin_below ${target})
+      if(tallowin_stands)
+        target_link_libraries(${target} ${scope} ${tallowin_stands})
+      endif()
+      set(TALLOWIN_LAYER_${name}_BEFORE ${tallowin_before})
+      list(APPEND tallowin_before ${target})
       foreach(folder ${present})
         if(EXISTS "${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt")
           add_subdirectory(${folder})

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/render/scene/RenderComponents.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiRegistration.h"

@@ -1,9 +1,9 @@
 // The runtime's drawing step. It lives at the top of the engine because it
 // draws the world and the UI canvases, while the runtime itself sits below
 // both in engine/scene.
-#include "engine/render/DrawList.h"
-#include "engine/render/ImmediateText.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/scene/DrawList.h"
+#include "engine/render/scene/ImmediateText.h"
+#include "engine/render/backend/Renderer.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {

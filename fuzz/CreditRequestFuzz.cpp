@@ -18,7 +18,7 @@
 
 #include "engine/platform/LogSink.h"
 #include "framework/core/persistence/EncryptUtil.h"
-#include "framework/credit/core/http/CreditHttpHandler.h"
+#include "framework/credit/protocol/CreditSign.h"
 #include "servers/credit/CreditServer.h"
 #include "servers/credit/http/HttpFront.h"
 
@@ -52,8 +52,8 @@ Morvik::CreditQuery Common(const char* device) {
 }
 
 std::string Signed(Morvik::CreditQuery query) {
-    query.emplace_back("sign", Morvik::CreditHttpHandler::GetSign(query, kKey));
-    return Morvik::CreditHttpHandler::WireQuery(query);
+    query.emplace_back("sign", Morvik::CreditSign(query, kKey));
+    return Morvik::CreditWireQuery(query);
 }
 
 Scratch& Get() {

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Fails on any #include "..." that goes up or sideways in layers.txt.
+"""Fails on any #include "..." that goes up or sideways in layers.txt, or to a layer not stood on.
 
     tools/check_layers.py [--root DIR]
 
 Each file of a layer gets a place: its layer, its folder within the layer, its
-sub-folder within the folder. A file may include headers of its own place or
-of a lower one. Files under tests/ may include anything of the layer their
-path mirrors, and below. Includes that name no layer (tests/, system headers
+sub-folder within the folder. A file may include headers of its own place, of
+a lower one in its own layer, and of the layers its layer stands on (a uses
+line names them; without one, every layer listed before it). Files under
+tests/ may include anything of the layer their path mirrors, and of any layer
+listed before it. Includes that name no layer (tests/, system headers
 in quotes) are not checked, except that layer code may not include tests/,
 bench/ or tools/.
 
@@ -53,6 +55,7 @@ class Layers:
         self.folders = []  # (folder, layer index, folder index in layer)
         self.orders = {}  # folder -> list of sub-folder names (may hold "*")
         self.names = []
+        uses = {}  # layer name -> (line number, names it stands on)
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
                 words = line.split("#", 1)[0].split()
@@ -64,8 +67,26 @@ class Layers:
                         self.folders.append((folder.rstrip("/"), len(self.names) - 1, i))
                 elif words[0] == "order" and len(words) >= 3:
                     self.orders[words[1].rstrip("/")] = words[2:]
+                elif words[0] == "uses" and len(words) >= 3:
+                    uses[words[1]] = (number, words[2:])
                 else:
                     raise SystemExit(f"{path}:{number}: cannot read: {line.strip()}")
+        # below[i]: the layers layer i stands on, and what those stand on.
+        self.below = []
+        for i, name in enumerate(self.names):
+            if name not in uses:
+                self.below.append(set(range(i)))
+                continue
+            number, named = uses.pop(name)
+            stands = set()
+            for other in named:
+                if other not in self.names[:i]:
+                    raise SystemExit(f"{path}:{number}: {name} uses {other}, which is not a layer listed before it")
+                j = self.names.index(other)
+                stands |= {j} | self.below[j]
+            self.below.append(stands)
+        for name, (number, _) in uses.items():
+            raise SystemExit(f"{path}:{number}: uses names {name}, which is no layer")
         # Innermost folder first, so framework/credit/core wins over framework/credit.
         self.folders.sort(key=lambda entry: -entry[0].count("/"))
 
@@ -91,10 +112,17 @@ class Layers:
             return (layer, index, rank, folder + "/" + sub)
         return None
 
+    def may_include(self, own, theirs):
+        """Whether a file at place own may include one at place theirs (places from place())."""
+        if theirs[3] == own[3]:
+            return True
+        if theirs[2] < 0:
+            return False
+        if theirs[0] == own[0]:
+            return theirs[:3] < own[:3]
+        return theirs[0] in self.below[own[0]]
 
-def may_include(own, theirs):
-    """Whether a file at place own may include one at place theirs (places from Layers.place)."""
-    return theirs[3] == own[3] or (theirs[2] >= 0 and theirs[:3] < own[:3])
+
 
 
 def files_under(root, top):
@@ -198,11 +226,15 @@ def check(root, layers):
             if is_test:
                 ok = theirs[0] <= own[0]
             else:
-                ok = may_include(own, theirs)
+                ok = layers.may_include(own, theirs)
             if ok:
                 continue
             if (path, target) in EXCEPTIONS:
                 used_exceptions.add((path, target))
+                continue
+            if theirs[0] < own[0] and theirs[2] >= 0:
+                findings.append(f"{path}:{number}: includes {target}, a layer that {layers.names[own[0]]} does not "
+                                f"stand on ({own[3]} -> {theirs[3]}; its uses line in layers.txt)")
                 continue
             way = "up" if theirs[:3] > own[:3] else "sideways"
             findings.append(f"{path}:{number}: includes {target}, which is {way} ({own[3]} -> {theirs[3]})")

@@ -33,7 +33,7 @@ class CheckLayersTest(unittest.TestCase):
             with open(os.path.join(root, "layers.txt"), "w", encoding="utf-8") as f:
                 f.write(layers)
             done = subprocess.run([sys.executable, CHECK, "--root", root], capture_output=True, text=True)
-            return done.returncode, done.stdout
+            return done.returncode, done.stdout + done.stderr
 
     def assertFinds(self, files, *expected, layers=LAYERS):
         code, out = self.run_check(files, layers)
@@ -116,6 +116,42 @@ class CheckLayersTest(unittest.TestCase):
             "low/a/A.h": "",
         }, "high/H.cpp:1: includes the project header <low/a/A.h> in angle brackets",
            'high/H.cpp:2: includes "../low/a/A.h" by a relative path')
+
+    def test_a_layer_with_a_uses_line_stands_on_what_it_names_only(self):
+        layers = textwrap.dedent("""\
+            layer low     low_lib     low
+            layer floor   floor_lib   floor
+            uses  floor   low
+            layer client  client_lib  client
+            layer server  server_lib  server
+            uses  server  floor
+            layer app     app_lib     app
+            """)
+        files = {
+            "low/L.h": "",
+            "floor/F.h": '#include "low/L.h"\n',
+            "client/C.h": '#include "floor/F.h"\n',
+            # What the floor stands on comes with it.
+            "server/S.cpp": '#include "floor/F.h"\n#include "low/L.h"\n',
+            # A layer without a uses line stands on every layer before it.
+            "app/A.cpp": '#include "server/S.h"\n#include "client/C.h"\n',
+            "server/S.h": "",
+            # A test may include any layer listed before its own.
+            "tests/server/STest.cpp": '#include "client/C.h"\n',
+        }
+        code, out = self.run_check(files, layers)
+        self.assertEqual(code, 0, out)
+        planted = dict(files, **{"server/S.cpp": '#include "floor/F.h"\n#include "client/C.h"\n'})
+        self.assertFinds(planted, "server/S.cpp:2: includes client/C.h, a layer that server does not stand on",
+                         layers=layers)
+
+    def test_a_uses_line_names_only_layers_before_its_own(self):
+        for line, finding in {
+                "uses low high": "low uses high, which is not a layer listed before it",
+                "uses high nowhere": "high uses nowhere, which is not a layer listed before it",
+                "uses middle low": "uses names middle, which is no layer"}.items():
+            with self.subTest(line=line):
+                self.assertFinds({}, finding, layers=LAYERS + line + "\n")
 
     def test_layers_txt_names_a_missing_file(self):
         self.assertFinds({}, "layers.txt:1: names cmake/Missing.cmake, which does not exist",

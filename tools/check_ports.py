@@ -28,7 +28,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_layers import INCLUDE, Layers, files_under, is_port, may_include  # noqa: E402
+from check_layers import INCLUDE, Layers, files_under, is_port  # noqa: E402
 
 # Ports that nothing fills on purpose: what an empty slot means, and why
 # that is right here.
@@ -182,7 +182,7 @@ def check(root, layers, empty_by_design=None):
             if is_port(path) or path.startswith(PLATFORM) or tree.builds_itself(cls, callers):
                 continue
             reached = tree.reach(path)
-            if all(may_include(layers.place(c), layers.place(r)) for c in callers for r in reached):
+            if all(layers.may_include(layers.place(c), layers.place(r)) for c in callers for r in reached):
                 findings.append(f"{path}: {cls} fills the port {name} with code that its callers "
                                 f"({', '.join(callers)}) may include already: a plain call, not a door")
     for path, number, alias, name in tree.aliases:

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "app/demo/TestPanel.h"
-#include "engine/render/Material.h"
+#include "engine/render/scene/Material.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/ui/effects/ShaderEffects.h"
 #include "framework/ui/panels/EngineUI.h"

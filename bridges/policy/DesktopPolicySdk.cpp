@@ -1,7 +1,7 @@
 #include "bridges/policy/DesktopPolicySdk.h"
 
 #include "engine/platform/AtomicFile.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/ui/dialogs/MsgBox.h"

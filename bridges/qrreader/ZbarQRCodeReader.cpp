@@ -2,8 +2,8 @@
 
 #include <zbar.h>
 
-#include "engine/render/ImageEncode.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/ImageEncode.h"
+#include "engine/render/image/Texture.h"
 
 namespace bridges {
 

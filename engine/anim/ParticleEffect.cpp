@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldView.h"
+#include "engine/render/backend/Renderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
+#include "engine/render/scene/WorldView.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 

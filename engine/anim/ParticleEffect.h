@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Drawable.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/scene/Drawable.h"
+#include "engine/render/image/Sprite.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 
-#include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldView.h"
+#include "engine/render/backend/Renderer.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/scene/SpriteRenderer.h"
+#include "engine/render/scene/WorldView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"

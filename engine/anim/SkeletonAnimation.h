@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/anim/Skeleton.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/scene/Drawable.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/net/WebDecode.h"
 
 #include "engine/platform/LogSink.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 
 namespace engine {
 

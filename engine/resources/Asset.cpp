@@ -1,8 +1,8 @@
 #include "engine/resources/Asset.h"
 
 #include "engine/platform/LogSink.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Template.h"
 
 namespace engine {

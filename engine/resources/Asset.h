@@ -125,7 +125,7 @@ private:
 };
 
 // A material: {"asset": "Material", "shader": "UI/Wipe", "properties": {...}}
-// (see engine/render/Material.h). Each load shares one material; effects
+// (see engine/render/scene/Material.h). Each load shares one material; effects
 // that change it for one object take a copy.
 class MaterialAsset final : public Asset {
 public:

@@ -6,9 +6,9 @@
 #include <span>
 
 #include "engine/platform/LogSink.h"
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/scene/Material.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "engine/resources/Shader.h"
 #include "engine/resources/SkeletonAsset.h"
 #include "engine/resources/SpriteAtlas.h"

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/LogSink.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 
 namespace engine {
 

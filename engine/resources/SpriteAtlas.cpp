@@ -6,8 +6,8 @@
 
 #include "engine/platform/LogSink.h"
 #include "engine/platform/Math.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {

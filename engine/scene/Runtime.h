@@ -116,7 +116,7 @@ public:
     RoutineScheduler& routines() { return *m_routines; }
     // The order of the loaded scenes and their cameras (see SceneOrder.h).
     SceneOrder& scene_order() { return m_scene_order; }
-    // What the frame draws (see engine/render/DrawList.h); with the drawing step.
+    // What the frame draws (see engine/render/scene/DrawList.h); with the drawing step.
     DrawList& draw_list();
     // Whether a destroy was asked for in this frame and not yet carried out.
     bool has_pending_destroys() const { return !m_destroy_queue.empty(); }

@@ -6,7 +6,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/TweenShortcuts.h"
 #include "engine/platform/Application.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
 #include "engine/resources/Asset.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/scene/Camera.h"

@@ -8,7 +8,7 @@
 
 #include "engine/anim/CameraShaker.h"
 #include "engine/platform/Math.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"

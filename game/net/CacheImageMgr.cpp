@@ -6,8 +6,8 @@
 
 #include "engine/net/UrlEncode.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/render/ImageEncode.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/image/ImageEncode.h"
+#include "engine/render/image/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/app/Settings.h"

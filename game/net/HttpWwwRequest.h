@@ -19,7 +19,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/net/WebRequest.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 #include "engine/resources/AssetBundle.h"
 #include "framework/core/singletons/TSingleton.h"
 

@@ -1,7 +1,7 @@
 #include "game/start/GameComposition.h"
 
 #include "engine/EngineComponents.h"
-#include "engine/render/ImagePrefetch.h"
+#include "engine/render/image/ImagePrefetch.h"
 #include "engine/resources/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"

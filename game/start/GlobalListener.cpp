@@ -8,7 +8,7 @@
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"
 #include "framework/ui/dialogs/FloatMessage.h"
 #include "game/core/ports/TipsService.h"

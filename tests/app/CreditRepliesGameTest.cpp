@@ -11,7 +11,7 @@
 
 #include "app/CreditServerStart.h"
 #include "framework/core/helpers/CustomExtensions.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "game/ui/widgets/RedPacketPanel.h"
 #include "servers/credit/CreditServer.h"
 #include "tests/app/CreditGameFixture.h"

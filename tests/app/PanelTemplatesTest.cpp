@@ -20,7 +20,7 @@
 #include "app/App.h"
 #include "app/CreditServerStart.h"
 #include "bridges/DesktopBridges.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/UiTree.h"

@@ -8,7 +8,7 @@
 
 #include "bridges/ad_mediation/DesktopMediationSdk.h"
 #include "bridges/login/DesktopChannelLoginSdk.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "framework/ads/AdServices.h"
 #include "framework/core/threads/MainThreadHandler.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bridges/qrreader/ZbarQRCodeReader.h"
-#include "engine/render/ImageEncode.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/ImageEncode.h"
+#include "engine/render/image/Texture.h"
 #include "framework/services/device/QRCodeHelper.h"
 #include "tests/support/TestSupport.h"
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "bridges/qrreader/ZbarQRCodeReader.h"
-#include "engine/render/ImageEncode.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/ImageEncode.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Preferences.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/rewards/tong/CreditTongMgr.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bridges/wechat/DesktopTressaHelper.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 #include "framework/core/threads/ThreadMgr.h"
 #include "framework/resources/files/FilePath.h"
 #include "framework/services/analytics/DataAnalysisMgr.h"

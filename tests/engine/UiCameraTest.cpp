@@ -2,7 +2,7 @@
 // world renderers and canvases.
 #include <gtest/gtest.h>
 
-#include "engine/render/ShapeRenderer.h"
+#include "engine/render/scene/ShapeRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "tests/engine/ui/UiTestHelpers.h"

@@ -27,10 +27,10 @@
 #include "framework/services/startup/HostActivityMgr.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "servers/credit/CreditServer.h"
 #include "servers/credit/frame/ServerSeed.h"
 

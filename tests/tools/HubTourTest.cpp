@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CreditServerStart.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "servers/credit/CreditServer.h"
 #include "tests/tools/MainScreenTourSupport.h"
 

@@ -12,7 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/net/WebClient.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "servers/credit/CreditServer.h"
 #include "tests/tools/MainScreenTourSupport.h"
 

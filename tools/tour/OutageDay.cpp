@@ -11,7 +11,7 @@
 #include "engine/net/WebClient.h"
 #include "framework/credit/core/CreditKeptSubmits.h"
 #include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "tools/tour/FirstDay.h"
 #include "tools/tour/Week.h"
 

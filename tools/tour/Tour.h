@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "engine/platform/Math.h"
-#include "engine/render/PictureWriter.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/PictureWriter.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "tools/tour/TourChecks.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 
 namespace Tallowin::Tour {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "framework/ui/panels/UIMgr.h"
 #include "game/core/ports/FeaturePorts.h"
 #include "servers/credit/CreditServer.h"

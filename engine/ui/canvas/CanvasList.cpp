@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Drawable.h"
+#include "engine/render/scene/Drawable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/Canvas.h"

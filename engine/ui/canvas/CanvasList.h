@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/scene/DrawList.h"
 #include "engine/ui/canvas/UiTree.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas/CanvasRenderer.h"
 
-#include "engine/render/Drawable.h"
-#include "engine/render/WorldView.h"
+#include "engine/render/scene/Drawable.h"
+#include "engine/render/scene/WorldView.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/paint/UiPainter.h"

@@ -5,7 +5,7 @@
 // a text, line feeds included) instead of its plain drawing calls, and
 // calls ModifyMesh of each active modifier in component order at every
 // rebuild. Enabling, disabling or changing a modifier rebuilds the mesh.
-#include "engine/render/Mesh.h"
+#include "engine/render/scene/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Math.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/scene/Drawable.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/image/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/canvas/Graphic.h"
 

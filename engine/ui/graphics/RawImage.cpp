@@ -1,6 +1,6 @@
 #include "engine/ui/graphics/RawImage.h"
 
-#include "engine/render/Mesh.h"
+#include "engine/render/scene/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/paint/UiPainter.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 #include "engine/ui/canvas/Graphic.h"
 
 namespace engine {

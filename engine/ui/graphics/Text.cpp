@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/scene/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/paint/UiPainter.h"
 

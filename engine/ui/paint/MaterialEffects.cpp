@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Material.h"
+#include "engine/render/scene/Material.h"
 
 namespace engine {
 namespace {

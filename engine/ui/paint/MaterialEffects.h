@@ -13,7 +13,7 @@
 //                     "_Width", "_Height" (fractions too); "_Shape" 1 is
 //                     an ellipse, else a rectangle
 #include "engine/platform/Math.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/scene/Mesh.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/backend/Renderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Runtime.h"
 #include "engine/text/HexColor.h"

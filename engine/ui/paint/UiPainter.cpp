@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/platform/Math.h"
-#include "engine/render/Texture.h"
-#include "engine/render/WorldView.h"
+#include "engine/render/image/Texture.h"
+#include "engine/render/scene/WorldView.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/platform/Math.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/backend/Renderer.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
-#include "engine/render/ImmediateText.h"
+#include "engine/render/scene/ImmediateText.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/log/Log.h"

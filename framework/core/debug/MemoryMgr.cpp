@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "engine/platform/LogSink.h"
-#include "engine/render/ImmediateText.h"
+#include "engine/render/scene/ImmediateText.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/log/TextFormat.h"

@@ -7,9 +7,9 @@
 
 #include <SDL.h>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/scene/Mesh.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "engine/ui/canvas/UiEventSystem.h"

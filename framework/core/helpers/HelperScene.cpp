@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Drawable.h"
-#include "engine/render/Material.h"
+#include "engine/render/scene/Drawable.h"
+#include "engine/render/scene/Material.h"
 
 namespace Morvik {
 

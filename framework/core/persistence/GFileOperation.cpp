@@ -5,8 +5,8 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogSink.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/log/Log.h"
 

@@ -4,7 +4,7 @@
 // answers that the game handles none of them; a game derives to take over.
 #include <string>
 
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 
 namespace Morvik {
 

@@ -20,7 +20,7 @@
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 
 namespace Morvik {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/credit/core/CreditRewardRecords.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 
 namespace Morvik {
 

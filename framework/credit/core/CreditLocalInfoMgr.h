@@ -11,7 +11,7 @@
 #include "framework/core/persistence/FieldTable.h"
 #include "framework/core/singletons/TSingleton.h"
 #include "framework/credit/core/CreditRewardRecords.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 
 namespace Morvik {
 

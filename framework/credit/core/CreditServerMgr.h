@@ -18,7 +18,7 @@
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/events/Run.h"
 #include "framework/core/singletons/TSingleton.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 
 namespace engine {
 struct WebResponse;

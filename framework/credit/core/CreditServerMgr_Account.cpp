@@ -14,8 +14,8 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "framework/services/startup/HostActivityMgr.h"
 
 namespace Morvik {

@@ -8,8 +8,8 @@
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditKeptSubmits.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace Morvik {
 namespace {

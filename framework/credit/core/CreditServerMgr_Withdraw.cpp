@@ -15,10 +15,10 @@
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditUI.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
 #include "framework/credit/core/ports/CreditPlayerPort.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "framework/services/analytics/GDTAction.h"
 #include "framework/ui/panels/UIMgr.h"
 

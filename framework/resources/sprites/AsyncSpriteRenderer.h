@@ -4,7 +4,7 @@
 // A failed load leaves the renderer as it was.
 #include <string>
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "framework/resources/model/IRes.h"
 

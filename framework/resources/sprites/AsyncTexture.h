@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/image/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "framework/resources/model/IRes.h"

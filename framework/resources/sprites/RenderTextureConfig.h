@@ -4,7 +4,7 @@
 // engine::RenderTexture::release_temporary when done.
 #include <memory>
 
-#include "engine/render/RenderTexture.h"
+#include "engine/render/backend/RenderTexture.h"
 #include "framework/core/helpers/Vector2Int.h"
 
 namespace Morvik {

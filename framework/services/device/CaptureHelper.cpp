@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/render/ImageEncode.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/ImageEncode.h"
+#include "engine/render/backend/SdlRenderer.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"

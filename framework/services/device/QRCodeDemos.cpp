@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/render/ImageEncode.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/ImageEncode.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"

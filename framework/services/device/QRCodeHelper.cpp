@@ -6,8 +6,8 @@
 
 #include <qrencode.h>
 
-#include "engine/render/ImageEncode.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/ImageEncode.h"
+#include "engine/render/image/Texture.h"
 #include "framework/core/log/Log.h"
 
 namespace Morvik {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/ImageEncode.h"
+#include "engine/render/image/ImageEncode.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AnalyticsHub.h"

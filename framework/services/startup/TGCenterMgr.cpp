@@ -1,7 +1,7 @@
 #include "framework/services/startup/TGCenterMgr.h"
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"

@@ -16,10 +16,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/render/Drawable.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/scene/Drawable.h"
+#include "engine/render/scene/Material.h"
+#include "engine/render/scene/Mesh.h"
+#include "engine/render/scene/MeshRenderer.h"
 #include "engine/resources/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a renderer that is not a canvas (a particle effect, a mesh) inside a
 // panel drawing at its canvas's order plus an offset.
-#include "engine/render/Drawable.h"
+#include "engine/render/scene/Drawable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/canvas/Canvas.h"

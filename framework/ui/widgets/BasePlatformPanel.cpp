@@ -3,8 +3,8 @@
 #include <chrono>
 #include <string>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "framework/core/log/Log.h"
 #include "framework/resources/files/FileMgr.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/graphics/Image.h"

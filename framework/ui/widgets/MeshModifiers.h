@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/scene/Mesh.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/canvas/MeshEffect.h"

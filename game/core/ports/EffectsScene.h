@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/platform/Math.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/image/Sprite.h"
 #include "framework/core/ports/ServiceSlot.h"
 
 namespace Morvik {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Material.h"
+#include "engine/render/scene/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/controls/Button.h"

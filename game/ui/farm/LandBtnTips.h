@@ -4,7 +4,7 @@
 // which shows while the bubble itself is hidden.
 #include <string>
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
+#include "engine/render/scene/TextRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/image/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/controls/Button.h"

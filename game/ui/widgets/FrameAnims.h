@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/platform/Math.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/scene/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/canvas/Mask.h"

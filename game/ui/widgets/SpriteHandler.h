@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/scene/SpriteRenderer.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/singletons/TSingleton.h"

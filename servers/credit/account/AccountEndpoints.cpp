@@ -7,9 +7,10 @@
 #include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 
 namespace servers {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using Morvik::CreditHttpApiPath;
 using Morvik::CreditResponseDataCode;
 using Morvik::ToInt;
+using Morvik::credit_json::WriteValue;
 using P = Morvik::CreditHttpPortData;
 
 constexpr const char* kWechat = "wechat";
@@ -74,7 +76,7 @@ P::UserData UserData(const UserRow& u, bool isNew) {
 
 // The account's answer: its record, or -611 with it when it was deleted.
 CreditAnswer AccountAnswer(const UserRow& user, bool isNew = false) {
-    CreditAnswer answer = CreditAnswer::Ok(Morvik::ToJson(UserData(user, isNew)));
+    CreditAnswer answer = CreditAnswer::Ok(WriteValue(UserData(user, isNew)));
     if (!user.enabled) answer.code = ToInt(CreditResponseDataCode::CODE_DEVICE_ID_IS_CANCELED);
     return answer;
 }
@@ -237,7 +239,7 @@ CreditAnswer BindSocialCheck(EndpointContext& c) {
     BindCheck check = CheckBind(c);
     if (check.refusal) return *check.refusal;
     // The account the binding would leave on this device, without is_enabled.
-    nlohmann::ordered_json data = Morvik::ToJson(UserData(check.found ? *check.found : check.user, false));
+    nlohmann::ordered_json data = WriteValue(UserData(check.found ? *check.found : check.user, false));
     data.erase("is_enabled");
     return CreditAnswer::Ok(std::move(data));
 }
@@ -270,7 +272,7 @@ CreditAnswer BasicInfo(EndpointContext& c) {
     P::Get_User_Basic_Info::SubData data;
     for (const UserRow& user : c.store().UsersByIds(IdsOf(c.request.Get("target_user_ids"))))
         if (user.enabled) data.items.push_back({user.name, user.avatar, std::to_string(user.id)});
-    return CreditAnswer::Ok(Morvik::ToJson(data));
+    return CreditAnswer::Ok(WriteValue(data));
 }
 
 CreditAnswer StoreData(EndpointContext& c) {
@@ -288,7 +290,7 @@ CreditAnswer RetrieveData(EndpointContext& c) {
     P::Retrieve_Data::SubData data;
     data.key = c.request.Get("key");
     data.value = c.store().GetData(std::get<UserRow>(named).id, data.key).value_or("");
-    return CreditAnswer::Ok(Morvik::ToJson(data));
+    return CreditAnswer::Ok(WriteValue(data));
 }
 
 CreditAnswer HealthCheck(EndpointContext& c) { return CreditAnswer::Text(std::to_string(c.nowMs / 1000)); }

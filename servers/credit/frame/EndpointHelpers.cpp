@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/platform/Clock.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 
 namespace servers {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/frame/EndpointTable.h"
 
 namespace servers {

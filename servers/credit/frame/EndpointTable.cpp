@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace servers {
 

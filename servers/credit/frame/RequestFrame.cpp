@@ -6,7 +6,7 @@
 #include "engine/net/UrlEncode.h"
 #include "engine/text/Numbers.h"
 #include "framework/core/persistence/EncryptUtil.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 #include "servers/credit/frame/RequestSignature.h"
 
 namespace servers {

@@ -1,10 +1,7 @@
 #pragma once
-// The signature the server asks of a request, computed here from the pairs as
-// they arrived: the signing key, then every pair but "sign" sorted by key
-// (byte order), each written key=value and followed by "&", trailing "&"
-// removed; the MD5 of that text's bytes as 32 lower-case hex digits. Written
-// apart from the game's client, so that the two can be held against the same
-// fixed vectors rather than against each other.
+// The signature the server asks of a request, computed from the pairs as they
+// arrived, "sign" left out, by the protocol's one signer (CreditSign.h); the
+// fixed vectors of the protocol statement hold it.
 #include <string>
 #include <string_view>
 

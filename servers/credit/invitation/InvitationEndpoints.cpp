@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "engine/text/Numbers.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
-#include "framework/credit/core/http/CreditRecordJson.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/frame/EndpointHelpers.h"
 
 namespace servers {

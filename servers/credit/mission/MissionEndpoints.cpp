@@ -7,9 +7,10 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/text/Numbers.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/frame/EndpointHelpers.h"
 
 namespace servers {
@@ -18,6 +19,7 @@ namespace {
 using Morvik::CreditHttpApiPath;
 using Morvik::CreditResponseDataCode;
 using Morvik::ToInt;
+using Morvik::credit_json::WriteValue;
 using P = Morvik::CreditHttpPortData;
 
 constexpr int kMaxPageSize = 100;
@@ -65,7 +67,7 @@ CreditAnswer MissionInfo(EndpointContext& c) {
         item.support_multiply = m.support_multiply;
         item.support_client_control = m.support_client_control;
         item.max_multiply = m.max_multiply;
-        list.push_back(Morvik::ToJson(item));
+        list.push_back(WriteValue(item));
     }
     return CreditAnswer::Ok(std::move(list));
 }
@@ -125,7 +127,7 @@ CreditAnswer Submit(EndpointContext& c) {
     data.current_coin = ToInt32(user.coin);
     data.current_cash = static_cast<double>(user.cash) / 100.0;
     data.rest_count = mission->limit > 0 ? mission->limit - done - 1 : -1;
-    return CreditAnswer::Ok(Morvik::ToJson(data));
+    return CreditAnswer::Ok(WriteValue(data));
 }
 
 CreditAnswer Multiply(EndpointContext& c) {
@@ -160,7 +162,7 @@ CreditAnswer Multiply(EndpointContext& c) {
     data.coin_delta = ToInt32(delta);
     data.current_coin = ToInt32(user.coin);
     data.current_cash = static_cast<double>(user.cash) / 100.0;
-    return CreditAnswer::Ok(Morvik::ToJson(data));
+    return CreditAnswer::Ok(WriteValue(data));
 }
 
 // The records of the last days (0: all) of one mission or of all.
@@ -198,7 +200,7 @@ CreditAnswer Query(EndpointContext& c) {
     data.page_size = size;
     data.begin = TimeText(since > 0 ? since : user.created_ms);
     data.end = TimeText(c.nowMs);
-    return CreditAnswer::Ok(Morvik::ToJson(data));
+    return CreditAnswer::Ok(WriteValue(data));
 }
 
 CreditAnswer Count(EndpointContext& c) {

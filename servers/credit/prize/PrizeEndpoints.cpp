@@ -1,8 +1,8 @@
 #include "servers/credit/prize/PrizeEndpoints.h"
 
-#include "framework/credit/core/http/CreditHttpApiPath.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
-#include "framework/credit/core/http/CreditRecordJson.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
 #include "servers/credit/frame/EndpointHelpers.h"
 
 namespace servers {

@@ -5,9 +5,10 @@
 #include <variant>
 
 #include "engine/platform/Clock.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 
 namespace servers {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using Morvik::CreditHttpApiPath;
 using Morvik::CreditResponseDataCode;
 using Morvik::ToInt;
+using Morvik::credit_json::WriteValue;
 using P = Morvik::CreditHttpPortData;
 
 constexpr int kHistoryShown = 200;
@@ -80,7 +82,7 @@ CreditAnswer Info(EndpointContext& c) {
     data.today_exchange_rate = c.seed.withdrawExchangeRate;
     data.withdraw_channel = c.seed.withdrawChannel;
     data.withdraw_offer_phone = c.seed.withdrawOfferPhone;
-    return CreditAnswer::Ok(Morvik::ToJson(data));
+    return CreditAnswer::Ok(WriteValue(data));
 }
 
 // Pays the offer the request names from the account's balance.
@@ -118,7 +120,7 @@ CreditAnswer Pay(EndpointContext& c) {
     data.cash_delta = offer->fromCash ? -static_cast<double>(offer->amount) / 100.0 : 0;
     data.current_coin = static_cast<double>(user.coin);
     data.current_cash = static_cast<double>(user.cash) / 100.0;
-    return CreditAnswer::Ok(Morvik::ToJson(data));
+    return CreditAnswer::Ok(WriteValue(data));
 }
 
 CreditAnswer RequestWithdraw(EndpointContext& c) {

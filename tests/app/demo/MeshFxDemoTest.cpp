@@ -3,7 +3,7 @@
 // text, spacing and fill show.
 #include "app/demo/MeshFxDemo.h"
 #include "app/demo/TestPanel.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/ui/panels/EngineUI.h"

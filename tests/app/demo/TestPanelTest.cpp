@@ -2,7 +2,7 @@
 // the UI root, the panel draws where its rectangles say, and taps on its
 // buttons reach their listeners.
 #include "app/demo/TestPanel.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "framework/ui/panels/UIComponents.h"
 #include "framework/ui/panels/UIRoot.h"

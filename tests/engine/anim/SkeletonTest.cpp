@@ -7,7 +7,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/image/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/render/RenderTestHelpers.h"
 #include "tests/support/TestSupport.h"

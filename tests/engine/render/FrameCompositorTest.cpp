@@ -12,11 +12,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "engine/render/FrameCompositor.h"
-#include "engine/render/ImageEncode.h"
-#include "engine/render/PictureWriter.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/FrameCompositor.h"
+#include "engine/render/image/ImageEncode.h"
+#include "engine/render/backend/PictureWriter.h"
+#include "engine/render/backend/SdlRenderer.h"
+#include "engine/render/image/Texture.h"
 #include "tests/engine/render/RenderTestHelpers.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <SDL2/SDL.h>
 #include <zlib.h>
 
-#include "engine/render/ImagePrefetch.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/ImagePrefetch.h"
+#include "engine/render/image/Texture.h"
 #include "tests/engine/render/RenderTestHelpers.h"
 
 namespace {

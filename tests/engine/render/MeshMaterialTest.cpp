@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/scene/Material.h"
+#include "engine/render/scene/Mesh.h"
+#include "engine/render/backend/RenderTexture.h"
+#include "engine/render/backend/SdlRenderer.h"
+#include "engine/render/image/Texture.h"
 #include "engine/resources/AssetDecoder.h"
 #include "tests/support/TestSupport.h"
 

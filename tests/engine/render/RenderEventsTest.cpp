@@ -5,7 +5,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/SdlEvents.h"
+#include "engine/render/backend/SdlEvents.h"
 
 namespace {
 

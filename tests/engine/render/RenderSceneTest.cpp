@@ -3,10 +3,10 @@
 // sprite shows.
 #include <fstream>
 
-#include "engine/render/RenderComponents.h"
-#include "engine/render/ShapeRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/render/scene/RenderComponents.h"
+#include "engine/render/scene/ShapeRenderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
+#include "engine/render/scene/TextRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/render/RenderTestHelpers.h"

@@ -1,7 +1,7 @@
 // A sprite renderer with a drawn size stretches its sprite around the pivot
 // (a growth bar), in sorting order with its neighbours.
-#include "engine/render/ShapeRenderer.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/scene/ShapeRenderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/render/RenderTestHelpers.h"
 

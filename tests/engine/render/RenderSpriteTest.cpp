@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/image/Sprite.h"
 #include "tests/engine/render/RenderTestHelpers.h"
 
 namespace {

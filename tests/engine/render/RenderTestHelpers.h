@@ -14,7 +14,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/scene/Runtime.h"
 #include "tests/support/TestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <numeric>
 
-#include "engine/render/FontLocator.h"
+#include "engine/render/backend/FontLocator.h"
 #include "engine/text/Utf8.h"
 #include "tests/engine/render/RenderTestHelpers.h"
 

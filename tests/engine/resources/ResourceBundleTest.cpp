@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/image/Sprite.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/SceneList.h"
 #include "engine/resources/SpriteAtlas.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Shader.h"
 #include "engine/scene/GameObject.h"

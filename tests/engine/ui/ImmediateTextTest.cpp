@@ -2,8 +2,8 @@
 // left down in source order, wrapped to the screen and gone with its source.
 #include <string>
 
-#include "engine/render/ImmediateText.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/scene/ImmediateText.h"
+#include "engine/render/backend/Renderer.h"
 #include "engine/ui/UiRegistration.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 

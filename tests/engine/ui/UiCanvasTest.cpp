@@ -3,7 +3,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiRegistration.h"
 #include "engine/ui/canvas/CanvasGroup.h"

@@ -2,8 +2,8 @@
 // effects, and texts as one quad per character.
 #include <gtest/gtest.h>
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/scene/Material.h"
+#include "engine/render/scene/Mesh.h"
 #include "engine/ui/canvas/MeshEffect.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/canvas/Canvas.h"

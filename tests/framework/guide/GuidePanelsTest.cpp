@@ -1,6 +1,6 @@
 // The hand and the highlight mask: placement, the bounce, the mask's shader
 // feed, and how both look over the test panel (a screenshot in the build folder).
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/controls/ScrollRect.h"

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/threads/MainThreadHandler.h"

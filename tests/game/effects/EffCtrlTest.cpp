@@ -3,7 +3,7 @@
 // and what happens when a pool or the main panel is missing.
 #include <cmath>
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "framework/ui/panels/UIRoot.h"
 #include "game/core/base/EventID.h"

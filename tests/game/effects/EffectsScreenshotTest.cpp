@@ -5,7 +5,7 @@
 // _boost (the boost burst and tip) and _unlock (the unlock animation).
 #include <cstdlib>
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/scene/Camera.h"
 #include "game/core/base/EventID.h"
 #include "tests/game/effects/EffectsTestSupport.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/ImageEncode.h"
+#include "engine/render/image/ImageEncode.h"
 #include "framework/core/app/Settings.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSupport.h"

@@ -4,7 +4,7 @@
 // chat until the red packet shows, and opening it ends the chain.
 #include <cstdlib>
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "framework/core/persistence/DataRecord.h"

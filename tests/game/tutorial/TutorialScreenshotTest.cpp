@@ -5,7 +5,7 @@
 // hand on the wheat.
 #include <cstdlib>
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "tests/game/tutorial/TutorialTestSupport.h"
 
 namespace {

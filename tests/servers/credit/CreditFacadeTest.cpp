@@ -8,8 +8,9 @@
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
 #include "tests/servers/credit/CreditServerTestSupport.h"
 #include "tests/support/EventRecorder.h"
 
@@ -162,7 +163,7 @@ TEST_F(CreditFacadeTest, CommonCodesOpenThePopUpToastOrStaySilent) {
 
 TEST_F(CreditFacadeTest, AnEscapedMessageIsReadOnceAndAPlusStays) {
     std::string error;
-    auto answer = Morvik::ParseAnswer<P::UserDataReceive>(R"({"code":-21,"msg":"a%20b+c%2B"})", error);
+    auto answer = Morvik::credit_json::ParseRecord<P::UserDataReceive>(R"({"code":-21,"msg":"a%20b+c%2B"})", error);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->msg, "a b+c+");
 }

@@ -12,8 +12,8 @@
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "tests/servers/credit/CreditServerTestSupport.h"
 #include "tests/support/EventRecorder.h"
 

@@ -13,7 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "servers/credit/http/HttpFront.h"
 #include "tests/servers/credit/CreditServerTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "servers/credit/store/SqliteCreditStore.h"
 #include "tests/servers/credit/CreditServerTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/UrlEncode.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "servers/credit/frame/EndpointHelpers.h"
 #include "tests/servers/credit/CreditServerTestSupport.h"
 

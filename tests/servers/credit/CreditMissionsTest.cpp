@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineComponents.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "framework/core/ports/AnalyticsHub.h"
@@ -19,11 +19,11 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/CreditUI.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
 #include "framework/credit/core/tables/CreditTableSetup.h"
 #include "framework/credit/core/tables/CreditTables.h"
 #include "framework/credit/ports/CreditRewardManagers.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "framework/credit/rewards/jackpot/CreditJackpotData.h"
 #include "framework/credit/rewards/ports/CreditJackpotPlayerPort.h"
 #include "framework/credit/rewards/task/CreditTaskMgr.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/WebClient.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/core/ports/ToastService.h"
@@ -16,7 +16,6 @@
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
 #include "framework/credit/core/CreditUI.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/ports/CreditCommonPopPort.h"
 #include "framework/credit/core/ports/CreditGameDataPort.h"
@@ -24,6 +23,7 @@
 #include "framework/credit/core/ports/CreditServerPort.h"
 #include "framework/credit/panels/CreditPanels.h"
 #include "framework/credit/ports/CreditLoginPorts.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "framework/services/exit/AppExit.h"
 #include "framework/services/ports/AndroidShare.h"
 #include "framework/services/ports/PolicySdk.h"

@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/helpers/CustomExtensions.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "servers/credit/frame/RequestSignature.h"
 #include "tests/servers/credit/CreditProtocolStatement.h"
 #include "tests/servers/credit/CreditServerTestSupport.h"

@@ -7,7 +7,7 @@
 #include <sqlite3.h>
 
 #include "engine/net/UrlEncode.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "servers/credit/store/SqliteCreditStore.h"
 #include "tests/servers/credit/CreditServerTestSupport.h"
 

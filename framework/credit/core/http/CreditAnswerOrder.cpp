@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace Morvik {
 

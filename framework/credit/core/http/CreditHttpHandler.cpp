@@ -4,15 +4,14 @@
 #include <charconv>
 #include <mutex>
 
-#include "engine/net/UrlEncode.h"
 #include "engine/net/WebClient.h"
 #include "engine/scene/Runtime.h"
-#include "engine/text/Case.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 
 namespace Morvik {
 namespace {
@@ -105,47 +104,19 @@ std::int64_t CreditHttpHandler::LastTimestamp() {
 }
 
 std::string CreditHttpHandler::SignedText(const CreditQuery& args, std::string_view signKey) {
-    std::vector<const std::pair<std::string, std::string>*> sorted;
-    sorted.reserve(args.size());
-    std::size_t size = signKey.size();
-    for (const auto& pair : args) {
-        sorted.push_back(&pair);
-        size += pair.first.size() + pair.second.size() + 2;
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
-    std::string text;
-    text.reserve(size);
-    text.append(signKey);
-    for (const auto* pair : sorted) {
-        text.append(pair->first);
-        text.push_back('=');
-        text.append(pair->second);
-        text.push_back('&');
-    }
-    while (!text.empty() && text.back() == '&') text.pop_back();
-    return text;
+    return CreditSignedText(args, signKey);
 }
 
 std::string CreditHttpHandler::GetSign(const CreditQuery& args, std::string_view signKey) {
-    // The digest helper writes upper-case hex; the wire wants lower case.
-    return engine::ascii_lower(EncryptUtil::Md532(SignedText(args, signKey)));
+    return CreditSign(args, signKey);
 }
 
 std::string CreditHttpHandler::GetSign(const CreditQuery& args) {
     const CreditHttpConfig* config = CreditHttpConfig::S();
-    return GetSign(args, config ? config->signKey() : std::string());
+    return CreditSign(args, config ? config->signKey() : std::string());
 }
 
-std::string CreditHttpHandler::WireQuery(const CreditQuery& args) {
-    std::string text;
-    for (const auto& [key, value] : args) {
-        if (!text.empty()) text.push_back('&');
-        text.append(key);
-        text.push_back('=');
-        text.append(engine::percent_encode(value));
-    }
-    return text;
-}
+std::string CreditHttpHandler::WireQuery(const CreditQuery& args) { return CreditWireQuery(args); }
 
 std::optional<CreditQuery> CreditHttpHandler::Sign(CreditQuery queries) {
     const CreditHttpConfig* config = CreditHttpConfig::S();
@@ -155,7 +126,7 @@ std::optional<CreditQuery> CreditHttpHandler::Sign(CreditQuery queries) {
         RefuseOnce("credit: no signing key (setting credit_sign_key); nothing is signed or sent");
         return std::nullopt;
     }
-    const std::string sign = GetSign(queries, key);
+    const std::string sign = CreditSign(queries, key);
     queries.emplace_back(P::Common_Params::sign, sign);
     return queries;
 }
@@ -178,7 +149,7 @@ std::optional<engine::WebRequest> CreditHttpHandler::RequestFor(const std::strin
     engine::WebRequest request;
     request.method = "GET";
     request.url = baseUrl + path;
-    if (signedQuery) request.url += "?" + WireQuery(*signedQuery);
+    if (signedQuery) request.url += "?" + CreditWireQuery(*signedQuery);
     request.content_type = "application/json";
     request.timeout_seconds = config->m_TimeoutSeconds;
     request.retries = 1;
@@ -197,7 +168,7 @@ std::optional<engine::WebRequest> CreditHttpHandler::GetRequestHelper_Get(const 
     if (!request || !queries) return request;
     std::optional<CreditQuery> signedQuery = Sign(std::move(*queries));
     if (!signedQuery) return std::nullopt;
-    request->url += "?" + WireQuery(*signedQuery);
+    request->url += "?" + CreditWireQuery(*signedQuery);
     return request;
 }
 
@@ -236,7 +207,7 @@ void CreditHttpHandler::Resolve(const engine::WebResponse& response, const std::
             return;
         }
         std::string why;
-        std::optional<R> answer = ParseAnswer<R>(response.text(), why);
+        std::optional<R> answer = credit_json::ParseRecord<R>(response.text(), why);
         if (!answer) {
             Log::e("credit " + path + ": " + why + tag);
             return;

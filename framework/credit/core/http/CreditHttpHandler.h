@@ -30,12 +30,10 @@
 #include "engine/net/WebRequest.h"
 #include "framework/core/events/Run.h"
 #include "framework/credit/core/http/CreditAnswerOrder.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditSign.h"
 
 namespace Morvik {
-
-// Query pairs in the order they go on the wire.
-using CreditQuery = std::vector<std::pair<std::string, std::string>>;
 
 // A request as it was signed, to be sent again unchanged: the server knows a
 // request by its signature and answers a repeat with what it kept the first
@@ -74,12 +72,11 @@ public:
     // be sent. Without queries the request carries no query at all.
     std::optional<engine::WebRequest> GetRequestHelper_Get(const std::string& path,
                                                            std::optional<CreditQuery> queries) const;
-    // The signature with the configured key.
+    // The signature with the configured key; the others are CreditSign,
+    // CreditSignedText and CreditWireQuery under the names the callers know.
     static std::string GetSign(const CreditQuery& args);
     static std::string GetSign(const CreditQuery& args, std::string_view signKey);
-    // The signing key followed by the sorted pairs, as GetSign digests it.
     static std::string SignedText(const CreditQuery& args, std::string_view signKey);
-    // The query text as it goes on the wire (without "?").
     static std::string WireQuery(const CreditQuery& args);
 
     static std::string GetPlatform();

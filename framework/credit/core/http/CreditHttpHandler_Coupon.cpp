@@ -1,7 +1,7 @@
 // The coupon endpoints: activities and their periods, the tickets offered,
 // a ticket requested, the user's tickets and a ticket withdrawn.
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditRecordRequest.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace Morvik {
 namespace {

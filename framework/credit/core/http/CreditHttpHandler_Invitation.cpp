@@ -1,6 +1,6 @@
 // The invitation endpoints: binding a friend's code and the invitation counts.
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditRecordRequest.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace Morvik {
 namespace {

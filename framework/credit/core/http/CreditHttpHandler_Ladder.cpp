@@ -5,8 +5,8 @@
 
 #include "engine/scene/Runtime.h"
 #include "framework/core/ports/AnalyticsHub.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditRecordRequest.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace Morvik {
 namespace {

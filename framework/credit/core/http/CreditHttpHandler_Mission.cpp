@@ -7,7 +7,8 @@
 
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
 
 namespace Morvik {
 namespace {
@@ -46,7 +47,7 @@ void CreditHttpHandler::SendEvery(const std::string& path, CreditQuery queries, 
                     return;
                 }
                 std::string why;
-                std::optional<R> answer = ParseAnswer<R>(response.text(), why);
+                std::optional<R> answer = credit_json::ParseRecord<R>(response.text(), why);
                 if (!answer) Log::e("credit " + path + ": " + why + tag);
                 if (answer && answer->code != 0) LogRefusal(path, answer->code);
                 if (callback) callback(answer ? &*answer : nullptr);
@@ -132,7 +133,7 @@ void CreditHttpHandler::SendMissionSubmit(const CreditSignedRequest& request, bo
                     LogTransportFailure(path, response);
                 } else {
                     std::string why;
-                    answer = ParseAnswer<P::Mission_Submit::DataReceive>(response.text(), why);
+                    answer = credit_json::ParseRecord<P::Mission_Submit::DataReceive>(response.text(), why);
                     if (answer)
                         delivery = CreditDelivery::Answered;
                     else

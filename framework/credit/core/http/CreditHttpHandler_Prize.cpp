@@ -1,7 +1,7 @@
 // The activity prizes' endpoints. Their callers always hear back: a request
 // that got no readable answer calls back with null.
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditRecordRequest.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace Morvik {
 namespace {

@@ -1,7 +1,7 @@
 // The ranking endpoints: a value reported for a ranking, its list, and the
 // users ranked by balance.
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditRecordRequest.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace Morvik {
 namespace {

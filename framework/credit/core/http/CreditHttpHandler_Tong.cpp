@@ -1,7 +1,7 @@
 // The apprentice network's endpoints. Unlike the other families, a request
 // that got no answer raises the server-error event, so the player hears of it.
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditRecordRequest.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace Morvik {
 namespace {

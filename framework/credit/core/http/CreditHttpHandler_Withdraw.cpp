@@ -5,7 +5,7 @@
 
 #include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace Morvik {
 namespace {

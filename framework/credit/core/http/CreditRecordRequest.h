@@ -5,7 +5,7 @@
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/log/Log.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
-#include "framework/credit/core/http/CreditRecordJson.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
 
 namespace Morvik {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/rewards/coupon/CreditCouponData.h"
 #include "framework/ui/panels/AbstractAnimPanel.h"
 

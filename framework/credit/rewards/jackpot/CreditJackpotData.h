@@ -18,8 +18,8 @@
 #include "framework/core/persistence/FieldTable.h"
 #include "framework/core/singletons/TSingleton.h"
 #include "framework/credit/core/CreditEventID.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
 #include "framework/credit/core/tables/CreditTables.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 
 namespace Morvik {
 

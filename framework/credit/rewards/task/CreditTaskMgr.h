@@ -10,7 +10,7 @@
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/TSingleton.h"
 #include "framework/credit/core/CreditGameParamValidator.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 
 namespace Morvik {
 

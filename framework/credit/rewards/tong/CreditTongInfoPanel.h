@@ -18,7 +18,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/core/pools/SceneObjectPool.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/rewards/tong/CreditTongItems.h"
 #include "framework/ui/panels/AbstractPanel.h"
 

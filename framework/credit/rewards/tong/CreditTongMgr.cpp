@@ -6,7 +6,7 @@
 
 #include "engine/net/UrlEncode.h"
 #include "engine/net/WebClient.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 #include "engine/resources/Asset.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Preferences.h"

@@ -11,7 +11,7 @@
 
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/singletons/TSingleton.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/services/social/WeShareMgr.h"
 
 namespace engine {

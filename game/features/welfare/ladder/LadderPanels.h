@@ -16,7 +16,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/credit/core/CreditPayeeForm.h"
 #include "framework/credit/core/CreditRewardRecords.h"
-#include "framework/credit/core/http/CreditHttpPortData.h"
+#include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/ui/panels/AbstractAnimPanel.h"
 
 namespace Tallowin::Game {

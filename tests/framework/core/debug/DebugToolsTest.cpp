@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/ImmediateText.h"
+#include "engine/render/scene/ImmediateText.h"
 #include "framework/core/app/AppConfig.h"
 #include "framework/core/app/ProjectPathConfig.h"
 #include "framework/core/debug/AutoDisableBehaviour.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Sprite.h"
+#include "engine/render/image/Texture.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "framework/core/helpers/CustomExtensions.h"
 #include "tests/support/TestSupport.h"

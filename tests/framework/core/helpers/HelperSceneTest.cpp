@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/scene/Material.h"
+#include "engine/render/scene/MeshRenderer.h"
 #include "framework/core/helpers/Helper.h"
 #include "framework/core/helpers/HelperScene.h"
 #include "framework/core/helpers/MathHelper.h"

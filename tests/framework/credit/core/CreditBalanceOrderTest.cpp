@@ -18,9 +18,9 @@
 #include "framework/credit/core/CreditEventID.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/ports/CreditServerPort.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSupport.h"
 

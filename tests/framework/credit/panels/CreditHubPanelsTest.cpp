@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/anim/TweenShortcuts.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/scene/Preferences.h"
 #include "framework/core/events/EventSystem.h"
 #include "framework/core/ports/AdDisplayService.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "framework/credit/rewards/coupon/CreditCouponData.h"
 #include "framework/credit/rewards/coupon/CreditCouponPanels.h"
 #include "framework/credit/rewards/coupon/CreditCouponUIID.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "framework/resources/downloads/DownloadRes.h"
 #include "framework/resources/downloads/NetImageView.h"

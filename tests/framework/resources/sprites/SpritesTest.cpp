@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/RenderComponents.h"
-#include "engine/render/Texture.h"
+#include "engine/render/scene/RenderComponents.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiRegistration.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/ImageEncode.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/image/ImageEncode.h"
+#include "engine/render/backend/SdlRenderer.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

@@ -1,7 +1,7 @@
 // The real-name panels driven by taps: the choice, the entry of name and
 // number, the message box, the notice, the guest-time-over and minor
 // warning panels, their once-per-install events, and a screenshot.
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "engine/ui/graphics/Text.h"
 #include "tests/framework/services/realname/RealNameTestSupport.h"

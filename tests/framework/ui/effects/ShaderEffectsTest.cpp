@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineComponents.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/scene/Material.h"
+#include "engine/render/scene/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/RawImage.h"

@@ -1,7 +1,7 @@
 // The order of the open hooks, the panel-update event after each re-sort,
 // hooks that open panels, and failing hooks.
-#include "engine/render/Drawable.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/render/scene/Drawable.h"
+#include "engine/render/scene/RenderComponents.h"
 #include "framework/core/ports/ServiceSlot.h"
 #include "framework/resources/model/IRes.h"
 #include "framework/resources/model/ResLoader.h"

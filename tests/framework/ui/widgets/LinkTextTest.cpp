@@ -2,7 +2,7 @@
 // character count, dimmed while pressed.
 #include <gtest/gtest.h>
 
-#include "engine/render/Texture.h"
+#include "engine/render/image/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/events/EventData.h"
 #include "engine/ui/graphics/Image.h"

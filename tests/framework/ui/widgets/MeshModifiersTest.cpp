@@ -2,7 +2,7 @@
 // points, the grid test mesh and the invisible hit area.
 #include <gtest/gtest.h>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/scene/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"

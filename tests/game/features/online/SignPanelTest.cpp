@@ -5,7 +5,7 @@
 
 #include "engine/anim/SpinTween.h"
 #include "engine/anim/TweenShortcuts.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "framework/credit/core/CreditEventID.h"
 #include "game/core/base/EventID.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/text/LineBreak.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/paint/TextLayout.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/ui/canvas/CanvasRenderer.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"
 #include "framework/credit/core/CreditServerMgr.h"

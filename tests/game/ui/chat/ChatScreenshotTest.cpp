@@ -3,7 +3,7 @@
 // and checked for what a player must see.
 #include <cstdlib>
 
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "tests/game/ui/chat/ChatTestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/scene/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Canvas.h"

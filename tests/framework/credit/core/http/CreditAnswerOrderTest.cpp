@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/credit/core/http/CreditAnswerOrder.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 
 namespace {
 

@@ -11,9 +11,10 @@
 #include "engine/net/WebClient.h"
 #include "framework/core/app/Settings.h"
 #include "framework/core/persistence/EncryptUtil.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
 #include "framework/credit/core/http/CreditHttpHandler.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/services/ports/HostBridges.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MarkedHost.h"
@@ -235,16 +236,24 @@ TEST_F(CreditHttpHandlerTest, AccountReadsIsEnabledAsTrueWhenAbsent) {
     };
     for (const auto& [body, enabled] : cases) {
         std::string text;
-        auto answer = Morvik::ParseAnswer<P::UserDataReceive>(body, text);
+        auto answer = Morvik::credit_json::ParseRecord<P::UserDataReceive>(body, text);
         ASSERT_TRUE(answer && answer->data) << body;
         EXPECT_EQ(answer->data->is_enabled, enabled);
         EXPECT_EQ(answer->data->id, "5");
     }
     std::string why;
-    auto wrongType = Morvik::ParseAnswer<P::UserDataReceive>(R"({"code":0,"data":{"coin":"lots"}})", why);
+    auto wrongType = Morvik::credit_json::ParseRecord<P::UserDataReceive>(R"({"code":0,"data":{"coin":"lots"}})", why);
     ASSERT_TRUE(wrongType && wrongType->data);
     EXPECT_EQ(wrongType->data->coin, 0);
     EXPECT_EQ(m_log.count(engine::LogKind::Warning, "data.coin"), 1);
+}
+
+TEST_F(CreditHttpHandlerTest, ACodeBeyond32BitsIsNoAnswerRatherThanASuccess) {
+    for (const char* body : {R"({"code":4294967296,"msg":""})", R"({"code":-4294967297,"msg":""})"}) {
+        std::string why;
+        EXPECT_FALSE(Morvik::credit_json::ParseRecord<P::UserDataReceive>(body, why)) << body;
+        EXPECT_EQ(why, "the answer has no integer code") << body;
+    }
 }
 
 TEST_F(CreditHttpHandlerTest, HealthCheckGoesBareAndAnswersThroughOneCallback) {

@@ -7,7 +7,7 @@
 
 #include "engine/text/HexColor.h"
 #include "framework/credit/core/CreditEventID.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "framework/credit/rewards/coupon/CreditCouponData.h"
 #include "framework/credit/rewards/coupon/CreditCouponPanels.h"
 #include "framework/credit/rewards/coupon/CreditCouponUIID.h"

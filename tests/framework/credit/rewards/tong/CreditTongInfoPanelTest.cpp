@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineComponents.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/backend/SdlRenderer.h"
 #include "engine/scene/Template.h"
 #include "framework/core/ports/ToastService.h"
 #include "framework/credit/core/CreditLocalInfoMgr.h"

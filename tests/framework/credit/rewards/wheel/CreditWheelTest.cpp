@@ -8,7 +8,7 @@
 
 #include "framework/core/helpers/RandomHelper.h"
 #include "framework/credit/core/CreditEventID.h"
-#include "framework/credit/core/http/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "framework/credit/rewards/wheel/CreditWheelMgr.h"
 #include "framework/credit/rewards/wheel/CreditWheelPanel.h"
 #include "framework/credit/rewards/wheel/CreditWheelUIID.h"
