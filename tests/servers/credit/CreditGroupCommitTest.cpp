@@ -13,8 +13,8 @@
 
 #include <sqlite3.h>
 
-#include "framework/credit/core/http/CreditHttpApiPath.h"
-#include "framework/credit/core/http/CreditResponseDataCode.h"
+#include "framework/credit/protocol/CreditHttpApiPath.h"
+#include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "tests/servers/credit/CreditServerTestSupport.h"
 
 namespace {
