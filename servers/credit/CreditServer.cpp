@@ -11,6 +11,7 @@
 #include "servers/credit/coupon/CouponEndpoints.h"
 #include "servers/credit/frame/EndpointHelpers.h"
 #include "servers/credit/invitation/InvitationEndpoints.h"
+#include "servers/credit/kv/KvStore.h"
 #include "servers/credit/ladder/LadderEndpoints.h"
 #include "servers/credit/mission/MissionEndpoints.h"
 #include "servers/credit/prize/PrizeEndpoints.h"
@@ -309,9 +310,7 @@ ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& reque
 }
 
 void CreditServer::PlantCommitFailure(CreditStoreWork& work) {
-    // A foreign key checked only at the commit: the unit itself passes, the commit that holds it fails.
-    work.Run("PRAGMA defer_foreign_keys = ON", {});
-    work.Run("INSERT INTO user_data (user_id, key, value) VALUES (?, 'planted', '')", {std::int64_t{-1}});
+    PlantDeferredKeyFailure(work);
 }
 
 }  // namespace servers

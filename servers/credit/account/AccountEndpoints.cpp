@@ -1,9 +1,7 @@
 #include "servers/credit/account/AccountEndpoints.h"
 
-#include <cstdio>
 #include <variant>
 
-#include "engine/platform/Clock.h"
 #include "engine/text/Numbers.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
@@ -11,6 +9,7 @@
 #include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
+#include "servers/credit/frame/EndpointHelpers.h"
 
 namespace servers {
 namespace {
@@ -39,14 +38,6 @@ std::vector<KeySpec> With(std::vector<KeySpec> keys, std::initializer_list<KeySp
 
 std::string DeviceOf(const EndpointContext& c) { return c.request.Get(P::Common_Params::device_id); }
 
-std::string TimeText(std::int64_t ms) {
-    const engine::DateTime t = engine::to_utc_date_time(ms);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return text;
-}
-
 // The open id the login service would give for this code.
 std::string OpenIdFor(const std::string& appId, const std::string& code) {
     std::string openId = "o";
@@ -64,7 +55,7 @@ P::UserData UserData(const UserRow& u, bool isNew) {
     d.wechat_appid = u.wechat_appid;
     d.wechat_bound_at = u.wechat_bound_at;
     d.coin = static_cast<int>(u.coin);
-    d.cash = static_cast<double>(u.cash) / 100.0;
+    d.cash = Yuan(u.cash);
     d.has_withdrawn = u.has_withdrawn;
     d.installed_at = u.installed_at;
     d.inviter_id = u.inviter_id;
@@ -82,18 +73,6 @@ CreditAnswer AccountAnswer(const UserRow& user, bool isNew = false) {
 }
 
 CreditAnswer Error(CreditResponseDataCode code) { return CreditAnswer::Error(ToInt(code)); }
-
-CreditAnswer NoSuchUser(const EndpointContext& c) {
-    return CreditAnswer::Error(ToInt(CreditResponseDataCode::CODE_ERR), c.seed.Text("user_not_found"));
-}
-
-// The account a request names, or the answer that stops it.
-std::variant<UserRow, CreditAnswer> NamedUser(EndpointContext& c) {
-    std::optional<UserRow> user = c.store().UserById(IntegerOf(c.request, "user_id"));
-    if (!user) return NoSuchUser(c);
-    if (!user->enabled) return Error(CreditResponseDataCode::CODE_DEVICE_ID_IS_CANCELED);
-    return *user;
-}
 
 // What a new account carries in: never above the server's bound.
 std::int64_t StartingBalance(const EndpointContext& c) {
@@ -182,7 +161,7 @@ CreditAnswer RegisterSns(EndpointContext& c) {
 
 CreditAnswer UserInfo(EndpointContext& c) {
     std::optional<UserRow> user = c.store().UserById(IntegerOf(c.request, "user_id"));
-    if (!user) return NoSuchUser(c);
+    if (!user) return Refused(c, "user_not_found");
     return AccountAnswer(*user);
 }
 

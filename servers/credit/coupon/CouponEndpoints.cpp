@@ -4,6 +4,7 @@
 #include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
+#include "servers/credit/coupon/CouponStore.h"
 #include "servers/credit/frame/EndpointHelpers.h"
 
 namespace servers {
@@ -31,10 +32,7 @@ Named Find(const EndpointContext& c) {
 
 std::int64_t Taken(CreditStoreWork& work, const SeedCoupon& coupon, const SeedCouponPeriod& period,
                    const std::string& ticketId) {
-    auto rows =
-        work.Rows("SELECT COUNT(*) FROM coupon_tickets WHERE activity_id = ? AND period_id = ? AND ticket_id = ?",
-                  {coupon.id, period.period_id, ticketId});
-    return IntAt(rows.front(), 0);
+    return CountTicketsTaken(work, coupon.id, period.period_id, ticketId);
 }
 
 CreditAnswer ActivityInfo(EndpointContext& c) {
@@ -72,11 +70,6 @@ CreditAnswer ActivityTickets(EndpointContext& c) {
     return CreditAnswer::Ok(WriteValue(list));
 }
 
-int InvitedFriends(CreditStoreWork& work, std::int64_t userId) {
-    return static_cast<int>(
-        IntAt(work.Rows("SELECT COUNT(*) FROM invitations WHERE inviter_id = ?", {userId}).front(), 0));
-}
-
 CreditAnswer RequestTicket(EndpointContext& c) {
     auto user = NamedUser(c);
     if (auto* answer = std::get_if<CreditAnswer>(&user)) return *answer;
@@ -89,29 +82,21 @@ CreditAnswer RequestTicket(EndpointContext& c) {
     if (c.nowMs >= period.end_ms) return Error(Code::CODE_TICKET_EXPIRED);
     CreditStoreWork& work = c.store();
     if (Taken(work, *named.coupon, period, ticket->id) >= ticket->stock) return Error(Code::CODE_TICKET_NO_STOCK);
-    if (InvitedFriends(work, me.id) < ticket->invite_user_limit)
+    if (CountInvitedFriends(work, me.id) < ticket->invite_user_limit)
         return Error(Code::CODE_TICKET_MISMATCH_INVITE_CONDITION);
     if (me.coin < period.coin_threshold) return Refused(c, "not_enough_coin");
     if (ticket->max_get_limit > 0) {
-        auto held = work.Rows(
-            "SELECT COUNT(*) FROM coupon_tickets WHERE user_id = ? AND activity_id = ? AND period_id = ? AND "
-            "ticket_id = ?",
-            {me.id, named.coupon->id, period.period_id, ticket->id});
-        if (IntAt(held.front(), 0) >= ticket->max_get_limit) return Refused(c, "coupon_held_enough");
+        if (CountTicketsHeld(work, me.id, named.coupon->id, period.period_id, ticket->id) >= ticket->max_get_limit)
+            return Refused(c, "coupon_held_enough");
     }
     const std::string day = DayText(c.nowMs);
     if (period.daily_limit > 0) {
-        auto today = work.Rows(
-            "SELECT COUNT(*) FROM coupon_tickets WHERE user_id = ? AND activity_id = ? AND period_id = ? AND "
-            "got_day = ?",
-            {me.id, named.coupon->id, period.period_id, day});
-        if (IntAt(today.front(), 0) >= period.daily_limit) return Refused(c, "coupon_daily_limit");
+        if (CountTicketsOfDay(work, me.id, named.coupon->id, period.period_id, day) >= period.daily_limit)
+            return Refused(c, "coupon_daily_limit");
     }
     const std::int64_t validTo = ticket->valid_days > 0 ? c.nowMs + ticket->valid_days * kDayMs : 0;
-    const std::int64_t recordId = work.Run(
-        "INSERT INTO coupon_tickets (user_id, activity_id, period_id, ticket_id, value, valid_from_ms, valid_to_ms, "
-        "got_day) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {me.id, named.coupon->id, period.period_id, ticket->id, ticket->value, c.nowMs, validTo, day});
+    const std::int64_t recordId =
+        AddTicket(work, me.id, named.coupon->id, period.period_id, ticket->id, ticket->value, c.nowMs, validTo, day);
     P::Request_Coupon_Ticket::SubData data;
     data.is_bingo = true;
     data.ticket_info = {ToInt32(recordId), Yuan(ticket->value), validTo == 0, TimeText(c.nowMs), TimeText(validTo)};
@@ -123,15 +108,10 @@ CreditAnswer UserTickets(EndpointContext& c) {
     if (auto* answer = std::get_if<CreditAnswer>(&user)) return *answer;
     const std::string* showUsed = c.request.Find("show_used");
     if (showUsed && *showUsed != "0" && *showUsed != "1") return Error(Code::CODE_ERR_PARAM);
-    std::string sql =
-        "SELECT id, value, valid_from_ms, valid_to_ms, used_ms, withdraw_record_id FROM coupon_tickets "
-        "WHERE user_id = ?";
-    if (!showUsed || *showUsed == "0") sql += " AND used_ms = 0";
-    sql += " ORDER BY id";
     std::vector<P::Get_User_Coupon_Tickets::SubDataItem> list;
-    for (const StoreRow& row : c.store().Rows(sql, {std::get<UserRow>(user).id}))
-        list.push_back({ToInt32(IntAt(row, 0)), Yuan(IntAt(row, 1)), IntAt(row, 3) == 0, TimeText(IntAt(row, 2)),
-                        TimeText(IntAt(row, 3)), IntAt(row, 4) != 0, TextAt(row, 5)});
+    for (const CouponTicketRow& t : UserTickets(c.store(), std::get<UserRow>(user).id, showUsed && *showUsed == "1"))
+        list.push_back({ToInt32(t.id), Yuan(t.value), t.valid_to_ms == 0, TimeText(t.valid_from_ms),
+                        TimeText(t.valid_to_ms), t.used_ms != 0, t.withdraw_record_id});
     return CreditAnswer::Ok(WriteValue(list));
 }
 
@@ -141,15 +121,12 @@ CreditAnswer TicketWithdraw(EndpointContext& c) {
     UserRow me = std::get<UserRow>(user);
     CreditStoreWork& work = c.store();
     const std::int64_t recordId = IntegerOf(c.request, "ticket_record_id");
-    auto rows =
-        work.Rows("SELECT activity_id, value, valid_to_ms, used_ms FROM coupon_tickets WHERE id = ? AND user_id = ?",
-                  {recordId, me.id});
-    if (rows.empty()) return Error(Code::CODE_TICKET_NOT_EXISTS);
-    const StoreRow& row = rows.front();
-    if (IntAt(row, 3) != 0) return Error(Code::CODE_TICKET_WITHDRAW_FAILED);
-    if (IntAt(row, 2) != 0 && c.nowMs > IntAt(row, 2)) return Error(Code::CODE_TICKET_EXPIRED);
-    const SeedCoupon* coupon = c.seed.families.Coupon(TextAt(row, 0));
-    const std::int64_t value = IntAt(row, 1);
+    const std::optional<CouponTicketRow> ticket = UserTicket(work, me.id, recordId);
+    if (!ticket) return Error(Code::CODE_TICKET_NOT_EXISTS);
+    if (ticket->used_ms != 0) return Error(Code::CODE_TICKET_WITHDRAW_FAILED);
+    if (ticket->valid_to_ms != 0 && c.nowMs > ticket->valid_to_ms) return Error(Code::CODE_TICKET_EXPIRED);
+    const SeedCoupon* coupon = c.seed.families.Coupon(ticket->activity_id);
+    const std::int64_t value = ticket->value;
     const bool paysCoin = coupon && coupon->pays == "coin";
     P::Coupon_Ticket_Withdraw::SubData data;
     data.ticket_record_id = ToInt32(recordId);
@@ -163,8 +140,7 @@ CreditAnswer TicketWithdraw(EndpointContext& c) {
     }
     work.UpdateUser(me);
     // The payee's name and id card go to the payment only; nothing here keeps them.
-    work.Run("UPDATE coupon_tickets SET used_ms = ?, withdraw_record_id = ? WHERE id = ?",
-             {c.nowMs, "TW" + std::to_string(recordId), recordId});
+    MarkTicketUsed(work, recordId, c.nowMs, "TW" + std::to_string(recordId));
     data.current_coin = static_cast<double>(me.coin);
     data.current_cash = Yuan(me.cash);
     return CreditAnswer::Ok(WriteValue(data));

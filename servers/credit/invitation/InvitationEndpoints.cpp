@@ -9,6 +9,7 @@
 #include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/frame/EndpointHelpers.h"
+#include "servers/credit/invitation/InvitationStore.h"
 
 namespace servers {
 namespace {
@@ -24,9 +25,9 @@ constexpr int kMaxPageSize = 100;
 
 std::optional<UserRow> UserByCode(CreditStoreWork& work, std::string code) {
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char ch) { return std::toupper(ch); });
-    auto rows = work.Rows("SELECT id FROM users WHERE invitation_code = ?", {code});
-    if (rows.empty()) return std::nullopt;
-    return work.UserById(IntAt(rows.front(), 0));
+    const std::optional<std::int64_t> id = UserIdByInvitationCode(work, code);
+    if (!id) return std::nullopt;
+    return work.UserById(*id);
 }
 
 CreditAnswer Bind(EndpointContext& c) {
@@ -38,16 +39,13 @@ CreditAnswer Bind(EndpointContext& c) {
     if (!inviter || !inviter->enabled) return Refused(c, "invitation_code_unknown");
     if (inviter->id == invitee.id) return Refused(c, "invitation_own_code");
     if (!invitee.inviter_id.empty() ||
-        !work.Rows("SELECT 1 FROM invitations WHERE invitee_id = ?", {invitee.id}).empty())
+        IsInvited(work, invitee.id))
         return Refused(c, "invitation_already_bound");
     const SeedInvitation& seed = c.seed.families.invitation;
     invitee.inviter_id = std::to_string(inviter->id);
     invitee.coin += seed.award;
     work.UpdateUser(invitee);
-    work.Run(
-        "INSERT INTO invitations (inviter_id, invitee_id, activity_id, invited_ms, invited_day, award_type, award) "
-        "VALUES (?, ?, '', ?, ?, ?, ?)",
-        {inviter->id, invitee.id, c.nowMs, DayText(c.nowMs), seed.award_type, seed.award});
+    AddInvitation(work, inviter->id, invitee.id, c.nowMs, DayText(c.nowMs), seed.award_type, seed.award);
     P::Bind_Invitation::SubData data;
     data.award_type = seed.award_type;
     data.award = ToInt32(seed.award);
@@ -62,50 +60,31 @@ CreditAnswer Records(EndpointContext& c) {
     const std::int64_t inviterId = std::get<UserRow>(named).id;
     CreditStoreWork& work = c.store();
     P::Get_Invitation_Record::SubData data;
-    auto counts = work.Rows(
-        "SELECT COUNT(*), COALESCE(SUM(u.wechat_openid IS NOT NULL), 0), COALESCE(SUM(i.award), 0), "
-        "COALESCE(SUM(CASE WHEN u.wechat_openid IS NOT NULL THEN i.award ELSE 0 END), 0) "
-        "FROM invitations i JOIN users u ON u.id = i.invitee_id WHERE i.inviter_id = ?",
-        {inviterId});
-    const StoreRow& row = counts.front();
-    data.total = ToInt32(IntAt(row, 0));
-    data.valid = ToInt32(IntAt(row, 1));
+    const InvitationTotals totals = InvitationTotalsOf(work, inviterId);
+    data.total = ToInt32(totals.total);
+    data.valid = ToInt32(totals.bound);
     data.invalid = data.total - data.valid;
     data.bound = data.total;
-    data.bound_coin = static_cast<double>(IntAt(row, 2));
-    data.valid_coin = static_cast<double>(IntAt(row, 3));
+    data.bound_coin = static_cast<double>(totals.award);
+    data.valid_coin = static_cast<double>(totals.bound_award);
     if (c.request.Get("with_detail") == "1") {
         std::int64_t size = kDefaultPageSize;
         if (const std::string* text = c.request.Find("page_size"))
             if (!engine::parse_number(*text, size) || size < 1 || size > kMaxPageSize)
                 return CreditAnswer::Error(ToInt(CreditResponseDataCode::CODE_ERR_PARAM));
-        std::string sql =
-            "SELECT i.id, i.invitee_id, u.name, u.avatar, i.invited_day, i.invited_ms, u.wechat_openid IS NOT NULL, "
-            "i.activity_id, i.award_type, i.award FROM invitations i JOIN users u ON u.id = i.invitee_id "
-            "WHERE i.inviter_id = ?";
-        std::vector<StoreValue> values{inviterId};
-        if (const std::string* day = c.request.Find("day")) {
-            sql += " AND i.invited_day = ?";
-            values.emplace_back(*day);
-        }
-        if (const std::string* activity = c.request.Find("activity_id")) {
-            sql += " AND i.activity_id = ?";
-            values.emplace_back(*activity);
-        }
-        sql += " ORDER BY i.invited_ms DESC, i.id DESC LIMIT ?";
-        values.emplace_back(size);
-        for (const StoreRow& r : work.Rows(sql, values)) {
+        for (const InvitationEntry& e :
+             Invitations(work, inviterId, c.request.Find("day"), c.request.Find("activity_id"), size)) {
             P::Get_Invitation_Record::BindRecord record;
-            record.id = ToInt32(IntAt(r, 0));
-            record.invitee_id = std::to_string(IntAt(r, 1));
-            record.invitee_name = TextAt(r, 2);
-            record.invitee_avatar = TextAt(r, 3);
-            record.invited_day = TextAt(r, 4);
-            record.invited_at = TimeText(IntAt(r, 5));
-            record.status = IntAt(r, 6) != 0 ? 1 : 0;
-            record.activity_id = TextAt(r, 7);
-            record.bound_award_type = TextAt(r, 8);
-            record.bound_award = static_cast<double>(IntAt(r, 9));
+            record.id = ToInt32(e.id);
+            record.invitee_id = std::to_string(e.invitee_id);
+            record.invitee_name = e.invitee_name;
+            record.invitee_avatar = e.invitee_avatar;
+            record.invited_day = e.invited_day;
+            record.invited_at = TimeText(e.invited_ms);
+            record.status = e.invitee_bound ? 1 : 0;
+            record.activity_id = e.activity_id;
+            record.bound_award_type = e.award_type;
+            record.bound_award = static_cast<double>(e.award);
             data.records.push_back(std::move(record));
         }
         data.page_size = static_cast<int>(size);

@@ -8,6 +8,7 @@
 #include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/frame/EndpointHelpers.h"
+#include "servers/credit/ladder/LadderStore.h"
 
 namespace servers {
 namespace {
@@ -19,38 +20,13 @@ using Morvik::credit_json::WriteValue;
 using P = Morvik::CreditHttpPortData;
 
 constexpr std::int64_t kFull = 10000;  // hundredths of a percent point
-enum WithdrawStatus : int { kFilling = 0, kReady = 1, kWithdrawn = 2 };
-
-struct PacketState {
-    std::int64_t percent = 0;
-    std::int64_t completions = 0;
-    int withdraw_status = kFilling;
-};
-
-PacketState LoadPacket(CreditStoreWork& work, std::int64_t userId, const std::string& ladderId,
-                       const std::string& packetId) {
-    auto rows = work.Rows(
-        "SELECT percent, completions, withdraw_status FROM ladder_packets "
-        "WHERE user_id = ? AND ladder_id = ? AND packet_id = ?",
-        {userId, ladderId, packetId});
-    if (rows.empty()) return {};
-    return {IntAt(rows.front(), 0), IntAt(rows.front(), 1), static_cast<int>(IntAt(rows.front(), 2))};
-}
-
-void SavePacket(CreditStoreWork& work, std::int64_t userId, const std::string& ladderId, const std::string& packetId,
-                const PacketState& state) {
-    work.Run(
-        "INSERT OR REPLACE INTO ladder_packets (user_id, ladder_id, packet_id, percent, completions, "
-        "withdraw_status) VALUES (?, ?, ?, ?, ?, ?)",
-        {userId, ladderId, packetId, state.percent, state.completions,
-         static_cast<std::int64_t>(state.withdraw_status)});
-}
 
 std::vector<P::Get_Ladder_Packet_Progress::DataItem> Progress(CreditStoreWork& work, std::int64_t userId,
                                                               const SeedLadder& ladder) {
     std::vector<P::Get_Ladder_Packet_Progress::DataItem> items;
     for (const SeedLadderPacket& packet : ladder.packets) {
-        const PacketState state = userId > 0 ? LoadPacket(work, userId, ladder.id, packet.id) : PacketState{};
+        const LadderPacketState state =
+            userId > 0 ? LoadLadderPacket(work, userId, ladder.id, packet.id) : LadderPacketState{};
         P::Get_Ladder_Packet_Progress::DataItem item;
         item.seq = packet.seq;
         item.id = packet.id;
@@ -110,26 +86,20 @@ CreditAnswer Submit(EndpointContext& c) {
     CreditStoreWork& work = c.store();
     if (mission->limit > 0) {
         const std::int64_t since = mission->limit_type == "daily" ? DayStartMs(c.nowMs) : 0;
-        auto done =
-            work.Rows("SELECT COUNT(*) FROM ladder_records WHERE user_id = ? AND mission_id = ? AND executed_ms >= ?",
-                      {userId, mission->id, since});
-        if (IntAt(done.front(), 0) >= mission->limit)
+        if (CountLadderRecords(work, userId, mission->id, since) >= mission->limit)
             return CreditAnswer::Error(ToInt(mission->limit_type == "daily"
                                                  ? CreditResponseDataCode::CODE_MISSION_DAILY_COUNT
                                                  : CreditResponseDataCode::CODE_MISSION_GLOBAL_COUNT));
     }
-    PacketState state = LoadPacket(work, userId, ladder->id, packet->id);
-    if (state.percent >= kFull || state.withdraw_status != kFilling) return CreditAnswer::Error(kLadderProgressFull);
+    LadderPacketState state = LoadLadderPacket(work, userId, ladder->id, packet->id);
+    if (state.percent >= kFull || state.withdraw_status != kLadderFilling) return CreditAnswer::Error(kLadderProgressFull);
     state.completions += 1;
     const std::int64_t percent = std::min(kFull, state.completions * kFull / packet->target_sum);
     const std::int64_t added = percent - state.percent;
     state.percent = percent;
-    if (percent >= kFull) state.withdraw_status = kReady;
-    SavePacket(work, userId, ladder->id, packet->id, state);
-    const std::int64_t recordId = work.Run(
-        "INSERT INTO ladder_records (user_id, ladder_id, packet_id, mission_id, bonus, executed_ms) "
-        "VALUES (?, ?, ?, ?, ?, ?)",
-        {userId, ladder->id, packet->id, mission->id, added, c.nowMs});
+    if (percent >= kFull) state.withdraw_status = kLadderReady;
+    SaveLadderPacket(work, userId, ladder->id, packet->id, state);
+    const std::int64_t recordId = AddLadderRecord(work, userId, ladder->id, packet->id, mission->id, added, c.nowMs);
     P::Ladder_Mission_Submit::SubData data;
     data.record = {
         std::to_string(recordId),           std::to_string(userId), ladder->id, packet->id, mission->id, "percent",
@@ -170,18 +140,15 @@ CreditAnswer Withdraw(EndpointContext& c) {
     const SeedLadderPacket* packet = ladder ? ladder->Packet(c.request.Get("packet_id")) : nullptr;
     if (!packet) return UnknownLadder(c);
     CreditStoreWork& work = c.store();
-    PacketState state = LoadPacket(work, user.id, ladder->id, packet->id);
-    if (state.withdraw_status == kWithdrawn) return Refused(c, "ladder_already_withdrawn");
+    LadderPacketState state = LoadLadderPacket(work, user.id, ladder->id, packet->id);
+    if (state.withdraw_status == kLadderWithdrawn) return Refused(c, "ladder_already_withdrawn");
     if (state.percent < kFull) return Refused(c, "ladder_not_full");
     const std::int64_t degree = IntegerOf(c.request, "user_degree");
     if (degree < packet->target_degree) return Refused(c, "ladder_degree_low");
     // The payee's name, id card and phone go to the payment only; nothing here keeps them.
-    work.Run(
-        "INSERT INTO ladder_withdrawals (user_id, ladder_id, packet_id, amount, user_degree, requested_ms) "
-        "VALUES (?, ?, ?, ?, ?, ?)",
-        {user.id, ladder->id, packet->id, packet->amount, degree, c.nowMs});
-    state.withdraw_status = kWithdrawn;
-    SavePacket(work, user.id, ladder->id, packet->id, state);
+    AddLadderWithdrawal(work, user.id, ladder->id, packet->id, packet->amount, degree, c.nowMs);
+    state.withdraw_status = kLadderWithdrawn;
+    SaveLadderPacket(work, user.id, ladder->id, packet->id, state);
     if (!user.has_withdrawn) {
         user.has_withdrawn = true;
         work.UpdateUser(user);

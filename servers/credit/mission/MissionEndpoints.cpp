@@ -125,7 +125,7 @@ CreditAnswer Submit(EndpointContext& c) {
     data.record = RecordOf(record);
     data.coin_delta = ToInt32(delta);
     data.current_coin = ToInt32(user.coin);
-    data.current_cash = static_cast<double>(user.cash) / 100.0;
+    data.current_cash = Yuan(user.cash);
     data.rest_count = mission->limit > 0 ? mission->limit - done - 1 : -1;
     return CreditAnswer::Ok(WriteValue(data));
 }
@@ -161,7 +161,7 @@ CreditAnswer Multiply(EndpointContext& c) {
     data.record = RecordOf(*record);
     data.coin_delta = ToInt32(delta);
     data.current_coin = ToInt32(user.coin);
-    data.current_cash = static_cast<double>(user.cash) / 100.0;
+    data.current_cash = Yuan(user.cash);
     return CreditAnswer::Ok(WriteValue(data));
 }
 

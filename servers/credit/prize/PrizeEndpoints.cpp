@@ -4,6 +4,7 @@
 #include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditRecordJson.h"
 #include "servers/credit/frame/EndpointHelpers.h"
+#include "servers/credit/prize/PrizeStore.h"
 
 namespace servers {
 namespace {
@@ -14,26 +15,9 @@ using P = Morvik::CreditHttpPortData;
 
 constexpr std::size_t kMaxPrizesAsked = 50;
 
-struct Counters {
-    std::int64_t collected = 0;
-    std::int64_t claimed = 0;
-};
-
-Counters Load(CreditStoreWork& work, std::int64_t userId, const std::string& prizeId) {
-    auto rows = work.Rows("SELECT collected, claimed FROM prize_counters WHERE user_id = ? AND prize_id = ?",
-                          {userId, prizeId});
-    if (rows.empty()) return {};
-    return {IntAt(rows.front(), 0), IntAt(rows.front(), 1)};
-}
-
-void Save(CreditStoreWork& work, std::int64_t userId, const std::string& prizeId, const Counters& counters) {
-    work.Run("INSERT OR REPLACE INTO prize_counters (user_id, prize_id, collected, claimed) VALUES (?, ?, ?, ?)",
-             {userId, prizeId, counters.collected, counters.claimed});
-}
-
 P::PrizeStatus StatusOf(EndpointContext& c, const SeedPrize& prize) {
     const std::optional<UserRow> user = DeviceUser(c);
-    const Counters counters = user ? Load(c.store(), user->id, prize.id) : Counters{};
+    const PrizeCounters counters = user ? LoadPrizeCounters(c.store(), user->id, prize.id) : PrizeCounters{};
     return {prize.id,
             prize.name,
             ToInt32(std::max<std::int64_t>(0, prize.max_collect_number - counters.collected)),
@@ -72,7 +56,7 @@ CreditAnswer Report(EndpointContext& c) {
     const SeedPrize* prize = c.seed.families.Prize(c.request.Get("prize_id"));
     if (!prize) return Refused(c, "prize_unknown");
     const std::int64_t userId = std::get<UserRow>(user).id;
-    Counters counters = Load(c.store(), userId, prize->id);
+    PrizeCounters counters = LoadPrizeCounters(c.store(), userId, prize->id);
     if constexpr (kClaim) {
         if (counters.claimed >= prize->max_claim_number || counters.claimed >= counters.collected)
             return Refused(c, "prize_claim_refused");
@@ -81,7 +65,7 @@ CreditAnswer Report(EndpointContext& c) {
         if (counters.collected >= prize->max_collect_number) return Refused(c, "prize_collect_refused");
         counters.collected += 1;
     }
-    Save(c.store(), userId, prize->id, counters);
+    SavePrizeCounters(c.store(), userId, prize->id, counters);
     return CreditAnswer::Ok();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/frame/EndpointHelpers.h"
+#include "servers/credit/ranking/RankingStore.h"
 
 namespace servers {
 namespace {
@@ -24,11 +25,7 @@ CreditAnswer Report(EndpointContext& c) {
     if (!ranking) return CreditAnswer::Error(ToInt(Code::CODE_RANKING_LIST_NOT_EXISTS));
     const std::int64_t value = IntegerOf(c.request, "p_value");
     if (value > std::numeric_limits<int>::max()) return CreditAnswer::Error(ToInt(Code::CODE_ERR_PARAM));
-    c.store().Run(
-        "INSERT INTO ranking_values (ranking_id, day, user_id, value, at_ms) VALUES (?, ?, ?, ?, ?) "
-        "ON CONFLICT (ranking_id, day, user_id) DO UPDATE SET value = excluded.value, at_ms = excluded.at_ms "
-        "WHERE excluded.value > value",
-        {ranking->id, DayText(c.nowMs), std::get<UserRow>(user).id, value, c.nowMs});
+    ReportRankingValue(c.store(), ranking->id, DayText(c.nowMs), std::get<UserRow>(user).id, value, c.nowMs);
     return CreditAnswer::Ok();
 }
 
@@ -42,13 +39,8 @@ CreditAnswer List(EndpointContext& c) {
     P::Ranking_Get::SubData data;
     data.ranking_id = ranking->id;
     int seq = 0;
-    for (const StoreRow& row : c.store().Rows(
-             "SELECT r.user_id, u.name, u.avatar, r.value FROM ranking_values r JOIN users u ON u.id = r.user_id "
-             "WHERE r.ranking_id = ? AND r.day = ? AND u.enabled = 1 ORDER BY r.value DESC, r.at_ms, r.user_id "
-             "LIMIT ?",
-             {ranking->id, day, static_cast<std::int64_t>(ranking->size)}))
-        data.records.push_back(
-            {++seq, std::to_string(IntAt(row, 0)), TextAt(row, 1), TextAt(row, 2), ToInt32(IntAt(row, 3))});
+    for (const RankingEntry& e : RankingOfDay(c.store(), ranking->id, day, ranking->size))
+        data.records.push_back({++seq, std::to_string(e.user_id), e.name, e.avatar, ToInt32(e.value)});
     return CreditAnswer::Ok(WriteValue(data));
 }
 
@@ -57,14 +49,10 @@ CreditAnswer UserRanking(EndpointContext& c) {
     const std::string& condition = c.request.Get("condition");
     if (count < 1 || count > kMaxUserRanking || (!condition.empty() && condition != "coin" && condition != "cash"))
         return CreditAnswer::Error(ToInt(Code::CODE_ERR_PARAM));
-    std::string sql = "SELECT id, name, avatar, coin, cash FROM users WHERE enabled = 1";
-    if (c.request.Get("ensure_sns") == "1") sql += " AND wechat_openid IS NOT NULL";
-    sql += condition == "cash" ? " ORDER BY cash DESC, id" : " ORDER BY coin DESC, id";
-    sql += " LIMIT ?";
     std::vector<P::User_Ranking::RankData> list;
-    for (const StoreRow& row : c.store().Rows(sql, {count}))
-        list.push_back({std::to_string(IntAt(row, 0)), TextAt(row, 1), TextAt(row, 2), ToInt32(IntAt(row, 3)),
-                        Yuan(IntAt(row, 4))});
+    for (const BalanceEntry& e :
+         AccountsByBalance(c.store(), condition == "cash", c.request.Get("ensure_sns") == "1", count))
+        list.push_back({std::to_string(e.user_id), e.name, e.avatar, ToInt32(e.coin), Yuan(e.cash)});
     return CreditAnswer::Ok(WriteValue(list));
 }
 

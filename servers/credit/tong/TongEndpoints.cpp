@@ -10,6 +10,7 @@
 #include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 #include "servers/credit/frame/EndpointHelpers.h"
+#include "servers/credit/tong/TongStore.h"
 
 namespace servers {
 namespace {
@@ -23,105 +24,12 @@ using P = Morvik::CreditHttpPortData;
 constexpr int kInfoItems = 20;
 constexpr int kMaxPageSize = 200;
 
-// ---- The store of the network ----
-
-struct Member {
-    std::int64_t user_id = 0;
-    std::int64_t teacher_id = 0;  // 0: none
-    std::int64_t star = 0;
-    std::int64_t transform_count = 0;
-    std::int64_t pending_star = 0;        // for the master
-    std::int64_t pending_grand_star = 0;  // for the master's master
-    std::int64_t total_star = 0;
-    std::int64_t bound_ms = 0;
-};
-
-constexpr const char* kMemberColumns =
-    "m.user_id, m.teacher_id, m.star, m.transform_count, m.pending_star, m.pending_grand_star, m.total_star, "
-    "m.bound_ms";
-
-Member MemberOf(const StoreRow& row) {
-    return {IntAt(row, 0), IntAt(row, 1), IntAt(row, 2), IntAt(row, 3),
-            IntAt(row, 4), IntAt(row, 5), IntAt(row, 6), IntAt(row, 7)};
-}
-
-// The member's row, or a new member's.
-Member LoadMember(CreditStoreWork& work, std::int64_t userId) {
-    auto rows =
-        work.Rows(std::string("SELECT ") + kMemberColumns + " FROM tong_members m WHERE m.user_id = ?", {userId});
-    if (rows.empty()) {
-        Member member;
-        member.user_id = userId;
-        return member;
-    }
-    return MemberOf(rows.front());
-}
-
-void SaveMember(CreditStoreWork& work, const Member& m) {
-    work.Run(
-        "INSERT OR REPLACE INTO tong_members (user_id, teacher_id, star, transform_count, pending_star, "
-        "pending_grand_star, total_star, bound_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {m.user_id, m.teacher_id, m.star, m.transform_count, m.pending_star, m.pending_grand_star, m.total_star,
-         m.bound_ms});
-}
-
-// The friends of a level (1: bound to the master, 2: bound to those), in binding order.
-std::string FriendsFrom(int level) {
-    return level == 1 ? " FROM tong_members m WHERE m.teacher_id = ?"
-                      : " FROM tong_members m JOIN tong_members t ON m.teacher_id = t.user_id WHERE t.teacher_id = ?";
-}
-
-std::vector<Member> Friends(CreditStoreWork& work, std::int64_t masterId, int level, int limit, int offset) {
-    auto rows = work.Rows(std::string("SELECT ") + kMemberColumns + FriendsFrom(level) +
-                              " ORDER BY m.bound_ms, m.user_id LIMIT ? OFFSET ?",
-                          {masterId, static_cast<std::int64_t>(limit), static_cast<std::int64_t>(offset)});
-    std::vector<Member> members;
-    for (const auto& row : rows) members.push_back(MemberOf(row));
-    return members;
-}
-
-int CountFriends(CreditStoreWork& work, std::int64_t masterId, int level) {
-    auto rows = work.Rows("SELECT COUNT(*)" + FriendsFrom(level), {masterId});
-    return rows.empty() ? 0 : static_cast<int>(IntAt(rows.front(), 0));
-}
-
-int CountVerifiedFriends(CreditStoreWork& work, std::int64_t masterId) {
-    auto rows = work.Rows(
-        "SELECT COUNT(*) FROM tong_members m JOIN users u ON u.id = m.user_id "
-        "WHERE m.teacher_id = ? AND u.wechat_openid IS NOT NULL",
-        {masterId});
-    return rows.empty() ? 0 : static_cast<int>(IntAt(rows.front(), 0));
-}
-
 // The level of a friend of the master: 1, 2, or 0 when it is none of its friends.
-int LevelOf(CreditStoreWork& work, std::int64_t masterId, const Member& member) {
+int LevelOf(CreditStoreWork& work, std::int64_t masterId, const TongMember& member) {
     if (member.teacher_id == 0) return 0;
     if (member.teacher_id == masterId) return 1;
-    return LoadMember(work, member.teacher_id).teacher_id == masterId ? 2 : 0;
+    return LoadTongMember(work, member.teacher_id).teacher_id == masterId ? 2 : 0;
 }
-
-// Stars the member made, by day; only the days that start with prefix.
-std::map<std::string, int> DailyStars(CreditStoreWork& work, std::int64_t userId, const std::string& prefix = "") {
-    auto rows = work.Rows("SELECT day, star FROM tong_daily_stars WHERE user_id = ? AND substr(day, 1, ?) = ?",
-                          {userId, static_cast<std::int64_t>(prefix.size()), prefix});
-    std::map<std::string, int> days;
-    for (const auto& row : rows) days[TextAt(row, 0)] = ToInt32(IntAt(row, 1));
-    return days;
-}
-
-int ActionsOn(CreditStoreWork& work, std::int64_t userId, const std::string& day) {
-    auto rows = work.Rows("SELECT actions FROM tong_daily_stars WHERE user_id = ? AND day = ?", {userId, day});
-    return rows.empty() ? 0 : static_cast<int>(IntAt(rows.front(), 0));
-}
-
-std::set<std::string> ClaimedAwards(CreditStoreWork& work, std::int64_t userId) {
-    std::set<std::string> claimed;
-    for (const auto& row : work.Rows("SELECT award_id FROM tong_awards WHERE user_id = ?", {userId}))
-        claimed.insert(TextAt(row, 0));
-    return claimed;
-}
-
-// ---- Answers ----
 
 bool IsVerified(CreditStoreWork& work, std::int64_t userId) {
     std::optional<UserRow> user = work.UserById(userId);
@@ -131,13 +39,13 @@ bool IsVerified(CreditStoreWork& work, std::int64_t userId) {
 std::string IdText(std::int64_t id) { return id > 0 ? std::to_string(id) : std::string(); }
 
 // A friend as its master sees it: the stars it holds for that master.
-P::Get_Tong_Info::StudentItemData FriendItem(CreditStoreWork& work, const Member& m, int level) {
+P::Get_Tong_Info::StudentItemData FriendItem(CreditStoreWork& work, const TongMember& m, int level) {
     P::Get_Tong_Info::StudentItemData item;
     item.student_uid = std::to_string(m.user_id);
     item.verified = IsVerified(work, m.user_id);
     item.star = ToInt32(level == 1 ? m.pending_star : m.pending_grand_star);
     item.total_star = ToInt32(m.total_star);
-    item.daily_star = DailyStars(work, m.user_id);
+    item.daily_star = TongDailyStars(work, m.user_id);
     return item;
 }
 
@@ -146,23 +54,23 @@ CreditAnswer TongInfo(EndpointContext& c) {
     if (auto* answer = std::get_if<CreditAnswer>(&named)) return *answer;
     const UserRow& user = std::get<UserRow>(named);
     CreditStoreWork& work = c.store();
-    const Member me = LoadMember(work, user.id);
+    const TongMember me = LoadTongMember(work, user.id);
     P::Get_Tong_Info::SubData data;
     data.tong.master_uid = std::to_string(user.id);
     data.tong.verified = !user.wechat_openid.empty();
-    data.tong.verified_student_count = CountVerifiedFriends(work, user.id);
-    data.tong.invite_student_count = CountFriends(work, user.id, 1);
+    data.tong.verified_student_count = CountVerifiedTongFriends(work, user.id);
+    data.tong.invite_student_count = CountTongFriends(work, user.id, 1);
     data.tong.level = me.teacher_id > 0 ? 1 : 0;
     data.tong.star = ToInt32(me.star);
     data.tong.transform_count = ToInt32(me.transform_count);
     data.tong.times_packet_count = ToInt32(me.transform_count);
-    const std::set<std::string> claimed = ClaimedAwards(work, user.id);
+    const std::set<std::string> claimed = ClaimedTongAwards(work, user.id);
     for (const auto& [id, award] : c.seed.families.tong.awards) data.tong.invite_award_info[id] = claimed.count(id) > 0;
     data.tong.teacher_uid = IdText(me.teacher_id);
     for (int level = 1; level <= 2; ++level) {
         P::Get_Tong_Info::StudentData& students = data.students[std::to_string(level)];
-        students.total = CountFriends(work, user.id, level);
-        for (const Member& m : Friends(work, user.id, level, kInfoItems, 0))
+        students.total = CountTongFriends(work, user.id, level);
+        for (const TongMember& m : TongFriends(work, user.id, level, kInfoItems, 0))
             students.items.push_back(FriendItem(work, m, level));
     }
     return CreditAnswer::Ok(WriteValue(data));
@@ -178,11 +86,11 @@ CreditAnswer Students(EndpointContext& c) {
         return CreditAnswer::Error(ToInt(CreditResponseDataCode::CODE_ERR_PARAM));
     const std::int64_t masterId = std::get<UserRow>(named).id;
     P::Get_Tong_Students::SubData data;
-    data.total = CountFriends(c.store(), masterId, static_cast<int>(level));
+    data.total = CountTongFriends(c.store(), masterId, static_cast<int>(level));
     data.page_size = static_cast<int>(size);
     data.cur_page = static_cast<int>(page);
-    for (const Member& m :
-         Friends(c.store(), masterId, static_cast<int>(level), static_cast<int>(size), static_cast<int>(page * size)))
+    for (const TongMember& m :
+         TongFriends(c.store(), masterId, static_cast<int>(level), static_cast<int>(size), static_cast<int>(page * size)))
         data.students.push_back(FriendItem(c.store(), m, static_cast<int>(level)));
     return CreditAnswer::Ok(WriteValue(data));
 }
@@ -191,18 +99,18 @@ CreditAnswer StudentDetail(EndpointContext& c) {
     auto named = NamedUser(c);
     if (auto* answer = std::get_if<CreditAnswer>(&named)) return *answer;
     const std::int64_t masterId = std::get<UserRow>(named).id;
-    const Member friendOf = LoadMember(c.store(), IntegerOf(c.request, "student_uid"));
+    const TongMember friendOf = LoadTongMember(c.store(), IntegerOf(c.request, "student_uid"));
     const int level = LevelOf(c.store(), masterId, friendOf);
     if (level == 0) return Refused(c, "tong_not_student");
     P::Get_Tong_Student_Detail::SubData data;
     data.teacher_uid = IdText(friendOf.teacher_id);
     data.student_uid = std::to_string(friendOf.user_id);
-    data.invited_student_count = CountFriends(c.store(), friendOf.user_id, 1);
+    data.invited_student_count = CountTongFriends(c.store(), friendOf.user_id, 1);
     data.level = level;
     data.verified = IsVerified(c.store(), friendOf.user_id);
     data.star = ToInt32(level == 1 ? friendOf.pending_star : friendOf.pending_grand_star);
     data.total_star = ToInt32(friendOf.total_star);
-    data.daily_star = DailyStars(c.store(), friendOf.user_id);
+    data.daily_star = TongDailyStars(c.store(), friendOf.user_id);
     return CreditAnswer::Ok(WriteValue(data));
 }
 
@@ -211,11 +119,11 @@ CreditAnswer GenStar(EndpointContext& c) {
     if (auto* answer = std::get_if<CreditAnswer>(&named)) return *answer;
     const SeedTong& seed = c.seed.families.tong;
     CreditStoreWork& work = c.store();
-    Member me = LoadMember(work, std::get<UserRow>(named).id);
+    TongMember me = LoadTongMember(work, std::get<UserRow>(named).id);
     const std::string day = DayText(c.nowMs);
     // Every rewarded video asks for a star; past the day's actions it makes
     // none, which is no failure of the video the player watched.
-    if (ActionsOn(work, me.user_id, day) >= seed.daily_actions) {
+    if (TongActionsOn(work, me.user_id, day) >= seed.daily_actions) {
         P::Gen_Tong_Star::SubData none;
         return CreditAnswer::Ok(WriteValue(none));
     }
@@ -224,26 +132,23 @@ CreditAnswer GenStar(EndpointContext& c) {
     me.total_star += made;
     if (me.teacher_id > 0) {
         me.pending_star = std::min<std::int64_t>(me.pending_star + made, seed.max_pool_star);
-        if (LoadMember(work, me.teacher_id).teacher_id > 0)
+        if (LoadTongMember(work, me.teacher_id).teacher_id > 0)
             me.pending_grand_star =
                 std::min<std::int64_t>(me.pending_grand_star + seed.grand_star_per_action, seed.max_pool_star);
     }
-    SaveMember(work, me);
-    work.Run(
-        "INSERT INTO tong_daily_stars (user_id, day, star, actions) VALUES (?, ?, ?, 1) "
-        "ON CONFLICT (user_id, day) DO UPDATE SET star = star + excluded.star, actions = actions + 1",
-        {me.user_id, day, made});
+    SaveTongMember(work, me);
+    AddTongDailyStars(work, me.user_id, day, made);
     P::Gen_Tong_Star::SubData data;
     data.star = ToInt32(made);
     return CreditAnswer::Ok(WriteValue(data));
 }
 
 // Takes the stars a friend holds for the master; answers how many.
-std::int64_t Collect(CreditStoreWork& work, Member& friendOf, int level) {
+std::int64_t Collect(CreditStoreWork& work, TongMember& friendOf, int level) {
     std::int64_t& pool = level == 1 ? friendOf.pending_star : friendOf.pending_grand_star;
     const std::int64_t taken = pool;
     pool = 0;
-    if (taken > 0) SaveMember(work, friendOf);
+    if (taken > 0) SaveTongMember(work, friendOf);
     return taken;
 }
 
@@ -251,25 +156,25 @@ CreditAnswer GetStar(EndpointContext& c) {
     auto named = NamedUser(c, "master_uid");
     if (auto* answer = std::get_if<CreditAnswer>(&named)) return *answer;
     CreditStoreWork& work = c.store();
-    Member master = LoadMember(work, std::get<UserRow>(named).id);
+    TongMember master = LoadTongMember(work, std::get<UserRow>(named).id);
     std::int64_t delta = 0;
     if (const std::string* one = c.request.Find("student_uid")) {
         std::int64_t id = 0;
         if (!engine::parse_number(*one, id) || id <= 0)
             return CreditAnswer::Error(ToInt(CreditResponseDataCode::CODE_ERR_PARAM));
-        Member friendOf = LoadMember(work, id);
+        TongMember friendOf = LoadTongMember(work, id);
         const int level = LevelOf(work, master.user_id, friendOf);
         if (level == 0) return Refused(c, "tong_not_student");
         delta = Collect(work, friendOf, level);
     } else {
         for (int level = 1; level <= 2; ++level) {
-            const int total = CountFriends(work, master.user_id, level);
-            for (Member& friendOf : Friends(work, master.user_id, level, total, 0))
+            const int total = CountTongFriends(work, master.user_id, level);
+            for (TongMember& friendOf : TongFriends(work, master.user_id, level, total, 0))
                 delta += Collect(work, friendOf, level);
         }
     }
     master.star += delta;
-    SaveMember(work, master);
+    SaveTongMember(work, master);
     P::Get_Tong_Star::SubData data;
     data.star = ToInt32(master.star);
     data.star_delta = ToInt32(delta);
@@ -286,22 +191,22 @@ CreditAnswer InviteAward(EndpointContext& c) {
     const auto& awards = c.seed.families.tong.awards;
     auto award = awards.find(id);
     if (award == awards.end()) return Refused(c, "tong_no_award");
-    if (ClaimedAwards(work, user.id).count(id) > 0)
+    if (ClaimedTongAwards(work, user.id).count(id) > 0)
         return CreditAnswer::Error(ToInt(CreditResponseDataCode::CODE_MISSION_GLOBAL_COUNT));
-    if (CountVerifiedFriends(work, user.id) < count) return Refused(c, "tong_not_enough_friends");
-    Member me = LoadMember(work, user.id);
+    if (CountVerifiedTongFriends(work, user.id) < count) return Refused(c, "tong_not_enough_friends");
+    TongMember me = LoadTongMember(work, user.id);
     P::Get_Tong_Invite_Award::SubData data;
     data.award_type = award->second.award_type;
     if (award->second.award_type == 0) {
         me.star += award->second.value;
-        SaveMember(work, me);
+        SaveTongMember(work, me);
         data.value_delta = static_cast<double>(award->second.value);
     } else {
         user.cash += award->second.value;
         work.UpdateUser(user);
         data.value_delta = Yuan(award->second.value);
     }
-    work.Run("INSERT INTO tong_awards (user_id, award_id, at_ms) VALUES (?, ?, ?)", {user.id, id, c.nowMs});
+    AddTongAward(work, user.id, id, c.nowMs);
     data.star = ToInt32(me.star);
     data.cash = Yuan(user.cash);
     return CreditAnswer::Ok(WriteValue(data));
@@ -319,9 +224,9 @@ CreditAnswer StarDayRecord(EndpointContext& c) {
     const std::int64_t masterId = std::get<UserRow>(named).id;
     P::Get_Tong_Star_Day_Record::SubData data;
     for (int level = 1; level <= 2; ++level) {
-        const int total = CountFriends(c.store(), masterId, level);
-        for (const Member& m : Friends(c.store(), masterId, level, total, 0))
-            data[std::to_string(m.user_id)] = DailyStars(c.store(), m.user_id, prefix);
+        const int total = CountTongFriends(c.store(), masterId, level);
+        for (const TongMember& m : TongFriends(c.store(), masterId, level, total, 0))
+            data[std::to_string(m.user_id)] = TongDailyStars(c.store(), m.user_id, prefix);
     }
     return CreditAnswer::Ok(WriteValue(data));
 }
@@ -346,17 +251,17 @@ CreditAnswer BindInviter(EndpointContext& c) {
     auto inviter = NamedUser(c, "inviter_uid");
     if (auto* answer = std::get_if<CreditAnswer>(&inviter)) return *answer;
     CreditStoreWork& work = c.store();
-    Member me = LoadMember(work, std::get<UserRow>(named).id);
-    const Member master = LoadMember(work, std::get<UserRow>(inviter).id);
+    TongMember me = LoadTongMember(work, std::get<UserRow>(named).id);
+    const TongMember master = LoadTongMember(work, std::get<UserRow>(inviter).id);
     if (master.user_id == me.user_id) return Refused(c, "tong_self");
     if (me.teacher_id > 0) return Refused(c, "tong_already_bound");
     // A master may not be one of the user's own friends: the network has no rings.
-    if (master.teacher_id == me.user_id || LoadMember(work, master.teacher_id).teacher_id == me.user_id)
+    if (master.teacher_id == me.user_id || LoadTongMember(work, master.teacher_id).teacher_id == me.user_id)
         return Refused(c, "tong_cycle");
     me.teacher_id = master.user_id;
     me.bound_ms = c.nowMs;
-    SaveMember(work, me);
-    if (work.Rows("SELECT 1 FROM tong_members WHERE user_id = ?", {master.user_id}).empty()) SaveMember(work, master);
+    SaveTongMember(work, me);
+    if (!HasTongMember(work, master.user_id)) SaveTongMember(work, master);
     return CreditAnswer::Ok();
 }
 
@@ -366,7 +271,7 @@ CreditAnswer Transform(EndpointContext& c) {
     UserRow user = std::get<UserRow>(named);
     const std::vector<SeedTongStep>& steps = c.seed.families.tong.steps;
     if (steps.empty()) return Refused(c, "tong_not_enough_star");
-    Member me = LoadMember(c.store(), user.id);
+    TongMember me = LoadTongMember(c.store(), user.id);
     // The panel shows no reward past the last step, so none is paid.
     if (me.transform_count < 0 || static_cast<std::size_t>(me.transform_count) >= steps.size())
         return Refused(c, "tong_all_transformed");
@@ -375,7 +280,7 @@ CreditAnswer Transform(EndpointContext& c) {
     me.star -= step.transform_star;
     me.transform_count += 1;
     user.cash += step.cash;
-    SaveMember(c.store(), me);
+    SaveTongMember(c.store(), me);
     c.store().UpdateUser(user);
     P::Tong_Star_Transform::SubData data;
     data.packets = {Yuan(step.cash)};

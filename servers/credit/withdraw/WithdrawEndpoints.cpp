@@ -1,14 +1,13 @@
 #include "servers/credit/withdraw/WithdrawEndpoints.h"
 
 #include <cctype>
-#include <cstdio>
 #include <variant>
 
-#include "engine/platform/Clock.h"
 #include "framework/credit/protocol/CreditHttpApiPath.h"
 #include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
+#include "servers/credit/frame/EndpointHelpers.h"
 
 namespace servers {
 namespace {
@@ -20,26 +19,9 @@ using Morvik::credit_json::WriteValue;
 using P = Morvik::CreditHttpPortData;
 
 constexpr int kHistoryShown = 200;
-// Request times are written in China's local time (UTC+8).
-constexpr std::int64_t kChinaOffsetMs = 8LL * 3600 * 1000;
 
 CreditAnswer Error(CreditResponseDataCode code, std::string msg = {}) {
     return CreditAnswer::Error(ToInt(code), std::move(msg));
-}
-
-std::string TimeText(std::int64_t ms) {
-    const engine::DateTime t = engine::to_utc_date_time(ms + kChinaOffsetMs);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return text;
-}
-
-std::variant<UserRow, CreditAnswer> NamedUser(EndpointContext& c) {
-    std::optional<UserRow> user = c.store().UserById(IntegerOf(c.request, "user_id"));
-    if (!user) return Error(CreditResponseDataCode::CODE_ERR, c.seed.Text("user_not_found"));
-    if (!user->enabled) return Error(CreditResponseDataCode::CODE_DEVICE_ID_IS_CANCELED);
-    return *user;
 }
 
 // Eighteen characters, the last a digit or "X", the others digits.
@@ -67,7 +49,7 @@ CreditAnswer Info(EndpointContext& c) {
         record.id = std::to_string(r.id);
         record.mission_id = r.mission_id;
         record.user_id = std::to_string(r.user_id);
-        record.amount = static_cast<double>(r.amount) / 100.0;
+        record.amount = Yuan(r.amount);
         record.coin = static_cast<int>(r.coin);
         record.pay_remark = r.pay_remark;
         record.requested_day = TimeText(r.requested_ms);
@@ -77,7 +59,7 @@ CreditAnswer Info(EndpointContext& c) {
     }
     for (const SeedWithdrawOffer& offer : c.seed.withdrawOffers)
         if (!offer.fromCash)
-            data.missions.push_back({offer.id, static_cast<double>(offer.amount) / 100.0, offer.limit, offer.text,
+            data.missions.push_back({offer.id, Yuan(offer.amount), offer.limit, offer.text,
                                      offer.description, offer.isfree});
     data.today_exchange_rate = c.seed.withdrawExchangeRate;
     data.withdraw_channel = c.seed.withdrawChannel;
@@ -117,9 +99,9 @@ CreditAnswer Pay(EndpointContext& c) {
 
     P::WithdrawDeltas data;
     data.coin_delta = -static_cast<double>(coins);
-    data.cash_delta = offer->fromCash ? -static_cast<double>(offer->amount) / 100.0 : 0;
+    data.cash_delta = offer->fromCash ? -Yuan(offer->amount) : 0;
     data.current_coin = static_cast<double>(user.coin);
-    data.current_cash = static_cast<double>(user.cash) / 100.0;
+    data.current_cash = Yuan(user.cash);
     return CreditAnswer::Ok(WriteValue(data));
 }
 
