@@ -30,6 +30,7 @@
 #include "engine/net/WebRequest.h"
 #include "framework/core/events/Run.h"
 #include "framework/credit/core/http/CreditAnswerOrder.h"
+#include "framework/credit/core/http/CreditEndpoint.h"
 #include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditSign.h"
 
@@ -249,6 +250,24 @@ public:
         SendRecord<R>(path, std::move(queries), tag, std::move(callback), RecordRoad());
     }
 
+    // The one generic send (CreditRecordRequest.h): the common keys, then the
+    // request record's, signed and sent to the endpoint's path. A callback
+    // that takes a pointer hears null when no readable answer came.
+    template <typename Req, typename Ans>
+    void Call(const CreditEndpoint<Req, Ans>& endpoint, Req request, Run<const Ans&> callback, RecordRoad road);
+    template <typename Req, typename Ans>
+    void Call(const CreditEndpoint<Req, Ans>& endpoint, Req request, Run<const Ans*> callback, RecordRoad road);
+    template <typename Req, typename Ans, typename Callback>
+    void Call(const CreditEndpoint<Req, Ans>& endpoint, Req request, Callback callback) {
+        Call(endpoint, std::move(request), std::move(callback), RecordRoad());
+    }
+
+private:
+    template <typename Req, typename Ans>
+    CreditQuery EndpointQuery(const CreditEndpoint<Req, Ans>& endpoint, Req request, RecordRoad& road) const;
+
+public:
+
     // ---- Apprentice network (CreditHttpHandler_Tong.cpp) ----
     // A failed request raises the server-error event (the status, or -1) and calls nothing.
     void GetTongInfo(const std::string& userId, Run<const P::Get_Tong_Info::DataReceive&> callback);
@@ -278,7 +297,7 @@ public:
                          Run<const P::Get_Invitation_Record::DataReceive&> callback, const std::string& date,
                          int pageSize, const std::string& aId);
 
-    // ---- Rankings (CreditHttpHandler_Ranking.cpp) ----
+    // ---- Rankings (CreditEndpointCalls.cpp) ----
     void ReportCustomRankingParam(const std::string& userId, const std::string& rankingId, int val,
                                   Run<const P::Ranking_Report::DataReceive&> callback);
     void GetCustomRankingList(const std::string& userId, const std::string& rankingId, bool history,
