@@ -268,7 +268,7 @@ private:
 
 public:
 
-    // ---- Apprentice network (CreditHttpHandler_Tong.cpp) ----
+    // ---- Apprentice network (CreditEndpointCalls.cpp) ----
     // A failed request raises the server-error event (the status, or -1) and calls nothing.
     void GetTongInfo(const std::string& userId, Run<const P::Get_Tong_Info::DataReceive&> callback);
     void GetTongStudents(const std::string& userId, int level, Run<const P::Get_Tong_Students::DataReceive&> callback,
@@ -289,7 +289,7 @@ public:
                          Run<const P::Bind_Tong_Inviter::DataReceive&> callback);
     void TongStarTransform(const std::string& userId, Run<const P::Tong_Star_Transform::DataReceive&> callback);
 
-    // ---- Invitations (CreditHttpHandler_Invitation.cpp) ----
+    // ---- Invitations (CreditEndpointCalls.cpp) ----
     void BindInviteCode(const std::string& userId, const std::string& code,
                         Run<const P::Bind_Invitation::DataReceive&> callback);
     // day, activity_id and page_size go only when given (page size 1 or more).
@@ -305,7 +305,7 @@ public:
     void RequstUserRanking(int count, Run<const P::User_Ranking::DataReceive&> callback, int ensure_sns,
                            const std::string& condition);
 
-    // ---- Ladders (CreditHttpHandler_Ladder.cpp) ----
+    // ---- Ladders (CreditEndpointCalls.cpp) ----
     void GetLadderMissionInfo(const std::string& userId, Run<const P::Get_Ladder_Mission_Info::DataReceive&> callback);
     // A submission that timed out or found no host is reported to analytics.
     void LadderMissionSubmit(const std::string& userId, const std::string& missionId, const std::string& ladderId,
@@ -322,7 +322,7 @@ public:
                                const std::string& idCard, const std::string& phone, const std::string& channel,
                                const std::string& comment, std::function<void()> onNoAnswer = {});
 
-    // ---- Coupons (CreditHttpHandler_Coupon.cpp) ----
+    // ---- Coupons (CreditEndpointCalls.cpp) ----
     void GetCouponActInfo(const std::string& activityId, Run<const P::Get_Coupon_Act_Info::DataReceive&> callback);
     void GetCouponActTickets(const std::string& activityId, const std::string& periodId,
                              Run<const P::Get_Coupon_Act_Tickets::DataReceive&> callback);
@@ -335,7 +335,7 @@ public:
                               const std::string& idCard, const std::string& payRemark, int ticketRecordId,
                               Run<const P::Coupon_Ticket_Withdraw::DataReceive&> callback);
 
-    // ---- Activity prizes (CreditHttpHandler_Prize.cpp) ----
+    // ---- Activity prizes (CreditEndpointCalls.cpp) ----
     // These call back once on every outcome: the answer, or null when none came.
     void GetActivityStatus(const std::string& prizeId, Run<const P::Get_Prize_Status::DataReceive*> callback);
     void GetActivitysStatus(const std::string& prizeIds, Run<const P::Get_Prizes_Status::DataReceive*> callback);
