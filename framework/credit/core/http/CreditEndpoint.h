@@ -22,6 +22,9 @@ struct CreditEndpoint {
     bool raiseServerError = false;
     // Log the answer's text before reading it.
     bool logAnswer = false;
+    // The older families' lines: a request without a reply logs its status
+    // line, the tag follows the reason unspaced, and only onFailure follows.
+    bool plainLines = false;
 };
 
 // The shortest text that reads back as the same float: 0 goes as "0".

@@ -1,6 +1,7 @@
 // The endpoint methods callers know by name, each the generic send of its
 // declaration (CreditEndpoints.h) with the arguments as its request record.
 #include "engine/scene/Runtime.h"
+#include "framework/core/helpers/CustomExtensions.h"
 #include "framework/core/log/Log.h"
 #include "framework/core/ports/AnalyticsHub.h"
 #include "framework/credit/core/http/CreditEndpoints.h"
@@ -188,6 +189,39 @@ void CreditHttpHandler::RequestLadderWithdraw(const std::string& userId, const s
          {userId, packetId, ladderId, level, payRemark, CreditIfGiven(name), CreditIfGiven(idCard),
           CreditIfGiven(comment), CreditIfGiven(phone), CreditIfGiven(channel)},
          std::move(callback), std::move(road));
+}
+
+void CreditHttpHandler::GetWithdrawInfo(const std::string& userId,
+                                        Run<const P::Get_Withdraw_Info::DataReceive&> callback) {
+    Call(E::kWithdrawInfo, {userId}, std::move(callback));
+}
+
+void CreditHttpHandler::WithdrawRequest(const std::string& userId, const std::string& missionId,
+                                        const std::string& realName, const std::string& cardId,
+                                        Run<const P::Withdraw_Request::DataReceive&> callback,
+                                        const std::string& phoneNum, const std::string& wChannel,
+                                        const std::string& payRemark, const std::string& comment, Run<> onNoAnswer) {
+    RecordRoad road;
+    if (onNoAnswer) road.onFailure = [onNoAnswer] { onNoAnswer(); };
+    Call(E::kWithdraw,
+         {userId, missionId, realName, cardId, payRemark, comment, CustomExtensions::GetSDKChannel(),
+          CreditIfGiven(phoneNum), CreditIfGiven(wChannel)},
+         std::move(callback), std::move(road));
+}
+
+void CreditHttpHandler::WithdrawRequest_WXPay(const std::string& userId, const std::string& missionId,
+                                              Run<const P::Withdraw_WxPay_Request::DataReceive&> callback,
+                                              const std::string& payRemark, const std::string& comment,
+                                              Run<> onNoAnswer) {
+    RecordRoad road;
+    if (onNoAnswer) road.onFailure = [onNoAnswer] { onNoAnswer(); };
+    Call(E::kWxPayWithdraw, {userId, missionId, payRemark, comment}, std::move(callback), std::move(road));
+}
+
+void CreditHttpHandler::RequestExchange(const std::string& userId, const std::string& giftId, const std::string& email,
+                                        Run<const P::Exchange_Request::DataReceive&> callback,
+                                        const std::string& contact, const std::string& comment) {
+    Call(E::kExchange, {userId, giftId, email, CreditIfGiven(contact), CreditIfGiven(comment)}, std::move(callback));
 }
 
 }  // namespace Morvik

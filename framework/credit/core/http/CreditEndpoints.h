@@ -411,4 +411,68 @@ struct LadderWithdrawRequest {
 inline constexpr CreditEndpoint<LadderWithdrawRequest, P::Request_Ladder_Withdraw::DataReceive> kLadderWithdraw{
     .path = CreditHttpApiPath::REQUEST_LADDER_WITHDRAW, .tag = "RequestLadderWithdraw", .logAnswer = true};
 
+// The withdrawals keep the older families' failure lines.
+struct WithdrawRequestRequest {
+    static constexpr bool kRecord = true;
+    std::string user_id;
+    std::string mission_id;
+    std::string real_name;
+    std::string id_card;
+    std::string pay_remark;
+    std::string comment;
+    std::string channel;
+    std::optional<std::string> phone_no;
+    std::optional<std::string> withdraw_channel;
+    template <typename V>
+    void Fields(V& v) {
+        v("user_id", user_id);
+        v("mission_id", mission_id);
+        v("real_name", real_name);
+        v("id_card", id_card);
+        v("pay_remark", pay_remark);
+        v("comment", comment);
+        v("channel", channel);
+        v("phone_no", phone_no);
+        v("withdraw_channel", withdraw_channel);
+    }
+};
+struct WxPayWithdrawRequest {
+    static constexpr bool kRecord = true;
+    std::string user_id;
+    std::string mission_id;
+    std::string pay_remark;
+    std::string comment;
+    template <typename V>
+    void Fields(V& v) {
+        v("user_id", user_id);
+        v("mission_id", mission_id);
+        v("pay_remark", pay_remark);
+        v("comment", comment);
+    }
+};
+struct ExchangeRequest {
+    static constexpr bool kRecord = true;
+    std::string user_id;
+    std::string gift_id;
+    std::string email;
+    std::optional<std::string> contact;
+    std::optional<std::string> comment;
+    template <typename V>
+    void Fields(V& v) {
+        v("user_id", user_id);
+        v("gift_id", gift_id);
+        v("email", email);
+        v("contact", contact);
+        v("comment", comment);
+    }
+};
+inline constexpr CreditEndpoint<UserRequest, P::Get_Withdraw_Info::DataReceive> kWithdrawInfo{
+    .path = CreditHttpApiPath::GET_WITHDRAW_INFO, .tag = " getwiths", .plainLines = true};
+inline constexpr CreditEndpoint<WithdrawRequestRequest, P::Withdraw_Request::DataReceive> kWithdraw{
+    .path = CreditHttpApiPath::REQUEST_WITHDRAW, .tag = " reqwith", .plainLines = true};
+inline constexpr CreditEndpoint<WxPayWithdrawRequest, P::Withdraw_WxPay_Request::DataReceive> kWxPayWithdraw{
+    .path = CreditHttpApiPath::REQUEST_WX_WITHDRAW, .tag = " reqwith_wx", .plainLines = true};
+inline constexpr CreditEndpoint<ExchangeRequest, P::Exchange_Request::DataReceive> kExchange{
+    .path = CreditHttpApiPath::REQUEST_EXCHANGE, .tag = " exchange", .plainLines = true};
+
 }  // namespace Morvik::credit_endpoints

@@ -123,7 +123,7 @@ public:
     // The answer is only logged.
     void QueryMissionFinishCount(const std::string& userId, const std::string& missionId, int days);
 
-    // ---- Withdrawal endpoints (CreditHttpHandler_Withdraw.cpp) ----
+    // ---- Withdrawal endpoints (CreditEndpointCalls.cpp) ----
     // The callbacks hear only a parsed answer; onNoAnswer (when given) runs
     // instead when none came (or nothing could be sent), so a caller that
     // waits for the answer can stop waiting.

@@ -127,6 +127,12 @@ template <typename Req, typename Ans>
 void CreditHttpHandler::Call(const CreditEndpoint<Req, Ans>& endpoint, Req request, Run<const Ans&> callback,
                              RecordRoad road) {
     CreditQuery query = EndpointQuery(endpoint, std::move(request), road);
+    if (endpoint.plainLines) {
+        Run<> onNoAnswer;
+        if (road.onFailure) onNoAnswer = Run<>(std::move(road.onFailure));
+        SendGet<Ans>(endpoint.path, std::move(query), endpoint.tag, std::move(callback), std::move(onNoAnswer));
+        return;
+    }
     SendRecord<Ans>(endpoint.path, std::move(query), endpoint.tag, std::move(callback), std::move(road));
 }
 
