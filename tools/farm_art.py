@@ -37,7 +37,7 @@ GREEN = "#4CB944"
 LIGHT = "#7ED957"
 DARK = "#2F7D32"
 
-# ---------------------------------------------------------------- crop icons
+# crop icons
 # The harvested produce, 120x120, used in panels and effects.
 ICONS = {
     1: (  # wheat sheaf
@@ -96,7 +96,7 @@ ICONS = {
         + '<ellipse cx="42" cy="50" rx="10" ry="6" fill="#8BD48E" opacity="0.7"/>'),
 }
 
-# ------------------------------------------------------ crop growth stages
+# crop growth stages
 # Each stage is 160x180, the plant standing on the bottom edge's centre.
 
 
@@ -221,7 +221,7 @@ def land_unlock_skeleton():
     }
 
 
-# ------------------------------------------------------------- main atlas
+# main atlas
 
 
 def soil(fill, rows, extra=""):
@@ -313,7 +313,7 @@ def atlas(name, sprites, folder, columns=4, ppu=100):
                       "sprites": entries}, indent=1) + "\n")
 
 
-# --------------------------------------------------------------- the scene
+# the scene
 
 BACKGROUND = svg(700, 1200, (
     '<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7FD3F7"/>'

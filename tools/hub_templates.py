@@ -162,7 +162,7 @@ def mix_view(name, pos, size, anchor=(0.5, 1), pivot=(0.5, 1)):
 
 OUT = {}
 
-# ---- Entry button over the main screen ----
+# Entry button over the main screen
 OUT["CreditPanels_Common/CreditTopEntryPanel/CreditTopEntryPanel.json"] = panel(
     "CreditTopEntryPanel", {"m_BtnEnter": "BtnEnter"}, [
         # In the gap between the first two rows of plots, at the screen's left edge.
@@ -182,7 +182,6 @@ def tile(name, text, icon, pos, active=True, size=(196, 196)):
     ], active)
 
 
-# ---- Hub ----
 TILES = [("BtnTask", "每日任务", "icon_task.svg"), ("BtnWork", "打工赚钱", "icon_work.svg"),
          ("BtnWheel", "幸运转盘", "icon_wheel.svg"), ("BtnJackpot", "碎片抽奖", "icon_jackpot.svg"),
          ("BtnAchieve", "成就奖励", "icon_achieve.svg"), ("BtnLadder", "阶梯提现", "icon_ladder.svg"),
@@ -238,7 +237,7 @@ def link(name, text, pos):
               [label(text, 26, BLUE, "Label", (0, 0), (200, 50))])
 
 
-# ---- Account card ----
+# Account card
 OUT["CreditPanels_Common/CreditInfoPanel/CreditInfoPanel.json"] = panel("CreditInfoPanel", {
     "m_BtnClose": "Window/BtnClose", "m_BtnCopy": "Window/Invite/BtnCopy", "m_BtnUA": "Window/Links/BtnUA",
     "m_BtnPA": "Window/Links/BtnPA", "m_BtnService": "Window/BtnService", "m_BtnLogout": "Window/BtnLogout",
@@ -272,7 +271,7 @@ OUT["CreditPanels_Common/CreditInfoPanel/CreditInfoPanel.json"] = panel("CreditI
     mix_view("AdView", (0, -1000), (640, 260)),
 ], dim=None)
 
-# ---- Common pop-up ----
+# Common pop-up
 OUT["CreditPanels_Blue/CreditCommonPopPanel/CreditCommonPopPanel_Blue.json"] = panel("CreditCommonPopPanel", {
     "m_BtnBack": "Window/BtnBack", "m_TxtWarning": "Window/TxtWarning"}, [
     window(560, 420, "提示", [
@@ -281,7 +280,7 @@ OUT["CreditPanels_Blue/CreditCommonPopPanel/CreditCommonPopPanel_Blue.json"] = p
     ]),
 ], dim=None)
 
-# ---- Pop tip ----
+# Pop tip
 OUT["CreditPanels_Blue/CreditPoptipPanel/CreditPoptipPanel.json"] = panel("CreditPoptipPanel", {
     "m_BtnBg": "BtnBg", "m_TxtTitle": "Window/TitleBar/Title", "m_TxtDesc": "Window/TxtDesc",
     "m_TextBtn": "Window/BtnConfirm/Label", "m_BtnConfirm": "Window/BtnConfirm", "m_BtnClose": "Window/BtnClose"}, [
@@ -293,7 +292,6 @@ OUT["CreditPanels_Blue/CreditPoptipPanel/CreditPoptipPanel.json"] = panel("Credi
     ]),
 ], dim=None)
 
-# ---- Record ----
 OUT["CreditPanels_Blue/CreditPopRecordPanel/CreditPopRecordPanel_Blue.json"] = panel("CreditPopRecordPanel", {
     "m_BtnBack": "Window/BtnBack"}, [
     window(580, 640, "提现记录", [
@@ -318,7 +316,7 @@ def coin(i, x):
     ])
 
 
-# ---- Floating coins ----
+# Floating coins
 COIN_X = [-270, -160, -50, 60, 170, 270, 0]
 COINS_TOP = 130  # the hub's top bar ends 110 below the screen's top
 OUT["CreditPanels_Common/CreditPopPrizePanel/CreditPopPrizePanel.json"] = panel("CreditPopPrizePanel", {
@@ -330,14 +328,14 @@ OUT["CreditPanels_Common/CreditPopPrizePanel/CreditPopPrizePanel.json"] = panel(
        [coin(i, x) for i, x in enumerate(COIN_X)]),
 ], dim=None)
 
-# ---- Full-screen mixed view ----
+# Full-screen mixed view
 OUT["CreditPanels_Common/CreditMixAdDisplayPanel/CreditMixAdDisplayPanel.json"] = panel(
     "CreditMixAdDisplayPanel", {"m_BtnBack": "BtnBack", "m_AdView": "AdView"}, [
         mix_view("AdView", (0, 0), (680, 1000), (0.5, 0.5), (0.5, 0.5)),
         close_button("BtnBack", (-50, -50)),
     ])
 
-# ---- Ad test panels ----
+# Ad test panels
 OUT["Ads/NativeAdPanel.json"] = panel("NativeAdPanel", {"m_View": "Window/View"}, [
     window(620, 720, "原生广告", [
         ui("View", rect((0, -20), (560, 560)), [{

@@ -104,7 +104,7 @@ def line_view(path, index, width, icon_scale, icon_y, bar_height, value_size, st
               active=False)
 
 
-# ---- The main panel ----
+# The main panel
 
 CLICK = "Resources/Sounds/Sound_Button"
 
@@ -279,7 +279,7 @@ def main_panel(existing):
     ], [ui("Root", stretch(), [], made + kept)])
 
 
-# ---- The order information panel ----
+# The order information panel
 
 BADGES = [("BtnFinish", "已完成", "#5DBB4B", "#3E8E2F", "badge_done.svg"),
           ("BtnContinue", "进行中", "#FF8A3D", "#D9622B", "badge_now.svg"),

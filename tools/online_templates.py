@@ -28,8 +28,6 @@ BOXES = 4
 BOX_AT = [0.2, 0.45, 0.74, 1.0]
 
 
-# ---------------------------------------------------------------- pictures
-
 def coin(cx, cy, r, shine=True):
     body = (f'<circle cx="{cx}" cy="{cy + 3}" r="{r}" fill="#C98A1B"/>'
             f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#FFC83D" stroke="#E89B14" stroke-width="4"/>'
@@ -143,8 +141,6 @@ PANEL_ART = {
 SIGNED_MATERIAL = {"asset": "Material", "shader": "UI/ProgressTint",
                    "properties": {"_Progress": 0, "_Color": "#D8CFC2"}}
 
-
-# ---------------------------------------------------------------- layouts
 
 def button(name, r, sprite, caption, edge="#B5520E", icon=None):
     """A picture button with its caption; an icon sits left of the caption."""

@@ -33,8 +33,6 @@ PHONE_DAYS = 8
 ROW_W, ROW_H = 600, 132
 
 
-# ---------------------------------------------------------------- pictures
-
 def phone(cx, cy, s):
     """A small phone with a "¥" on its screen."""
     w, h = 0.56 * s, s
@@ -98,7 +96,7 @@ DAILY_ART = {
 }
 
 
-# ---------------------------------------------------------------- shared pieces
+# shared pieces
 
 def button(name, r, sprite, caption, size=32, edge="#B5520E", icon=None, active=True):
     label = ui("Label", stretch((0, 0), (22 if icon else 0, 4)), [text(caption, size), outline(edge, 2)])
@@ -134,7 +132,7 @@ def bar(path, width, height):
     ]
 
 
-# ---------------------------------------------------------------- the sign tips pop-up
+# the sign tips pop-up
 
 def sign_tips_panel():
     return panel("SignTipsPanel", {"type": "SignTipsPanel", "m_CloseBtn": "Window/BtnClose",
@@ -147,7 +145,7 @@ def sign_tips_panel():
                  ]))
 
 
-# ---------------------------------------------------------------- the seven-day task panel
+# the seven-day task panel
 
 def day_tab(i, x):
     path = f"Window/Tabs/Day{i}"
@@ -225,7 +223,7 @@ def daily_sign_panel():
         ]))
 
 
-# ---------------------------------------------------------------- the phone-fee sign-in panel
+# the phone-fee sign-in panel
 
 def phone_day(i, x, y, width):
     path = f"Window/Days/Day{i}"
@@ -291,7 +289,7 @@ def daily_phone_sign_panel():
         ]))
 
 
-# ---------------------------------------------------------------- the phone-fee exchange panel
+# the phone-fee exchange panel
 
 def exchange_row(i, amount):
     return ui(f"Row{i}", rect((0.5, 1), (0.5, 1), (0, -344 - i * 124), (600, 110), (0.5, 1)),
@@ -340,7 +338,7 @@ def phone_fee_exchange_panel():
         ] + [exchange_row(i, a) for i, a in enumerate(amounts)], y=0))
 
 
-# ---------------------------------------------------------------- the main screen's buttons
+# the main screen's buttons
 
 def main_buttons():
     """The seven-day button at the left edge, clear of the barn, above the daily tasks; the phone-fee

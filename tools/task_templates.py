@@ -85,8 +85,6 @@ def write_atlas(name, cell, sprites, extra=None):
         "asset": "SpriteAtlas", "name": name, "image": name + ".svg", "pixelsPerUnit": 100, "sprites": index})
 
 
-# ---- art ----
-
 def badge(cx, cy, r, fill, stroke="#FFFFFF"):
     return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{stroke}" stroke-width="5"/>'
 
@@ -197,7 +195,7 @@ def write_task_art():
                                                       'stroke-linecap="round" stroke-linejoin="round"/>'))
 
 
-# ---- the task panel ----
+# the task panel
 
 W = "Window"
 
@@ -321,7 +319,7 @@ def write_task_panel():
     write(os.path.join(RES, "UI", "Panels", "TaskPanel", "TaskPanel.json"), panel)
 
 
-# ---- the wheel ----
+# the wheel
 
 SLICE_COLORS = ["#FFE08A", "#FF8A65", "#FFF3C4", "#FF6F61", "#FFE08A", "#FF8A65", "#FFF3C4", "#FF6F61"]
 
@@ -451,7 +449,7 @@ def write_wheel_panel():
     write(os.path.join(RES, "UI", "Panels", "WheelPanel", "WheelBounsPanel.json"), bonus)
 
 
-# ---- the main screen's buttons ----
+# the main screen's buttons
 
 def side_button(name, side, y, sprite, caption, component, badge_dot):
     # A small round button in the free band between the sign-in buttons and the farm's first row.

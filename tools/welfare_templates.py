@@ -121,7 +121,7 @@ def gift_button():
     ])
 
 
-# ---------------------------------------------------------------- ladder panels
+# ladder panels
 
 def anim_root(name, component, children):
     """A credit panel that scales in and out with its show/hide element."""
@@ -226,7 +226,7 @@ def ladder_commit_panel():
         "m_InputPhone": "Window/Phone/Input"}, [window(640, 600, "提现信息", rows + [note, back, go])])
 
 
-# ---------------------------------------------------------------- gift redemption
+# gift redemption
 
 GIFT_SPRITES = {
     # A wrapped gift box.

@@ -64,7 +64,7 @@ def shown_as(panel, element):
     return panel
 
 
-# ---------------------------------------------------------------- the game's withdrawal panel (21)
+# the game's withdrawal panel (21)
 
 def withdraw_slot(row, i):
     path = f"Window/{row}/Item{i}"
@@ -117,7 +117,7 @@ def withdraw_panel():
     ], [window(640, 1020, "提现", [balance] + rows + [condition, go], y=-20)])
 
 
-# ---------------------------------------------------------------- the daily check-in panel (121100)
+# the daily check-in panel (121100)
 
 def clock_item():
     path = "Window/List/Item"
@@ -165,7 +165,7 @@ def rect_list():
     return rect((0, 0), (1, 1), (0, -90), (-40, -440))
 
 
-# ---------------------------------------------------------------- the credit withdrawal panel (400006)
+# the credit withdrawal panel (400006)
 
 def credit_slot(i):
     path = f"Window/Slots/Slot{i}"
@@ -209,7 +209,7 @@ def credit_withdraw_panel():
         [window(620, 980, "提现", [balance, slots, agree, go])])
 
 
-# ---------------------------------------------------------------- the invitation gate (400007)
+# the invitation gate (400007)
 
 def credit_confirm_panel():
     w = "Window/"
@@ -228,7 +228,7 @@ def credit_confirm_panel():
         "m_BtnBack": w + "BtnClose"}, [window(600, 620, "提现确认", [rule, counts, main])])
 
 
-# ---------------------------------------------------------------- the commit form (400023)
+# the commit form (400023)
 
 def credit_commit_panel():
     rows = [input_row("Name", -110, "姓名", "请输入真实姓名", limit=20),
@@ -242,7 +242,7 @@ def credit_commit_panel():
         "m_InputPhone": "Window/Phone/Input"}, [window(620, 600, "提现信息", rows + [note, go])])
 
 
-# ---------------------------------------------------------------- the main screen's check-in button
+# the main screen's check-in button
 
 def main_button():
     """Today's boost-alls out of ten, on the right edge in the band between the second and the

@@ -160,7 +160,7 @@ void RollDay(DesktopCashRewardSdk::Account& a, std::int64_t now) {
 
 }  // namespace
 
-// ---- the strategy handle ----
+// the strategy handle
 
 class DesktopStrategy final : public IOXStrategy {
 public:
@@ -324,7 +324,7 @@ private:
     std::weak_ptr<DesktopCashRewardSdk> m_Sdk;
 };
 
-// ---- the stand-in ----
+// the stand-in
 
 DesktopCashRewardSdk::DesktopCashRewardSdk(Options options)
     : m_Options(std::move(options)), m_Strategy(MakeStrategy(m_Options.strategyId)) {
@@ -447,7 +447,7 @@ void DesktopCashRewardSdk::Save() {
         Log::w("cash-reward stand-in: " + m_Options.stateFile.string() + " could not be written");
 }
 
-// ---- test controls and readings ----
+// test controls and readings
 
 void DesktopCashRewardSdk::RaiseEvent(OXSdkEvent event) {
     Post([this, event = std::move(event)] { EmitEvent(event); });
@@ -543,8 +543,6 @@ std::vector<std::string> DesktopCashRewardSdk::requests() const {
     return m_Requests;
 }
 
-// ---- base ----
-
 void DesktopCashRewardSdk::SetTestMode(bool on) {
     std::lock_guard lock(m_Mutex);
     m_TestMode = on;
@@ -571,8 +569,6 @@ void DesktopCashRewardSdk::SubscribeEvents(std::function<void(const OXSdkEvent&)
     std::lock_guard lock(m_Mutex);
     m_EventListener = std::move(listener);
 }
-
-// ---- user ----
 
 namespace {
 
@@ -682,16 +678,12 @@ void DesktopCashRewardSdk::Logout(OXAnswer<bool> answer) {
     });
 }
 
-// ---- strategy ----
-
 std::shared_ptr<IOXStrategy> DesktopCashRewardSdk::GetStrategy(int strategyId) {
     if (strategyId != m_Strategy.strategyId) return nullptr;
     std::lock_guard lock(m_Mutex);
     if (!m_StrategyHandle) m_StrategyHandle = std::make_shared<DesktopStrategy>(weak_from_this());
     return m_StrategyHandle;
 }
-
-// ---- toolbox ----
 
 void DesktopCashRewardSdk::QueryPiggyBankList(OXAnswer<std::vector<OXPiggyBank>> answer) {
     Answer<std::vector<OXPiggyBank>>("QueryPiggyBankList", answer, [this](std::vector<OXPiggyBank>& out) {
@@ -764,8 +756,6 @@ void DesktopCashRewardSdk::PostChatMessage(const OXChatMessage& message, OXAnswe
     });
 }
 
-// ---- share ----
-
 void DesktopCashRewardSdk::StartShare() {
     std::lock_guard lock(m_Mutex);
     m_ShareStarted = true;
@@ -805,7 +795,7 @@ void DesktopCashRewardSdk::ReportShareStep(const std::string& step) {
     m_ShareSteps.push_back(step);
 }
 
-// ---- apprentice network ----
+// apprentice network
 
 void DesktopCashRewardSdk::GetSectSettings(OXAnswer<OXSectSettings> answer) {
     Answer<OXSectSettings>("GetSettings", answer, [](OXSectSettings& out) {
@@ -982,8 +972,6 @@ void DesktopCashRewardSdk::SectTransform(OXAnswer<OXContribution> answer) {
         return Outcome::Ok();
     });
 }
-
-// ---- H5 ----
 
 void DesktopCashRewardSdk::StartH5() {
     std::lock_guard lock(m_Mutex);

@@ -47,7 +47,7 @@ public:
     explicit DesktopCashRewardSdk(Options options);
     ~DesktopCashRewardSdk() override;
 
-    // ---- for tests and the desktop wiring ----
+    // for tests and the desktop wiring
     // The next request of that operation ("DoMission", "GetUserInfo", ...) fails.
     void FailNext(const std::string& operation, int code, std::string msg);
     // The next request of that operation is never answered.
@@ -80,7 +80,6 @@ public:
     std::vector<std::string> requests() const;  // operation names, in order
     const Morvik::OXStrategyConfig& strategy() const { return m_Strategy; }
 
-    // ---- ICashRewardSdk ----
     void SetTestMode(bool on) override;
     std::string DefaultDeviceId() override;
     void Start(const Morvik::OXSdkParams& params) override;

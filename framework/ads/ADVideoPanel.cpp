@@ -9,8 +9,6 @@
 
 namespace Morvik {
 
-// ---- Row ----
-
 void VideoItem::Init(ADVideoPanel* panel, std::shared_ptr<AdHandler> handler) {
     m_Panel = panel;
     m_Handler = std::move(handler);
@@ -53,8 +51,6 @@ engine::FieldTable VideoItem::Fields() {
             engine::field("m_TxtState", &VideoItem::m_TxtState),
             engine::field("m_BtnRequest", &VideoItem::m_BtnRequest), engine::field("m_BtnShow", &VideoItem::m_BtnShow)};
 }
-
-// ---- Panel ----
 
 void ADVideoPanel::OnUIInit() {
     if (m_BtnProgress) m_BtnProgress->on_click().add_listener([this] { OnClickProgress(); }, this);

@@ -36,8 +36,6 @@ std::deque<std::string> SplitTids(const std::string& text) {
 
 }  // namespace
 
-// ---- Builder ----
-
 TDAdPlacementPtr AdDisplayer::AdDisplayerBuilder::placementData() const {
     if (m_PlacementID.empty()) return nullptr;
     return TDAdPlacementTable::FindData(m_PlacementID);
@@ -61,8 +59,6 @@ void AdDisplayer::AdDisplayerBuilder::Show(const std::string& tag) {
     if (auto first = AdsMgr::S()->GetAdInterface(data->adInterface0())) first->set_adSceneId(tag);
     if (UIMgr* ui = UIMgr::S()) ui->OpenTopPanel(SDKUI::AdDisplayer, {}, EventParams{shared_from_this()});
 }
-
-// ---- Panel ----
 
 void AdDisplayer::RegisterPanel() {
     static std::once_flag once;

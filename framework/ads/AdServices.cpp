@@ -30,8 +30,6 @@ void AdRemoteData::AddInterface(const std::shared_ptr<AdInterface>& adInterface)
     if (adInterface) m_Interfaces.push_back(adInterface);
 }
 
-// ---- Display ----
-
 bool AdsDisplayService::IsAdReady(const std::string& adInterface) {
     auto ad = AdsMgr::S()->GetAdInterface(adInterface);
     return ad && ad->isAdReady();
@@ -93,8 +91,6 @@ void AdsDisplayService::HideMixView(std::uint64_t viewId) {
     if (it == m_MixViews.end()) return;
     if (auto ad = AdsMgr::S()->GetAdInterfaceByPlacementID(it->second, 0)) ad->HideAd();
 }
-
-// ---- Start ----
 
 void AdsMgrStartup::SetUserSegmentChannel(const std::string& channelId) {
     if (auto sdk = MediationSdkSlot::Get()) sdk->SetUserSegmentChannel(channelId);

@@ -46,8 +46,6 @@ engine::Camera* UICamera() {
 
 }  // namespace
 
-// ---- Screen ----
-
 float AdViewScreen::PixelToDp(float pixels) { return pixels * 160.0f / Dpi(); }
 float AdViewScreen::DpToPixel(float dp) { return dp * Dpi() / 160.0f; }
 
@@ -84,8 +82,6 @@ int AdViewScreen::AdjustedY(float y, const engine::CanvasScaler* scaler) {
     return static_cast<int>(y);
 }
 
-// ---- Listening ----
-
 void AdViewListener::Listen(const std::shared_ptr<AdInterface>& adInterface) {
     StopListening();
     if (!adInterface) return;
@@ -98,8 +94,6 @@ void AdViewListener::StopListening() {
         current->set_adEventListener(nullptr);
     m_ListenedInterface.reset();
 }
-
-// ---- Banner ----
 
 void AdBannerView::BindAdInterface(const std::string& placementName) {
     if (placementName == m_AdPlacementName && m_AdInterface) return;
@@ -200,7 +194,7 @@ engine::FieldTable AdBannerView::Fields() {
             engine::field("m_CenterRoot", &AdBannerView::m_CenterRoot)};
 }
 
-// ---- Mixed view ----
+// Mixed view
 
 void AdMixViewView::BindAdInterface(const std::string& placementID) {
     StopListening();

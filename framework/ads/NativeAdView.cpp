@@ -11,7 +11,7 @@
 
 namespace Morvik {
 
-// ---- Handler base ----
+// Handler base
 
 void NativeAdHandler::LoadAd() {
     CleanAd();
@@ -40,8 +40,6 @@ void NativeAdHandler::UnBind() {
     m_OnCover.pop_back();
     --m_BindCount;
 }
-
-// ---- View ----
 
 void NativeAdView::ShowAd(const std::string& name, bool load) {
     if (name.empty()) return;
@@ -145,8 +143,6 @@ engine::FieldTable NativeAdView::Fields() {
             engine::field("m_AutoShowOnEnable", &NativeAdView::m_AutoShowOnEnable),
             engine::field("m_RefreshTime", &NativeAdView::m_RefreshTime)};
 }
-
-// ---- Panel ----
 
 void NativeAdPanel::OnPanelOpen(const EventParams& args) {
     const std::string* name = args.empty() ? nullptr : std::any_cast<std::string>(&args[0]);

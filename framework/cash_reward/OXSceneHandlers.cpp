@@ -7,8 +7,6 @@
 
 namespace Morvik {
 
-// ---- OXSceneEvent ----
-
 int OXSceneEvent::Add(Listener listener) {
     std::lock_guard lock(m_Mutex);
     const int id = m_NextId++;
@@ -35,8 +33,6 @@ void OXSceneEvent::Raise(const OXSceneEventArgs& args) const {
     for (const auto& [id, listener] : snapshot)
         if (listener) listener(args);
 }
-
-// ---- OXSceneHandlerBase ----
 
 void OXSceneHandlerBase::Subscribe() {
     if (!m_Scene) return;
@@ -106,8 +102,6 @@ void OXSceneHandlerBase::Closed(const OXSceneEventArgs& args) {
     Forward(m_OnClosed, args);
 }
 
-// ---- FloatSceneHandler ----
-
 std::shared_ptr<FloatSceneHandler> FloatSceneHandler::Create(const std::string& key, const std::string& id, int width,
                                                              int height) {
     auto sdk = CashRewardSdkSlot::Get();
@@ -138,8 +132,6 @@ void FloatSceneHandler::FailedToLoad(const OXSceneEventArgs& args) {
     Forward(m_OnFailedToLoad, args);
 }
 
-// ---- DialogSceneHandler ----
-
 std::shared_ptr<DialogSceneHandler> DialogSceneHandler::Create(const std::string& key, const std::string& id) {
     auto sdk = CashRewardSdkSlot::Get();
     std::shared_ptr<DialogSceneHandler> made(new DialogSceneHandler(key, sdk ? sdk->CreateDialogScene(id) : nullptr));
@@ -151,8 +143,6 @@ std::shared_ptr<DialogSceneHandler> DialogSceneHandler::Create(const std::string
 void DialogSceneHandler::Show() {
     if (m_Loaded && m_Scene) m_Scene->Show();
 }
-
-// ---- NativeSceneHandler ----
 
 std::shared_ptr<NativeSceneHandler> NativeSceneHandler::Create(const std::string& key, const std::string& id) {
     auto sdk = CashRewardSdkSlot::Get();

@@ -36,8 +36,6 @@ const T* Arg(const EventParams& args, std::size_t index) {
 
 }  // namespace
 
-// ---- OXScenePage ----
-
 engine::FieldTable OXScenePage::Fields() {
     return With({engine::field("m_TxtTitle", &OXScenePage::m_TxtTitle),
                  engine::field("m_TxtBody", &OXScenePage::m_TxtBody),
@@ -70,8 +68,6 @@ void OXScenePage::BeforDestroy() {
     if (engine::Button* close = m_BtnClose.get()) close->on_click().remove_listeners(this);
     AbstractPanel::BeforDestroy();
 }
-
-// ---- OXFloatEntrance ----
 
 engine::FieldTable OXFloatEntrance::Fields() {
     return With({engine::field("m_BtnEntrance", &OXFloatEntrance::m_BtnEntrance),

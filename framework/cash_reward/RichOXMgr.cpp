@@ -55,7 +55,7 @@ const std::string& RichOXMgr::storedUserId() const {
     return data ? data->userId : none;
 }
 
-// ---- start and user ----
+// start and user
 
 void RichOXMgr::Init() {
     const RichOXConfig& config = Config();
@@ -215,7 +215,7 @@ void RichOXMgr::InitModule() {
     InitChat();
 }
 
-// ---- strategy, assets and missions ----
+// strategy, assets and missions
 
 void RichOXMgr::FetchAppNormalStrategy(int strategyId, OXCb<OXStrategyConfig> cb) {
     auto sdk = Sdk();
@@ -370,7 +370,7 @@ void RichOXMgr::QueryAllMissionRecord(OXCb<OXMissionsProgress> cb) {
     m_RoxNormalStrategy->QueryAllMissionRecord(Ask<OXMissionsProgress>("QueryAllMissionRecord", std::move(cb)));
 }
 
-// ---- withdrawals, transforms and piggy banks ----
+// withdrawals, transforms and piggy banks
 
 bool RichOXMgr::CanWithdraw() const { return m_RoxNormalStrategy && m_NormalAssetsInfo; }
 

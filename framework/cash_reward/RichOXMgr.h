@@ -43,7 +43,7 @@ public:
     // The start-up's door to Init.
     static std::shared_ptr<IRewardSdkService> Service();
 
-    // ---- start and user ----
+    // start and user
     void Init();
     void SetUserId(const std::string& userId);
     void GetUserInfo(OXCb<OXUserInfo> cb);
@@ -61,7 +61,7 @@ public:
     void ReportAppEvent(const std::string& name);
     void ReportAppEvent(const std::string& name, const std::string& value);
 
-    // ---- strategy, assets and missions ----
+    // strategy, assets and missions
     void FetchAppNormalStrategy(int strategyId, OXCb<OXStrategyConfig> cb);
     void QueryAssetInfo(OXCb<OXAssetsInfo> cb);
     double GetAssetCount(const std::string& assetType) const;
@@ -82,7 +82,7 @@ public:
     void QueryMissionRecord(const std::string& missionId, OXCb<OXMissionsProgress> cb);
     void QueryAllMissionRecord(OXCb<OXMissionsProgress> cb);
 
-    // ---- withdrawals, transforms and piggy banks ----
+    // withdrawals, transforms and piggy banks
     void ExtremeWithdraw(const std::string& taskId, OXCb<bool> cb);
     void Withdraw(const std::string& taskId, const std::string& realName, const std::string& cardId,
                   const std::string& phoneNumber, OXCb<bool> cb);
@@ -93,7 +93,7 @@ public:
     bool CheckPiggyBankCanDraw(int id) const;
     void PiggyBankWithdraw(int piggyId, OXCb<bool> cb);
 
-    // ---- share (RichOXMgr_Share.cpp) ----
+    // share (RichOXMgr_Share.cpp)
     void GetInstallParams(OXCb<OXParams> cb);
     std::optional<std::string> GetRestoreParamValue(const std::string& key) const;
     void GenShareUrl(const std::string& shareUrl, const OXParams& urlParams, OXCb<std::string> cb);
@@ -104,7 +104,7 @@ public:
     void ReportStartShare();
     void ReportShareSuccess();
 
-    // ---- apprentice network ----
+    // apprentice network
     void GetSectSettings(OXCb<OXSectSettings> cb);
     void GetSectInfo(OXCb<OXSectInfo> cb);
     void BindInviter(const std::string& inviterUid, OXCb<bool> cb);
@@ -127,13 +127,12 @@ public:
     std::vector<OXInviteAwardSetting> GetInviteValidAwardsSetting() const;
     std::vector<OXApprentice> GetSectApprenticeList(int level) const;
 
-    // ---- chat ----
     void GetGroupInfo(OXCb<std::vector<OXChatGroup>> cb);
     void GetMessageList(const std::string& groupId, int size, OXCb<std::vector<OXChatMessage>> cb);
     void PostChatMessage(const std::string& groupId, const std::string& nickName, const std::string& avatar, int type,
                          const std::string& content, OXCb<bool> cb);
 
-    // ---- scene registry (RichOXMgr_Scenes.cpp) ----
+    // scene registry (RichOXMgr_Scenes.cpp)
     void AddSceneHandler(const std::string& key, const std::string& id, const std::string& oxSceneType, int width,
                          int height);
     std::shared_ptr<FloatSceneHandler> GetFloatSceneHandler(const std::string& sceneId) const;
@@ -143,7 +142,7 @@ public:
     std::vector<std::shared_ptr<DialogSceneHandler>> GetAllDialogSceneHandlers() const;
     std::vector<std::shared_ptr<NativeSceneHandler>> GetAllNativeSceneHandlers() const;
 
-    // ---- state, for panels and tests ----
+    // state, for panels and tests
     bool inited() const { return inited_; }
     bool roxH5Inited() const { return roxH5Inited_; }
     bool ready() const { return ready_; }

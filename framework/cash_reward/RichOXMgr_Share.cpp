@@ -38,7 +38,7 @@ private:
 
 }  // namespace
 
-// ---- start-ups ----
+// start-ups
 
 void RichOXMgr::InitH5() {
     if (roxH5Inited_ || !Config().roxH5Config.enable) return;
@@ -123,8 +123,6 @@ void RichOXMgr::InitChat() {
     Log::i("ox_chat interval " + std::to_string(Config().roxChatConfig.interval));
 }
 
-// ---- share ----
-
 bool RichOXMgr::ShareReady(const char* function) const {
     if (roxShareInited_ && Sdk()) return true;
     Log::e(std::string("ROXShare has Not initialized before using Function ") + function);
@@ -168,7 +166,7 @@ void RichOXMgr::ReportShareSuccess() {
     if (ShareReady("ReportShareSuccess")) Sdk()->ReportShareStep("success");
 }
 
-// ---- apprentice network ----
+// apprentice network
 
 void RichOXMgr::GetSectSettings(OXCb<OXSectSettings> cb) {
     auto sdk = Sdk();
@@ -308,8 +306,6 @@ std::vector<OXApprentice> RichOXMgr::GetSectApprenticeList(int level) const {
     }
     return it->second;
 }
-
-// ---- chat ----
 
 void RichOXMgr::GetGroupInfo(OXCb<std::vector<OXChatGroup>> cb) {
     if (auto sdk = Sdk()) sdk->GetGroupInfo(Ask<std::vector<OXChatGroup>>("GetGroupInfo", std::move(cb)));

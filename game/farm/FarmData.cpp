@@ -42,8 +42,6 @@ void BuildMap(std::vector<std::unique_ptr<Item>>& list, std::unordered_map<int, 
 
 }  // namespace
 
-// ---- LandData ----
-
 LandData::LandData() { SetDirtyRecorder(Recorder()); }
 
 LandData::LandData(int index) : landIndex(index) {
@@ -113,8 +111,6 @@ const FieldTable<LandData>& LandData::Fields() {
     return table;
 }
 
-// ---- LandsData ----
-
 void LandsData::InitWithEmptyData() {
     m_LstLandData.clear();
     m_DicLandData.clear();
@@ -178,8 +174,6 @@ const FieldTable<LandsData>& LandsData::Fields() {
     return table;
 }
 
-// ---- CropData ----
-
 CropData::CropData() { SetDirtyRecorder(Recorder()); }
 
 CropData::CropData(int id) : cropId(id) { SetDirtyRecorder(Recorder()); }
@@ -212,8 +206,6 @@ const FieldTable<CropData>& CropData::Fields() {
     };
     return table;
 }
-
-// ---- CropsData ----
 
 void CropsData::InitWithEmptyData() {
     m_LstCropData.clear();
@@ -258,8 +250,6 @@ const FieldTable<CropsData>& CropsData::Fields() {
     return table;
 }
 
-// ---- FarmData ----
-
 void FarmData::InitWithEmptyData() {
     isFreeKillWormToday = false;
     m_LandsData = std::make_unique<LandsData>();
@@ -300,8 +290,6 @@ const FieldTable<FarmData>& FarmData::Fields() {
     };
     return table;
 }
-
-// ---- FarmDataMgr ----
 
 FarmDataMgr::FarmDataMgr() {
     Load();

@@ -27,8 +27,6 @@ std::string TextOf(const nlohmann::json& object, const char* key) {
 
 }  // namespace
 
-// ---- RequestMsgHandle ----
-
 void RequestMsgHandle::Request(std::optional<engine::WebRequest> request, ActionData actionData, RequestEnd requestEnd,
                                bool needDeserialize) {
     if (!request || !CoreDataMgr::IsHasInternet()) {
@@ -90,8 +88,6 @@ void RequestMsgHandle::ResponseDefault(const engine::WebRequest& request, const 
                    request.timeout_seconds);
 }
 
-// ---- CoreDataMgr ----
-
 engine::WebRequest CoreDataMgr::GetRequest(const std::string& style, const std::string& url, int retry,
                                            double retrySecondsDelay) {
     engine::WebRequest request;
@@ -141,8 +137,6 @@ std::string CoreDataMgr::GetAttrInfo(const std::vector<std::pair<std::string, st
 bool CoreDataMgr::IsHasInternet() {
     return engine::Runtime::get().application().internet_reachability() != engine::NetworkReachability::NotReachable;
 }
-
-// ---- Records ----
 
 keyValue keyValue::FromJson(const nlohmann::json& object) {
     if (!object.is_object()) return {};

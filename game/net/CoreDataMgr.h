@@ -79,7 +79,7 @@ public:
     }
 };
 
-// ---- Endpoint records ----
+// Endpoint records
 
 struct User_Register_Guest {
     static constexpr const char* Port_Name = "/app_login/api/v1/register";

@@ -114,8 +114,6 @@ std::string WwwResult::error() const {
     return {};
 }
 
-// ---- Paths ----
-
 std::filesystem::path HttpWwwRequest::CacheFolder() {
     engine::Runtime* runtime = engine::Runtime::current();
     const std::filesystem::path data = runtime ? runtime->application().persistent_data_path() : "data";
@@ -173,8 +171,6 @@ std::shared_ptr<engine::Texture> HttpWwwRequest::ReadPicture(const std::filesyst
     if (!texture) error = "not a picture";
     return texture;
 }
-
-// ---- Requests ----
 
 void HttpWwwRequest::Get(const std::string& url, ResultAction actionResult) {
     engine::WebRequest request;

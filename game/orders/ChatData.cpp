@@ -26,8 +26,6 @@ int CurrentLevel() {
 
 }  // namespace
 
-// ---- TDOrderChatInfoTable ----
-
 std::unordered_map<int, int>& TDOrderChatInfoTable::FirstItems() {
     static std::unordered_map<int, int> first;
     return first;
@@ -74,8 +72,6 @@ bool RegisterChatTables() {
     const bool robots = TableModule::RegisterReader(TDRobotInfoTable::metaData());
     return chat && robots;
 }
-
-// ---- ChatItemData ----
 
 ChatItemData::ChatItemData() { SetDirtyRecorder(Recorder()); }
 
@@ -130,8 +126,6 @@ const FieldTable<ChatItemData>& ChatItemData::Fields() {
     };
     return table;
 }
-
-// ---- ChatOrderDate ----
 
 void ChatOrderDate::OnDataLoadFinish() {
     std::erase_if(lstChatOrderDatas, [](const auto& item) { return !item; });
@@ -225,8 +219,6 @@ const FieldTable<ChatRedPacketDate>& ChatRedPacketDate::Fields() {
     return table;
 }
 
-// ---- ChatData ----
-
 void ChatData::InitWithEmptyData() {
     SetDirtyRecorder(Recorder());
     m_ChatOrderDate = std::make_unique<ChatOrderDate>();
@@ -253,8 +245,6 @@ const FieldTable<ChatData>& ChatData::Fields() {
     };
     return table;
 }
-
-// ---- ChatDataMgr ----
 
 ChatDataMgr::ChatDataMgr() {
     Load();

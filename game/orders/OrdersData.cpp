@@ -16,8 +16,6 @@ namespace Tallowin::Game {
 
 using Morvik::FieldTable;
 
-// ---- TDOrder ----
-
 void TDOrder::Reset() {
     m_LstOrderCropData.clear();
     for (int crop = 1; crop <= CROP_COLUMNS; ++crop) {
@@ -35,8 +33,6 @@ int TDOrderTable::GetAllReward() {
 
 bool RegisterOrderTable() { return TableModule::RegisterReader(TDOrderTable::metaData()); }
 
-// ---- CurOrderData ----
-
 CurOrderData::CurOrderData() { SetDirtyRecorder(&OrdersDataMgr::dataDirtyRecorder); }
 
 CurOrderData::CurOrderData(int crop, int target) : cropId(crop), targetSum(target) {
@@ -50,8 +46,6 @@ const FieldTable<CurOrderData>& CurOrderData::Fields() {
     };
     return table;
 }
-
-// ---- OrdersData ----
 
 void OrdersData::InitWithEmptyData() {
     SetDirtyRecorder(&OrdersDataMgr::dataDirtyRecorder);
@@ -115,8 +109,6 @@ const FieldTable<OrdersData>& OrdersData::Fields() {
     };
     return table;
 }
-
-// ---- OrdersDataMgr ----
 
 OrdersDataMgr::OrdersDataMgr() {
     Load();

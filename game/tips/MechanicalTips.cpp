@@ -22,8 +22,6 @@ void CancelTimer(int& id) {
 
 }  // namespace
 
-// ---- TipsWaitting ----
-
 void TipsWaitting::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsBase::Init(host, parm);
     if (m_Bg) m_Bg->set_color(engine::Color{0, 0, 0, parm.size() > 1 ? 0.0f : 0.4f});
@@ -69,8 +67,6 @@ engine::FieldTable TipsWaitting::Fields() {
             engine::field("m_ArrChildTrs", &TipsWaitting::m_ArrChildTrs), engine::field("m_Bg", &TipsWaitting::m_Bg)};
 }
 
-// ---- TipsMask ----
-
 void TipsMask::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     if (!m_IsInit) OnCreate();
     TipsBase::Init(host, parm);
@@ -80,8 +76,6 @@ void TipsMask::Init(TipsPanel* host, const Morvik::EventParams& parm) {
 engine::FieldTable TipsMask::Fields() {
     return {engine::field("m_ImgBg", &TipsMask::m_ImgBg), engine::field("m_TrsChild", &TipsMask::m_TrsChild)};
 }
-
-// ---- TimeClose ----
 
 void TimeClose::Awake() {
     m_Btn = game_object()->get_component<engine::Button>();

@@ -25,8 +25,6 @@ constexpr int kFloatMessagePanel = 100001;
 
 }  // namespace
 
-// ---- TipsBase ----
-
 void TipsBase::Store(TipsPanel* host, const Morvik::EventParams& parm) {
     m_TipsPanel = host;
     if (std::optional<TipsType> type = tips_args::Kind(parm)) m_TipsType = *type;
@@ -74,8 +72,6 @@ void TipsBase::PlayVideo(const std::string& tag, std::function<void(TipsBase* se
                                      Morvik::Run<>(), "Reward0", "MainReward");
 }
 
-// ---- TipsAnimBase ----
-
 engine::Animator* TipsAnimBase::Anim() {
     if (!m_AnimSelf) m_AnimSelf = game_object()->get_component<engine::Animator>();
     return m_AnimSelf;
@@ -119,8 +115,6 @@ engine::FieldTable TipsAnimBase::Fields() {
     return {engine::field("m_OpenName", &TipsAnimBase::m_OpenName),
             engine::field("m_CloseName", &TipsAnimBase::m_CloseName)};
 }
-
-// ---- TipsAdsAnimBase ----
 
 namespace {
 

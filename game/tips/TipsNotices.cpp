@@ -16,8 +16,6 @@
 
 namespace Tallowin::Game {
 
-// ---- TipsCommon ----
-
 void TipsCommon::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAnimBase::Init(host, parm);
     if (m_TmpTitle) m_TmpTitle->set_text(tips_args::Text(parm, 1).value_or(""));
@@ -34,8 +32,6 @@ engine::FieldTable TipsCommon::Fields() {
     fields.push_back(engine::field("m_BtnOk", &TipsCommon::m_BtnOk));
     return fields;
 }
-
-// ---- TipsWithrawWarning ----
 
 void TipsWithrawWarning::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAnimBase::Init(host, parm);
@@ -74,8 +70,6 @@ engine::FieldTable TipsWithrawWarning::Fields() {
     return fields;
 }
 
-// ---- TipsInvite ----
-
 void TipsInvite::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAdsAnimBase::Init(host, parm);
     m_InviteSum = tips_args::Int(parm, 1).value_or(0);
@@ -106,8 +100,6 @@ engine::FieldTable TipsInvite::Fields() {
     return fields;
 }
 
-// ---- TipsClockRule ----
-
 void TipsClockRule::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAnimBase::Init(host, parm);
     Wire(m_BtnClose.get(), [this] { RecycleSelf(); });
@@ -118,8 +110,6 @@ engine::FieldTable TipsClockRule::Fields() {
     fields.push_back(engine::field("m_BtnClose", &TipsClockRule::m_BtnClose));
     return fields;
 }
-
-// ---- TipsBack ----
 
 void TipsBack::OnCreate() {
     Wire(m_BtnOK.get(), [] {

@@ -40,8 +40,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-// ---- TipsBoost ----
-
 void TipsBoost::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAnimBase::Init(host, parm);
     m_IsEnough = false;
@@ -108,8 +106,6 @@ engine::FieldTable TipsBoost::Fields() {
     return fields;
 }
 
-// ---- TipsDiamondGet ----
-
 void TipsDiamondGet::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAdsAnimBase::Init(host, parm);
     Wire(m_BtnClose.get(), [this] { RecycleSelf(); });
@@ -141,8 +137,6 @@ engine::FieldTable TipsDiamondGet::Fields() {
     fields.push_back(engine::field("m_TmpCount", &TipsDiamondGet::m_TmpCount));
     return fields;
 }
-
-// ---- TipsWorm ----
 
 void TipsWorm::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAdsAnimBase::Init(host, parm);
@@ -187,8 +181,6 @@ engine::FieldTable TipsWorm::Fields() {
     return fields;
 }
 
-// ---- TipsRandomRward ----
-
 void TipsRandomRward::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAdsAnimBase::Init(host, parm);
     Wire(m_BtnClose.get(), [this] { RecycleSelf(); });
@@ -212,8 +204,6 @@ engine::FieldTable TipsRandomRward::Fields() {
     fields.push_back(engine::field("m_BtnAds", &TipsRandomRward::m_BtnAds));
     return fields;
 }
-
-// ---- TipsRipePack ----
 
 void TipsRipePack::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAnimBase::Init(host, parm);

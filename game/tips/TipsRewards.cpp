@@ -10,8 +10,6 @@
 
 namespace Tallowin::Game {
 
-// ---- TipsDiamondReward ----
-
 void TipsDiamondReward::OnCreate() {
     TipsAdsAnimBase::OnCreate();
     Wire(m_BtnClose.get(), [this] { CloseSelf(); });
@@ -66,8 +64,6 @@ engine::FieldTable TipsDiamondReward::Fields() {
     return fields;
 }
 
-// ---- TipsCash ----
-
 void TipsCash::Init(TipsPanel* host, const Morvik::EventParams& parm) {
     TipsAnimBase::Init(host, parm);
     Wire(m_BtnClose.get(), [this] { RecycleSelf(); });
@@ -85,8 +81,6 @@ engine::FieldTable TipsCash::Fields() {
     fields.push_back(engine::field("m_BtnOk", &TipsCash::m_BtnOk));
     return fields;
 }
-
-// ---- TipsOrderReward ----
 
 void TipsOrderReward::OnCreate() {
     Wire(m_BtnClose.get(), [this] { RecycleSelf(); });

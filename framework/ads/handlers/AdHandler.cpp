@@ -37,7 +37,7 @@ std::shared_ptr<AdHandler> IAdAdapter::CreateHandlerOfType(int adType) {
     }
 }
 
-// ---- Platform state ----
+// Platform state
 
 std::shared_ptr<AdHandler::PlatformAdHandlerState> AdHandler::PlatformAdHandlerState::Get(const std::string& key) {
     auto& states = PlatformStates();
@@ -63,8 +63,6 @@ void AdHandler::PlatformAdHandlerState::Pause() {
                                 }),
                                 PLATFORM_PAUSE_SECONDS);
 }
-
-// ---- Handler ----
 
 AdHandler::AdHandler() : m_MainThread(std::this_thread::get_id()) {}
 

@@ -5,8 +5,6 @@
 
 namespace Morvik {
 
-// ---- Banner ----
-
 bool AdBannerHandler::ShowAd() {
     if (m_IsShowing) return false;
     if (DoShowAd()) m_IsShowing = true;
@@ -23,7 +21,7 @@ void AdBannerHandler::HideAd() {
     DoHideAd();
 }
 
-// ---- Full screen ----
+// Full screen
 
 bool AdFullScreenHandler::PreLoadAd() {
     if (adState() != AdState::NONE || unitID().empty()) return adState() == AdState::Loading;
@@ -44,8 +42,6 @@ bool AdFullScreenHandler::ShowAd() {
     }
     return adState() == AdState::Showing;
 }
-
-// ---- Mix ----
 
 bool AdMixHandler::PreLoadAd() {
     if (adState() != AdState::NONE || unitID().empty()) return adState() == AdState::Loading;

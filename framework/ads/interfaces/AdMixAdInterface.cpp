@@ -31,8 +31,6 @@ void AdMixView::Read(const std::string& interfaceName) {
     m_AdInteractAreas = Helper::String2ListString(row->interactiveArea(), "|");
 }
 
-// ---- Mix ----
-
 void AdMixAdInterface::HideAd() {
     m_IsShowing = false;
     for (const auto& handler : m_AdHandler) {
@@ -46,7 +44,7 @@ void AdMixAdInterface::SyncAdPosition() {
     for (const auto& handler : m_AdHandler) handler->SyncAdPosition();
 }
 
-// ---- Lazy mix ----
+// Lazy mix
 
 AdLazyMixAdInterface::~AdLazyMixAdInterface() { CancelAdTimer(m_CheckTickTimer); }
 

@@ -173,7 +173,7 @@ std::shared_ptr<AdInterface> OwnerInterface(const AdHandler& handler) {
 
 }  // namespace taurusx
 
-// ---- Rewarded video (and the interstitial and mix full-screen built on it) ----
+// Rewarded video (and the interstitial and mix full-screen built on it)
 
 bool TaurusXAdRewardedVideoHandler::isAdReady() const { return m_Ad && m_Ad.get()->IsReady(); }
 
@@ -227,8 +227,6 @@ bool TaurusXAdMixFullScreenHandler::DoPreLoadAd() {
 
 bool TaurusXAdMixFullScreenHandler::DoShowAd() { return m_Ad && m_Ad.get()->Show(""); }
 
-// ---- Splash ----
-
 bool TaurusXAdSplashAdHandler::DoPreLoadAd() { return m_Ad.Create(*this, MediationAdKind::Splash, unitID(), false); }
 
 bool TaurusXAdSplashAdHandler::DoShowAd() {
@@ -237,8 +235,6 @@ bool TaurusXAdSplashAdHandler::DoShowAd() {
     sdk->ShowSplash(unitID(), ScreenLandscape() ? 2 : 1);
     return true;
 }
-
-// ---- Banner ----
 
 TaurusXAdBannerHandler::~TaurusXAdBannerHandler() {
     if (m_Ad) m_Ad.get()->Destroy();
@@ -289,7 +285,7 @@ void TaurusXAdBannerHandler::Destroy() {
 
 std::string TaurusXAdBannerHandler::GetReadyADNetWorkName() const { return NetworkName(m_Ad); }
 
-// ---- Mix view ----
+// Mix view
 
 bool TaurusXAdMixViewHandler::isAdReady() const { return m_Ad && m_Ad.get()->IsReady(); }
 
@@ -330,7 +326,7 @@ void TaurusXAdMixViewHandler::SyncAdPosition() {
 
 std::string TaurusXAdMixViewHandler::GetReadyADNetWorkName() const { return NetworkName(m_Ad); }
 
-// ---- Lazy mix view ----
+// Lazy mix view
 
 bool TaurusXAdMixViewLazyHandler::DoPreLoadAd() {
     if (unitID().empty()) return false;
@@ -379,7 +375,7 @@ void TaurusXAdMixViewLazyHandler::OnShownEvent() {
 
 std::string TaurusXAdMixViewLazyHandler::GetReadyADNetWorkName() const { return NetworkName(m_Ad); }
 
-// ---- Mix only-view ----
+// Mix only-view
 
 bool TaurusxAdMixOnlyViewHandler::isAdReady() const {
     if (!m_Ad) return false;

@@ -19,7 +19,7 @@ namespace Morvik {
 
 using OXParams = std::map<std::string, std::string>;
 
-// ---- answer shapes ----
+// answer shapes
 
 struct OXUserInfo {
     std::string id;
@@ -189,8 +189,6 @@ struct OXSdkParams {
     std::string platformId;  // empty: not set
     std::string deviceId;    // empty: the SDK's own
 };
-
-// ---- scenes ----
 
 // The events of one scene, raised on the main thread. failed carries the error text.
 struct OXSceneListener {

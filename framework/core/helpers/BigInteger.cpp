@@ -117,8 +117,6 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 }  // namespace
 
-// ---- DigitsArray ----
-
 DigitsArray::DigitsArray(int size) : m_data(static_cast<std::size_t>(std::max(size, 1)), 0) { ResetDataUsed(); }
 
 DigitsArray::DigitsArray(std::int64_t value) : m_data(3, 0) {
@@ -146,8 +144,6 @@ void DigitsArray::ResetDataUsed() {
     }
     m_dataUsed = used;
 }
-
-// ---- BigInteger ----
 
 BigInteger::BigInteger() : m_digits(1) {}
 

@@ -51,7 +51,7 @@ public:
 
 class CustomExtensions {
 public:
-    // ---- Time stamps (CustomExtensions_Time.cpp) ----
+    // Time stamps (CustomExtensions_Time.cpp)
     //
     // Three bases are in use, and a record keeps the base of the operation
     // that wrote it:
@@ -85,7 +85,7 @@ public:
     // "h:m:s" left until local midnight; the argument is not used.
     static std::string GetTimeStrToDayEnd(std::string_view stamp);
 
-    // ---- Day checks (CustomExtensions_Time.cpp) ----
+    // Day checks (CustomExtensions_Time.cpp)
     //
     // Days are whole local calendar dates: 1 March and 1 April are different
     // days, and 31 December is one day before 1 January.
@@ -100,7 +100,7 @@ public:
     // Days from the stamp's date to today; -1 for an empty stamp.
     static int GetPassDayByTimeStamp(std::string_view stamp);
 
-    // ---- Placement and scene walks (CustomExtensions_Scene.cpp) ----
+    // Placement and scene walks (CustomExtensions_Scene.cpp)
     //
     // Placements rotate about z only, so an angle vector sets its z part.
     // Every operation does nothing on a missing object.
@@ -182,7 +182,7 @@ public:
     static float Pixel2DP(float pixel);
     static float DP2Pixel(float dp);
 
-    // ---- Colours, texts, lists and utilities (CustomExtensions_Text.cpp) ----
+    // Colours, texts, lists and utilities (CustomExtensions_Text.cpp)
 
     // "RRGGBB" (or "RRGGBBAA" with alpha), no "#"; none (logged) for text
     // that is not hexadecimal or too short.
@@ -272,7 +272,7 @@ public:
         return value;
     }
 
-    // ---- Service shortcuts (CustomExtensions_Services.cpp) ----
+    // Service shortcuts (CustomExtensions_Services.cpp)
 
     static bool IsAdReady(const std::string& adInterface);
     // (no such placement, or its interval passed) and its first interface has an advert ready.

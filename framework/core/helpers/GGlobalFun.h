@@ -60,7 +60,7 @@ public:
     static constexpr engine::Vec2 Vector2Center{0.5f, 0.5f};
     static constexpr engine::Vec3 Vector3Center{0.5f, 0.5f, 0.5f};
 
-    // ---- Text and hierarchy (GGlobalFun_Text.cpp) ----
+    // Text and hierarchy (GGlobalFun_Text.cpp)
 
     static bool IsLengthZero(std::string_view target) { return target.empty(); }
     // Every space, "(" and ")" as "_".
@@ -118,7 +118,7 @@ public:
         swap(a, b);
     }
 
-    // ---- Geometry, input and pixels (GGlobalFun_Pixels.cpp) ----
+    // Geometry, input and pixels (GGlobalFun_Pixels.cpp)
 
     // |a| − |b|.
     static float Distance(float a, float b);

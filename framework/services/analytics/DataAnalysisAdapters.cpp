@@ -30,7 +30,7 @@ AnalyticsParams ToObjects(const AnalyticsTextMap* texts) {
 
 }  // namespace
 
-// ---- The embedded reporting SDK ----
+// The embedded reporting SDK
 
 void EmbedSDKMgr::Init(const EmbedSDKConfig& config) {
     m_Client = EmbedSdkClientSlot::Get();
@@ -120,7 +120,7 @@ void EmbedSDKAdapter::AddWhiteListEvent(const std::string& adapterClassName, con
     if (ShortNameContains(kShortName, adapterClassName)) EmbedSDKMgr::S()->SetWhitelist(eventIDs);
 }
 
-// ---- The statistics SDK ----
+// The statistics SDK
 
 bool GASdkAdapter::DoAdapterInit(const SDKConfig*, const SDKAdapterConfig* adapterConfig) {
     const auto* config = dynamic_cast<const GASdkConfig*>(adapterConfig);
@@ -233,7 +233,7 @@ void AndroidLifeCycleCallBack::OnApplicationQuit() {
     if (std::shared_ptr<IGASdk> sdk = GASdkSlot::Get()) sdk->OnProcessEnd();
 }
 
-// ---- The game-analytics SDK ----
+// The game-analytics SDK
 
 bool TalkingDataAdapter::DoAdapterInit(const SDKConfig*, const SDKAdapterConfig* adapterConfig) {
     const auto* config = dynamic_cast<const TalkingDataConfig*>(adapterConfig);
@@ -275,7 +275,7 @@ void TalkingDataAdapter::CustomEventDic(const std::string& eventId, const Analyt
     if (auto sdk = TalkingDataSdkSlot::Get()) sdk->TrackEventWithParameters(eventId, "label", dic ? *dic : kEmpty);
 }
 
-// ---- The third SDK ----
+// The third SDK
 
 bool UmengAdapter::DoAdapterInit(const SDKConfig*, const SDKAdapterConfig* adapterConfig) {
     const auto* config = dynamic_cast<const UmengConfig*>(adapterConfig);

@@ -39,7 +39,7 @@ std::int64_t DayNumber(std::int64_t ms) { return ms >= 0 ? ms / kDayMs : -((-ms 
 
 }  // namespace
 
-// ---- The reused map ----
+// The reused map
 
 void ReusedAnalyticsParams::Clear() {
     while (!m_Params.empty()) m_Spare.push_back(m_Params.extract(m_Params.begin()));
@@ -68,8 +68,6 @@ void ReusedAnalyticsParams::Set(const char* key, const std::string& value) {
 void ReusedAnalyticsParams::Set(const char* key, std::int64_t value) { Slot(key) = value; }
 
 void ReusedAnalyticsParams::Set(const char* key, double value) { Slot(key) = value; }
-
-// ---- Start ----
 
 engine::ClassRegistry<IDataAnalysisAdapter>& DataAnalysisMgr::AdapterClasses() {
     static auto* registry = [] {
@@ -235,7 +233,6 @@ bool DataAnalysisMgr::InitWithConfig(const SDKConfig*, const SDKAdapterConfig*) 
     return false;
 }
 
-// ---- Forwarding ----
 // By index over the count at the start, without a copy: the list only grows,
 // and an adapter registered during a walk waits for the next event.
 #define DATA_ANALYSIS_FORWARD(call) \
@@ -335,7 +332,7 @@ void DataAnalysisMgr::CustomEvent(const std::string& eventID, double label) {
     CustomEvent(eventID, &value);
 }
 
-// ---- Events with memory ----
+// Events with memory
 
 void DataAnalysisMgr::CustomEventLifeCircleSingle(const std::string& eventID, const std::string& label) {
     if (eventID.empty() || engine::Preferences::get_int(eventID, 0) >= 1) return;
@@ -433,7 +430,7 @@ void DataAnalysisMgr::ShareUserId(const std::string& userId) {
     EmbedSDKMgr::S()->SetUserAppId(userId);
 }
 
-// ---- Page views ----
+// Page views
 
 void DataAnalysisMgr::LogPanelOpen(const std::string& name, PanelEventLogType eventType) {
     if (eventType != PanelEventLogType::None) CorvaneEvt_PageView(name);
@@ -441,7 +438,7 @@ void DataAnalysisMgr::LogPanelOpen(const std::string& name, PanelEventLogType ev
 
 void DataAnalysisMgr::LogPanelClose(const std::string&, PanelEventLogType) {}
 
-// ---- Events of fixed name ----
+// Events of fixed name
 
 void DataAnalysisMgr::SendEvtParams(const char* eventId) {
     // Both the name and the map are reused, so a steady stream allocates nothing.

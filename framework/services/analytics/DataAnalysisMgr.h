@@ -84,7 +84,7 @@ public:
     bool RegisterAdapter(std::shared_ptr<IDataAnalysisAdapter> adapter);
     int adapterCount() const { return static_cast<int>(m_Adapters.size()); }
 
-    // ---- Forwarding to every adapter ----
+    // Forwarding to every adapter
     void OnApplicationQuit() override;
     void LevelBegin(const std::string& levelID) override;
     void LevelComplate(const std::string& levelID) override;
@@ -130,7 +130,7 @@ public:
     void CustomEventDic(const std::string& eventId, const AnalyticsParams& dic) { CustomEventDic(eventId, &dic); }
     void CustomEventDic(const std::string& eventId, const AnalyticsTextMap& dic) { CustomEventDic(eventId, &dic); }
 
-    // ---- Events with memory ----
+    // Events with memory
     // Once per install (marker: the stored int under eventID).
     void CustomEventLifeCircleSingle(const std::string& eventID, const std::string& label = "");
     // Once per process run (key: eventID followed by label).
@@ -159,11 +159,11 @@ public:
     // "life_time_minute_<N>" once per install for the listed play minutes.
     void OnAnalysisTimeTickForEvent(int minutes);
 
-    // ---- The panel manager's page views ----
+    // The panel manager's page views
     void LogPanelOpen(const std::string& name, PanelEventLogType eventType) override;
     void LogPanelClose(const std::string& name, PanelEventLogType eventType) override;
 
-    // ---- Events of fixed name and parameters (one reused map) ----
+    // Events of fixed name and parameters (one reused map)
     void CorvaneEvt_Guide(int guideId, const std::string& type);
     void CorvaneEvt_CheckIn(int day, const std::string& scene);
     void CorvaneEvt_SignUp(const std::string& type, CorvaneEvtDefine::CommonResultType result,

@@ -69,7 +69,7 @@ void ReportOncePerInstall(const std::string& flagKey, const std::string& eventId
     engine::Preferences::set_int(flagKey, 1);
 }
 
-// ---- The choice ----
+// The choice
 
 void RealNameSkipPanel::OnUIInit() {
     OnClick(m_SkipBtn.get(), this, &RealNameSkipPanel::OnClickSkip);
@@ -102,7 +102,7 @@ engine::FieldTable RealNameSkipPanel::Fields() {
     return fields;
 }
 
-// ---- Name and identity number ----
+// Name and identity number
 
 void RealNameCommitPanel::OnUIInit() {
     OnClick(m_BtnAgree.get(), this, &RealNameCommitPanel::OnClickAgree);
@@ -143,7 +143,7 @@ engine::FieldTable RealNameCommitPanel::Fields() {
     return fields;
 }
 
-// ---- Message box ----
+// Message box
 
 void RealNamePopPanel::OnUIInit() {
     OnClick(m_BtnAgree.get(), this, &RealNamePopPanel::OnClickAgree);
@@ -175,8 +175,6 @@ engine::FieldTable RealNamePopPanel::Fields() {
     return fields;
 }
 
-// ---- Notice ----
-
 void RealNameTipPopPanel::OnPanelOpen(const EventParams& args) {
     if (!args.empty()) {
         if (m_TitleText) m_TitleText->set_text(TextArg(args, 0));
@@ -206,7 +204,7 @@ engine::FieldTable RealNameTipPopPanel::Fields() {
     return fields;
 }
 
-// ---- Guest time over ----
+// Guest time over
 
 void RealNameGuestFinishPanel::OnUIInit() {
     OnClick(m_ConfirmBtn.get(), this, &RealNameGuestFinishPanel::OnClickConfirm);
@@ -234,7 +232,7 @@ engine::FieldTable RealNameGuestFinishPanel::Fields() {
     return fields;
 }
 
-// ---- Minor limit reached ----
+// Minor limit reached
 
 void RealNameChildWarningPopPanel::OnUIInit() {
     OnClick(m_QuiteBtn.get(), this, &RealNameChildWarningPopPanel::OnClickQuit);
@@ -257,7 +255,7 @@ engine::FieldTable RealNameChildWarningPopPanel::Fields() {
     return fields;
 }
 
-// ---- Rules for minors ----
+// Rules for minors
 
 void RealNameChildProtectedPanel::OnUIInit() {
     if (m_CloseBtn) m_CloseBtn->on_click().add_listener([this] { CloseSelfPanel(); }, this);
@@ -270,8 +268,6 @@ engine::FieldTable RealNameChildProtectedPanel::Fields() {
     fields.push_back(engine::field("m_CloseBtn", &RealNameChildProtectedPanel::m_CloseBtn));
     return fields;
 }
-
-// ---- Introduction ----
 
 void RealNamePanel::OnUIInit() {
     OnClick(m_BtnAgree.get(), this, &RealNamePanel::OnClickAgree);

@@ -25,8 +25,6 @@ engine::Vec3 Scaled(engine::Vec3 v, float s) { return {v.x * s, v.y * s, v.z * s
 
 }  // namespace
 
-// ---- BubbleAnim ----
-
 BubbleAnim::SCScaleWrap::SCScaleWrap(engine::Transform& transform, std::shared_ptr<SCValue> t,
                                      std::shared_ptr<SCValue> r)
     : m_Transfrom(&transform.game_object()),
@@ -104,8 +102,6 @@ void BubbleAnim::playTweenToTarget(const engine::Object* object, engine::TweenPt
     s_AllTweenMap[key] = std::move(tween);
 }
 
-// ---- StarAnim ----
-
 void StarAnim::Awake() {
     if (m_Stars.empty())
         for (engine::Image* image : game_object()->get_components_in_children<engine::Image>())
@@ -151,8 +147,6 @@ void StarAnim::Update() {
     m_LoopWait = 1.8f;
 }
 
-// ---- CircleRotateAnim ----
-
 void CircleRotateAnim::OnPointerDown(engine::PointerEventData&) { StartAction(); }
 
 void CircleRotateAnim::StartAction() {
@@ -192,8 +186,6 @@ void CircleRotateAnim::Update() {
     }
 }
 
-// ---- CloudAnim ----
-
 void CloudAnim::Awake() {
     m_OriPosition = transform().local_position();
     RandomPath(true);
@@ -221,8 +213,6 @@ void CloudAnim::Update() {
     if (x > m_Rect.x + m_Rect.width || x < m_Rect.x) RandomPath(false);
 }
 
-// ---- FlipAnim ----
-
 void FlipAnim::FlipPage(engine::Ease ease, float duration) {
     engine::GameObject* front = m_FrontPage.get();
     engine::GameObject* back = m_BackPage.get();
@@ -235,8 +225,6 @@ void FlipAnim::FlipPage(engine::Ease ease, float duration) {
     second->set_delay(duration);
     std::swap(m_FrontPage, m_BackPage);
 }
-
-// ---- NumberUpdateAnim ----
 
 void NumberUpdateAnim::Awake() {
     if (!m_ShowNumberLabel) m_ShowNumberLabel = engine::Ref<engine::Text>(game_object()->get_component<engine::Text>());
@@ -277,8 +265,6 @@ void NumberUpdateAnim::Update() {
     }
 }
 
-// ---- TextCountChanger ----
-
 void TextCountChanger::Awake() {
     if (!m_Label) m_Label = engine::Ref<engine::Text>(game_object()->get_component<engine::Text>());
 }
@@ -301,8 +287,6 @@ void TextCountChanger::PlayPopAnim() {
     });
     m_Tweener = sequence;
 }
-
-// ---- PositionAdjuster ----
 
 void PositionAdjuster::AdjustPosition() {
     engine::GameObject* root = m_Root.get();
@@ -335,7 +319,7 @@ void PositionAdjuster::AdjustPosition() {
     }
 }
 
-// ---- TransformHandler, AlphaGradient, ProgressPositionSetter ----
+// TransformHandler, AlphaGradient, ProgressPositionSetter
 
 void TransformHandler::set_degreeValue(float degrees) {
     m_DegreeValue = degrees;
@@ -371,8 +355,6 @@ void ProgressPositionSetter::set_progress(float progress) {
         target->transform().set_local_position(m_StartLocalPosition +
                                                (m_EndLocalPosition - m_StartLocalPosition) * progress);
 }
-
-// ---- fields ----
 
 engine::FieldTable StarAnim::Fields() {
     return {engine::field("m_Stars", &StarAnim::m_Stars), engine::field("m_IsAutoPlay", &StarAnim::m_IsAutoPlay)};

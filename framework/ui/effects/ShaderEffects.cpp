@@ -21,8 +21,6 @@
 
 namespace Morvik {
 
-// ---- EffectMask ----
-
 void EffectMask::Update() {
     UIMgr* mgr = UIMgr::Live();
     UIRoot* root = mgr ? mgr->uiRoot() : nullptr;
@@ -46,8 +44,6 @@ void EffectMask::Update() {
         m.set_float("_MaxY", maxY / 100);
     }
 }
-
-// ---- SwitchAnimShaderEffect ----
 
 SwitchAnimShaderEffect::SwitchAnimShaderEffect(const SwitchAnimShaderEffect& other)
     : engine::Component(other),
@@ -126,8 +122,6 @@ engine::FieldTable SwitchAnimShaderEffect::Fields() {
             engine::field("m_Radium", &SwitchAnimShaderEffect::m_Radium)};
 }
 
-// ---- MeshHolder ----
-
 std::shared_ptr<engine::Mesh> MeshHolder::Find(const std::string& name) {
     if (name.empty() || m_MeshList.empty()) return nullptr;
     if (!m_MeshMap) BuildMeshMap();
@@ -173,8 +167,6 @@ std::shared_ptr<engine::Asset> MeshHolder::FromJson(const std::string& name, con
     }
     return holder;
 }
-
-// ---- MeshUpdater ----
 
 MeshUpdater::MeshUpdater(const MeshUpdater& other)
     : engine::Component(other), m_AsyncLoad(other.m_AsyncLoad), m_Render(other.m_Render) {}

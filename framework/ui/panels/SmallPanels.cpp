@@ -22,8 +22,6 @@ engine::FieldTable With(engine::FieldTable own) {
 
 }  // namespace
 
-// ---- ExitPanel ----
-
 void ExitPanel::OnUIInit() {
     if (engine::Button* ok = m_OkButton.get())
         ok->on_click().add_listener([] { engine::Runtime::get().application().quit(); }, this);
@@ -47,8 +45,6 @@ engine::FieldTable ExitPanel::Fields() {
                  engine::field("m_CancelButton", &ExitPanel::m_CancelButton)});
 }
 
-// ---- MyMaskPanel ----
-
 void MyMaskPanel::OnOpen() {
     engine::Image* bg = m_BgImage.get();
     if (!bg) return;
@@ -64,8 +60,6 @@ void MyMaskPanel::OnClose() {
 
 engine::FieldTable MyMaskPanel::Fields() { return With({engine::field("m_BgImage", &MyMaskPanel::m_BgImage)}); }
 
-// ---- WaitUIMaskPanel ----
-
 void WaitUIMaskPanel::OnPanelOpen(const EventParams& args) {
     m_OnSortingLayerUpdateListener = nullptr;
     if (!args.empty())
@@ -77,8 +71,6 @@ void WaitUIMaskPanel::OnPanelOpen(const EventParams& args) {
 void WaitUIMaskPanel::OnSortingLayerUpdate() {
     if (m_OnSortingLayerUpdateListener) m_OnSortingLayerUpdateListener(m_SortingOrder);
 }
-
-// ---- ScriptPanel ----
 
 engine::FieldTable ScriptPanel::Fields() { return With({engine::field("m_ScriptName", &ScriptPanel::m_ScriptName)}); }
 

@@ -88,8 +88,6 @@ void UIMgr::LateUpdate() {
     if (isPanelSortingOrderDirty()) ReSortPanel();
 }
 
-// ---- records ----
-
 UIMgr::PanelInfo* UIMgr::FindPanelInfo(int panelID) const {
     auto it = m_ActivePanelInfoMap.find(panelID);
     return it == m_ActivePanelInfoMap.end() ? nullptr : it->second;
@@ -160,8 +158,6 @@ int UIMgr::CountRecords(int uiID) const {
         if (info->uiID() == uiID) ++count;
     return count;
 }
-
-// ---- finding ----
 
 AbstractPanel* UIMgr::DoFindPanel(int uiID) const {
     for (std::size_t i = m_ActivePanelInfoList.size(); i-- > 0;)

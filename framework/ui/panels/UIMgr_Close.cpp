@@ -8,8 +8,6 @@
 
 namespace Morvik {
 
-// ---- closing ----
-
 void UIMgr::ClosePanelInfo(PanelInfo* info) {
     OperationScope scope(*this);
     info->RemoveMaster(info->m_PanelID);

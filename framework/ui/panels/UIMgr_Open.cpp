@@ -23,8 +23,6 @@ std::map<std::type_index, PrepareDynamicResourceHook>& PrepareHooks() {
 
 }  // namespace
 
-// ---- opening ----
-
 // A loaded panel shows at the next re-sort; one still loading opens when its template arrives.
 void UIMgr::QueueOpen(PanelInfo& info, PanelOpenCallback listener) {
     const bool loaded = info.panel() != nullptr;

@@ -8,8 +8,6 @@
 
 namespace Morvik {
 
-// ---- pages ----
-
 void UIMgr::DoAttachPage(int panelID, int uiID, engine::GameObject* parent, PageOpenCallback listener, bool singleton) {
     if (!parent) {
         Log::e("Failed to Open Page, parent is Null.");

@@ -18,7 +18,7 @@ constexpr int kMaxReSortPasses = 64;
 
 }  // namespace
 
-// ---- sorting and visibility ----
+// sorting and visibility
 
 void UIMgr::SetPanelStateDirtyByPanelId(int panelId) {
     if (PanelInfo* info = FindPanelInfo(panelId)) info->m_IsStateDirty = true;

@@ -11,8 +11,6 @@
 
 namespace Morvik {
 
-// ---- WorldUIBinding ----
-
 void WorldUIBinding::Set(engine::GameObject* ui, engine::Vec3 position, engine::Vec3 uiOffset,
                          engine::Vec3 worldOffset) {
     m_BindMode = BindMode::None;
@@ -82,8 +80,6 @@ bool WorldUIBinding::ScenePosition2UIPosition(const engine::Camera& sceneCamera,
     return true;
 }
 
-// ---- WorldUI ----
-
 void WorldUI::set_targetUI(engine::GameObject* ui) {
     m_TargetUI = ui;
     UpdateBinding();
@@ -130,8 +126,6 @@ engine::FieldTable WorldUI::Fields() {
             engine::field("m_UIOffset", &WorldUI::m_UIOffset)};
 }
 
-// ---- WorldUIBindPos ----
-
 void WorldUIBindPos::set_followPosition(engine::Vec3 position) {
     m_FollowPosition = position;
     UpdateBinding();
@@ -147,8 +141,6 @@ engine::FieldTable WorldUIBindPos::Fields() {
     fields.push_back(engine::field("m_FollowPosition", &WorldUIBindPos::m_FollowPosition));
     return fields;
 }
-
-// ---- WorldUIBindTransform ----
 
 void WorldUIBindTransform::set_followTransform(engine::GameObject* follow) {
     m_FollowObject = follow;

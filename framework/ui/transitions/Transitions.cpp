@@ -17,8 +17,6 @@
 
 namespace Morvik {
 
-// ---- OpenParam ----
-
 void TransitionHelper::OpenParam::Open() { Open(EngineUI::TransitionPanel); }
 
 void TransitionHelper::OpenParam::Open(EngineUI transitionUIID) {
@@ -26,8 +24,6 @@ void TransitionHelper::OpenParam::Open(EngineUI transitionUIID) {
     if (!mgr) return;
     mgr->OpenTopPanel(transitionUIID, PanelOpenCallback(), EventParams{shared_from_this()});
 }
-
-// ---- TransitionPanel ----
 
 void TransitionPanel::OnPanelOpen(const EventParams& args) {
     m_OpenParam.reset();
@@ -127,8 +123,6 @@ void TransitionPanel::RecycleLoader() {
     m_NextPanelResLoader = nullptr;
 }
 
-// ---- ColorFadeTransition ----
-
 void ColorFadeTransition::TransitionIn(AbstractPanel*) {
     engine::Image* image = m_FadeImage.get();
     if (!image) {
@@ -167,8 +161,6 @@ engine::FieldTable ColorFadeTransition::Fields() {
     fields.push_back(engine::field("m_FadeOutDuration", &ColorFadeTransition::m_FadeOutDuration));
     return fields;
 }
-
-// ---- FadeInOutAction ----
 
 FadeInOutAction::~FadeInOutAction() { OnTransitionDestroy(); }
 

@@ -17,8 +17,6 @@
 using engine::UIVertex;
 using engine::VertexHelper;
 
-// ---- MirrorImage ----
-
 void MirrorImage::set_mirrorType(MirrorType type) {
     if (type == m_MirrorType) return;
     m_MirrorType = type;
@@ -113,8 +111,6 @@ void MirrorImage::SetNativeSize() {
 
 engine::FieldTable MirrorImage::Fields() { return {engine::field("m_MirrorType", &MirrorImage::m_MirrorType)}; }
 
-// ---- TextSpacing ----
-
 void TextSpacing::ModifyMesh(VertexHelper& vh) {
     if (!is_active_and_enabled() || vh.current_vertex_count() == 0) return;
     const auto* text = game_object()->get_component<engine::Text>();
@@ -164,8 +160,6 @@ engine::FieldTable TextSpacing::Fields() { return {engine::property("_textSpacin
 
 namespace Morvik {
 
-// ---- UIMeshModify ----
-
 void UIMeshModify::ModifyMesh(VertexHelper& vh) {
     if (m_BindPos.size() < 4) return;
     std::vector<UIVertex> stream;
@@ -187,8 +181,6 @@ void UIMeshModify::ModifyMesh(VertexHelper& vh) {
 engine::FieldTable UIMeshModify::Fields() {
     return {engine::field("m_BindPos", &UIMeshModify::m_BindPos), engine::field("m_IsDebug", &UIMeshModify::m_IsDebug)};
 }
-
-// ---- TestMeshEffect ----
 
 TestMeshEffect::TestMeshEffect(const TestMeshEffect& other)
     : engine::BaseMeshEffect(other),
@@ -254,8 +246,6 @@ engine::FieldTable TestMeshEffect::Fields() {
     return {engine::field("m_CountX", &TestMeshEffect::m_CountX), engine::field("m_CountY", &TestMeshEffect::m_CountY),
             engine::field("Y", &TestMeshEffect::Y)};
 }
-
-// ---- RaycastArea ----
 
 void RaycastArea::draw(engine::UiPainter&) const {
     if (game_object()) game_object()->set_layer(10);

@@ -62,7 +62,7 @@ float Fold(engine::GameObject* root, int used, float speed) {
 
 }  // namespace
 
-// ---- the stacking menus ----
+// the stacking menus
 
 void PopupMenuBase::Awake() {
     OnCreate();
@@ -145,8 +145,6 @@ engine::FieldTable PopupMenu::Fields() {
     return t;
 }
 
-// ---- CustomPopopMeau ----
-
 void CustomPopopMeau::OnCreate() { m_ButtonCount = m_ContextRoot ? m_ContextRoot->child_count() : 0; }
 
 void CustomPopopMeau::Pop(bool) {
@@ -163,8 +161,6 @@ void CustomPopopMeau::Pull(bool) {
     m_CurrentState = eState::kPull;
     Fold(root, m_ButtonCount, m_AnimSpeed);
 }
-
-// ---- PopupAction ----
 
 namespace {
 float Slide(PopItem& item, engine::Vec3 to, float arrow) {

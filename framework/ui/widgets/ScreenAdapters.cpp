@@ -12,8 +12,6 @@
 
 namespace Morvik {
 
-// ---- CameraSizeAdjuster ----
-
 void CameraSizeAdjuster::Awake() {
     if (!m_Camera) m_Camera = game_object()->get_component<engine::Camera>();
     if (m_AutoReference && m_ReferenceResolution.x > 0) {
@@ -51,8 +49,6 @@ engine::FieldTable CameraSizeAdjuster::Fields() {
             engine::field("m_Camera", &CameraSizeAdjuster::m_Camera)};
 }
 
-// ---- SizeAdjuster ----
-
 void SizeAdjuster::Awake() { m_SelfTransform = game_object(); }
 
 void SizeAdjuster::Update() {
@@ -66,8 +62,6 @@ void SizeAdjuster::Update() {
 engine::FieldTable SizeAdjuster::Fields() {
     return {engine::field("m_Target", &SizeAdjuster::m_Target), engine::field("m_Offset", &SizeAdjuster::m_Offset)};
 }
-
-// ---- RectTransformModify ----
 
 void RectTransformModify::Awake() {
     if (!game_object()->transform().is_rect()) game_object()->transform().make_rect();
@@ -89,8 +83,6 @@ void RectTransformModify::UpdateRectTransform(const std::vector<engine::Vec3>& p
     rect.set_size({std::fabs(p2.x - p0.x) + sizeOffset.x, std::fabs(p2.y - p0.y) + sizeOffset.y});
 }
 
-// ---- UICenterHelper ----
-
 void UICenterHelper::CenterImageWithText(engine::Graphic& image, engine::Graphic& text, float offset) {
     const float textWidth = text.preferred_width();
     const float imageWidth = image.preferred_width();
@@ -104,8 +96,6 @@ void UICenterHelper::CenterImageWithText(engine::Graphic& image, engine::Graphic
     at.x = start + imageWidth + offset;
     textRect.set_local_position(at);
 }
-
-// ---- ColorConfig ----
 
 bool ColorConfig::LoadFromJson(const nlohmann::json& json) {
     auto list = json.find("colors");

@@ -16,8 +16,6 @@ void PlayClickSound(const std::string& name) {
 
 void PlayDefaultButtonSound() { PlayClickSound(SoundButton::defaultClickSound()); }
 
-// ---- TimeLabel ----
-
 void TimeLabel::Awake() {
     if (!m_TimeLabel) m_TimeLabel = engine::Ref<engine::Text>(game_object()->get_component<engine::Text>());
     engine::Ref<TimeLabel> self(this);
@@ -59,8 +57,6 @@ engine::FieldTable TimeLabel::Fields() {
             engine::field("m_TimeMode", &TimeLabel::m_TimeMode)};
 }
 
-// ---- ToggleExtend ----
-
 void ToggleExtend::Awake() {
     if (!m_Toggle) m_Toggle = engine::Ref<engine::Toggle>(game_object()->get_component<engine::Toggle>());
     if (engine::Toggle* toggle = m_Toggle.get()) {
@@ -84,7 +80,7 @@ engine::FieldTable ToggleExtend::Fields() {
             engine::field("m_DisableStateRoot", &ToggleExtend::m_DisableStateRoot)};
 }
 
-// ---- sound buttons ----
+// sound buttons
 
 void SoundButton::OnPointerClick(engine::PointerEventData& data) {
     engine::Button::OnPointerClick(data);
@@ -114,8 +110,6 @@ void ButtonSoundCompo::OnDisable() {
 
 engine::FieldTable ButtonSoundCompo::Fields() { return {engine::field("soundName", &ButtonSoundCompo::soundName)}; }
 
-// ---- PopButton ----
-
 void PopButton::OnPointerDown(engine::PointerEventData&) { transform().set_local_scale(m_ClickDownScale); }
 void PopButton::OnPointerUp(engine::PointerEventData&) { transform().set_local_scale(m_NormalScale); }
 
@@ -123,8 +117,6 @@ engine::FieldTable PopButton::Fields() {
     return {engine::field("m_ClickDownScale", &PopButton::m_ClickDownScale),
             engine::field("m_NormalScale", &PopButton::m_NormalScale)};
 }
-
-// ---- MultiStepProgressBar ----
 
 void MultiStepProgressBar::set_progress(float value) {
     m_Progress = std::clamp(value, 0.0f, 1.0f);
@@ -163,8 +155,6 @@ engine::FieldTable MultiStepProgressBar::Fields() {
 
 }  // namespace Morvik
 
-// ---- TabControl ----
-
 void TabControl::AddButtonListener(const TabControlEntry& entry, std::function<bool(bool)> Sometihngs) {
     engine::Button* button = entry.Tab();
     if (!button) return;
@@ -191,8 +181,6 @@ void TabControl::Init(int select) {
     const std::size_t index = static_cast<std::size_t>(std::min(select, 6));
     if (index < entries.size()) SelectTab(entries[index]);
 }
-
-// ---- DropdownCtrl ----
 
 void DropdownCtrl::OnPointerClick(engine::PointerEventData& data) {
     engine::Dropdown::OnPointerClick(data);

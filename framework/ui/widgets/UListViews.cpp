@@ -47,7 +47,7 @@ void IndexedItemPool::HideFrom(int first) {
         if (GameObject* o = lstItems[i].get()) o->set_active(false);
 }
 
-// ---- one line of equal items ----
+// one line of equal items
 
 void USimpleListView::Init() {
     IUListView::Init();
@@ -107,7 +107,7 @@ GameObject* USimpleListView::GetItemSceneObject(GameObject* parent, int index) {
 
 void USimpleListView::HideNonuseableItems() { m_Pool.HideFrom(GetCurrentShowItemNum()); }
 
-// ---- one line of items sized per index ----
+// one line of items sized per index
 
 void USimpleDiffSizeListView::Init() {
     IUListView::Init();
@@ -166,8 +166,6 @@ GameObject* USimpleDiffSizeListView::GetItemSceneObject(GameObject* parent, int 
 }
 
 void USimpleDiffSizeListView::HideNonuseableItems() { m_Pool.HideFrom(m_LstCount); }
-
-// ---- grid ----
 
 void UGridListView::Init() {
     IUListView::Init();

@@ -85,15 +85,11 @@ std::string FloatText(float value) {
 
 }  // namespace
 
-// ---- UumNode ----
-
 std::int64_t UumNode::CalcVal() const {
     const std::int64_t left = Left ? Left->CalcVal() : 0;
     const std::int64_t right = Right ? Right->CalcVal() : 0;
     return (left + CNConvertor::NumValue(Num)) * CNConvertor::UnitValue(Unit) + right;
 }
-
-// ---- CNConvertor ----
 
 std::int64_t CNConvertor::NumValue(std::string_view numeral) {
     if (numeral == kZero) return 0;
@@ -186,8 +182,6 @@ bool CNConvertor::Process(std::unique_ptr<UumNode>& node, std::string_view input
     return true;  // no unit after the first character: node as it was
 }
 
-// ---- DoubleFormater ----
-
 std::string DoubleFormater::FormatCoin(double coin) {
     if (coin <= 999) return std::to_string(static_cast<std::int64_t>(std::trunc(coin)));
     // Three decimals of scientific notation, halves rounded away from zero:
@@ -214,8 +208,6 @@ std::string DoubleFormater::GetUnit(int index) {
     TDUnitTable::RowPtr row = TDUnitTable::FindData(index + 1);
     return row ? row->second_part() : std::string();
 }
-
-// ---- BigIntToShortHelper ----
 
 std::string BigIntToShortHelper::BigToShortString(const Morvik::BigInteger& num, bool showtype, std::string_view seq) {
     struct Step {
@@ -247,8 +239,6 @@ std::string BigIntToShortHelper::GetString(const Morvik::BigInteger& num, const 
     text.append(".").append(cents).append(seg).append(sympol);
     return text;
 }
-
-// ---- MeasureUnitHelper ----
 
 void MeasureUnitHelper::Init() {
     s_Levels[3] = engine::Preferences::get_int(BILL_KEY, 0);

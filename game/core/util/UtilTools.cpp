@@ -122,8 +122,6 @@ std::string UtilTools::GetTimeEndTsByType(TimeType timeType, const DateTime& now
     return std::to_string(localSeconds - offsetThen);
 }
 
-// ---- CustomRandomHelper ----
-
 int CustomRandomHelper::Range(int min, int max, int step) {
     if (step == 0) return min;
     const int n = (max - min) / step;
@@ -135,8 +133,6 @@ float CustomRandomHelper::Range(float min, float max, float step) {
     const int n = static_cast<int>((max - min) / step);
     return min + step * static_cast<float>(RandomHelper::Range(0, n + 1));
 }
-
-// ---- FormulaCaculator ----
 
 namespace {
 
@@ -191,7 +187,7 @@ BigInteger FormulaCaculator::CalcFormulaVal(int type, int lvl, const std::vector
     return BigInteger(0);
 }
 
-// ---- GlobalStateMgr, NewsHandle ----
+// GlobalStateMgr, NewsHandle
 
 void GlobalStateMgr::AutoMergeStart() {
     m_AtuoMerge = true;

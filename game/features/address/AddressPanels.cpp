@@ -33,8 +33,6 @@ PlayerAddressData* SavedAddress() {
 }
 }  // namespace
 
-// ---- AddressInfoPanel ----
-
 engine::FieldTable AddressInfoPanel::Fields() {
     engine::FieldTable fields = PanelFields();
     fields.push_back(engine::field("m_BtnClose", &AddressInfoPanel::m_BtnClose));
@@ -111,8 +109,6 @@ void AddressInfoPanel::OnClickSure() {
     m_AddressData = {name, phone, GetAdress()};
     if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(UIID::AddressSurePanel, {}, {m_AddressData});
 }
-
-// ---- AddressSurePanel ----
 
 engine::FieldTable AddressSurePanel::Fields() {
     engine::FieldTable fields = PanelFields();

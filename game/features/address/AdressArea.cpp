@@ -13,8 +13,6 @@
 
 namespace Tallowin::Game {
 
-// ---- AdressAreaLoad ----
-
 void AdressAreaLoad::OnSingletonInit() {
     auto asset = engine::Resources::load<engine::TextAsset>(RESOURCE);
     if (!asset) {
@@ -45,8 +43,6 @@ const AreaLevel* AdressAreaLoad::GetAreaDic(const std::string& key) const {
         if (path == key) return &level;
     return nullptr;
 }
-
-// ---- AdressAreaBase ----
 
 engine::FieldTable AdressAreaBase::BaseFields() {
     return {
@@ -158,7 +154,7 @@ SavedArea AdressAreaBase::Saved() {
     return {saved.address_sheng, saved.address_shi, saved.address_qu};
 }
 
-// ---- the pickers ----
+// the pickers
 
 engine::FieldTable AdressAreaProvince::Fields() {
     engine::FieldTable fields = BaseFields();

@@ -27,7 +27,7 @@ int OrderLevel() {
 
 }  // namespace
 
-// ---- "ads_inter" ----
+// "ads_inter"
 
 std::optional<AdsInterData> AdsInterData::FromJson(const std::string& text, std::string& error) {
     std::optional<Json> json = ObjectOf(text, error);
@@ -106,7 +106,7 @@ std::shared_ptr<AdsInterHandler> AdsInterHandler::Current() {
     return std::dynamic_pointer_cast<AdsInterHandler>(Morvik::CreditRemoteConfMgr::S()->adsInterHandler);
 }
 
-// ---- "inter_picture_mgr" ----
+// "inter_picture_mgr"
 
 void ShowInterPictureHandler::Init(const std::string& channelId) {
     CreditRCHandler::Init(channelId);
@@ -125,7 +125,7 @@ std::optional<std::string> ShowInterPictureHandler::OnAccepted(const Morvik::Rem
     return std::nullopt;
 }
 
-// ---- "ios_rc_ctrl" ----
+// "ios_rc_ctrl"
 
 void IOSRcHandler::Init(const std::string& channelId) { CreditRCHandler::Init(channelId); }
 

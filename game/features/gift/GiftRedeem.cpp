@@ -24,8 +24,6 @@ using Morvik::Bind;
 using Morvik::SetText;
 }  // namespace
 
-// ---- GiftRedeemItem ----
-
 engine::FieldTable GiftRedeemItem::Fields() {
     return {
         engine::field("m_BtnSelf", &GiftRedeemItem::m_BtnSelf),
@@ -64,8 +62,6 @@ void GiftRedeemItem::ClickBtn() {
     }
     GameTips::ShowTipsMsg({TipsType::Invite, m_Conf->InviteNum, m_Conf->Desc});
 }
-
-// ---- GiftRedeemPanel ----
 
 engine::FieldTable GiftRedeemPanel::Fields() {
     engine::FieldTable fields = PanelFields();
@@ -118,8 +114,6 @@ void GiftRedeemPanel::OnPanelOpen(const Morvik::EventParams& args) {
         if (Morvik::UIMgr* ui = Morvik::UIMgr::S()) ui->OpenTopPanel(UIID::GiftRedeemTipsPanel);
     }
 }
-
-// ---- GiftRedeemTipsPanel ----
 
 engine::FieldTable GiftRedeemTipsPanel::Fields() {
     engine::FieldTable fields = PanelFields();

@@ -36,8 +36,6 @@ void CancelTimer(int& id) {
 
 bool RegisterOnlineRewardTable() { return TableModule::RegisterReader(TDOnlineRewardTable::metaData()); }
 
-// ---- OnlineRewardDataItem ----
-
 OnlineRewardDataItem::OnlineRewardDataItem() { SetDirtyRecorder(Recorder()); }
 
 OnlineRewardDataItem::OnlineRewardDataItem(int index, int surplusCD) : m_Index(index), m_SurplusCD(surplusCD) {
@@ -68,8 +66,6 @@ const FieldTable<OnlineRewardDataItem>& OnlineRewardDataItem::Fields() {
     };
     return table;
 }
-
-// ---- OnlineRewardData ----
 
 OnlineRewardData::OnlineRewardData() { SetDirtyRecorder(Recorder()); }
 
@@ -206,8 +202,6 @@ const FieldTable<OnlineRewardData>& OnlineRewardData::Fields() {
     return table;
 }
 
-// ---- OnlineSignInData ----
-
 OnlineSignInData::OnlineSignInData() { SetDirtyRecorder(Recorder()); }
 
 void OnlineSignInData::InitWithEmptyData() {
@@ -253,8 +247,6 @@ const FieldTable<OnlineSignInData>& OnlineSignInData::Fields() {
     return table;
 }
 
-// ---- OnlineData ----
-
 void OnlineData::InitData() {
     if (!m_OnlineSignInData) {
         m_OnlineSignInData = std::make_unique<OnlineSignInData>();
@@ -293,8 +285,6 @@ const FieldTable<OnlineData>& OnlineData::Fields() {
     };
     return table;
 }
-
-// ---- OnlineDataMgr ----
 
 OnlineDataMgr::OnlineDataMgr() {
     Load();

@@ -21,7 +21,7 @@
 
 namespace Tallowin::Game {
 
-// ---- the table of boxes ----
+// the table of boxes
 
 class TDOnlineReward : public Morvik::TableRow<TDOnlineReward> {
 public:
@@ -64,7 +64,7 @@ struct DefineOnine {
     static bool IsCashDay(int day) { return day == 1 || day == 6; }
 };
 
-// ---- the online bus ----
+// the online bus
 
 // The module's own bus, apart from the game's: RefreshShow and SignInStateChange.
 class OnlineEvent : public Morvik::TSingleton<OnlineEvent> {
@@ -82,7 +82,7 @@ private:
     Morvik::EventSystem m_Bus;
 };
 
-// ---- the record ----
+// the record
 
 // (box id, seconds left), every second of the running countdown.
 using OnOnlineCDEvent = Morvik::Run<int, int>;

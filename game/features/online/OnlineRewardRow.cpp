@@ -23,8 +23,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-// ---- OnlineBtnItem ----
-
 engine::FieldTable OnlineBtnItem::Fields() {
     return {
         engine::field("m_BtnMain", &OnlineBtnItem::m_BtnMain),
@@ -96,8 +94,6 @@ void OnlineBtnItem::RefreshShow(int cdIndex) {
         tween::spin_by(get->transform(), -360, READY_GLOW_PERIOD);
     }
 }
-
-// ---- OnlineRewardRoot ----
 
 engine::FieldTable OnlineRewardRoot::Fields() {
     return {

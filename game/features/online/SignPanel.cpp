@@ -85,13 +85,9 @@ bool SetSignedMaterial(OnlineSignInItem& item, const nlohmann::json& value, std:
 
 }  // namespace
 
-// ---- OnlineReward ----
-
 engine::FieldTable OnlineReward::Fields() {
     return {engine::field("m_OnlineRewardRoot", &OnlineReward::m_OnlineRewardRoot)};
 }
-
-// ---- OnlineSignInItem ----
 
 engine::FieldTable OnlineSignInItem::Fields() {
     return {
@@ -151,8 +147,6 @@ void OnlineSignInItem::RefreshUI(int signIndex, bool isSignIn) {
     if (engine::Text* day = m_TxtDay.get()) day->set_text(today ? "今天" : "第" + std::to_string(m_ItemId + 1) + "天");
 }
 
-// ---- OnlineSignIn ----
-
 engine::FieldTable OnlineSignIn::Fields() { return {engine::field("m_ArrSignInItem", &OnlineSignIn::m_ArrSignInItem)}; }
 
 void OnlineSignIn::OnInit(SignPanel* panel) {
@@ -178,8 +172,6 @@ void OnlineSignIn::RefreshUI(int /*key*/, const Morvik::EventParams& /*parm*/) {
     for (auto& item : m_ArrSignInItem)
         if (OnlineSignInItem* i = item.get()) i->RefreshUI(day, sign->m_IsSignInToday);
 }
-
-// ---- SignPanel ----
 
 engine::FieldTable SignPanel::Fields() {
     engine::FieldTable fields = PopPanelFields();

@@ -41,8 +41,6 @@ void OpenTongPanel(Morvik::PanelType layer) {
 
 }  // namespace
 
-// ---- WechatHead
-
 engine::FieldTable WechatHead::Fields() {
     return {engine::field("m_ObjDefault", &WechatHead::m_ObjDefault),
             engine::field("m_NetImgHead", &WechatHead::m_NetImgHead)};
@@ -69,8 +67,6 @@ void WechatHead::OnUserInfoUpdate(int, const Morvik::EventParams&) {
     if (engine::GameObject* object = m_ObjDefault.get()) object->set_active(url.empty());
 }
 
-// ---- WechatHeadCtrl
-
 engine::FieldTable WechatHeadCtrl::Fields() {
     return {engine::field("m_ImgHead", &WechatHeadCtrl::m_ImgHead),
             engine::field("m_VxName", &WechatHeadCtrl::m_VxName)};
@@ -95,8 +91,6 @@ void WechatHeadCtrl::UpdateHeadImage(int, const Morvik::EventParams&) {
     if (engine::Text* name = m_VxName.get())
         if (Morvik::CreditLocalData* account = Account()) name->set_text(account->nickname);
 }
-
-// ---- MainTongCtrl
 
 engine::FieldTable MainTongCtrl::Fields() { return {engine::field("m_BtnSelf", &MainTongCtrl::m_BtnSelf)}; }
 
@@ -130,8 +124,6 @@ void MainTongCtrl::HandleEvent(int, const Morvik::EventParams&) {
     if (engine::Button* button = m_BtnSelf.get()) button->game_object()->set_active(TongOpen());
     TongDialogPanel::OpenAfterTutorial();
 }
-
-// ---- TongDialogPanel
 
 engine::FieldTable TongDialogPanel::Fields() {
     engine::FieldTable fields = PanelFields();
@@ -193,8 +185,6 @@ void TongDialogPanel::ResetShow() {
     s_Waiting = false;
 }
 
-// ---- RulePanel
-
 engine::FieldTable RulePanel::Fields() {
     engine::FieldTable fields = PanelFields();
     fields.push_back(engine::field("m_BtnClose", &RulePanel::m_BtnClose));
@@ -216,8 +206,6 @@ void RulePanel::OnPanelOpen(const Morvik::EventParams& args) {
     if (engine::GameObject* play = m_ObjPlay.get()) play->set_active(m_RuleType == RuleType::Play);
     if (engine::GameObject* piece = m_ObjPiece.get()) piece->set_active(m_RuleType == RuleType::Piece);
 }
-
-// ---- Registration
 
 void RegisterPersonalComponents() {
     static std::once_flag once;

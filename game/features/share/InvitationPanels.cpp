@@ -33,8 +33,6 @@ std::string InviteCode() {
 
 }  // namespace
 
-// ---- CreditInvitationPanel
-
 engine::FieldTable CreditInvitationPanel::Fields() {
     using P = CreditInvitationPanel;
     engine::FieldTable fields = PopPanelFields();
@@ -105,8 +103,6 @@ Morvik::BackKeyCodeResult CreditInvitationPanel::OnBackKeyDown() {
     return Morvik::BackKeyCodeResult::PROCESS_AND_BLOCK;
 }
 
-// ---- CreditGetInvitationPanel
-
 engine::FieldTable CreditGetInvitationPanel::Fields() {
     using P = CreditGetInvitationPanel;
     engine::FieldTable fields = PopPanelFields();
@@ -144,8 +140,6 @@ Morvik::BackKeyCodeResult CreditGetInvitationPanel::OnBackKeyDown() {
     OnCloseWithAnim();
     return Morvik::BackKeyCodeResult::PROCESS_AND_BLOCK;
 }
-
-// ---- Registration
 
 void RegisterInvitationComponents() {
     static std::once_flag once;

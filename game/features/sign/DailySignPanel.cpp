@@ -36,8 +36,6 @@ int ShownDay(int passDay) { return std::clamp(passDay + 1, 1, LAST_DAY); }
 
 }  // namespace
 
-// ---- DayToggleItem ----
-
 engine::FieldTable DayToggleItem::Fields() {
     return {
         engine::field("m_SelectRoot", &DayToggleItem::m_SelectRoot),
@@ -89,8 +87,6 @@ bool DayToggleItem::CheckCanOpen(bool ishowlog) {
 void DayToggleItem::OnClickSelect() {
     if (CheckCanOpen(false)) Morvik::EventSystem::S()->Send(EventID::OnTabSelectChange, m_Index);
 }
-
-// ---- TaskItem ----
 
 engine::FieldTable TaskItem::Fields() {
     return {
@@ -196,8 +192,6 @@ void TaskItem::Claim(int taskId, const std::string& missionID) {
     });
 }
 
-// ---- DailySignPanel ----
-
 engine::FieldTable DailySignPanel::Fields() {
     engine::FieldTable fields = PanelFields();
     fields.push_back(engine::field("m_CloseBtn", &DailySignPanel::m_CloseBtn));
@@ -284,8 +278,6 @@ void DailySignPanel::OnClickWithdrawBtn() {
     Morvik::Log::i("Click Withdraw btn");
 }
 
-// ---- DailySignEnterRedpoint ----
-
 namespace {
 constexpr EventID kBadgeEvents[] = {EventID::OnTaskItemStateChange, EventID::OnUseWheel, EventID::OnAddRedpackCount,
                                     EventID::OnPlayerWatchAD, EventID::OnGameLevelUpdate};
@@ -318,8 +310,6 @@ void DailySignEnterRedpoint::OnDailyTaskUdpate(int /*key*/, const Morvik::EventP
         }
     NotifyFollower(waiting);
 }
-
-// ---- DailySignEnter ----
 
 engine::FieldTable DailySignEnter::Fields() {
     return {

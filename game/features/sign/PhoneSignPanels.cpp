@@ -39,8 +39,6 @@ double PhoneFee() {
 
 }  // namespace
 
-// ---- PhoneFeeSign ----
-
 bool PhoneFeeSign::claimInFlight() { return s_ClaimInFlight; }
 void PhoneFeeSign::ResetForTests() { s_ClaimInFlight = false; }
 
@@ -89,8 +87,6 @@ void PhoneFeeSign::SendPendingClaim(const std::string& successToast) {
     });
 }
 
-// ---- PhoneSignItemBase ----
-
 engine::FieldTable PhoneSignItemBase::Fields() {
     return {
         engine::field("m_Atlas", &PhoneSignItemBase::m_Atlas),
@@ -135,8 +131,6 @@ void PhoneSignItemBase::SetSignState(bool isSigned, bool isSignAble) {
 
 void PhoneSignItemBase::OnBtnSignClick() { PhoneFeeSign::Run(false); }
 
-// ---- PhoneFeeSignContainer ----
-
 void PhoneFeeSignContainer::InitItems(Morvik::AbstractPanel* panel) {
     m_HoldingPanel = panel;
     m_SignViews = game_object()->get_components_in_children<PhoneSignItemBase>(true);
@@ -149,8 +143,6 @@ void PhoneFeeSignContainer::UpdateItems(int /*key*/, const Morvik::EventParams& 
     for (std::size_t i = 0; i < m_SignViews.size(); ++i)
         if (m_SignViews[i]) m_SignViews[i]->SetView(static_cast<int>(i));
 }
-
-// ---- DailyPhoneSignPanel ----
 
 engine::FieldTable DailyPhoneSignPanel::Fields() {
     engine::FieldTable fields = PanelFields();
@@ -224,8 +216,6 @@ void DailyPhoneSignPanel::OnClose() {
     m_SignCloseCallback = nullptr;
     if (callback) callback();
 }
-
-// ---- PhoneFeeExchangePanel ----
 
 engine::FieldTable PhoneFeeExchangePanel::Fields() {
     engine::FieldTable fields = PanelFields();

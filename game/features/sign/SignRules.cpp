@@ -23,8 +23,6 @@ std::string SignTipsText(int kind) {
     }
 }
 
-// ---- SignRecords ----
-
 void SignRecords::EnsureTaskEntries(DaliySignData& data) {
     if (!data.DailyTaskDatas.empty() || TDDailyTaskTable::dataList().empty()) return;
     for (const auto& row : TDDailyTaskTable::dataList()) {
@@ -69,8 +67,6 @@ void SignRecords::OnMissionComplete(int /*key*/, const Morvik::EventParams& para
     if (DaliySignData* data = Data()) data->AddTotalRedpackCount(respond->result.prizeDelta);
 }
 
-// ---- LimitHandler ----
-
 bool LimitHandler::CheckComplete(bool /*showlog*/) { return false; }
 
 void LimitHandler::ShowTips(SignTipsType kind) {
@@ -109,8 +105,6 @@ bool CompleteWithdrawLimitHandler::CheckComplete(bool showlog) {
     if (showlog) ShowTips(SignTipsType::WithdrawSuccess);
     return false;
 }
-
-// ---- TaskProgressHandler ----
 
 std::map<TaskType, std::unique_ptr<TaskProgressHandler>>& TaskProgressHandler::TypeHandlers() {
     static std::map<TaskType, std::unique_ptr<TaskProgressHandler>> handlers;

@@ -25,8 +25,6 @@ std::int64_t Stamp(const std::string& text) { return Morvik::time_text::ParseInt
 
 std::int64_t TaskNow() { return Stamp(Morvik::CustomExtensions::GetTimeStampUniSec()); }
 
-// ---- TaskItemData ----
-
 TaskItemData::TaskItemData() { SetDirtyRecorder(Recorder()); }
 
 TaskItemData::TaskItemData(int id) : taskId(id) {
@@ -79,8 +77,6 @@ const FieldTable<TaskItemData>& TaskItemData::Fields() {
     };
     return table;
 }
-
-// ---- TaskListData ----
 
 const std::map<int, TaskItemData*>& TaskListData::GetDicItemData() {
     if (m_DicTaskItemData) return *m_DicTaskItemData;
@@ -137,8 +133,6 @@ void TaskListData::AddTimes(int, const Morvik::EventParams& args) {
     Morvik::EventSystem::S()->Send(m_RefreshKey, *id);
 }
 
-// ---- TaskDailyData ----
-
 TaskDailyData::TaskDailyData()
     : TaskListData(TaskEventId::AddDailyTimes, TaskEventId::TaskRefreshDaily, &TaskItemData::AddDailyTaskTimes) {}
 
@@ -168,8 +162,6 @@ const FieldTable<TaskDailyData>& TaskDailyData::Fields() {
     return table;
 }
 
-// ---- TaskOnceData ----
-
 TaskOnceData::TaskOnceData()
     : TaskListData(TaskEventId::AddOnceTimes, TaskEventId::TaskRefreshOnce, &TaskItemData::AddAchievementTimes) {}
 
@@ -189,8 +181,6 @@ const FieldTable<TaskOnceData>& TaskOnceData::Fields() {
     static const FieldTable<TaskOnceData> table{{"m_LstTaskItemData", &TaskOnceData::m_LstTaskItemData}};
     return table;
 }
-
-// ---- TaskData ----
 
 void TaskData::InitWithEmptyData() {
     m_TaskDailyData = std::make_unique<TaskDailyData>();
@@ -220,8 +210,6 @@ const FieldTable<TaskData>& TaskData::Fields() {
     };
     return table;
 }
-
-// ---- TaskDataMgr ----
 
 TaskDataMgr::TaskDataMgr() {
     Load();

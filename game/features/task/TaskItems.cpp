@@ -49,8 +49,6 @@ void ClosePanel(TaskPanel* panel) {
 
 }  // namespace
 
-// ---- TaskDailyItem ----
-
 engine::FieldTable TaskDailyItem::Fields() {
     return {engine::field("m_TxtDiamond", &TaskDailyItem::m_TxtDiamond),
             engine::field("m_TxtDesc", &TaskDailyItem::m_TxtDesc),
@@ -184,8 +182,6 @@ void TaskDailyItem::CancleCD() {
     m_TimerCD = -1;
 }
 
-// ---- TaskOnceItem ----
-
 engine::FieldTable TaskOnceItem::Fields() {
     return {engine::field("m_TxtTitle", &TaskOnceItem::m_TxtTitle),
             engine::field("m_TxtProgress", &TaskOnceItem::m_TxtProgress),
@@ -290,8 +286,6 @@ void TaskOnceItem::OnClickBtnOk() {
         });
     });
 }
-
-// ---- TaskSelectBtn ----
 
 engine::FieldTable TaskSelectBtn::Fields() {
     return {engine::field("m_BtnSelf", &TaskSelectBtn::m_BtnSelf),

@@ -38,8 +38,6 @@ void DestroyRows(std::vector<Item*>& items) {
 
 }  // namespace
 
-// ---- TaskDailyGroup ----
-
 engine::FieldTable TaskDailyGroup::Fields() {
     return {engine::field("m_ItemBase", &TaskDailyGroup::m_ItemBase),
             engine::field("m_TrsParent", &TaskDailyGroup::m_TrsParent)};
@@ -105,8 +103,6 @@ void TaskDailyGroup::OnClose() {
 
 void TaskDailyGroup::OnDestroy() { StopListening(); }
 
-// ---- TaskOnceGroup ----
-
 engine::FieldTable TaskOnceGroup::Fields() {
     return {engine::field("m_ItemBase", &TaskOnceGroup::m_ItemBase),
             engine::field("m_TrsParent", &TaskOnceGroup::m_TrsParent)};
@@ -151,8 +147,6 @@ void TaskOnceGroup::UpdateItems(int, const Morvik::EventParams&) { Refresh(); }
 void TaskOnceGroup::Refresh() {
     for (TaskOnceItem* item : m_LstItems) item->RefreshUI();
 }
-
-// ---- TaskPanel ----
 
 engine::FieldTable TaskPanel::Fields() {
     engine::FieldTable fields = PanelFields();

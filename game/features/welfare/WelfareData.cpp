@@ -20,8 +20,6 @@ void RaiseStage(int id) { Morvik::EventSystem::S()->Send(EventID::OnWelfareRefre
 
 bool RegisterWelfareTable() { return TableModule::RegisterReader(TDWelfareTable::metaData()); }
 
-// ---- WelfareItemData ----
-
 void WelfareItemData::AddProgress() {
     curProgress += 1;
     SetDataDirty();
@@ -48,8 +46,6 @@ const FieldTable<WelfareItemData>& WelfareItemData::Fields() {
     };
     return table;
 }
-
-// ---- WelfareData ----
 
 void WelfareData::InitWithEmptyData() {
     SetDirtyRecorder(Recorder());
@@ -137,8 +133,6 @@ const FieldTable<WelfareData>& WelfareData::Fields() {
     return table;
 }
 
-// ---- WelfareDataMgr ----
-
 WelfareDataMgr::WelfareDataMgr() {
     Load();
     EnableAutoSave();
@@ -158,8 +152,6 @@ bool WelfareDataMgr::RegisterRecord() {
                                                               [] { WelfareDataMgr::ResetAsNew(); },
                                                           });
 }
-
-// ---- WelfareLadderRecords ----
 
 const std::vector<std::shared_ptr<CreditLadderProgressRecord>>& WelfareLadderRecords::progressRecords() {
     static const std::vector<std::shared_ptr<CreditLadderProgressRecord>> none;

@@ -18,7 +18,7 @@
 
 namespace Tallowin::Game {
 
-// ---- the stage table ----
+// the stage table
 
 class TDWelfare : public Morvik::TableRow<TDWelfare> {
 public:
@@ -51,7 +51,7 @@ public:
 
 bool RegisterWelfareTable();
 
-// ---- the record ----
+// the record
 
 using Morvik::CreditLadderProgressRecord;
 

@@ -36,8 +36,6 @@ std::string Percent2(double percent) {
 
 }  // namespace
 
-// ---- WelfareItem ----
-
 engine::FieldTable WelfareItem::Fields() {
     return {
         engine::field("m_TxtDesc", &WelfareItem::m_TxtDesc),
@@ -97,8 +95,6 @@ void WelfareItem::OnClickComplete() {
         if (ok) data->SetComplete();
     });
 }
-
-// ---- WelfarePanel ----
 
 engine::FieldTable WelfarePanel::Fields() {
     engine::FieldTable fields = PanelFields();
@@ -221,8 +217,6 @@ void WelfarePanel::GetReward() {
                          Morvik::EventParams{m_Record, Morvik::WelfareWithdrawMgr::S()->ladderId()});
 }
 
-// ---- MainWelfareCtrl ----
-
 engine::FieldTable MainWelfareCtrl::Fields() { return {engine::field("m_Btnself", &MainWelfareCtrl::m_Btnself)}; }
 
 void MainWelfareCtrl::Start() {
@@ -233,8 +227,6 @@ void MainWelfareCtrl::Start() {
             },
             this);
 }
-
-// ---- MainWelfareEntry ----
 
 engine::FieldTable MainWelfareEntry::Fields() { return {engine::field("m_Btnself", &MainWelfareEntry::m_Btnself)}; }
 

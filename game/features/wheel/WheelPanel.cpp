@@ -33,8 +33,6 @@ void PlayWheelAd(const char* tag, Morvik::Run<bool> onSuccess) {
 
 }  // namespace
 
-// ---- WheelNode ----
-
 engine::FieldTable WheelNode::Fields() {
     return {engine::field("m_ImgIcon", &WheelNode::m_ImgIcon), engine::field("m_TMPTitle", &WheelNode::m_TMPTitle)};
 }
@@ -48,8 +46,6 @@ void WheelNode::Init(int index) {
         if (icon->sprite()) icon->set_native_size();
     }
 }
-
-// ---- WheelPanel ----
 
 engine::FieldTable WheelPanel::Fields() {
     engine::FieldTable fields = PanelFields();
@@ -168,8 +164,6 @@ void WheelPanel::WheelComplete(int reward) {
         GameTips::ShowTipsMsg({TipsType::DiamondReward, row->num()});
     }
 }
-
-// ---- WheelBounsPanel ----
 
 engine::FieldTable WheelBounsPanel::Fields() {
     engine::FieldTable fields = PopPanelFields();

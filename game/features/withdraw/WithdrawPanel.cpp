@@ -34,8 +34,6 @@ Morvik::CreditLocalData& Account() { return Morvik::CreditLocalInfoMgr::S()->loc
 
 }  // namespace
 
-// ---- WithdrawItem ----
-
 engine::FieldTable WithdrawItem::Fields() {
     return {
         engine::field("m_TxtCash", &WithdrawItem::m_TxtCash), engine::field("m_TxtDesc", &WithdrawItem::m_TxtDesc),
@@ -78,8 +76,6 @@ void WithdrawItem::UpdateItem(WithdrawPanel* panel, std::shared_ptr<Morvik::Cred
             this);
     }
 }
-
-// ---- WithdrawPanel ----
 
 engine::FieldTable WithdrawPanel::Fields() {
     engine::FieldTable fields = PanelFields();
@@ -275,8 +271,6 @@ void WithdrawPanel::OnClickWithdraw() {
     }
     WithdrawSteps::Withdraw(*m_CurItem->ItemData(), m_CurItem->CurIndex, m_CurWithdrawDescType);
 }
-
-// ---- registration ----
 
 void RegisterWithdrawComponents() {
     static std::once_flag once;

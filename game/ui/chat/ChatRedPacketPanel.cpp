@@ -18,7 +18,7 @@ namespace Tallowin::Game {
 using Morvik::CreditServerMgr;
 using Morvik::Log;
 
-// ---- the claim ----
+// the claim
 
 bool ChatRedPacketClaim::Claim(int robotId) {
     CreditServerMgr* credit = CreditServerMgr::S();
@@ -81,7 +81,7 @@ void ChatRedPacketClaim::OnReply(int claim, int level, int robotId,
     if (ui) ui->OpenTopPanel(ChatUIID::Reward, {}, Morvik::EventParams{robotId, reply->data->coin_delta});
 }
 
-// ---- the pop-up ----
+// the pop-up
 
 void SetRobotPortrait(engine::Image* image, const TDRobotInfo* robot) {
     if (!image || !robot) return;

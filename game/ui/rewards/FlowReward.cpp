@@ -17,8 +17,6 @@ constexpr float kFrameSeconds = 0.2f;
 constexpr float kTopY = 900;
 }  // namespace
 
-// ---- FlowGo ----
-
 FlowGo::FlowGo(const FlowGo& other)
     : engine::Component(other),
       btnBg(other.btnBg),
@@ -65,8 +63,6 @@ engine::FieldTable FlowGo::Fields() {
     return {engine::field("btnBg", &FlowGo::btnBg), engine::field("imgBg", &FlowGo::imgBg),
             engine::field("spriteCash", &FlowGo::spriteCash), engine::field("spriteCoin", &FlowGo::spriteCoin)};
 }
-
-// ---- FlowReward ----
 
 void FlowReward::Show(FlowGo& flow) { m_Transform = &flow.transform(); }
 
@@ -115,8 +111,6 @@ bool FlowReward_Coin::CheckMoveEnd(engine::Transform& trs) { return trs.local_po
 void FlowReward_Coin::Leave() {
     if (transform()) transform()->set_local_position({0, kTopY, 0});
 }
-
-// ---- FlowCtrl ----
 
 void FlowCtrl::Update() {
     FlowGo* view = m_FlowGO.get();

@@ -22,8 +22,6 @@ double Now() { return engine::Runtime::get().clock().time(); }
 
 bool RegisterFloatRewardTable() { return TableModule::RegisterReader(TDFloatRewardTable::metaData()); }
 
-// ---- WinningTipsItem ----
-
 void WinningTipsItem::OnInit(WinningTips* owner) {
     m_WinningTips = owner;
     m_Image = game_object()->get_component<engine::Image>();
@@ -34,8 +32,6 @@ void WinningTipsItem::UpdateUI() {
 }
 
 engine::FieldTable WinningTipsItem::Fields() { return {engine::field("m_Desc", &WinningTipsItem::m_Desc)}; }
-
-// ---- WinningTips ----
 
 WinningTips::WinningTips(const WinningTips& other)
     : engine::Component(other),

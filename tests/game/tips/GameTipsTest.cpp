@@ -18,7 +18,7 @@ using namespace tips_test;
 
 constexpr const char* kBoostUsedUp = "加速次数不足，请明日再来领取~";
 
-// ---- Speed up all crops ----
+// Speed up all crops
 
 struct BoostCase {
     const char* name;
@@ -138,7 +138,7 @@ TEST_F(GameTipsTest, TheBackKeyPressesTheCloseButtonOfTheTipOnTopOnly) {
     EXPECT_TRUE(Showing().empty()) << "the key does what the boost tip's close button does";
 }
 
-// ---- Free diamonds and the diamond reward ----
+// Free diamonds and the diamond reward
 
 TEST_F(GameTipsTest, FreeDiamondsCountTheDailyVideosAndPayThroughTheRewardTip) {
     Diamonds()->diamondCount = 0;
@@ -227,7 +227,7 @@ TEST_F(GameTipsTest, TheFloatingRewardGivesANewDiamondTipAfterItsVideo) {
     EXPECT_EQ(Diamonds()->diamondCount, before + 100);
 }
 
-// ---- The worm ----
+// The worm
 
 struct WormCase {
     const char* name;
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WormTest,
                                          WormCase{"Video", true, WormCase::Video, true, true}),
                          [](const testing::TestParamInfo<WormCase>& info) { return std::string(info.param.name); });
 
-// ---- The ripe-crop red packet ----
+// The ripe-crop red packet
 
 TEST_F(GameTipsTest, TheRipePacketPaysTheCashStepAfterItsVideo) {
     auto steps = std::make_shared<game_test::CountingServerCoinSubmits>();
@@ -302,7 +302,7 @@ TEST_F(GameTipsTest, TheRipePacketPaysTheCashStepAfterItsVideo) {
     EXPECT_EQ(m_log.count("no server-coin steps"), 1);
 }
 
-// ---- The withdrawal countdown ----
+// The withdrawal countdown
 
 TEST_F(GameTipsTest, TheWithdrawalCountdownRunsToLocalMidnight) {
     clock().set_fixed_utc_offset(8 * 3600);
@@ -327,7 +327,7 @@ TEST_F(GameTipsTest, TheWithdrawalCountdownRunsToLocalMidnight) {
     EXPECT_EQ(warning->m_Timer, -1);
 }
 
-// ---- Invitation progress ----
+// Invitation progress
 
 TEST_F(GameTipsTest, TheInvitationProgressStopsOneShortOfTheGoal) {
     struct Case {
@@ -349,7 +349,7 @@ TEST_F(GameTipsTest, TheInvitationProgressStopsOneShortOfTheGoal) {
     }
 }
 
-// ---- The notices and the plain tips ----
+// The notices and the plain tips
 
 TEST_F(GameTipsTest, NoticesShowTheirTextsAndCloseFromTheirButtons) {
     Show({TipsType::Cash, 123456});

@@ -59,8 +59,6 @@ void AddPanel(CreditLadderUI id, const char* path) {
 
 }  // namespace
 
-// ---- CreditLadderAnimPanel ----
-
 engine::FieldTable CreditLadderAnimPanel::AnimPanelFields() {
     engine::FieldTable fields = PanelFields();
     fields.push_back(engine::field("m_BtnClose", &CreditLadderAnimPanel::m_BtnClose));
@@ -86,8 +84,6 @@ Morvik::BackKeyCodeResult CreditLadderAnimPanel::OnBackKeyDown() {
     HideSelfWithAnim();
     return Morvik::BackKeyCodeResult::PROCESS_AND_BLOCK;
 }
-
-// ---- CreditLadderPackItem ----
 
 engine::FieldTable CreditLadderPackItem::Fields() {
     return {
@@ -141,8 +137,6 @@ void CreditLadderPackItem::OnClickGet() {
 
 void CreditLadderPackItem::OnClickDisable() { Toast("看视频涨进度"); }
 
-// ---- CreditLadderInfoPanel ----
-
 engine::FieldTable CreditLadderInfoPanel::Fields() {
     engine::FieldTable fields = AnimPanelFields();
     fields.push_back(engine::field("m_BtnRule", &CreditLadderInfoPanel::m_BtnRule));
@@ -194,7 +188,7 @@ void CreditLadderInfoPanel::SetCellCount() {
 
 void CreditLadderInfoPanel::OnClickRule() { Open(CreditLadderUI::CreditLadderRulePanel); }
 
-// ---- the pack panel's views ----
+// the pack panel's views
 
 engine::FieldTable CreditLadderPackUnopen::Fields() {
     return {engine::field("m_BtnGet", &CreditLadderPackUnopen::m_BtnGet)};
@@ -229,8 +223,6 @@ void CreditLadderPackOpened::SetOpenInfo(const std::string& bonus) { SetText(m_T
 void CreditLadderPackOpened::OnClickGet() {
     if (m_HoldingPanel) m_HoldingPanel->HideSelfWithAnim();
 }
-
-// ---- CreditLadderPackPanel ----
 
 engine::FieldTable CreditLadderPackPanel::Fields() {
     engine::FieldTable fields = AnimPanelFields();
@@ -317,8 +309,6 @@ void CreditLadderPackPanel::BeforDestroy() {
     CreditLadderAnimPanel::BeforDestroy();
 }
 
-// ---- CreditLadderWithdrawCommitPanel ----
-
 void CreditLadderWithdrawCommitPanel::OnUIInit() {
     CreditPayeeForm::OnUIInit();
     // The phone number is required, so its row stays in view.
@@ -375,8 +365,6 @@ void CreditLadderWithdrawCommitPanel::OnClickWithdraw() {
                                                         payee->name, payee->idCard, payee->phone, "", "");
     if (!Morvik::CreditServerMgr::S()->ladderWithdrawInFlight()) m_Waiting = false;
 }
-
-// ---- registration ----
 
 void RegisterLadderPanels() {
     static std::once_flag once;

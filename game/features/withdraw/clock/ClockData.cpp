@@ -47,8 +47,6 @@ std::optional<std::array<int, 3>> ThreeNumbers(const std::string& text, char& se
 
 }  // namespace
 
-// ---- ClockItemData ----
-
 void ClockItemData::AddProgress() {
     curProgress += 1;
     SetDataDirty();
@@ -75,8 +73,6 @@ const FieldTable<ClockItemData>& ClockItemData::Fields() {
     };
     return table;
 }
-
-// ---- ClockData ----
 
 std::string ClockData::TodayText() { return DateTime::LocalNow().Date().ToDateText(); }
 
@@ -172,8 +168,6 @@ const FieldTable<ClockData>& ClockData::Fields() {
     return table;
 }
 
-// ---- ClockDataMgr ----
-
 ClockDataMgr::ClockDataMgr() {
     Load();
     EnableAutoSave();
@@ -198,7 +192,7 @@ void ClockBoostCounter::AddProgress() {
     if (ClockData* data = ClockDataMgr::data()) data->AddProgress();
 }
 
-// ---- the panel's registration ----
+// the panel's registration
 
 void ClockUIDataModule::RegisterAllPanel() {
     if (Morvik::PanelData::PREFIX_PATH.empty()) Morvik::PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";

@@ -39,8 +39,6 @@ int ClockDays() {
 
 }  // namespace
 
-// ---- ClockItem ----
-
 engine::FieldTable ClockItem::Fields() {
     return {
         engine::field("m_TxtDesc", &ClockItem::m_TxtDesc),
@@ -110,8 +108,6 @@ void ClockItem::OnClickComplete() {
     }
     WithdrawSteps::Withdraw(*m_ItemData, m_Index, m_CurWithdrawDescType);
 }
-
-// ---- ClockPanel ----
 
 engine::FieldTable ClockPanel::Fields() {
     engine::FieldTable fields = PanelFields();
@@ -184,8 +180,6 @@ void ClockPanel::RefreshUI() {
                 Morvik::Format("<color=#703614>使用全体加速{0}/{1}次</color>", today, Define::CLOCK_TASK_TIMES_DAILY));
 }
 
-// ---- MainClockCtrl ----
-
 engine::FieldTable MainClockCtrl::Fields() {
     return {
         engine::field("m_Btnself", &MainClockCtrl::m_Btnself),
@@ -220,8 +214,6 @@ void MainClockCtrl::HandleShow(int, const Morvik::EventParams&) {
     if (engine::GameObject* tips = m_ObjTips.get()) tips->set_active(today < Define::CLOCK_TASK_TIMES_DAILY);
     SetText(m_TmpProgress, Morvik::Format("{0}/{1}", today, Define::CLOCK_TASK_TIMES_DAILY));
 }
-
-// ---- registration ----
 
 void RegisterClockComponents() {
     static std::once_flag once;

@@ -94,7 +94,7 @@ TEST(ServerCoinItemTest, TheBaseIsDrawnBelowTheUpperBound) {
     }
 }
 
-// ---- What the steps submit, as the credit server receives it ----
+// What the steps submit, as the credit server receives it
 
 class ServerCoinSubmitTest : public ServerCoinStepTest {
 protected:

@@ -42,7 +42,7 @@ protected:
     }
 };
 
-// ---- the weekly sign state ----
+// the weekly sign state
 
 TEST_F(SignTest, TheWeeklyStateFollowsTheStoredDayAndIndex) {
     struct Case {
@@ -110,7 +110,7 @@ TEST_F(SignTest, ADayChangeReloadsTheWeeklyStateThenAnnouncesIt) {
     SignSystem::ResetInstance();
 }
 
-// ---- records and rules ----
+// records and rules
 
 TEST_F(SignTest, ANewPlayerHasOneUnclaimedEntryPerTaskInTableOrder) {
     ASSERT_EQ(TDDailyTaskTable::count(), 28);
@@ -205,7 +205,7 @@ TEST_F(SignTest, APhoneFeeSignHoldsForTheRestOfTheDay) {
     EXPECT_FALSE(phone->isGetDaily());
 }
 
-// ---- the seven-day task panel ----
+// the seven-day task panel
 
 TEST_F(SignTest, TheOpeningTabFollowsThePassDay) {
     struct Case {
@@ -344,7 +344,7 @@ TEST_F(SignTest, TheWithdrawButtonOnlyAnswers) {
     EXPECT_EQ(Requests("Withdraw"), 0);
 }
 
-// ---- the phone-fee sign-in ----
+// the phone-fee sign-in
 
 class PhoneSignTest : public SignTest {
 protected:
@@ -499,7 +499,7 @@ TEST_F(PhoneSignTest, TheCloseActionRunsOnceWhenItIsAnAction) {
     EXPECT_EQ(ran, 1);
 }
 
-// ---- the pop-ups ----
+// the pop-ups
 
 class SignPopupTest : public SignTest {
 protected:

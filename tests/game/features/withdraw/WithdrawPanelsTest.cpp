@@ -22,7 +22,7 @@ constexpr const char* kName = "张三";
 constexpr const char* kCard = "11010519491231002X";
 constexpr const char* kPhone = "13800138000";
 
-// ---- the game's withdrawal panel (21) ----
+// the game's withdrawal panel (21)
 
 class GameWithdrawTest : public WithdrawTest {
 protected:
@@ -180,7 +180,7 @@ TEST_F(GameWithdrawTest, APaidOfferIsPaidOnceAndClosesAndARefusalShowsTheServers
     EXPECT_EQ(Account().ServerCoin, 970) << "nothing paid, nothing stored";
 }
 
-// ---- the check-in panel (121100) and the main screen's button ----
+// the check-in panel (121100) and the main screen's button
 
 class ClockPanelTest : public WithdrawTest {
 protected:
@@ -283,7 +283,7 @@ TEST_F(ClockPanelTest, TheMainButtonShowsTodaysBoostAllsOutOfTen) {
     step();
 }
 
-// ---- the credit withdrawal panel (400006), its gate (400007) and the form (400023) ----
+// the credit withdrawal panel (400006), its gate (400007) and the form (400023)
 
 class CreditWithdrawTest : public WithdrawTest {
 protected:
