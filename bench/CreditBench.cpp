@@ -1,14 +1,16 @@
 // The credit protocol's hot paths: building and signing a request, one
 // loopback round trip of user_info through the game's web client (against
 // the same trip to a bare HTTP handler), the credit server under 50 clients
-// at once, the ledger's files after 10,000 paid missions, and a request
-// served beside 200 slow or silent connections. Figures to compare between
-// runs.
+// at once, the ledger's files after 10,000 paid missions, a request served
+// beside 200 slow or silent connections, durable writes from 1 to 64 clients
+// beside a bare HTTP handler and bare synced commits in the same process,
+// and the ledger page at a million records. Figures to compare between runs.
 #include <algorithm>
 #include <chrono>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <netinet/in.h>
@@ -43,7 +45,7 @@ constexpr const char* kKey = "Bn4cH8sK2dQe7WzR";
 // named by the client's settings.
 class CreditFixture {
 public:
-    explicit CreditFixture(int threads = 16)
+    explicit CreditFixture(int threads = servers::CreditServerOptions{}.threads)
         : m_Folder(std::filesystem::temp_directory_path() / ("tallowin-credit-bench-" + std::to_string(::getpid()))) {
         engine::LogSink::set_echo(false);
         std::filesystem::create_directories(m_Folder);
@@ -441,6 +443,243 @@ void RequestBesideSlowConnections(benchmark::State& state) {
     if (failed) state.SkipWithError("a request beside the crowd failed");
 }
 BENCHMARK(RequestBesideSlowConnections)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The value below which that share of the sorted values lies.
+double Percentile(std::vector<double>& values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
+// Requests per second and each request's time (ms) of clients that send
+// for a while, each on its own kept connection.
+struct LoadRun {
+    double perSecond = 0;
+    std::vector<double> latenciesMs;
+    int errors = 0;
+};
+
+// Each client sends the query its function makes for its n-th request, for the given time.
+template <typename MakeTarget>
+LoadRun Drive(int port, int clients, std::chrono::milliseconds length, MakeTarget target) {
+    std::vector<std::vector<double>> times(clients);
+    std::vector<int> errors(clients, 0);
+    std::vector<long> counts(clients, 0);
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
+            client.set_read_timeout(30, 0);
+            while (!go.load()) std::this_thread::yield();
+            const auto end = std::chrono::steady_clock::now() + length;
+            for (long n = 0; std::chrono::steady_clock::now() < end; ++n) {
+                const std::string path = target(c, n);
+                const auto start = std::chrono::steady_clock::now();
+                auto reply = client.Get(path.c_str());
+                times[c].push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                if (!reply || reply->status != 200 || reply->body.find("\"code\":0") == std::string::npos) ++errors[c];
+                ++counts[c];
+            }
+        });
+    }
+    const auto start = std::chrono::steady_clock::now();
+    go.store(true);
+    for (std::thread& t : threads) t.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    LoadRun run;
+    long total = 0;
+    for (int c = 0; c < clients; ++c) {
+        total += counts[c];
+        run.errors += errors[c];
+        run.latenciesMs.insert(run.latenciesMs.end(), times[c].begin(), times[c].end());
+    }
+    run.perSecond = static_cast<double>(total) / seconds;
+    return run;
+}
+
+// Commits per second of one connection, one row per commit, with the ledger's settings (WAL, synced at each commit).
+double BareSyncedCommits(const std::filesystem::path& file, std::chrono::milliseconds length) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return 0;
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE IF NOT EXISTS t (k TEXT "
+                 "PRIMARY KEY, v TEXT) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO t (k, v) VALUES (?, 'v')", -1, &insert, nullptr);
+    long n = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + length;
+    while (std::chrono::steady_clock::now() < end) {
+        const std::string key = "k" + std::to_string(n++);
+        sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    return static_cast<double>(n) / seconds;
+}
+
+// Durable writes (store_data, each a new key, each synced before its answer)
+// from Arg clients on kept connections, against a bare cpp-httplib handler
+// with a thread per client under the same clients, and against bare synced
+// commits of one connection: the three in turn, five rounds, medians.
+void DurableWritesBesideBaselines(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    constexpr int kRounds = 5;
+    constexpr auto kLength = std::chrono::milliseconds(1500);
+    CreditFixture fixture;
+    if (!fixture.ok()) {
+        state.SkipWithError("no credit server");
+        return;
+    }
+    servers::CreditServer& server = fixture.server();
+    auto& store = dynamic_cast<servers::SqliteCreditStore&>(server.store());
+
+    httplib::Server bare;
+    bare.new_task_queue = [clients] { return new httplib::ThreadPool(static_cast<std::size_t>(std::max(8, clients))); };
+    bare.Get("/app_login/api/v1/store_data", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("{\"code\":0,\"msg\":\"ok\",\"overwritten\":false}", "application/json");
+    });
+    bare.set_tcp_nodelay(true);
+    const int barePort = bare.bind_to_any_port("127.0.0.1");
+    std::thread bareThread([&] { bare.listen_after_bind(); });
+    while (!bare.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    const std::int64_t base = server.clock().now_ms();
+    std::vector<std::string> users(clients);
+    for (int c = 0; c < clients; ++c) {
+        CreditQuery registration = Common("durable-" + std::to_string(c), base);
+        registration.insert(registration.end(),
+                            {{"installed_ts", "1767225600000"}, {"initial_coin", "0"}, {"is_risky", "0"}});
+        const std::string body = server.Serve(CreditHttpApiPath::REGISTER_GUEST, Signed(registration)).body;
+        users[c] = nlohmann::json::parse(body)["data"].value("id", "");
+    }
+    int round = 0;
+    auto write = [&](int c, long n) {
+        CreditQuery query = Common("durable-" + std::to_string(c), base + n % 1000);
+        query.insert(query.end(), {{"user_id", users[c]},
+                                   {"key", "r" + std::to_string(round) + "-" + std::to_string(n)},
+                                   {"value", "v"}});
+        return std::string(CreditHttpApiPath::STORE_DATA) + "?" + Signed(std::move(query));
+    };
+
+    std::vector<double> serverRate, bareRate, commitRate, toBare, toCommits, p999, bareP999, p50, perCommit;
+    int errors = 0;
+    const double loadBefore = LoadAverage();
+    for (auto _ : state) {
+        for (round = 0; round < kRounds; ++round) {
+            const LoadRun plain = Drive(barePort, clients, kLength, write);
+            const double commits = BareSyncedCommits(fixture.folder() / ("bare-" + std::to_string(round) + ".db"), kLength);
+            const std::uint64_t commitsBefore = store.commits();
+            LoadRun served = Drive(server.port(), clients, kLength, write);
+            const double madeCommits = static_cast<double>(store.commits() - commitsBefore);
+            errors += served.errors + plain.errors;
+            serverRate.push_back(served.perSecond);
+            bareRate.push_back(plain.perSecond);
+            commitRate.push_back(commits);
+            toBare.push_back(served.perSecond / plain.perSecond);
+            toCommits.push_back(served.perSecond / commits);
+            p50.push_back(Percentile(served.latenciesMs, 0.5));
+            p999.push_back(Percentile(served.latenciesMs, 0.999));
+            std::vector<double> plainTimes = plain.latenciesMs;
+            bareP999.push_back(Percentile(plainTimes, 0.999));
+            if (madeCommits > 0) perCommit.push_back(static_cast<double>(served.latenciesMs.size()) / madeCommits);
+        }
+    }
+    bare.stop();
+    bareThread.join();
+    state.counters["writes_per_s"] = Median(serverRate);
+    state.counters["bare_http_per_s"] = Median(bareRate);
+    state.counters["bare_commits_per_s"] = Median(commitRate);
+    state.counters["x_bare_http"] = Median(toBare);
+    state.counters["x_bare_commits"] = Median(toCommits);
+    state.counters["p50_ms"] = Median(p50);
+    state.counters["p999_ms"] = Median(p999);
+    state.counters["bare_p999_ms"] = Median(bareP999);
+    state.counters["writes_per_commit"] = Median(perCommit);
+    state.counters["load"] = (loadBefore + LoadAverage()) / 2;
+    state.counters["errors"] = errors;
+    if (errors) state.SkipWithError("a write failed");
+}
+BENCHMARK(DurableWritesBesideBaselines)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The first page of a player's mission records and its total, at a million
+// records, served in-process; beside it, user_info of the same player.
+void LedgerPageAtAMillionRecords(benchmark::State& state) {
+    constexpr int kRecords = 1000000;
+    CreditFixture fixture;
+    if (!fixture.ok()) {
+        state.SkipWithError("no credit server");
+        return;
+    }
+    servers::CreditServer& server = fixture.server();
+    const std::int64_t now = server.clock().now_ms();
+    CreditQuery registration = Common("ledger-device", now);
+    registration.insert(registration.end(), {{"installed_ts", "1767225600000"}, {"initial_coin", "0"}, {"is_risky", "0"}});
+    const std::string body = server.Serve(CreditHttpApiPath::REGISTER_GUEST, Signed(registration)).body;
+    const std::string userId = nlohmann::json::parse(body)["data"].value("id", "");
+    {
+        auto work = server.store().Begin();
+        servers::MissionRecordRow r;
+        r.user_id = std::stoll(userId);
+        r.bonus_type = "coin";
+        r.bonus = 5;
+        r.cost_type = "coin";
+        // A record a minute, back from now: about two years.
+        for (int i = 0; i < kRecords; ++i) {
+            r.mission_id = i % 3 ? "shouhuo_red" : "video_coin";
+            r.executed_ms = now - static_cast<std::int64_t>(kRecords - i) * 60000;
+            work->AddMissionRecord(r);
+        }
+        work->Commit();
+    }
+    std::int64_t n = 0;
+    std::vector<double> pages, infos;
+    int wrong = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            CreditQuery page = Common("ledger-device", now + ++n);
+            page.insert(page.end(), {{"user_id", userId}, {"days", "0"}, {"page_size", "20"}, {"page_index", "1"}});
+            auto start = std::chrono::steady_clock::now();
+            const servers::ServedAnswer answer = server.Serve(CreditHttpApiPath::MISSION_QUERY, Signed(std::move(page)));
+            pages.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            const nlohmann::json json = nlohmann::json::parse(answer.body, nullptr, false);
+            if (!json.is_object() || json["data"].value("total", 0) != kRecords || json["data"]["records"].size() != 20)
+                ++wrong;
+            CreditQuery info = Common("ledger-device", now + ++n);
+            info.emplace_back("user_id", userId);
+            start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(server.Serve(CreditHttpApiPath::GET_USER_INFO, Signed(std::move(info))));
+            infos.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["page_ms"] = Median(pages);
+    state.counters["user_info_ms"] = Median(infos);
+    state.counters["x_user_info"] = Median(pages) / Median(infos);
+    state.counters["load"] = LoadAverage();
+    state.counters["wrong"] = wrong;
+    if (wrong) state.SkipWithError("a page without its records or total");
+}
+BENCHMARK(LedgerPageAtAMillionRecords)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -148,10 +148,12 @@ ServedAnswer CreditServer::Serve(const std::string& path, std::string_view query
     if (pairs) request.pairs = *pairs;
     received.pairs = request.pairs;
 
+    bool failCommit = false;
     if (std::optional<Fault> fault = m_Faults.Take(path)) {
         ServedAnswer answer;
         switch (fault->kind) {
             case FaultKind::Delay: Delay(fault->delaySeconds); break;
+            case FaultKind::FailCommit: failCommit = true; break;
             case FaultKind::Hold: m_Faults.WaitUntilReleased(path); break;
             case FaultKind::Status:
                 answer = Json("");
@@ -171,7 +173,7 @@ ServedAnswer CreditServer::Serve(const std::string& path, std::string_view query
             case FaultKind::NoData: answer = Json(CreditAnswer::Ok().Body(m_Seed)); break;
             case FaultKind::Body: answer = Json(fault->body); break;
         }
-        if (fault->kind != FaultKind::Delay && fault->kind != FaultKind::Hold) {
+        if (fault->kind != FaultKind::Delay && fault->kind != FaultKind::Hold && fault->kind != FaultKind::FailCommit) {
             if (fault->kind != FaultKind::CloseConnection) received.status = answer.status;
             received.code = fault->kind == FaultKind::Code ? fault->code : 0;
             m_Requests.Add(std::move(received));
@@ -188,7 +190,7 @@ ServedAnswer CreditServer::Serve(const std::string& path, std::string_view query
         received.code = ToInt(CreditResponseDataCode::CODE_ERR_PARAM);
         answer = Json(CreditAnswer::Error(received.code).Body(m_Seed));
     } else {
-        answer = Answer(*endpoint, request, received);
+        answer = Answer(*endpoint, request, received, failCommit);
     }
     received.status = answer.status;
     m_Requests.Add(std::move(received));
@@ -206,7 +208,8 @@ ServedAnswer CreditServer::ServeKv(const std::string& path) {
     }
     if (fault) {
         switch (fault->kind) {
-            case FaultKind::Delay: break;
+            case FaultKind::Delay:
+            case FaultKind::FailCommit: break;
             case FaultKind::Status:
                 answer.status = fault->status;
                 answer.contentType = "text/plain";
@@ -239,7 +242,8 @@ ServedAnswer CreditServer::ServeKv(const std::string& path) {
     return answer;
 }
 
-ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received) {
+ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received,
+                                  bool failCommit) {
     const std::int64_t now = m_Clock.now_ms();
     int code = CheckFrame(request, m_SignKey, now);
     if (code == 0) {
@@ -258,8 +262,9 @@ ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& reque
     }
     // So the kept answer is found by the path and the signature together.
     const std::string sign = request.path + "?" + request.Get(Morvik::CreditHttpPortData::Common_Params::sign);
-    try {
-        std::unique_ptr<CreditStoreWork> work = m_Store->Begin();
+    // Reads run beside the writes; a write's commit may share one sync with the writes beside it.
+    auto serve = [&](WorkMode mode) -> ServedAnswer {
+        std::unique_ptr<CreditStoreWork> work = m_Store->Begin(mode);
         if (std::optional<CreditAnswer> refusal = RefuseOthersAccount(endpoint, request, *work, m_Seed)) {
             work->Commit();
             received.code = refusal->code;
@@ -273,6 +278,7 @@ ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& reque
             return Json(answer.Body(m_Seed));
         }
         if (std::optional<std::string> kept = work->FindAnswer(sign)) {
+            work->Commit();
             received.replayed = true;
             received.code = nlohmann::json::parse(*kept, nullptr, false).value("code", 0);
             return Json(std::move(*kept));
@@ -281,15 +287,31 @@ ServedAnswer CreditServer::Answer(const Endpoint& endpoint, CreditRequest& reque
         const CreditAnswer answer = endpoint.handler(context);
         std::string body = answer.Body(m_Seed);
         work->SaveAnswer(sign, request.path, body, now);
+        if (failCommit) PlantCommitFailure(*work);
         work->Commit();
         received.code = answer.code;
         return Json(std::move(body));
+    };
+    try {
+        try {
+            return serve(endpoint.writes ? WorkMode::Write : WorkMode::Read);
+        } catch (const StoreGroupFailed&) {
+            // Nothing of it was kept: alone, it gets its own outcome, not its neighbours'.
+            received.replayed = false;
+            return serve(WorkMode::WriteAlone);
+        }
     } catch (const std::exception& e) {
         // The store's own words: they name tables and constraints, never a value.
         Morvik::Log::e("credit server " + request.path + ": " + e.what());
         received.code = ToInt(CreditResponseDataCode::CODE_ERR_SERVER);
         return Json(CreditAnswer::Error(received.code).Body(m_Seed));
     }
+}
+
+void CreditServer::PlantCommitFailure(CreditStoreWork& work) {
+    // A foreign key checked only at the commit: the unit itself passes, the commit that holds it fails.
+    work.Run("PRAGMA defer_foreign_keys = ON", {});
+    work.Run("INSERT INTO user_data (user_id, key, value) VALUES (?, 'planted', '')", {std::int64_t{-1}});
 }
 
 }  // namespace servers

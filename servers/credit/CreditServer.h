@@ -9,8 +9,10 @@
 // hold is refused (-611, kCodeNotTheDevicesAccount), a write whose signature
 // was seen before on its path is answered with the answer kept for it (a
 // client retrying a lost answer must not be paid twice), and any other is
-// served by its handler, a write's answer kept with its changes. Answers are
-// HTTP 200 with the result code in the body; an unknown path is 404.
+// served by its handler, a write's answer kept with its changes. A write is
+// answered once its commit is on the disk; when the commit it shared with
+// other writes fails, it is served again alone. Answers are HTTP 200 with the
+// result code in the body; an unknown path is 404.
 //
 // For tests: the clock can be set, a fault chosen per path, and the requests
 // received read back. No log line holds a query or a value from one.
@@ -43,7 +45,9 @@ struct CreditServerOptions {
     std::filesystem::path seedFile = ServerSeed::DefaultFile();
     std::filesystem::path kvFile = KvService::DefaultFile();  // the key/value service's fixture
     int port = 0;                                             // 0: a free one
-    int threads = 16;                                         // serving threads
+    // Serving threads. A write waits on its thread for the sync it shares, so
+    // these bound how many writes one sync can take.
+    int threads = 64;
     HttpLimits http;  // deadlines and bounds of the connections (its workers are threads)
     LedgerOpening ledger;  // a new ledger on purpose; what the caller knows of an earlier one
     // The most starting balance a new account may carry in (hundredths of a
@@ -91,7 +95,10 @@ private:
     CreditServer() = default;
     bool Listen(int port, const HttpLimits& limits, std::string& error);
     HttpReply Reply(const HttpRequest& request);
-    ServedAnswer Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received);
+    ServedAnswer Answer(const Endpoint& endpoint, CreditRequest& request, ReceivedRequest& received,
+                        bool failCommit);
+    // For the FailCommit fault: a change that lets the unit pass and fails the commit that holds it.
+    static void PlantCommitFailure(CreditStoreWork& work);
     ServedAnswer ServeKv(const std::string& path);
     // Sleeps for the delay, or until Stop.
     void Delay(double seconds);

@@ -3,7 +3,8 @@
 // the client: a delay (after which the request is served as usual), an HTTP
 // status, a connection closed mid-answer, a body that is not JSON, "null",
 // any result code, or code 0 without data, a body of the test's own, or a hold (the request waits
-// until a test releases it, then is served as usual). A fault lasts for a
+// until a test releases it, then is served as usual), or a write whose commit
+// fails (with the writes that share it, each then served again). A fault lasts for a
 // number of requests, or until it is cleared.
 #include <condition_variable>
 #include <map>
@@ -13,7 +14,7 @@
 
 namespace servers {
 
-enum class FaultKind { Delay, Status, CloseConnection, NotJson, Null, Code, NoData, Hold, Body };
+enum class FaultKind { Delay, Status, CloseConnection, NotJson, Null, Code, NoData, Hold, Body, FailCommit };
 
 struct Fault {
     FaultKind kind = FaultKind::Status;

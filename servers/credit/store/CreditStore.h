@@ -3,10 +3,12 @@
 // units of work (Begin), never the database, so a deployment that outgrows
 // one file can move the store without touching them.
 //
-// A unit of work is one transaction: it commits with Commit() and rolls back
-// when dropped without. Its calls throw StoreError when the database fails;
-// the request frame answers such a request as a server error, and nothing of
-// it is kept.
+// A unit of work commits with Commit() and rolls back when dropped without.
+// Writing units run one at a time; the commits of units that meet may reach
+// the disk together, and Commit() returns only once its own has. Reading
+// units run beside them on the state last committed. Calls throw StoreError
+// when the database fails; the request frame answers such a request as a
+// server error, and nothing of it is kept.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,6 +22,20 @@ namespace servers {
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The common commit of the units this one was made durable with failed:
+// nothing of any of them was kept. Done again alone, the unit gets its own
+// outcome.
+class StoreGroupFailed : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+enum class WorkMode {
+    Write,       // may share its commit with the units beside it
+    WriteAlone,  // a transaction of its own (after its group failed)
+    Read,        // beside the writes, on the state last committed; a write fails
 };
 
 // One account. Money is in hundredths of a yuan.
@@ -136,8 +152,8 @@ inline std::string TextAt(const StoreRow& row, std::size_t column) {
 class CreditStore {
 public:
     virtual ~CreditStore() = default;
-    // Waits for the units of work before it; one at a time.
-    virtual std::unique_ptr<CreditStoreWork> Begin() = 0;
+    // A writing unit waits for the writing units before it.
+    virtual std::unique_ptr<CreditStoreWork> Begin(WorkMode mode = WorkMode::Write) = 0;
     virtual int schemaVersion() const = 0;
 };
 

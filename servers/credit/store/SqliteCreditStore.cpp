@@ -167,6 +167,36 @@ const std::vector<const char*>& SchemaSteps() {
         kCouponSchema,
         kPrizeSchema,
         kRankingSchema,
+        // 10: the ledger page newest first without a sort, and its total from a count per user, mission and hour.
+        R"sql(
+        CREATE INDEX mission_records_by_time ON mission_records (user_id, executed_ms);
+        CREATE TABLE mission_record_hours (
+            user_id INTEGER NOT NULL,
+            mission_id TEXT NOT NULL,
+            hour INTEGER NOT NULL,
+            n INTEGER NOT NULL,
+            PRIMARY KEY (user_id, mission_id, hour)
+        ) WITHOUT ROWID;
+        INSERT INTO mission_record_hours (user_id, mission_id, hour, n)
+            SELECT user_id, mission_id, (executed_ms - (executed_ms % 3600000 + 3600000) % 3600000) / 3600000, COUNT(*)
+            FROM mission_records GROUP BY 1, 2, 3;
+        CREATE TRIGGER mission_record_added AFTER INSERT ON mission_records BEGIN
+            INSERT INTO mission_record_hours (user_id, mission_id, hour, n) VALUES (NEW.user_id, NEW.mission_id,
+                (NEW.executed_ms - (NEW.executed_ms % 3600000 + 3600000) % 3600000) / 3600000, 1)
+                ON CONFLICT (user_id, mission_id, hour) DO UPDATE SET n = n + 1;
+        END;
+        CREATE TRIGGER mission_record_removed AFTER DELETE ON mission_records BEGIN
+            UPDATE mission_record_hours SET n = n - 1 WHERE user_id = OLD.user_id AND mission_id = OLD.mission_id
+                AND hour = (OLD.executed_ms - (OLD.executed_ms % 3600000 + 3600000) % 3600000) / 3600000;
+        END;
+        CREATE TRIGGER mission_record_moved AFTER UPDATE OF user_id, mission_id, executed_ms ON mission_records BEGIN
+            UPDATE mission_record_hours SET n = n - 1 WHERE user_id = OLD.user_id AND mission_id = OLD.mission_id
+                AND hour = (OLD.executed_ms - (OLD.executed_ms % 3600000 + 3600000) % 3600000) / 3600000;
+            INSERT INTO mission_record_hours (user_id, mission_id, hour, n) VALUES (NEW.user_id, NEW.mission_id,
+                (NEW.executed_ms - (NEW.executed_ms % 3600000 + 3600000) % 3600000) / 3600000, 1)
+                ON CONFLICT (user_id, mission_id, hour) DO UPDATE SET n = n + 1;
+        END;
+        )sql",
     };
     return steps;
 }
@@ -180,6 +210,12 @@ constexpr int kSavesPerPrune = 200;
 // and is cut back to kWalSizeLimitBytes after a checkpoint.
 constexpr int kCheckpointPages = 1000;
 constexpr std::int64_t kWalSizeLimitBytes = 4 * 1024 * 1024;
+// A group is committed once this many units wait in it, so none waits long behind a crowd.
+constexpr int kMostInGroup = 64;
+// The longest the last unit of a group waits for more units to join.
+constexpr std::chrono::steady_clock::duration kMostLinger = std::chrono::milliseconds(2);
+// Reading connections kept open between reads.
+constexpr std::size_t kIdleReaders = 32;
 constexpr const char* kFreeSpace = "free space on its disk and check that this user may write it";
 
 // "YYYYMMDD-HHMMSS" of the system's UTC time, for the names of set-aside files.
@@ -263,18 +299,78 @@ UserRow ReadUser(const SqliteStatement& s) {
 
 }  // namespace
 
+struct SqliteCreditStore::Reader {
+    sqlite3* db = nullptr;
+    StatementCache cache;
+    ~Reader() {
+        cache.statements.clear();
+        sqlite3_close(db);
+    }
+};
+
+struct SqliteCreditStore::Group {
+    int members = 0;  // units committed into it, waiting for it to reach the disk
+    bool done = false;
+    bool kept = false;
+    // Begun, and the latest its last unit waits for more to join.
+    std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lingerUntil = opened;
+};
+
 class SqliteCreditStore::Work final : public CreditStoreWork {
 public:
-    explicit Work(SqliteCreditStore& store) : m_Store(store), m_Lock(store.m_Mutex) {
+    Work(SqliteCreditStore& store, WorkMode mode) : m_Store(store), m_Mode(mode) {
         std::string error;
-        if (!Exec(m_Store.m_Db, "BEGIN IMMEDIATE", error)) throw StoreError(error);
+        if (mode == WorkMode::Read) {
+            m_Reader = store.TakeReader();
+            m_Db = m_Reader->db;
+            m_Cache = &m_Reader->cache;
+            if (!Exec(m_Db, "BEGIN", error)) {
+                store.GiveBack(std::move(m_Reader));
+                throw StoreError(error);
+            }
+            m_Open = true;
+            return;
+        }
+        m_Db = store.m_Db;
+        m_Cache = store.m_Statements.get();
+        ++store.m_Waiting;
+        m_Lock = std::unique_lock(store.m_Mutex);
+        --store.m_Waiting;
+        try {
+            // What waits in the open group is committed first, with its units told.
+            if (mode == WorkMode::WriteAlone) store.EndGroup();
+            if (!store.m_Group) {
+                if (!Exec(m_Db, "BEGIN IMMEDIATE", error)) throw StoreError(error);
+                store.m_Group = std::make_shared<Group>();
+                // Only after writes that met, and never longer than a sync takes.
+                if (store.m_LastMembers > 1) store.m_Group->lingerUntil += std::min(store.m_LastSync, kMostLinger);
+            }
+            if (!Exec(m_Db, "SAVEPOINT unit", error)) throw StoreError(error);
+        } catch (...) {
+            store.Leave();
+            throw;
+        }
+        m_Open = true;
     }
     ~Work() override {
+        if (m_Mode == WorkMode::Read) {
+            if (m_Open) {
+                ReleaseStatements();
+                std::string ignored;
+                Exec(m_Db, "ROLLBACK", ignored);
+            }
+            if (m_Reader) m_Store.GiveBack(std::move(m_Reader));
+            return;
+        }
+        if (!m_Lock.owns_lock()) return;  // committed
         if (m_Open) {
             ReleaseStatements();
             std::string ignored;
-            Exec(m_Store.m_Db, "ROLLBACK", ignored);
+            // Only this unit's changes go; those before it in the group stay for its commit.
+            if (!sqlite3_get_autocommit(m_Db)) Exec(m_Db, "ROLLBACK TO unit; RELEASE unit", ignored);
         }
+        m_Store.Leave();
     }
 
     std::optional<std::string> FindAnswer(const std::string& sign) override {
@@ -313,7 +409,7 @@ public:
             .Bind(user.device_id)
             .Bind(user.created_ms)
             .Step();
-        user.id = sqlite3_last_insert_rowid(m_Store.m_Db);
+        user.id = sqlite3_last_insert_rowid(m_Db);
         user.invitation_code = InvitationCode(user.id);
         UpdateUser(user);
         return user;
@@ -374,7 +470,7 @@ public:
             .Bind(r.executed_ms)
             .Bind(r.multiply_ms)
             .Step();
-        r.id = sqlite3_last_insert_rowid(m_Store.m_Db);
+        r.id = sqlite3_last_insert_rowid(m_Db);
         return r;
     }
 
@@ -394,8 +490,19 @@ public:
     }
 
     int CountMissionRecords(std::int64_t userId, const std::string& missionId, std::int64_t sinceMs) override {
-        SqliteStatement& s = Records("SELECT COUNT(*)", userId, missionId, sinceMs, "");
-        return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+        // The whole hours from sinceMs on are counted in mission_record_hours; the rows before the first are read.
+        const std::int64_t firstHour = sinceMs / kHourMs + (sinceMs % kHourMs > 0 ? 1 : 0);
+        std::string sql = "SELECT COALESCE(SUM(n), 0) FROM mission_record_hours WHERE user_id = ? AND hour >= ?";
+        if (!missionId.empty()) sql += " AND mission_id = ?";
+        SqliteStatement& hours = Prepare(sql).Bind(userId).Bind(firstHour);
+        if (!missionId.empty()) hours.Bind(missionId);
+        std::int64_t count = hours.Step() ? hours.Int(0) : 0;
+        if (firstHour * kHourMs > sinceMs) {
+            SqliteStatement& s = Records("SELECT COUNT(*)", userId, missionId, sinceMs, " AND executed_ms < ?");
+            s.Bind(firstHour * kHourMs);
+            if (s.Step()) count += s.Int(0);
+        }
+        return static_cast<int>(count);
     }
 
     std::int64_t SumMissionBonus(std::int64_t userId, const std::string& missionId, std::int64_t sinceMs) override {
@@ -436,10 +543,10 @@ public:
     }
 
     std::int64_t Run(const std::string& sql, const std::vector<StoreValue>& values) override {
-        const std::int64_t before = sqlite3_total_changes64(m_Store.m_Db);
+        const std::int64_t before = sqlite3_total_changes64(m_Db);
         Bound(sql, values).Step();
-        if (sqlite3_total_changes64(m_Store.m_Db) == before) return 0;
-        return sql.rfind("INSERT", 0) == 0 ? sqlite3_last_insert_rowid(m_Store.m_Db) : 0;
+        if (sqlite3_total_changes64(m_Db) == before) return 0;
+        return sql.rfind("INSERT", 0) == 0 ? sqlite3_last_insert_rowid(m_Db) : 0;
     }
 
     WithdrawRecordRow AddWithdrawRecord(WithdrawRecordRow r) override {
@@ -455,7 +562,7 @@ public:
             .Bind(static_cast<std::int64_t>(r.status))
             .Bind(r.requested_ms)
             .Step();
-        r.id = sqlite3_last_insert_rowid(m_Store.m_Db);
+        r.id = sqlite3_last_insert_rowid(m_Db);
         return r;
     }
 
@@ -494,11 +601,51 @@ public:
     void Commit() override {
         ReleaseStatements();
         std::string error;
-        if (!Exec(m_Store.m_Db, "COMMIT", error)) throw StoreError(error);
+        if (m_Mode == WorkMode::Read) {
+            if (!Exec(m_Db, "COMMIT", error)) throw StoreError(error);
+            m_Open = false;
+            m_Store.GiveBack(std::move(m_Reader));
+            return;
+        }
+        if (!Exec(m_Db, "RELEASE unit", error)) throw StoreError(error);
         m_Open = false;
+        std::shared_ptr<Group> group = m_Store.m_Group;
+        ++group->members;
+        if (m_Mode == WorkMode::Write && m_Store.m_Waiting.load() > 0 && group->members < kMostInGroup) {
+            // Another unit waits to join: the last of them commits for all.
+            m_Lock.unlock();
+            std::unique_lock wait(m_Store.m_GroupMutex);
+            m_Store.m_GroupDone.wait(wait, [&] { return group->done; });
+            if (!group->kept) throw StoreGroupFailed("the commit of its group failed");
+            return;
+        }
+        if (m_Mode == WorkMode::Write && group->members < m_Store.m_Expected &&
+            std::chrono::steady_clock::now() < group->lingerUntil) {
+            // Writes came together before: the ones answered by the last sync are
+            // about to come back, and can share this one instead of the next.
+            m_Lock.unlock();
+            {
+                std::unique_lock wait(m_Store.m_GroupMutex);
+                m_Store.m_GroupDone.wait_until(wait, group->lingerUntil, [&] { return group->done; });
+                if (group->done) {
+                    if (!group->kept) throw StoreGroupFailed("the commit of its group failed");
+                    return;
+                }
+            }
+            m_Lock.lock();
+            // Whoever finds it still open first commits it; the others find it done.
+            if (!group->done && m_Store.m_Group == group) m_Store.EndGroup();
+            m_Lock.unlock();
+            if (!group->kept) throw StoreGroupFailed("the commit of its group failed");
+            return;
+        }
+        const bool kept = m_Store.EndGroup();
+        m_Lock.unlock();
+        if (!kept) throw StoreGroupFailed("its commit failed");
     }
 
 private:
+    static constexpr std::int64_t kHourMs = 3600000;
     static constexpr const char* kRecordColumns =
         "id, user_id, mission_id, bonus_type, bonus, multiply, cost_type, cost, executed_ms, multiply_ms";
 
@@ -549,10 +696,10 @@ private:
     }
 
     SqliteStatement& Prepare(const std::string& sql) {
-        auto& cache = m_Store.m_Statements->statements;
+        auto& cache = m_Cache->statements;
         auto it = cache.find(sql);
         if (it == cache.end())
-            it = cache.emplace(sql, std::make_unique<SqliteStatement>(m_Store.m_Db, sql.c_str())).first;
+            it = cache.emplace(sql, std::make_unique<SqliteStatement>(m_Db, sql.c_str())).first;
         SqliteStatement* statement = it->second.get();
         if (std::find(m_Used.begin(), m_Used.end(), statement) == m_Used.end()) m_Used.push_back(statement);
         return statement->Reset();
@@ -565,16 +712,80 @@ private:
     }
 
     SqliteCreditStore& m_Store;
-    std::unique_lock<std::mutex> m_Lock;
+    const WorkMode m_Mode;
+    std::unique_lock<std::mutex> m_Lock;  // the writing connection
+    std::unique_ptr<Reader> m_Reader;     // or a reading one
+    sqlite3* m_Db = nullptr;
+    StatementCache* m_Cache = nullptr;
     std::vector<SqliteStatement*> m_Used;
-    bool m_Open = true;
+    bool m_Open = false;
 };
 
-SqliteCreditStore::SqliteCreditStore(sqlite3* db) : m_Db(db), m_Statements(std::make_unique<StatementCache>()) {}
+SqliteCreditStore::SqliteCreditStore(sqlite3* db, std::filesystem::path file)
+    : m_Db(db), m_File(std::move(file)), m_Statements(std::make_unique<StatementCache>()) {}
 
 SqliteCreditStore::~SqliteCreditStore() {
+    m_Readers.clear();
     m_Statements.reset();  // statements before the connection they belong to
     sqlite3_close(m_Db);
+}
+
+bool SqliteCreditStore::EndGroup() {
+    std::shared_ptr<Group> group = std::move(m_Group);
+    bool kept = false;
+    std::string error;
+    if (!group) return true;
+    if (sqlite3_get_autocommit(m_Db)) {
+        // SQLite rolled the transaction back under the group (a full disk, an I/O error).
+        Morvik::Log::e("the credit ledger lost a transaction of " + std::to_string(group->members) + " requests");
+    } else if (group->members == 0) {
+        kept = Exec(m_Db, "ROLLBACK", error);
+    } else if (const auto start = std::chrono::steady_clock::now(); Exec(m_Db, "COMMIT", error)) {
+        kept = true;
+        ++m_Commits;
+        m_LastSync = std::chrono::steady_clock::now() - start;
+    } else {
+        Morvik::Log::e("the credit ledger cannot commit " + std::to_string(group->members) + " requests: " + error);
+        std::string ignored;
+        Exec(m_Db, "ROLLBACK", ignored);
+    }
+    m_LastMembers = group->members;
+    m_Expected = std::max(group->members, m_Expected - 1);
+    {
+        std::lock_guard lock(m_GroupMutex);
+        group->done = true;
+        group->kept = kept;
+    }
+    m_GroupDone.notify_all();
+    return kept;
+}
+
+void SqliteCreditStore::Leave() {
+    if (!m_Group) return;
+    if (sqlite3_get_autocommit(m_Db) || m_Waiting.load() == 0 || m_Group->members >= kMostInGroup) EndGroup();
+}
+
+std::unique_ptr<SqliteCreditStore::Reader> SqliteCreditStore::TakeReader() {
+    {
+        std::lock_guard lock(m_ReadersMutex);
+        if (!m_Readers.empty()) {
+            std::unique_ptr<Reader> reader = std::move(m_Readers.back());
+            m_Readers.pop_back();
+            return reader;
+        }
+    }
+    auto reader = std::make_unique<Reader>();
+    if (sqlite3_open_v2(m_File.c_str(), &reader->db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw StoreError(reader->db ? ErrorOf(reader->db) : "out of memory");
+    sqlite3_busy_timeout(reader->db, 5000);
+    sqlite3_extended_result_codes(reader->db, 1);
+    return reader;
+}
+
+void SqliteCreditStore::GiveBack(std::unique_ptr<Reader> reader) {
+    if (!reader) return;
+    std::lock_guard lock(m_ReadersMutex);
+    if (m_Readers.size() < kIdleReaders) m_Readers.push_back(std::move(reader));
 }
 
 int SqliteCreditStore::AfterCommit(void* self, sqlite3* db, const char* name, int pages) {
@@ -597,7 +808,7 @@ int SqliteCreditStore::AfterCommit(void* self, sqlite3* db, const char* name, in
 
 int SqliteCreditStore::LatestSchemaVersion() { return static_cast<int>(SchemaSteps().size()); }
 
-std::unique_ptr<CreditStoreWork> SqliteCreditStore::Begin() { return std::make_unique<Work>(*this); }
+std::unique_ptr<CreditStoreWork> SqliteCreditStore::Begin(WorkMode mode) { return std::make_unique<Work>(*this, mode); }
 
 std::filesystem::path SqliteCreditStore::MarkerFile(const std::filesystem::path& file) {
     return file.string() + ".marker";
@@ -636,7 +847,7 @@ std::unique_ptr<SqliteCreditStore> SqliteCreditStore::Open(const std::filesystem
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // The store owns the connection from here, also when opening failed.
-    std::unique_ptr<SqliteCreditStore> store(new SqliteCreditStore(db));
+    std::unique_ptr<SqliteCreditStore> store(new SqliteCreditStore(db, file));
     if (rc != SQLITE_OK) return fail(db ? ErrorOf(db) : "out of memory", kRestore);
     // Closing moves the log into the file; a refused file keeps both as they are.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
