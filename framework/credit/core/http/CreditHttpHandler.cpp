@@ -10,6 +10,7 @@
 #include "framework/core/log/Log.h"
 #include "framework/core/persistence/EncryptUtil.h"
 #include "framework/credit/core/http/CreditHttpConfig.h"
+#include "framework/credit/core/http/CreditRecordRequest.h"
 #include "framework/credit/protocol/CreditRecordJson.h"
 #include "framework/credit/protocol/CreditResponseDataCode.h"
 
@@ -196,43 +197,6 @@ void CreditHttpHandler::Dispatch(const std::string& path, engine::WebRequest req
                                       if (ticket)
                                           traffic->order.Done(ticket, response.status == 200 && response.error.empty());
                                   });
-}
-
-template <typename R>
-void CreditHttpHandler::Resolve(const engine::WebResponse& response, const std::string& path, const char* tag,
-                                const Run<const R&>& callback) {
-    try {
-        if (response.status != 200 || !response.error.empty()) {
-            LogTransportFailure(path, response);
-            return;
-        }
-        std::string why;
-        std::optional<R> answer = credit_json::ParseRecord<R>(response.text(), why);
-        if (!answer) {
-            Log::e("credit " + path + ": " + why + tag);
-            return;
-        }
-        if (answer->code != 0) LogRefusal(path, answer->code);
-        if (callback) callback(*answer);
-    } catch (const std::exception& e) {
-        Log::e(std::string(e.what()) + tag);
-    }
-}
-
-template <typename R>
-void CreditHttpHandler::SendGet(const std::string& path, CreditQuery queries, const char* tag, Run<const R&> callback,
-                                Run<> onNoAnswer) {
-    const bool sent =
-        Send(path, std::move(queries), [path, tag, callback, onNoAnswer](const engine::WebResponse& response) {
-            bool answered = false;
-            const Run<const R&> heard([&answered, &callback](const R& answer) {
-                answered = true;
-                if (callback) callback(answer);
-            });
-            Resolve<R>(response, path, tag, heard);
-            if (!answered && onNoAnswer) onNoAnswer();
-        });
-    if (!sent && onNoAnswer) onNoAnswer();
 }
 
 // Every answer record an endpoint resolves into.

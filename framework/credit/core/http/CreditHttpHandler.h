@@ -30,6 +30,7 @@
 #include "engine/net/WebRequest.h"
 #include "framework/core/events/Run.h"
 #include "framework/credit/core/http/CreditAnswerOrder.h"
+#include "framework/credit/core/http/CreditEndpoint.h"
 #include "framework/credit/protocol/CreditHttpPortData.h"
 #include "framework/credit/protocol/CreditSign.h"
 
@@ -122,7 +123,7 @@ public:
     // The answer is only logged.
     void QueryMissionFinishCount(const std::string& userId, const std::string& missionId, int days);
 
-    // ---- Withdrawal endpoints (CreditHttpHandler_Withdraw.cpp) ----
+    // ---- Withdrawal endpoints (CreditEndpointCalls.cpp) ----
     // The callbacks hear only a parsed answer; onNoAnswer (when given) runs
     // instead when none came (or nothing could be sent), so a caller that
     // waits for the answer can stop waiting.
@@ -249,7 +250,25 @@ public:
         SendRecord<R>(path, std::move(queries), tag, std::move(callback), RecordRoad());
     }
 
-    // ---- Apprentice network (CreditHttpHandler_Tong.cpp) ----
+    // The one generic send (CreditRecordRequest.h): the common keys, then the
+    // request record's, signed and sent to the endpoint's path. A callback
+    // that takes a pointer hears null when no readable answer came.
+    template <typename Req, typename Ans>
+    void Call(const CreditEndpoint<Req, Ans>& endpoint, Req request, Run<const Ans&> callback, RecordRoad road);
+    template <typename Req, typename Ans>
+    void Call(const CreditEndpoint<Req, Ans>& endpoint, Req request, Run<const Ans*> callback, RecordRoad road);
+    template <typename Req, typename Ans, typename Callback>
+    void Call(const CreditEndpoint<Req, Ans>& endpoint, Req request, Callback callback) {
+        Call(endpoint, std::move(request), std::move(callback), RecordRoad());
+    }
+
+private:
+    template <typename Req, typename Ans>
+    CreditQuery EndpointQuery(const CreditEndpoint<Req, Ans>& endpoint, Req request, RecordRoad& road) const;
+
+public:
+
+    // ---- Apprentice network (CreditEndpointCalls.cpp) ----
     // A failed request raises the server-error event (the status, or -1) and calls nothing.
     void GetTongInfo(const std::string& userId, Run<const P::Get_Tong_Info::DataReceive&> callback);
     void GetTongStudents(const std::string& userId, int level, Run<const P::Get_Tong_Students::DataReceive&> callback,
@@ -270,7 +289,7 @@ public:
                          Run<const P::Bind_Tong_Inviter::DataReceive&> callback);
     void TongStarTransform(const std::string& userId, Run<const P::Tong_Star_Transform::DataReceive&> callback);
 
-    // ---- Invitations (CreditHttpHandler_Invitation.cpp) ----
+    // ---- Invitations (CreditEndpointCalls.cpp) ----
     void BindInviteCode(const std::string& userId, const std::string& code,
                         Run<const P::Bind_Invitation::DataReceive&> callback);
     // day, activity_id and page_size go only when given (page size 1 or more).
@@ -278,7 +297,7 @@ public:
                          Run<const P::Get_Invitation_Record::DataReceive&> callback, const std::string& date,
                          int pageSize, const std::string& aId);
 
-    // ---- Rankings (CreditHttpHandler_Ranking.cpp) ----
+    // ---- Rankings (CreditEndpointCalls.cpp) ----
     void ReportCustomRankingParam(const std::string& userId, const std::string& rankingId, int val,
                                   Run<const P::Ranking_Report::DataReceive&> callback);
     void GetCustomRankingList(const std::string& userId, const std::string& rankingId, bool history,
@@ -286,7 +305,7 @@ public:
     void RequstUserRanking(int count, Run<const P::User_Ranking::DataReceive&> callback, int ensure_sns,
                            const std::string& condition);
 
-    // ---- Ladders (CreditHttpHandler_Ladder.cpp) ----
+    // ---- Ladders (CreditEndpointCalls.cpp) ----
     void GetLadderMissionInfo(const std::string& userId, Run<const P::Get_Ladder_Mission_Info::DataReceive&> callback);
     // A submission that timed out or found no host is reported to analytics.
     void LadderMissionSubmit(const std::string& userId, const std::string& missionId, const std::string& ladderId,
@@ -303,7 +322,7 @@ public:
                                const std::string& idCard, const std::string& phone, const std::string& channel,
                                const std::string& comment, std::function<void()> onNoAnswer = {});
 
-    // ---- Coupons (CreditHttpHandler_Coupon.cpp) ----
+    // ---- Coupons (CreditEndpointCalls.cpp) ----
     void GetCouponActInfo(const std::string& activityId, Run<const P::Get_Coupon_Act_Info::DataReceive&> callback);
     void GetCouponActTickets(const std::string& activityId, const std::string& periodId,
                              Run<const P::Get_Coupon_Act_Tickets::DataReceive&> callback);
@@ -316,7 +335,7 @@ public:
                               const std::string& idCard, const std::string& payRemark, int ticketRecordId,
                               Run<const P::Coupon_Ticket_Withdraw::DataReceive&> callback);
 
-    // ---- Activity prizes (CreditHttpHandler_Prize.cpp) ----
+    // ---- Activity prizes (CreditEndpointCalls.cpp) ----
     // These call back once on every outcome: the answer, or null when none came.
     void GetActivityStatus(const std::string& prizeId, Run<const P::Get_Prize_Status::DataReceive*> callback);
     void GetActivitysStatus(const std::string& prizeIds, Run<const P::Get_Prizes_Status::DataReceive*> callback);
