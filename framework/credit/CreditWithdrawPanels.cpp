@@ -68,8 +68,6 @@ void CreditWithdrawAnimPanel::OnPanelHideComplete() {
     CloseSelfPanel();
 }
 
-// ---- CreditWithdrawItemBase ----
-
 engine::FieldTable CreditWithdrawItemBase::Fields() {
     return {
         engine::field("m_TxtCash", &CreditWithdrawItemBase::m_TxtCash),
@@ -87,8 +85,6 @@ void CreditWithdrawItemBase::UpdateItem(int index, const CreditWithdrawItemData&
     SetText(m_TxtPt, Format("售价:{0}{1}", data.needPt, "金币"));
     if (engine::Image* badge = m_ImgNew.get()) badge->game_object()->set_active(data.limit == 1);
 }
-
-// ---- CreditWithdrawPanel ----
 
 engine::FieldTable CreditWithdrawPanel::Fields() {
     engine::FieldTable fields = PanelFields();
@@ -234,8 +230,6 @@ void CreditWithdrawPanel::OnClickBack() {
     HideSelfWithAnim();
 }
 
-// ---- CreditWithdrawConfirmPanel ----
-
 CreditWithdrawConfirmPanel::CreditWithdrawConfirmPanel()
     : m_ShareTitle("云阶问心录"),
       m_ShareDesc("云阶问心录奖励多多，快来下载跟我一起玩吧！记得填写邀请码【{0}】获得额外奖励！") {}
@@ -308,8 +302,6 @@ void CreditWithdrawConfirmPanel::OnClickWithdraw() {
 
 void CreditWithdrawConfirmPanel::OnClickBack() { HideSelfWithAnim(); }
 
-// ---- CreditWithdrawCommitPanel ----
-
 void CreditWithdrawCommitPanel::OnPanelOpen(const EventParams& args) {
     CreditPayeeForm::OnPanelOpen(args);
     OpenDependPanel(EngineUI::MaskPanel, -1, {});
@@ -346,8 +338,6 @@ void CreditWithdrawCommitPanel::OnClickBack() {
     AnalyticsHub::CustomEvent("withdraw_CloseCommitPanel", AnalyticsValue());
     HideSelfWithAnim();
 }
-
-// ---- registration ----
 
 void RegisterCreditWithdrawPanels() {
     static std::once_flag once;

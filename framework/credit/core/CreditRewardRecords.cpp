@@ -66,8 +66,6 @@ std::vector<CreditTaskRow> DailyTaskRows() { return CreditTableSetup::DailyTaskR
 
 }  // namespace
 
-// ---- Withdrawals ----
-
 int CreditWithdrawItemData::NeedPt(double amount, int ratio) {
     if (!std::isfinite(amount)) return 0;
     const double cents = std::round(amount * 100.0);
@@ -198,7 +196,7 @@ void CreditWithdrawData::AddRecord(const std::string& missionId) {
     EventSystem::S()->Send(CreditEventID::OnCreditWithdrawInfoFetched);
 }
 
-// ---- Achievements and daily tasks ----
+// Achievements and daily tasks
 
 CreditTaskRecorder::CreditTaskRecorder() = default;
 
@@ -383,7 +381,7 @@ void CreditDailyTaskData::SetMaxAttenderNum(int count) {
     SetDataDirty();
 }
 
-// ---- Sign-in, wheel, draws ----
+// Sign-in, wheel, draws
 
 CreditSignData::CreditSignData() : strFirstStartTime(DateTime::LocalNow().ToDateText()) {}
 
@@ -431,7 +429,7 @@ void CreditDrawData::AttachRecorder(DataDirtyRecorder* recorder) {
     Attach(lstItemRecords, recorder);
 }
 
-// ---- Apprentice network and ladder ----
+// Apprentice network and ladder
 
 void CreditTongData::AddCachedStar(int count) {
     cachedStar += count;
@@ -510,7 +508,7 @@ void CreditLadderData::SortProgress() {
                      [](const auto& a, const auto& b) { return a->seq < b->seq; });
 }
 
-// ---- Saved forms ----
+// Saved forms
 
 const FieldTable<CreditWithdrawItemData>& CreditWithdrawItemData::Fields() {
     using T = CreditWithdrawItemData;

@@ -15,8 +15,6 @@
 
 namespace Morvik {
 
-// ---- Withdrawals ----
-
 enum class eWithdrawMsType { Other = 0, Order = 1, Clock = 2, Normal = 3, SeeAds = 4 };
 enum class eWithdrawDescType { Order = 1, Clock = 2, LoginDay = 3, Invite = 4, SeeAds = 5 };
 
@@ -103,7 +101,7 @@ public:
     static const FieldTable<CreditWithdrawData>& Fields();
 };
 
-// ---- Achievements and daily tasks ----
+// Achievements and daily tasks
 
 class CreditTaskHandler;
 enum class CreditTaskType;
@@ -214,7 +212,7 @@ private:
     std::optional<std::map<std::string, std::shared_ptr<CreditDailyTaskRecorder>>> m_DicCreditTasks;
 };
 
-// ---- Sign-in, wheel, draws ----
+// Sign-in, wheel, draws
 
 class CreditSignData : public DataDirtyHandler {
 public:
@@ -265,7 +263,7 @@ private:
     std::optional<std::map<int, std::shared_ptr<CreditDrawItemRecorder>>> m_DictItemRecords;
 };
 
-// ---- Apprentice network and ladder ----
+// Apprentice network and ladder
 
 class CreditTongData : public DataDirtyHandler {
 public:

@@ -35,7 +35,7 @@ public:
     ~CreditServerMgr() override;
     void OnSingletonInit() override {}
 
-    // ---- Start, login and the account (CreditServerMgr_Account.cpp) ----
+    // Start, login and the account (CreditServerMgr_Account.cpp)
     using P = CreditHttpPortData;
 
     // Once, before the login: the device id, the local time stamp, the client,
@@ -75,7 +75,7 @@ public:
     // The server-error event: args[0] the HTTP status.
     void OnCreditServerError(int key, const EventParams& args);
 
-    // ---- Missions (CreditServerMgr_Mission.cpp) ----
+    // Missions (CreditServerMgr_Mission.cpp)
     // A paying answer (code 0 with data) stores current_coin as the balance
     // and raises OnCreditMissionVerified with its data; other codes are
     // dropped. A request that timed out or found no host raises
@@ -126,7 +126,7 @@ public:
     // transport's line.
     static void SubmitGotNoReply(const std::string& missionId, const std::string& error);
 
-    // ---- The balance shown ----
+    // The balance shown
     // Stores the coins an answer reported, unless that answer may be older
     // than the last one stored (CreditAnswerOrder): then the account is read
     // again once no coin request is in flight.
@@ -159,7 +159,7 @@ private:
     // The handler's listeners may outlive this facade: they hold it weakly.
     std::shared_ptr<CreditServerMgr*> m_Self;
 
-    // ---- Apprentice network (CreditServerMgr_Tong.cpp) ----
+    // Apprentice network (CreditServerMgr_Tong.cpp)
     // Code 0 runs the success callback, code 0 without data counts as a
     // failure (with a warning); another code goes to HandleCommonError, then
     // to the failure callback. A request that got no answer raises the
@@ -185,7 +185,7 @@ public:
     void BindTongInviter(const std::string& inviterId, Run<> onSucc, Run<std::string> onFail);
     void TongStarTransform(Run<const P::Tong_Star_Transform::SubData&> onSucc, Run<std::string> onFail);
 
-    // ---- Invitations (CreditServerMgr_Invitation.cpp) ----
+    // Invitations (CreditServerMgr_Invitation.cpp)
     // Binds the friend's code; the answer goes to HandleBindInviteCode.
     void BindInviteCode(const std::string& code);
     // The counts only; the answer goes to HandleGetInviteRecord.
@@ -198,14 +198,14 @@ public:
     // The common pop-up with the text (a toast while no pop-up is there).
     static void ShowCommonPop(const std::string& text);
 
-    // ---- Rankings (CreditServerMgr_Ranking.cpp) ----
+    // Rankings (CreditServerMgr_Ranking.cpp)
     // Code 0 calls succCallback; another code goes to HandleCommonError only.
     void ReportCustomRankingParam(const std::string& rankingId, int value, Run<> succCallback);
     // Code 0 with data calls succCallback.
     void GetCustomRankingList(const std::string& rankingId, bool history,
                               Run<const P::Ranking_Get::SubData&> succCallback);
 
-    // ---- Ladders (CreditServerMgr_Ladder.cpp) ----
+    // Ladders (CreditServerMgr_Ladder.cpp)
     // Whole answers with code 0 only; other codes go to HandleCommonError and a log line.
     void LadderMissionGet(Run<const P::Get_Ladder_Mission_Info::DataReceive&> callback);
     // callback with data on code 0; fail with the code otherwise (0 when data is missing).
@@ -227,7 +227,7 @@ public:
 private:
     bool m_LadderWithdrawInFlight = false;
 
-    // ---- Coupons (CreditServerMgr_Coupon.cpp) ----
+    // Coupons (CreditServerMgr_Coupon.cpp)
     // Each answer reaches the handler as it came, whatever its code.
 public:
     void GetCouponActInfo(const std::string& activityId, Run<const P::Get_Coupon_Act_Info::DataReceive&> handler);
@@ -243,7 +243,7 @@ public:
                               const std::string& idCard, const std::string& payRemark, int ticketRecordId,
                               Run<const P::Coupon_Ticket_Withdraw::DataReceive&> handler);
 
-    // ---- Activity prizes (CreditServerMgr_Prize.cpp) ----
+    // Activity prizes (CreditServerMgr_Prize.cpp)
     // Nothing goes out without an account or a prize id; otherwise the handler
     // hears once: the answer as it came, or null when none came.
     void HandleActivityStatus(const std::string& prizeId, Run<const P::Get_Prize_Status::DataReceive*> handler);
@@ -252,7 +252,7 @@ public:
     void ReportClaimPrize(const std::string& prizeId, Run<const P::Report_Claim_Prize::DataReceive*> handler);
 
 public:
-    // ---- Withdrawals (CreditServerMgr_Withdraw.cpp) ----
+    // Withdrawals (CreditServerMgr_Withdraw.cpp)
     // Set once, at the first successful withdrawal of the installation.
     static constexpr const char* FIRST_WITHDRAW_KEY = "first_withdraw_gdt";
     static constexpr const char* LIMIT_TEXT = "非常抱歉，由于服务器压力，今日您的提现次数已达最大，请明日再来！";
@@ -279,7 +279,7 @@ public:
     };
     std::optional<WithdrawalAnswer> TakeUntoldWithdrawal() { return std::exchange(m_UntoldWithdrawal, std::nullopt); }
 
-    // ---- A guest of an older save, carried over (CreditServerMgr_Withdraw.cpp) ----
+    // A guest of an older save, carried over (CreditServerMgr_Withdraw.cpp)
     // A guest registration whose new account starts from initialCoin.
     void RegisterGuest(int initialCoin);
 

@@ -87,8 +87,6 @@ void CreditTaskHandler::OnEventTrigger(int /*key*/, const EventParams& args) {
     EventSystem::S()->Send(CreditEventID::OnCreditTaskChecked, m_Recorder);
 }
 
-// ---- CreditTaskHandler_CheckPlayTime ----
-
 CreditTaskHandler_CheckPlayTime::~CreditTaskHandler_CheckPlayTime() { CleanTimer(); }
 
 void CreditTaskHandler_CheckPlayTime::RegisterEvent() {

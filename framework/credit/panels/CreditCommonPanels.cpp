@@ -25,7 +25,7 @@ Run<> ActionArg(const EventParams& args, std::size_t index) {
 
 }  // namespace
 
-// ---- Warning pop-up ----
+// Warning pop-up
 
 void CreditCommonPopOpener::Open(const std::string& text) {
     UIMgr* ui = UIMgr::S();
@@ -70,8 +70,6 @@ engine::FieldTable CreditCommonPopPanel::Fields() {
     fields.push_back(engine::field("m_TxtWarning", &CreditCommonPopPanel::m_TxtWarning));
     return fields;
 }
-
-// ---- Tip ----
 
 void CreditPoptipPanel::OnUIInit() {
     if (m_BtnBg) m_BtnBg->on_click().add_listener([this] { OnClickBg(); }, this);
@@ -119,8 +117,6 @@ engine::FieldTable CreditPoptipPanel::Fields() {
     fields.push_back(engine::field("m_BtnClose", &CreditPoptipPanel::m_BtnClose));
     return fields;
 }
-
-// ---- Record ----
 
 void CreditPopRecordPanel::OnUIInit() {
     if (m_BtnBack) m_BtnBack->on_click().add_listener([this] { CloseSelfPanel(); }, this);

@@ -78,8 +78,6 @@ std::string CreditDisplayName(const std::string& nickname) {
     return name;
 }
 
-// ---- Entry ----
-
 void CreditTopEntryPanel::OnUIInit() { OnClick(m_BtnEnter, this, &CreditTopEntryPanel::OnClickEnter); }
 
 void CreditTopEntryPanel::LateUpdate() {
@@ -99,8 +97,6 @@ engine::FieldTable CreditTopEntryPanel::Fields() {
     fields.push_back(engine::field("m_BtnEnter", &CreditTopEntryPanel::m_BtnEnter));
     return fields;
 }
-
-// ---- Hub ----
 
 int CreditMainPanel::BonusDailyLimit() {
     const std::optional<std::string> value = TDCreditConstTable::GetKeyStr(BONUS_DAILY_COUNT_KEY);
@@ -217,7 +213,7 @@ engine::FieldTable CreditMainPanel::Fields() {
     return fields;
 }
 
-// ---- Account card ----
+// Account card
 
 void CreditInfoPanel::OnUIInit() {
     AbstractAnimPanel::OnUIInit();

@@ -90,8 +90,6 @@ void OpenCreditLink(const std::string& link) {
     ExternalUrl::Open(link);
 }
 
-// ---- Login ----
-
 void CreditLoginPanel::OnUIInit() {
     if (auto player = CreditPlayerSlot::Get()) player->SetPanelPopShowing(false);
     OnClick(m_BtnLogin.get(), this, &CreditLoginPanel::OnClickLogin);
@@ -166,8 +164,6 @@ engine::FieldTable CreditLoginPanel::Fields() {
     return fields;
 }
 
-// ---- Privacy ----
-
 void CreditPrivacyPanel::OnUIInit() {
     OnClick(m_BtnAgree.get(), this, &CreditPrivacyPanel::OnClickAgree);
     OnClick(m_BtnDisAgree.get(), this, &CreditPrivacyPanel::OnClickDisAgree);
@@ -201,7 +197,7 @@ engine::FieldTable CreditPrivacyPanel::Fields() {
     return fields;
 }
 
-// ---- Account deletion ----
+// Account deletion
 
 void CreditLogoutPanel::OnUIInit() {
     AbstractAnimPanel::OnUIInit();
@@ -270,8 +266,6 @@ engine::FieldTable CreditLogoutPanel::Fields() {
     fields.push_back(engine::field("m_TxtLink", &CreditLogoutPanel::m_TxtLink));
     return fields;
 }
-
-// ---- Connecting ----
 
 void CreditServerConnectPanel::OnOpen() {
     OpenDependPanel(EngineUI::MaskPanel, -1, {});

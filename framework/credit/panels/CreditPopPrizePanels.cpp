@@ -17,8 +17,6 @@ namespace Morvik {
 
 namespace tween = engine::tween;
 
-// ---- Coin ----
-
 void CreditPopPrizeItemBase::Awake() {
     game_object()->transform().set_local_scale({0, 0, 1});
     TakeTaps(false);
@@ -110,7 +108,7 @@ engine::FieldTable CreditPopPrizeItemBase::Fields() {
             engine::field("m_TxtGas", &CreditPopPrizeItemBase::m_TxtGas)};
 }
 
-// ---- Coin panel ----
+// Coin panel
 
 int CreditPopPrizePanel::AppropDifferScreenY(float y) { return AdViewScreen::AdjustedY(y, AdViewScreen::RootScaler()); }
 
@@ -169,7 +167,7 @@ engine::FieldTable CreditPopPrizePanel::Fields() {
     return fields;
 }
 
-// ---- Full-screen mixed view ----
+// Full-screen mixed view
 
 void CreditMixAdDisplayPanel::OnUIInit() {
     if (m_BtnBack) m_BtnBack->on_click().add_listener([this] { CloseSelfPanel(); }, this);

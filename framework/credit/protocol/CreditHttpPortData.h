@@ -195,7 +195,6 @@ struct CreditHttpPortData : CreditTongPortData,
         using DataReceive = CreditEnvelope<SubData>;
     };
 
-    // ---- Missions ----
     struct Get_Mission_Info {
         struct DataSend {
             std::string user_id = "user_id";
@@ -365,7 +364,6 @@ struct CreditHttpPortData : CreditTongPortData,
         };
         using DataReceive = CreditBareEnvelope;
     };
-    // ---- Withdrawals ----
     // One past request.
     struct WithdrawRecord {
         static constexpr bool kRecord = true;

@@ -122,7 +122,7 @@ public:
     virtual std::vector<MissionRecordRow> MissionRecords(std::int64_t userId, const std::string& missionId,
                                                          std::int64_t sinceMs, int limit, int offset) = 0;
 
-    // ---- The families' own tables ----
+    // The families' own tables
     // Each family keeps the statements over its tables in its own store file
     // (servers/credit/<family>/), in plain SQL with "?" for the values, which
     // are always bound, never written into the text.

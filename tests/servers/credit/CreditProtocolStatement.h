@@ -85,7 +85,7 @@ inline const std::vector<SignatureVector>& SignatureVectors() {
     return vectors;
 }
 
-// ---- The endpoints ----
+// The endpoints
 
 enum class Use {
     Sent,    // the client sends it: the common keys, its own keys, "sign" last
@@ -776,7 +776,7 @@ inline const std::vector<Row>& Endpoints() {
     return rows;
 }
 
-// ---- Our server's own choices, where the protocol leaves the server to its implementer ----
+// Our server's own choices, where the protocol leaves the server to its implementer
 
 struct TimestampCase {
     const char* what;

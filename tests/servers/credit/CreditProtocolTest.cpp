@@ -42,7 +42,7 @@ struct Answer {
     }
 };
 
-// ---- The rules as the statement words them, written here once more ----
+// The rules as the statement words them, written here once more
 
 // A value on the wire: the unreserved characters as they are, every other byte %XX.
 std::string Escaped(const std::string& value) {

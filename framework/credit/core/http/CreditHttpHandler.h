@@ -84,7 +84,7 @@ public:
     static std::string GetPackageName();
     static std::string GetVersionCode();
 
-    // ---- Account endpoints (CreditHttpHandler_Account.cpp) ----
+    // Account endpoints (CreditHttpHandler_Account.cpp)
     void RegisterGuest(Run<const P::UserDataReceive&> callback);
     void RegisterGuest(const std::string& appId, const std::string& code, Run<const P::UserDataReceive&> callback);
     void RegisterGuest(const std::string& appId, const std::string& code, const std::string& social,
@@ -104,7 +104,7 @@ public:
     // Exactly one of the two runs: the body text on HTTP 200, else callbackFail.
     void HealthCheck(Run<std::string> callback, Run<> callbackFail);
 
-    // ---- Mission endpoints (CreditHttpHandler_Mission.cpp) ----
+    // Mission endpoints (CreditHttpHandler_Mission.cpp)
     // These call back on every outcome: the answer, or null when none came
     // (any HTTP failure, a body that does not read, no reply at all).
     void GetMissioninfo(const std::string& userId, Run<const P::Get_Mission_Info::DataReceive*> callback);
@@ -123,7 +123,7 @@ public:
     // The answer is only logged.
     void QueryMissionFinishCount(const std::string& userId, const std::string& missionId, int days);
 
-    // ---- Withdrawal endpoints (CreditEndpointCalls.cpp) ----
+    // Withdrawal endpoints (CreditEndpointCalls.cpp)
     // The callbacks hear only a parsed answer; onNoAnswer (when given) runs
     // instead when none came (or nothing could be sent), so a caller that
     // waits for the answer can stop waiting.
@@ -141,7 +141,7 @@ public:
                          Run<const P::Exchange_Request::DataReceive&> callback, const std::string& contact,
                          const std::string& comment);
 
-    // ---- A submission kept until it is answered (CreditHttpHandler_Mission.cpp) ----
+    // A submission kept until it is answered (CreditHttpHandler_Mission.cpp)
     // The signed submission; none (logged, and told to the reach listener)
     // when it may not be sent.
     std::optional<CreditSignedRequest> SignedMissionSubmit(const std::string& userId, const std::string& missionId,
@@ -222,7 +222,7 @@ private:
     std::shared_ptr<Traffic> m_Traffic;
 
 public:
-    // ---- The families read field by field: their one transport (CreditRecordRequest.h) ----
+    // The families read field by field: their one transport (CreditRecordRequest.h)
     // What a family does when no answer came whole.
     struct RecordRoad {
         // Raise the server-error event with the HTTP status, or -1 when no reply came.
@@ -268,7 +268,7 @@ private:
 
 public:
 
-    // ---- Apprentice network (CreditEndpointCalls.cpp) ----
+    // Apprentice network (CreditEndpointCalls.cpp)
     // A failed request raises the server-error event (the status, or -1) and calls nothing.
     void GetTongInfo(const std::string& userId, Run<const P::Get_Tong_Info::DataReceive&> callback);
     void GetTongStudents(const std::string& userId, int level, Run<const P::Get_Tong_Students::DataReceive&> callback,
@@ -289,7 +289,7 @@ public:
                          Run<const P::Bind_Tong_Inviter::DataReceive&> callback);
     void TongStarTransform(const std::string& userId, Run<const P::Tong_Star_Transform::DataReceive&> callback);
 
-    // ---- Invitations (CreditEndpointCalls.cpp) ----
+    // Invitations (CreditEndpointCalls.cpp)
     void BindInviteCode(const std::string& userId, const std::string& code,
                         Run<const P::Bind_Invitation::DataReceive&> callback);
     // day, activity_id and page_size go only when given (page size 1 or more).
@@ -297,7 +297,7 @@ public:
                          Run<const P::Get_Invitation_Record::DataReceive&> callback, const std::string& date,
                          int pageSize, const std::string& aId);
 
-    // ---- Rankings (CreditEndpointCalls.cpp) ----
+    // Rankings (CreditEndpointCalls.cpp)
     void ReportCustomRankingParam(const std::string& userId, const std::string& rankingId, int val,
                                   Run<const P::Ranking_Report::DataReceive&> callback);
     void GetCustomRankingList(const std::string& userId, const std::string& rankingId, bool history,
@@ -305,7 +305,7 @@ public:
     void RequstUserRanking(int count, Run<const P::User_Ranking::DataReceive&> callback, int ensure_sns,
                            const std::string& condition);
 
-    // ---- Ladders (CreditEndpointCalls.cpp) ----
+    // Ladders (CreditEndpointCalls.cpp)
     void GetLadderMissionInfo(const std::string& userId, Run<const P::Get_Ladder_Mission_Info::DataReceive&> callback);
     // A submission that timed out or found no host is reported to analytics.
     void LadderMissionSubmit(const std::string& userId, const std::string& missionId, const std::string& ladderId,
@@ -322,7 +322,7 @@ public:
                                const std::string& idCard, const std::string& phone, const std::string& channel,
                                const std::string& comment, std::function<void()> onNoAnswer = {});
 
-    // ---- Coupons (CreditEndpointCalls.cpp) ----
+    // Coupons (CreditEndpointCalls.cpp)
     void GetCouponActInfo(const std::string& activityId, Run<const P::Get_Coupon_Act_Info::DataReceive&> callback);
     void GetCouponActTickets(const std::string& activityId, const std::string& periodId,
                              Run<const P::Get_Coupon_Act_Tickets::DataReceive&> callback);
@@ -335,7 +335,7 @@ public:
                               const std::string& idCard, const std::string& payRemark, int ticketRecordId,
                               Run<const P::Coupon_Ticket_Withdraw::DataReceive&> callback);
 
-    // ---- Activity prizes (CreditEndpointCalls.cpp) ----
+    // Activity prizes (CreditEndpointCalls.cpp)
     // These call back once on every outcome: the answer, or null when none came.
     void GetActivityStatus(const std::string& prizeId, Run<const P::Get_Prize_Status::DataReceive*> callback);
     void GetActivitysStatus(const std::string& prizeIds, Run<const P::Get_Prizes_Status::DataReceive*> callback);

@@ -20,8 +20,6 @@ void Raise(CreditRCEvent event) { EventSystem::S()->Send(event); }
 
 }  // namespace
 
-// ---- CreditRCInvitationHandler ----
-
 void CreditRCInvitationHandler::Init(const std::string& channelId) {
     CreditRCHandler::Init(channelId);
     FetchParams(channelId);
@@ -36,8 +34,6 @@ std::optional<std::string> CreditRCInvitationHandler::OnAccepted(const RemoteCon
     Raise(CreditRCEvent::OnCreditRemoteConfFetched_InviteNeed);
     return std::nullopt;
 }
-
-// ---- CreditRCTongHandler ----
 
 std::string CreditRCTongHandler::RCTongConf::GetReward(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= rewardSteps.size()) return "0";
@@ -72,8 +68,6 @@ std::optional<std::string> CreditRCTongHandler::OnAccepted(const RemoteConfRespo
     return std::nullopt;
 }
 
-// ---- CreditRCNoticeHandler ----
-
 void CreditRCNoticeHandler::Init(const std::string& channelId) {
     CreditRCHandler::Init(channelId);
     m_NoticeStrArr.clear();
@@ -98,8 +92,6 @@ std::optional<std::string> CreditRCNoticeHandler::OnAccepted(const RemoteConfRes
     Raise(CreditRCEvent::OnCreditRemoteConfFetched_Notice);
     return std::nullopt;
 }
-
-// ---- WinningTipsRCHandler ----
 
 WinningTipsRCHandler::WinningTipsRCData WinningTipsRCHandler::WinningTipsRCData::Defaults() {
     // Masked winners: a family name, one or two stars, one or two given characters.

@@ -22,8 +22,6 @@ RowPtr Find(const std::map<std::string, RowPtr, std::less<>>& index, std::string
 
 }  // namespace
 
-// ---- columns ----
-
 const TableColumns<TDCreditConst>& TDCreditConst::Columns() {
     static const TableColumns<TDCreditConst> columns{
         {"Id", &TDCreditConst::m_Id}, {"Key", &TDCreditConst::m_Key}, {"Value", &TDCreditConst::m_Value}};
@@ -162,8 +160,6 @@ const TableColumns<TDCreditLanguageZh>& TDCreditLanguageZh::Columns() {
     return columns;
 }
 
-// ---- constants ----
-
 std::map<std::string, std::string, std::less<>>& TDCreditConstTable::m_CreditConsts() {
     static std::map<std::string, std::string, std::less<>> consts;
     return consts;
@@ -192,7 +188,7 @@ bool TDCreditConstTable::GetKeyBool(std::string_view key) {
 
 void TDCreditConstTable::ClearIndex() { m_CreditConsts().clear(); }
 
-// ---- server-id indexes ----
+// server-id indexes
 
 std::map<std::string, TDCreditAchievementTable::RowPtr, std::less<>>&
 TDCreditAchievementTable::m_DictServerAchievements() {
@@ -248,7 +244,7 @@ const std::vector<int>& TDCreditDrawItem::GetShotTimeList() const {
     return *m_ShotTimeList;
 }
 
-// ---- jackpot tasks ----
+// jackpot tasks
 
 std::map<std::string, TDCreditJPTaskTable::RowPtr, std::less<>>& TDCreditJPTaskTable::m_DictServerJPTask() {
     static std::map<std::string, RowPtr, std::less<>> index;
@@ -297,8 +293,6 @@ void TDCreditJPTaskTable::ClearIndex() {
     m_DicJPTask().clear();
     m_LstJPTask().clear();
 }
-
-// ---- texts ----
 
 std::string TDCreditLanguageTable::Get(std::string_view key) {
     if (!Helper::IsConfigStringValid(key)) return "";

@@ -16,8 +16,6 @@
 
 namespace Morvik {
 
-// ---- creditConst ----
-
 class TDCreditConst : public TableRow<TDCreditConst> {
 public:
     static constexpr std::string_view NAME = "TDCreditConst";
@@ -46,8 +44,6 @@ public:
 private:
     static std::map<std::string, std::string, std::less<>>& m_CreditConsts();
 };
-
-// ---- creditAchievement ----
 
 class TDCreditAchievement : public TableRow<TDCreditAchievement> {
 public:
@@ -81,8 +77,6 @@ private:
     static std::map<std::string, RowPtr, std::less<>>& m_DictServerAchievements();
 };
 
-// ---- creditTask ----
-
 class TDCreditTask : public TableRow<TDCreditTask> {
 public:
     static constexpr std::string_view NAME = "TDCreditTask";
@@ -115,8 +109,6 @@ public:
 private:
     static std::map<std::string, RowPtr, std::less<>>& m_DictServerTasks();
 };
-
-// ---- creditJPTask ----
 
 class TDCreditJPTask : public TableRow<TDCreditJPTask> {
 public:
@@ -168,8 +160,6 @@ private:
     static std::vector<RowPtr>& m_LstJPTask();
 };
 
-// ---- creditDrawItem ----
-
 class TDCreditDrawItem : public TableRow<TDCreditDrawItem> {
 public:
     static constexpr std::string_view NAME = "TDCreditDrawItem";
@@ -211,8 +201,6 @@ private:
     static std::map<std::string, RowPtr, std::less<>>& m_DictServerDrawItem();
 };
 
-// ---- creditWork ----
-
 class TDCreditWork : public TableRow<TDCreditWork> {
 public:
     static constexpr std::string_view NAME = "TDCreditWork";
@@ -248,7 +236,7 @@ private:
     static std::map<std::string, RowPtr, std::less<>>& m_DictServerWork();
 };
 
-// ---- creditPrize, creditWheel, creditCoupon, creditSign ----
+// creditPrize, creditWheel, creditCoupon, creditSign
 
 class TDCreditPrize : public TableRow<TDCreditPrize> {
 public:
@@ -334,7 +322,7 @@ public:
     static constexpr std::string_view FILE_NAME = "creditSign";
 };
 
-// ---- creditLanguage (and creditLanguage_<prefix>) ----
+// creditLanguage (and creditLanguage_<prefix>)
 
 class TDCreditLanguage : public TableRow<TDCreditLanguage> {
 public:

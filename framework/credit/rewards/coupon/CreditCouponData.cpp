@@ -22,8 +22,6 @@ std::optional<std::int64_t> ParseMs(const std::string& text) {
 
 }  // namespace
 
-// ---- CouponData ----
-
 CouponData::CouponData(int couponId, int couponState, DataDirtyRecorder* recorder) : id(couponId), state(couponState) {
     SetDirtyRecorder(recorder);
 }
@@ -48,8 +46,6 @@ const FieldTable<CouponData>& CouponData::Fields() {
     static const FieldTable<T> table{{"id", &T::id}, {"state", &T::state}, {"used", &T::used}};
     return table;
 }
-
-// ---- CreditCouponData ----
 
 CreditCouponData::CreditCouponData() { SetDirtyRecorder(&CreditCouponInfoMgr::dataDirtyRecorder); }
 
@@ -150,8 +146,6 @@ const FieldTable<CreditCouponData>& CreditCouponData::Fields() {
                                      {"dataList", &T::dataList}};
     return table;
 }
-
-// ---- CreditCouponInfoMgr ----
 
 EventSystem& CreditCouponInfoMgr::itemEventSystem() {
     static EventSystem bus;

@@ -84,8 +84,6 @@ CreditCouponData* Record() { return CreditCouponInfoMgr::data(); }
 
 }  // namespace
 
-// ---- CreditCouponItemBase ----
-
 void CreditCouponItemBase::Init(AbstractPanel* panel, std::shared_ptr<CouponData> data, int /*id*/) {
     m_SaveData = std::move(data);
     m_ParentPanel = panel;
@@ -184,8 +182,6 @@ engine::FieldTable CreditCouponItemBase::Fields() {
             engine::field("m_BtnGet", &T::m_BtnGet)};
 }
 
-// ---- CreditCouponGroup ----
-
 void CreditCouponGroup::Init(AbstractPanel* panel, const std::string& pid) {
     // Opened without a period (none is current) there are no tickets to ask for.
     if (!pid.empty()) GetActTicketsInfo(CreditDefine::COUPON_ACT_ID_CASH, pid);
@@ -250,8 +246,6 @@ engine::FieldTable CreditCouponGroup::Fields() {
     return {engine::field("m_ItemBase", &CreditCouponGroup::m_ItemBase),
             engine::field("m_Scroll", &CreditCouponGroup::m_Scroll)};
 }
-
-// ---- CreditCouponPanel ----
 
 void CreditCouponPanel::OpenCurrent() {
     CreditServerMgr::S()->GetCouponActInfo(
@@ -319,8 +313,6 @@ engine::FieldTable CreditCouponPanel::Fields() {
     return fields;
 }
 
-// ---- CreditCouponRulePanel ----
-
 void CreditCouponRulePanel::OnUIInit() {
     AbstractAnimPanel::OnUIInit();
     Bind(m_BtnClose, this, [this] { CloseSelfPanel(); });
@@ -341,8 +333,6 @@ engine::FieldTable CreditCouponRulePanel::Fields() {
     fields.push_back(engine::field("m_BtnClose", &CreditCouponRulePanel::m_BtnClose));
     return fields;
 }
-
-// ---- CreditCouponGetMoneyItemBase ----
 
 void CreditCouponGetMoneyItemBase::Init(AbstractPanel* panel, std::shared_ptr<CouponData> data, int /*id*/) {
     m_SaveData = std::move(data);
@@ -391,8 +381,6 @@ engine::FieldTable CreditCouponGetMoneyItemBase::Fields() {
             engine::field("m_ImgBg", &T::m_ImgBg),         engine::field("m_BtnGet", &T::m_BtnGet)};
 }
 
-// ---- CreditCouponGetMoneyGroup ----
-
 void CreditCouponGetMoneyGroup::InitItems(AbstractPanel* panel) {
     if (CreditCouponData* record = Record()) {
         for (const auto& [id, coupon] : record->GetDataDic()) {
@@ -419,8 +407,6 @@ engine::FieldTable CreditCouponGetMoneyGroup::Fields() {
     return {engine::field("m_ItemBase", &CreditCouponGetMoneyGroup::m_ItemBase),
             engine::field("m_Scroll", &CreditCouponGetMoneyGroup::m_Scroll)};
 }
-
-// ---- CreditCouponGetMoneyPanel ----
 
 void CreditCouponGetMoneyPanel::OnUIInit() {
     AbstractAnimPanel::OnUIInit();
@@ -449,8 +435,6 @@ engine::FieldTable CreditCouponGetMoneyPanel::Fields() {
     fields.push_back(engine::field("m_CouponGroup", &CreditCouponGetMoneyPanel::m_CouponGroup));
     return fields;
 }
-
-// ---- Registration ----
 
 void RegisterCreditCouponComponents() {
     static std::once_flag once;

@@ -18,7 +18,7 @@
 
 namespace Morvik {
 
-// ---- The coupon list ----
+// The coupon list
 
 class CreditCouponItemBase : public engine::Component {
 public:
@@ -103,7 +103,7 @@ protected:
     BackKeyCodeResult OnBackKeyDown() override;
 };
 
-// ---- My coupons ----
+// My coupons
 
 class CreditCouponGetMoneyItemBase : public engine::Component {
 public:

@@ -32,8 +32,6 @@ std::string TwoDecimals(double value) {
 
 }  // namespace
 
-// ---- CreditDrawMgr ----
-
 int CreditDrawMgr::GetRandomDrawId() {
     CreditJackpotData* jackpot = CreditJPInfoMgr::Jackpot();
     if (!jackpot) return -1;
@@ -70,8 +68,6 @@ int CreditDrawMgr::CheckIsLimit(int _rwdId) {
         return LIMIT_SUBSTITUTE;
     return _rwdId;
 }
-
-// ---- CreditDrawItemBase ----
 
 engine::FieldTable CreditDrawItemBase::Fields() {
     using T = CreditDrawItemBase;
@@ -132,8 +128,6 @@ void CreditDrawItemBase::OnDestroy() {
                             OnEvent(this, &CreditDrawItemBase::TestCreditRefreshDrawTestDatas));
     m_TestRegistered = false;
 }
-
-// ---- CreditDrawGroup ----
 
 engine::FieldTable CreditDrawGroup::Fields() {
     using T = CreditDrawGroup;

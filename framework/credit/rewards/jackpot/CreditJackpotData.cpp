@@ -88,8 +88,6 @@ bool IsPieceType(std::string_view typeName) {
            type == PropertyType::TvPiece || type == PropertyType::TvSuperPiece;
 }
 
-// ---- CreditJPTaskData ----
-
 CreditJPTaskData::~CreditJPTaskData() {
     if (m_CheckedRegistered)
         if (EventSystem* bus = EventSystem::S())
@@ -212,8 +210,6 @@ void CreditJPTaskData::UpdateTitle(const std::string& tit) {
     SetDataDirty();
 }
 
-// ---- CreditJPADTaskData ----
-
 void CreditJPADTaskData::SetInitValue() {
     CreditJPTaskData::SetInitValue();
     goal = 10;
@@ -251,8 +247,6 @@ void CreditJPADTaskData::GetReward() {
     SetDataDirty();
 }
 
-// ---- CreditJPInviteTaskData ----
-
 void CreditJPInviteTaskData::SetInitValue() {
     CreditJPTaskData::SetInitValue();
     goal = 10;
@@ -265,8 +259,6 @@ void CreditJPInviteTaskData::GetReward() {
     if (CreditJackpotData* jackpot = Jackpot()) jackpot->AddPhoneChips(2);
     SetDataDirty();
 }
-
-// ---- CreditJPPrizeData ----
 
 const FieldTable<CreditJPPrizeData>& CreditJPPrizeData::Fields() {
     using T = CreditJPPrizeData;
@@ -343,8 +335,6 @@ void CreditJPPrizeData::UpdateGoal(double value) {
     SetDataDirty();
 }
 
-// ---- CreditDrawItemData ----
-
 const FieldTable<CreditDrawItemData>& CreditDrawItemData::Fields() {
     using T = CreditDrawItemData;
     static const FieldTable<T> table{{"id", &T::id}, {"m_DrawNum", &T::m_DrawNum}};
@@ -396,8 +386,6 @@ void CreditDrawItemData::ResetData() {
     Log::i("重置抽到碎片计数存档");
     SetDataDirty();
 }
-
-// ---- CreditJackpotData ----
 
 const FieldTable<CreditJackpotData>& CreditJackpotData::Fields() {
     using T = CreditJackpotData;
@@ -690,8 +678,6 @@ bool CreditJackpotData::CheckNewRound() {
     SetDataDirty();
     return true;
 }
-
-// ---- CreditJPInfoMgr ----
 
 EventSystem& CreditJPInfoMgr::itemEventSystem() {
     static EventSystem* bus = new EventSystem();

@@ -52,7 +52,7 @@ void OnInvitationRecords(int, const EventParams& args) {
 
 }  // namespace
 
-// ---- Prize items ----
+// Prize items
 
 engine::FieldTable CreditActPrizeItemBase::Fields() {
     using T = CreditActPrizeItemBase;
@@ -156,7 +156,7 @@ void CreditMyPrizeGroup::OnClickAddress() {
     ui->OpenPanel(CreditJackpotUI::CreditPrizeAddressPanel);
 }
 
-// ---- More chances ----
+// More chances
 
 engine::FieldTable CreditMoreChanceItemBase::Fields() {
     using T = CreditMoreChanceItemBase;
@@ -294,7 +294,7 @@ void CreditJackpotMoreChanceContainer::Init(AbstractPanel* panel) {
         if (CreditMoreChanceItemBase* item = m_ChanceItemArray[i].get()) item->InitData(m_JPTaskList[i]->id(), panel);
 }
 
-// ---- Prize address ----
+// Prize address
 
 engine::FieldTable CreditPrizeAddressPanel::Fields() {
     using T = CreditPrizeAddressPanel;
@@ -346,7 +346,7 @@ BackKeyCodeResult CreditPrizeAddressPanel::OnBackKeyDown() {
     return BackKeyCodeResult::PROCESS_AND_BLOCK;
 }
 
-// ---- Get piece ----
+// Get piece
 
 engine::FieldTable CreditGetPiecePanel::Fields() {
     using T = CreditGetPiecePanel;
@@ -375,7 +375,7 @@ void CreditGetPiecePanel::OnGoToDraw() {
     CloseDependPanel(CreditJackpotUI::MaskPanel);
 }
 
-// ---- The jackpot panel ----
+// The jackpot panel
 
 engine::FieldTable CreditJackpotPanel::Fields() {
     using T = CreditJackpotPanel;
@@ -472,8 +472,6 @@ BackKeyCodeResult CreditJackpotPanel::OnBackKeyDown() {
     CloseSelfPanel();
     return BackKeyCodeResult::PROCESS_AND_BLOCK;
 }
-
-// ---- Start ----
 
 void RegisterJackpotComponents() {
     static std::once_flag once;

@@ -64,8 +64,6 @@ void Build(engine::GameObject* base, engine::ScrollRect* scroll, List& list, Abs
 
 }  // namespace
 
-// ---- CreditTaskItemBase ----
-
 void CreditTaskItemBase::UpdateItem(AbstractPanel* panel, CreditTaskRecorder* recorder, int index) {
     m_Recorder = recorder;
     SetItemInfo(panel, recorder, index);
@@ -125,8 +123,6 @@ engine::FieldTable CreditTaskItemBase::Fields() {
             engine::field("m_ImgProgressFill", &T::m_ImgProgressFill)};
 }
 
-// ---- CreditTaskGroupBase ----
-
 void CreditTaskGroupBase::InitItems(AbstractPanel* panel) {
     m_HoldingPanel = panel;
     if (engine::GameObject* base = m_ItemBase.get()) base->set_active(false);
@@ -184,8 +180,6 @@ void CreditAchievementGroup::InitItems(AbstractPanel* panel) {
     }
 }
 
-// ---- CreditTaskPanel ----
-
 void CreditTaskPanel::OnUIInit() {
     AbstractAnimPanel::OnUIInit();
     Bind(m_BtnClose, this, [this] { OnClickClose(); });
@@ -233,8 +227,6 @@ engine::FieldTable CreditTaskPanel::Fields() {
     fields.insert(fields.end(), own.begin(), own.end());
     return fields;
 }
-
-// ---- CreditAchievementPanel ----
 
 void CreditAchievementPanel::OnUIInit() {
     Bind(m_BtnBack, this, [this] { OnClickBack(); });

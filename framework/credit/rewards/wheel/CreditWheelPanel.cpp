@@ -29,8 +29,6 @@ std::string CreditText(std::string_view key) { return TDCreditLanguageTable::Get
 
 }  // namespace
 
-// ---- CreditWheelItemBase ----
-
 void CreditWheelItemBase::UpdateItem(AbstractPanel* /*panel*/, const TDCreditWheel& conf, int /*index*/) {
     if (engine::Text* text = m_TxtDes.get()) {
         if (conf.amount() < 1)
@@ -45,8 +43,6 @@ engine::FieldTable CreditWheelItemBase::Fields() {
     return {engine::field("m_TxtDes", &CreditWheelItemBase::m_TxtDes),
             engine::field("m_ImgIcon", &CreditWheelItemBase::m_ImgIcon)};
 }
-
-// ---- CreditWheelPanel ----
 
 void CreditWheelPanel::OnUIInit() {
     AbstractPanel::OnUIInit();

@@ -19,8 +19,6 @@ void SendDone(int id) { EventSystem::S()->Send(CreditEventID::OnCreditWorkDone, 
 
 }  // namespace
 
-// ---- CreditWorkHandler ----
-
 CreditWorkHandler::CreditWorkHandler(WorkData* recorder) : m_Recorder(recorder) {
     if (m_Recorder && !m_Recorder->endTimeStamp.empty()) StartWork();
 }
@@ -77,8 +75,6 @@ void CreditWorkHandler::CancelTimer() {
     if (Timer* timer = Timer::S()) timer->Cancel(m_CancleID);
     m_CancleID = -1;
 }
-
-// ---- WorkData ----
 
 WorkData::WorkData() = default;
 
@@ -191,8 +187,6 @@ const FieldTable<WorkData>& WorkData::Fields() {
     return table;
 }
 
-// ---- WorkPrizeData ----
-
 void WorkPrizeData::set_DType(int value) {
     m_DType = value;
     SetDataDirty();
@@ -208,8 +202,6 @@ const FieldTable<WorkPrizeData>& WorkPrizeData::Fields() {
     static const FieldTable<T> table{{"DType", &T::m_DType}, {"DState", &T::m_DState}};
     return table;
 }
-
-// ---- CreditWorkData ----
 
 CreditWorkData::CreditWorkData() { SetDirtyRecorder(&CreditWorkInfoMgr::dataDirtyRecorder); }
 
@@ -305,8 +297,6 @@ const FieldTable<CreditWorkData>& CreditWorkData::Fields() {
                                      {"m_LstWorkPrizeData", &T::m_LstWorkPrizeData}};
     return table;
 }
-
-// ---- CreditWorkInfoMgr ----
 
 EventSystem& CreditWorkInfoMgr::itemEventSystem() {
     static EventSystem* bus = new EventSystem();

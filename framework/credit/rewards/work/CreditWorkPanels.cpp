@@ -53,8 +53,6 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 
 }  // namespace
 
-// ---- CreditWorkItemBase ----
-
 void CreditWorkItemBase::Awake() {
     if (engine::Button* button = m_GoWorkBtn.get())
         button->on_click().add_listener([this] { OnGoWorkBtnClick(); }, this);
@@ -104,8 +102,6 @@ engine::FieldTable CreditWorkItemBase::Fields() {
             engine::field("m_ProfitTxt", &T::m_ProfitTxt), engine::field("m_GoWorkBtnTxt", &T::m_GoWorkBtnTxt),
             engine::field("m_GoWorkBtn", &T::m_GoWorkBtn), engine::field("m_WorkIcon", &T::m_WorkIcon)};
 }
-
-// ---- CreditWorkItemPop ----
 
 void CreditWorkItemPop::Awake() {
     if (engine::Button* button = m_GetButton.get())
@@ -164,8 +160,6 @@ engine::FieldTable CreditWorkItemPop::Fields() {
             engine::field("m_GameTokenIcon", &T::m_GameTokenIcon), engine::field("m_PrizeTxt", &T::m_PrizeTxt)};
 }
 
-// ---- CreditWorkGroup ----
-
 void CreditWorkGroup::Init(CreditWorkPanel* panel) {
     m_Panel = panel;
     engine::GameObject* base = m_ItemBase.get();
@@ -187,8 +181,6 @@ engine::FieldTable CreditWorkGroup::Fields() {
     return {engine::field("m_ItemBase", &CreditWorkGroup::m_ItemBase),
             engine::field("m_ScrollRectContent", &CreditWorkGroup::m_ScrollRectContent)};
 }
-
-// ---- CreditWorkPanel ----
 
 void CreditWorkPanel::OnUIInit() {
     AbstractPanel::OnUIInit();
